@@ -1,0 +1,85 @@
+#pragma once
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace nuv {
+
+/// False for the sixteen missing marks of single-precision data.
+constexpr bool value_is_present(float value) {
+    const auto bits = std::bit_cast<std::int32_t>(value);
+    return bits < -16 || bits > -1;
+}
+
+/// False for the sixteen missing marks of double-precision data.
+constexpr bool value_is_present(double value) {
+    const auto bits = std::bit_cast<std::int64_t>(value);
+    const auto high = bits >> 32;
+    return (bits & 0xFFFFFFFF) != 0xFFFFFFFF || high < -16 || high > -1;
+}
+
+/// How the cases of one file are laid out.
+struct CaseLayout {
+    int name_bytes = 0;
+    int value_bytes = 4;
+    int variable_count = 0;
+
+    bool double_precision() const { return value_bytes == 8; }
+    int case_bytes() const { return name_bytes + variable_count * value_bytes; }
+};
+
+/// One case as the file holds it: a view into its reader's buffer. Variables count from 1 and must exist.
+class Case {
+public:
+    /// The case's place in the file, counted from 1.
+    int number() const { return number_; }
+
+    /// The case's name without its padding; empty when the file has no case names.
+    std::string_view name() const {
+        const std::string_view field(values_ - layout_.name_bytes, static_cast<std::size_t>(layout_.name_bytes));
+        const std::string_view text = field.substr(0, field.find('\0'));
+        return text.substr(0, text.find_last_not_of(' ') + 1);
+    }
+
+    /// The stored value, in the file's full precision. Missing-data codes come as the numbers they are.
+    double value(int variable) const {
+        return layout_.double_precision() ? load<double>(values_, variable) : load<float>(values_, variable);
+    }
+
+    /// The stored value in single precision, which is what graphs are made of.
+    float single(int variable) const {
+        return layout_.double_precision() ? static_cast<float>(load<double>(values_, variable))
+                                          : load<float>(values_, variable);
+    }
+
+    /// Whether the value has the bits of its variable's missing-data code.
+    bool has_missing_code(int variable) const {
+        return layout_.double_precision()
+                   ? load<std::uint64_t>(values_, variable) == load<std::uint64_t>(missing_codes_, variable)
+                   : load<std::uint32_t>(values_, variable) == load<std::uint32_t>(missing_codes_, variable);
+    }
+
+    /// Whether there is nothing to plot: the missing-data code, a missing mark or any other value that is no finite
+    /// float.
+    bool is_missing(int variable) const { return has_missing_code(variable) || !std::isfinite(single(variable)); }
+
+private:
+    friend class CaseReader;
+
+    template <class T>
+    static T load(const char* values, int variable) {
+        T result;
+        std::memcpy(&result, values + static_cast<std::size_t>(variable - 1) * sizeof(T), sizeof(T));
+        return result;
+    }
+
+    CaseLayout layout_;
+    const char* values_ = nullptr;
+    const char* missing_codes_ = nullptr;
+    int number_ = 0;
+};
+
+} // namespace nuv
