@@ -1,0 +1,53 @@
+#pragma once
+
+#include "grafmenu/shell/console_settings.hpp"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace nuv::grafmenu {
+
+class Console;
+
+/// The reports that go to a disk file or the printer, as `ConsoleSettings::output_mode` says, counted into pages.
+class Output {
+public:
+    explicit Output(Console& console) : console_(console) {}
+
+    /// Changes the mode and closes the target of the old one. `select` opens the new target.
+    void set_mode(OutputMode mode);
+
+    /// Opens the target of the current mode unless it is open, asking for the name of a disk file. When the user
+    /// gives up, the mode is OFF afterwards.
+    void select();
+
+    /// Whether lines go anywhere.
+    bool is_on() const;
+
+    /// Sends one line, with a page break after it when the page is full.
+    void line(std::string_view text);
+
+    /// Leaves lines empty, or starts a new page when they do not fit.
+    void advance_lines(int count);
+
+    /// Goes on, at a position, with the output that the settings name. A disk file that cannot be opened switches
+    /// output off and gives false.
+    bool resume(std::int64_t position);
+
+    /// The position in the disk file, for the settings file.
+    std::int64_t position() const { return position_; }
+
+    /// Lets lines go out again after the user stopped a transfer.
+    void release_hold() { hold_ = false; }
+
+private:
+    Console& console_;
+    std::int64_t position_ = 0;
+    bool hold_ = false;
+};
+
+/// The mode after this one: OFF, DISK, PRINTER and round again.
+OutputMode next_output_mode(OutputMode mode);
+
+} // namespace nuv::grafmenu

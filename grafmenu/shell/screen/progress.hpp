@@ -1,0 +1,54 @@
+#pragma once
+
+#include "grafmenu/shell/screen/window.hpp"
+
+#include <limits>
+#include <optional>
+
+namespace nuv::grafmenu {
+
+/// The box "Processing the data ..." and its bar.
+class Progress {
+public:
+    explicit Progress(Screen& screen) : screen_(screen) {}
+
+    /// Opens the box for a count from 1 to `total`, in place of one that is still open.
+    void begin(std::int64_t total);
+
+    /// Lets the bar follow the count, and closes the box at the total. Cheap enough for every case.
+    void step(std::int64_t counter) {
+        if (counter >= next_) [[unlikely]]
+            grow(counter);
+    }
+
+    /// Closes the box if it is open.
+    void finish();
+
+    /// Whether the box is open, so that the program computes rather than waits for its user.
+    bool running() const { return window_.has_value(); }
+
+private:
+    static constexpr std::int64_t never = std::numeric_limits<std::int64_t>::max();
+
+    void grow(std::int64_t counter);
+
+    Screen& screen_;
+    std::optional<Window> window_;
+    std::int64_t total_ = 0;
+    /// The count at which the bar grows next.
+    std::int64_t next_ = never;
+};
+
+/// Keeps the progress box open for a scope, however that is left.
+class [[nodiscard]] ProgressScope {
+public:
+    ProgressScope(Progress& progress, std::int64_t total) : progress_(progress) { progress.begin(total); }
+    ~ProgressScope() { progress_.finish(); }
+    ProgressScope(const ProgressScope&) = delete;
+    ProgressScope& operator=(const ProgressScope&) = delete;
+
+private:
+    Progress& progress_;
+};
+
+} // namespace nuv::grafmenu
