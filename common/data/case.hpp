@@ -1,6 +1,7 @@
 #pragma once
 
-#include <bit>
+#include "common/text/strings.hpp"
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -8,17 +9,9 @@
 
 namespace nuv {
 
-/// False for the sixteen missing marks of single-precision data.
-constexpr bool value_is_present(float value) {
-    const auto bits = std::bit_cast<std::int32_t>(value);
-    return bits < -16 || bits > -1;
-}
-
-/// False for the sixteen missing marks of double-precision data.
-constexpr bool value_is_present(double value) {
-    const auto bits = std::bit_cast<std::int64_t>(value);
-    const auto high = bits >> 32;
-    return (bits & 0xFFFFFFFF) != 0xFFFFFFFF || high < -16 || high > -1;
+/// A stored text field up to its first NUL, without trailing blanks.
+inline std::string_view unpadded(std::string_view field) {
+    return str_trim_right(str_in(field));
 }
 
 /// How the cases of one file are laid out.
@@ -39,9 +32,7 @@ public:
 
     /// The case's name without its padding; empty when the file has no case names.
     std::string_view name() const {
-        const std::string_view field(values_ - layout_.name_bytes, static_cast<std::size_t>(layout_.name_bytes));
-        const std::string_view text = field.substr(0, field.find('\0'));
-        return text.substr(0, text.find_last_not_of(' ') + 1);
+        return unpadded({values_ - layout_.name_bytes, static_cast<std::size_t>(layout_.name_bytes)});
     }
 
     /// The stored value, in the file's full precision. Missing-data codes come as the numbers they are.

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/machine/files.hpp"
 #include "records/data_file.hpp"
 
 #include <cstdint>
-#include <memory>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,10 +12,6 @@
 #include <vector>
 
 namespace nuv {
-
-namespace machine {
-class File;
-}
 
 /// Thrown when a data file or a condition file cannot be used.
 struct DataFileError {
@@ -55,9 +52,10 @@ public:
     std::size_t read_some(std::int64_t position, std::span<char> buffer) const;
 
 private:
+    int read_head(DataFileKind expected);
     void read_sections(int count);
 
-    std::shared_ptr<machine::File> file_;
+    mutable machine::File file_; ///< Reading changes only its buffer.
     std::int64_t size_ = 0;
     ContainerShape shape_;
     DataFileInformation information_{};
@@ -67,5 +65,32 @@ private:
 
 /// The head, the section table and the sections of a container, as they are stored.
 std::string container_bytes(const ContainerShape& shape, std::span<const std::string> sections);
+
+/// The T that is stored at `offset`, if all of it lies within `bytes`.
+template <class T>
+std::optional<T> stored_at(std::string_view bytes, std::int64_t offset) {
+    if (offset < 0 || static_cast<std::size_t>(offset) + sizeof(T) > bytes.size())
+        return std::nullopt;
+    T record;
+    std::memcpy(&record, bytes.data() + offset, sizeof(T));
+    return record;
+}
+
+/// Appends a record or a number as it is stored.
+template <class T>
+void append_stored(std::string& bytes, const T& record) {
+    bytes.append(reinterpret_cast<const char*>(&record), sizeof(T));
+}
+
+/// Appends a data value in single or double precision.
+void append_value(std::string& bytes, double value, int value_bytes);
+
+/// Appends a text, cut or blank-padded to the width of its field.
+void append_field(std::string& bytes, std::string_view text, int width);
+
+/// The first multiple of 512 at or after `position`.
+constexpr std::int64_t aligned_for_cases(std::int64_t position) {
+    return (position + case_data_alignment - 1) / case_data_alignment * case_data_alignment;
+}
 
 } // namespace nuv

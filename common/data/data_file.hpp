@@ -13,8 +13,7 @@ namespace nuv {
 /// A name for one value of a variable.
 struct ValueLabel {
     float value = 0;
-    std::string text;           ///< Up to 8 characters, without padding.
-    int long_label_offset = -1; ///< For `DataFile::value_long_label`.
+    std::string text; ///< Up to 8 characters, without padding.
 };
 
 /// An open raw data file with everything that describes its variables. CaseReader reads its cases.
@@ -53,12 +52,11 @@ public:
     /// The first value of the variable that carries exactly this label.
     std::optional<float> value_of_label(int variable, std::string_view label) const;
 
-    /// The longer text behind one of the variable's value labels; empty when there is none.
-    std::string value_long_label(int variable, const ValueLabel& label) const;
-
 private:
     friend class CaseReader;
 
+    void check_sections() const;
+    void read_label_areas();
     std::optional<int> value_label_owner(int variable) const;
 
     Container container_;
@@ -66,7 +64,6 @@ private:
     std::string missing_codes_;
     std::string long_labels_;
     std::string value_labels_;
-    std::string value_long_labels_;
     std::int64_t data_start_ = 0;
 };
 

@@ -15,10 +15,10 @@ enum class DataFileKind : std::int32_t { Raw = -9876, Matrix = -9875, Select = -
 
 inline constexpr std::array<char, 4> data_file_magic = {'N', 'U', 'V', ' '};
 inline constexpr int max_variables = 300;
+inline constexpr int max_cases = 1'000'000'000; ///< Few enough for sums of case numbers to fit an int.
 inline constexpr int variable_name_length = 8;
 inline constexpr int variable_label_length = 40;
 inline constexpr int value_label_length = 8;
-inline constexpr int value_long_label_length = 45;
 inline constexpr int file_header_length = 80;
 inline constexpr int case_data_alignment = 512;
 

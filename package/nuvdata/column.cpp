@@ -1,0 +1,105 @@
+#include "package/nuvdata/column.hpp"
+
+#include "common/text/strings.hpp"
+#include "platform/machine/code_page.hpp"
+
+#include <algorithm>
+#include <cfloat>
+#include <charconv>
+
+namespace nuv::nuvdata {
+namespace {
+
+constexpr float usual_missing_code = -9999;
+constexpr std::size_t most_value_labels = INT16_MAX;
+
+bool is_missing(std::string_view cell) {
+    return cell.empty() || cell == "NA";
+}
+
+/// The cell as a number, infinite when no double holds it. "inf" and "nan" are words.
+std::optional<double> number_in(std::string_view cell) {
+    if (cell.starts_with('+') && !cell.starts_with("+-"))
+        cell.remove_prefix(1);
+    double number = 0;
+    const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), number);
+    if (error == std::errc::invalid_argument || end != cell.data() + cell.size() || !std::isfinite(number))
+        return std::nullopt;
+    return error == std::errc() ? number : HUGE_VAL;
+}
+
+} // namespace
+
+std::string ShortNames::take(const std::string& text) {
+    const std::string stem(unpadded(std::string_view(text).substr(0, variable_name_length)));
+    std::string name = stem;
+    while (!taken_.insert(name).second) {
+        const std::string suffix = std::to_string(++last_suffix_.try_emplace(stem, 1).first->second);
+        name = stem.substr(0, variable_name_length - suffix.size()) + suffix;
+    }
+    return name;
+}
+
+void Column::survey(const CsvReader& csv) {
+    const std::string& cell = csv.cells()[index_];
+    if (is_missing(cell))
+        return;
+    if (const auto number = has_words_ ? std::nullopt : number_in(cell))
+        note_number(*number, csv);
+    else
+        note_word(cell, csv);
+}
+
+void Column::note_number(double number, const CsvReader& csv) {
+    if (std::abs(number) > (double_precision_ ? DBL_MAX : FLT_MAX))
+        csv.fail("the number " + csv.cells()[index_] + " is out of range");
+    has_numbers_ = true;
+    holds_usual_code_ = holds_usual_code_ || static_cast<float>(number) == usual_missing_code;
+    lowest_ = std::min(lowest_, number);
+}
+
+void Column::note_word(const std::string& word, const CsvReader& csv) {
+    has_words_ = true;
+    const int code = static_cast<int>(labels_.size()) + 1;
+    if (!codes_.try_emplace(word, code).second)
+        return;
+    if (labels_.size() == most_value_labels)
+        csv.fail("column " + std::to_string(index_ + 1) + " has more than " + std::to_string(most_value_labels) +
+                 " different words; if they name the cases, use --case-names");
+    labels_.push_back({static_cast<float>(code), label_texts_.take(str_upper(machine::from_utf8(word)))});
+}
+
+void Column::restart() {
+    const bool has_words = has_words_;
+    *this = Column(index_, double_precision_);
+    has_words_ = has_words;
+}
+
+/// -9999 or, where the column holds that, the first of -99999, -999999, ... that lies below all its numbers.
+double Column::missing_code() const {
+    double code = usual_missing_code;
+    while (holds_usual_code_ && static_cast<float>(code) >= static_cast<float>(lowest_)) {
+        code = code * 10 - 9;
+        if (code < -FLT_MAX)
+            return -HUGE_VAL;
+    }
+    return code;
+}
+
+VariableDescription Column::describe() const {
+    return {.missing_code = missing_code(), .value_labels = labels_};
+}
+
+std::optional<double> Column::convert(const CsvReader& csv) const {
+    const std::string& cell = csv.cells()[index_];
+    if (is_missing(cell))
+        return std::nullopt;
+    if (const auto code = codes_.find(cell); code != codes_.end())
+        return code->second;
+    const auto number = has_words_ ? std::nullopt : number_in(cell);
+    if (!number)
+        csv.fail("the file changed while it was read");
+    return number;
+}
+
+} // namespace nuv::nuvdata

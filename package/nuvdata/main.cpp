@@ -1,0 +1,65 @@
+#include "package/nuvdata/convert.hpp"
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <vector>
+
+namespace {
+
+using nuv::nuvdata::Conversion;
+
+constexpr const char* usage = R"(usage: nuvdata [--double] [--case-names COLUMN] IN.csv OUT.nuv
+
+Makes a data file for NUV:GRAPHICS from a CSV file whose first row names the variables.
+A column of words becomes codes with value labels. An empty cell or NA is missing.
+
+  --double             store the values in double precision
+  --case-names COLUMN  take the names of the cases from this column
+)";
+
+std::optional<Conversion> parse(const std::vector<std::string>& arguments) {
+    Conversion conversion;
+    std::vector<std::string> files;
+    for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
+        if (*argument == "--double")
+            conversion.double_precision = true;
+        else if (*argument == "--case-names" && argument + 1 != arguments.end())
+            conversion.case_name_column = *++argument;
+        else if (argument->starts_with("--"))
+            return std::nullopt;
+        else
+            files.push_back(*argument);
+    }
+    if (files.size() != 2)
+        return std::nullopt;
+    conversion.input = files[0];
+    conversion.output = files[1];
+    return conversion;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (std::ranges::count(arguments, "--help") > 0) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    const auto conversion = parse(arguments);
+    if (!conversion) {
+        std::fputs(usage, stderr);
+        return 1;
+    }
+
+    // A file size limit is then a failed write like any other, and the draft is removed.
+    std::signal(SIGXFSZ, SIG_IGN);
+    try {
+        nuv::nuvdata::convert(*conversion);
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "nuvdata: %s\n", error.what());
+        return 1;
+    }
+}
