@@ -1,0 +1,17 @@
+#include "platform/machine/sound.hpp"
+
+#include "platform/machine/internal/attachment.hpp"
+
+namespace nuv::machine {
+
+void tone(int hertz, std::chrono::milliseconds length) {
+    const Tone played{.hertz = hertz, .milliseconds = static_cast<int>(length.count())};
+    hardware().tones.push({&played, 1});
+}
+
+void beep() {
+    constexpr int bell_hertz = 896;
+    tone(bell_hertz, std::chrono::milliseconds(120));
+}
+
+} // namespace nuv::machine
