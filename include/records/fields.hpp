@@ -111,7 +111,7 @@ concept Stored = std::is_trivially_copyable_v<T> && alignof(T) == 1;
 /// The bytes of a record or field, writable unless it is const.
 template <class T>
 requires Stored<std::remove_const_t<T>>
-auto bytes_of(T& record) {
+auto stored_bytes(T& record) {
     using Byte = std::conditional_t<std::is_const_v<T>, const u8, u8>;
     return std::span<Byte>(reinterpret_cast<Byte*>(&record), sizeof(T));
 }
@@ -119,13 +119,13 @@ auto bytes_of(T& record) {
 /// The bytes of a run of fields of one record, from `first` to `last` inclusive.
 template <class First, class Last>
 auto bytes_from_to(First& first, Last& last) {
-    return std::span(bytes_of(first).data(), bytes_of(last).data() + sizeof(Last));
+    return std::span(stored_bytes(first).data(), stored_bytes(last).data() + sizeof(Last));
 }
 
 /// A one-byte enum or `Flag` as a plain number, for a form field to edit.
 template <Stored T>
 requires(sizeof(T) == 1) u8& byte_of(T& field) {
-    return bytes_of(field).front();
+    return stored_bytes(field).front();
 }
 
 } // namespace nuv
