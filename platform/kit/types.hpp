@@ -102,7 +102,6 @@ enum class Result : std::int16_t {
     DeviceNotAvailable = -5000,
     CannotRedirect = -3093,
     DriverNotFound = -3090,
-    DriverUndetermined = -3089,
     InvalidDriver = -3087,
     ConfigNotFound = -3031,
     PrinterNotReady = -3006,

@@ -11,6 +11,7 @@ namespace nuv::kit {
 
 class Driver;
 class DisplayDriver;
+struct Vertex;
 
 /// An open device. Drawing never fails, takes any coordinates and is clipped to the clip rectangle.
 class Workstation {
@@ -25,6 +26,8 @@ public:
     void close();
     /// Size, resolution and limits of the device.
     const DeviceInfo& info() const { return info_; }
+    /// On the screen, the middle of the point's pixel: a small figure drawn round it comes out symmetric.
+    Point pixel_centre(Point point) const;
     /// Fills the whole screen with the background colour, or begins the page again.
     void clear();
 
@@ -74,6 +77,9 @@ public:
 
 private:
     Colour nearest_colour(Colour colour) const;
+    Vertex centre_of(const Ellipse& ellipse) const;
+    void stroke(const std::vector<Vertex>& line);
+    void fill(const std::vector<Vertex>& area);
     DisplayDriver& display();
 
     std::unique_ptr<Driver> driver_;

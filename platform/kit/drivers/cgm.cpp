@@ -1,0 +1,124 @@
+#include "platform/kit/drivers/cgm.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace nuv::kit {
+
+namespace {
+
+struct ElementCode {
+    int element_class, id;
+};
+
+constexpr ElementCode begin_metafile{0, 1};
+constexpr ElementCode end_metafile{0, 2};
+constexpr ElementCode begin_picture{0, 3};
+constexpr ElementCode begin_picture_body{0, 4};
+constexpr ElementCode end_picture{0, 5};
+constexpr ElementCode metafile_version{1, 1};
+constexpr ElementCode metafile_element_list{1, 11};
+constexpr ElementCode colour_selection_mode{2, 2};
+constexpr ElementCode line_width_mode{2, 3};
+constexpr ElementCode vdc_extent{2, 6};
+constexpr ElementCode background_colour{2, 7};
+constexpr ElementCode polyline{4, 1};
+constexpr ElementCode polygon{4, 7};
+constexpr ElementCode line_width{5, 3};
+constexpr ElementCode line_colour{5, 4};
+constexpr ElementCode interior_style{5, 22};
+constexpr ElementCode fill_colour{5, 23};
+constexpr ElementCode edge_visibility{5, 30};
+
+// Values of the elements' parameters.
+constexpr int direct_colour = 1;
+constexpr int absolute_width = 0;
+constexpr int solid_interior = 1;
+constexpr int invisible = 0;
+
+std::string word(int value) {
+    return {char(value >> 8), char(value)};
+}
+
+std::string name(std::string_view text) {
+    return char(text.size()) + std::string(text);
+}
+
+std::string rgb(Colour colour) {
+    const auto [red, green, blue] = paper_colour(colour);
+    return {char(red), char(green), char(blue)};
+}
+
+std::string points(std::span<const Vertex> path) {
+    std::string bytes;
+    for (const Vertex vertex : path) {
+        const Point point = to_point(vertex);
+        bytes += word(std::clamp(point.x, 0, long_side)) + word(std::clamp(point.y, 0, long_side));
+    }
+    return bytes;
+}
+
+/// A length of 31 in the header says that the parameters come in partitions, each with a length word of its own.
+std::string element(ElementCode code, std::string_view parameters = {}) {
+    constexpr std::size_t long_form = 31, longest_partition = 32764, more_follow = 0x8000;
+    const std::string padding(parameters.size() % 2, '\0');
+    std::string bytes = word(code.element_class << 12 | code.id << 5 | int(std::min(parameters.size(), long_form)));
+    if (parameters.size() >= long_form) {
+        for (; parameters.size() > longest_partition; parameters.remove_prefix(longest_partition))
+            bytes.append(word(more_follow | longest_partition)).append(parameters.substr(0, longest_partition));
+        bytes += word(int(parameters.size()));
+    }
+    return bytes.append(parameters) + padding;
+}
+
+} // namespace
+
+std::string CgmDriver::document(const std::string& body) const {
+    const std::string drawing_set_only = word(1) + word(-1) + word(0);
+    const Vertex extent[] = {{0, 0}, to_vertex({info().max_x, info().max_y})};
+
+    std::string bytes = element(begin_metafile, name("NUV:GRAPHICS"));
+    bytes += element(metafile_version, word(1));
+    bytes += element(metafile_element_list, drawing_set_only);
+    bytes += element(begin_picture, name("Graph"));
+    bytes += element(colour_selection_mode, word(direct_colour));
+    bytes += element(line_width_mode, word(absolute_width));
+    bytes += element(vdc_extent, points(extent));
+    bytes += element(background_colour, rgb(0));
+    bytes += element(begin_picture_body);
+    bytes += element(interior_style, word(solid_interior));
+    bytes += element(edge_visibility, word(invisible));
+    return bytes + body + element(end_picture) + element(end_metafile);
+}
+
+void CgmDriver::forget_attributes() {
+    pen_.reset();
+    fill_colour_.reset();
+}
+
+void CgmDriver::put_line(const Path& line, Pen pen) {
+    use_pen(pen);
+    put(element(polyline, points(line)));
+}
+
+void CgmDriver::put_strokes(std::span<const Segment> strokes, Pen pen) {
+    for (const Segment& stroke : strokes)
+        put_line({stroke.from, stroke.to}, pen);
+}
+
+void CgmDriver::put_area(const Path& area, Colour colour) {
+    if (std::exchange(fill_colour_, colour) != colour)
+        put(element(fill_colour, rgb(colour)));
+    put(element(polygon, points(area)));
+}
+
+bool CgmDriver::put_character(const Character&) {
+    return false;
+}
+
+void CgmDriver::use_pen(Pen pen) {
+    if (std::exchange(pen_, pen) != pen)
+        put(element(line_width, word(pen.width)) + element(line_colour, rgb(pen.colour)));
+}
+
+} // namespace nuv::kit

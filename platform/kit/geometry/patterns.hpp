@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/kit/geometry/path.hpp"
+
+/// The fill patterns. Each is made of families of parallel, perhaps dashed lines on a grid of screen pixels, so one
+/// description serves the screen, which asks for pixels, and paper, which asks for strokes.
+namespace nuv::kit {
+
+/// Every pattern repeats after this many steps of the grid, across and upwards.
+constexpr int pattern_period = 48;
+/// A step of the grid, in device units.
+constexpr double pattern_step = 25.6;
+
+/// Whether a pattern 2..34 has ink at a place of the grid.
+bool pattern_has_ink(int pattern, Point place);
+
+/// A straight stroke.
+struct Segment {
+    Vertex from, to;
+};
+
+/// The strokes, a step wide and with square-cut ends, that lay a pattern 2..34 over an area.
+std::vector<Segment> pattern_strokes(int pattern, const Path& area);
+
+} // namespace nuv::kit
