@@ -5,6 +5,7 @@
 #include "grafmenu/shell/output/output.hpp"
 #include "grafmenu/shell/screen/progress.hpp"
 #include "grafmenu/shell/screen/screen.hpp"
+#include "platform/machine/screen.hpp"
 
 #include <functional>
 #include <optional>
@@ -64,6 +65,10 @@ public:
     Output output{*this};
     /// Typing inserts rather than overwrites, in every field.
     bool insert_mode = false;
+
+private:
+    machine::CursorShape former_cursor_;
+    machine::CriticalErrorHandler former_critical_handler_;
 };
 
 } // namespace nuv::grafmenu

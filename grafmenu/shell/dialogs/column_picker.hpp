@@ -13,7 +13,7 @@ public:
 
     /// Runs until Enter, Space or Esc, and returns that key. A second call goes on where the first ended. Macros
     /// neither play nor record these keys.
-    Key run(Console& console);
+    KeyCode run(Console& console);
 
     /// The highlighted name, counted from 0.
     int selected() const;

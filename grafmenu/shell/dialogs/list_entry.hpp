@@ -14,7 +14,7 @@ struct NumberListRules {
 /// How the entry of a number list ended.
 struct NumberListAnswer {
     /// Enter, Esc or F10.
-    Key key{};
+    KeyCode key{};
     /// After Enter, the numbers in the order given, ranges expanded.
     std::vector<int> numbers{};
 };

@@ -31,6 +31,6 @@ struct ListKeys {
 };
 
 /// Applies a cursor key. False for any other key, and at an edge without wrap.
-bool list_nav_key(ListView& view, Key key, ListKeys keys = {});
+bool list_nav_key(ListView& view, KeyCode key, ListKeys keys = {});
 
 } // namespace nuv::grafmenu

@@ -39,6 +39,6 @@ enum class Highlight { Shown, Hidden };
 void menu_draw(Screen& screen, const Menu& menu, Highlight highlight = Highlight::Shown);
 
 /// Applies one key, and draws the menu again if it was used. The caller owns the loop.
-MenuStep menu_select(Console& console, Menu& menu, Key key);
+MenuStep menu_select(Console& console, Menu& menu, KeyCode key);
 
 } // namespace nuv::grafmenu

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grafmenu/shell/console.hpp"
+#include "grafmenu/shell/dialogs/text_entry.hpp"
 
 namespace nuv::grafmenu {
 

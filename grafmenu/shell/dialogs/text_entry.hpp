@@ -4,6 +4,9 @@
 
 namespace nuv::grafmenu {
 
+/// What is being typed. F1 picks a file name from a list, and F10 a variable number.
+enum class FieldKind { Text, FileName, VariableNumber };
+
 /// A text and the place where it is edited.
 struct TextField {
     Place at{};
@@ -15,7 +18,7 @@ struct TextField {
     std::string text{};
     /// The number of characters before the cursor; more than the text has means its end.
     int cursor = 0;
-    /// The first character typed replaces the whole text. Editing clears this.
+    /// With the cursor at the start, the first character typed replaces the whole text. Editing clears this.
     bool selected = false;
     /// A small triangle shows where the field ends.
     bool end_mark = true;
@@ -24,7 +27,7 @@ struct TextField {
 
 /// Edits a field until a key that the editor has no use for, and returns that key. Up and Down end like Enter
 /// (`KeyReader::current` tells them apart); Esc puts the old text back.
-Key text_edit(Console& console, TextField& field);
+KeyCode text_edit(Console& console, TextField& field);
 
 /// Edits a field until Enter (true) or Esc (false).
 bool text_accept(Console& console, TextField& field);
@@ -40,7 +43,7 @@ struct LabelledField {
     std::string_view label{};
     int capacity = 0;
     std::string text{};
-    /// As in `TextField`.
+    /// As in `TextField`. At 0, the first character typed replaces the text.
     int cursor = 0;
     FieldKind kind = FieldKind::Text;
     std::string_view hint{};
@@ -59,7 +62,7 @@ struct TextWindow {
     std::string_view title{};
     int capacity = 0;
     std::string text{};
-    /// As in `TextField`.
+    /// As in `TextField`. At 0, the first character typed replaces the text.
     int cursor = 0;
 };
 

@@ -2,20 +2,17 @@
 
 #include "codes/keys.hpp"
 #include "grafmenu/shell/input/hot_keys.hpp"
+#include "grafmenu/shell/input/macro_file.hpp"
+#include "grafmenu/shell/input/mouse_keys.hpp"
+#include "platform/machine/input.hpp"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 
 namespace nuv::grafmenu {
 
 class Console;
-class MacroPlayer;
-class MacroRecorder;
-
-/// What is being typed. In a file name F1, and in a variable number F10, belongs to the field and is not recorded.
-enum class FieldKind { Text, FileName, VariableNumber };
 
 /// A macro or command run under way, which the settings file carries over to the next program.
 struct MacroState {
@@ -25,39 +22,35 @@ struct MacroState {
     std::int64_t position = 0;
 };
 
-/// The file of the macro on Alt+F1 .. Alt+F10.
-std::string macro_file_name(int number);
-
 /// The one source of keys for all screens: keyboard, mouse, a playing macro or a command run. It also records
 /// macros, opens the hot-key windows and treats Ctrl-C and Ctrl-Break.
 ///
-/// A character has one code whichever key typed it, so results compare equal to `Key::Enter`, `Key::Esc` and so on.
+/// A character has one code whichever key typed it, so results compare equal to `key::enter`, `key::esc` and so on.
 class KeyReader {
 public:
-    explicit KeyReader(Console& console);
-    ~KeyReader();
+    explicit KeyReader(Console& console) : console_(console) {}
 
     /// Waits for the next key.
-    Key read(FieldKind field = FieldKind::Text);
+    KeyCode read();
     /// Waits for a key of the keyboard or the mouse, which no macro plays or records.
-    Key read_raw();
-    /// The same, but Ctrl-C and Ctrl-Break are keys like any other.
-    Key read_keyboard();
+    KeyCode read_raw();
+    /// Waits for a key of the keyboard alone. Ctrl-C and Ctrl-Break are keys like any other.
+    KeyCode read_keyboard();
 
     /// The key that was read last, such as the Up or Down that ended an entry.
-    Key current() const { return current_; }
+    KeyCode current() const { return current_; }
     /// Whether that key was a movement or a click of the mouse.
     bool from_mouse() const { return from_mouse_; }
     /// Whether Scroll Lock is on.
-    bool scroll_lock() const;
+    bool scroll_lock() const { return machine::scroll_lock(); }
 
     /// Drops what was typed or clicked ahead.
     void flush();
 
     /// Whether Ctrl-C or Ctrl-Break is waiting and the user confirms it; that also closes the progress box.
-    bool poll_stop();
+    bool poll_stop() { return break_waiting() && confirm_stop(); }
     /// Drops waiting keys up to the given one. Whether it was there and the user confirms the break.
-    bool drain_until(Key key);
+    bool drain_until(KeyCode key);
 
     /// Marks that an error was sounded.
     void note_error() { error_pending_ = true; }
@@ -72,8 +65,33 @@ public:
     HotKeys hot_keys = HotKeys::all();
 
 private:
+    static bool is_break(KeyCode key) { return key == key::ctrl_c || key == key::ctrl_break; }
+    static bool break_waiting() {
+        const auto waiting = machine::peek_key();
+        return waiting && is_break(*waiting);
+    }
+
+    std::optional<KeyCode> next_played();
+    std::optional<KeyCode> next_typed();
+    KeyCode wait_for_key();
+    bool confirm_stop();
+    bool confirm_macro_interrupt();
+
+    void start_playing(int number);
+    void stop_playing();
+    void toggle_recording();
+    void record(std::string_view bytes);
+
+    bool in_command_run() const;
+    void batch_next_command();
+    void batch_abort();
+    void drop_command_run();
+
     Console& console_;
-    Key current_{};
+    MouseKeys mouse_;
+    /// At most one of the two is there.
+    std::optional<MacroFile> playing_, recording_;
+    KeyCode current_{};
     bool from_mouse_ = false;
     bool error_pending_ = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grafmenu/shell/console_settings.hpp"
+#include "platform/machine/files.hpp"
 
 #include <cstdint>
 #include <string>
@@ -38,13 +39,20 @@ public:
     /// The position in the disk file, for the settings file.
     std::int64_t position() const { return position_; }
 
-    /// Lets lines go out again after the user stopped a transfer.
-    void release_hold() { hold_ = false; }
-
 private:
+    void open_printer();
+    void open_disk_file();
+    void close();
+    void page_break();
+    bool send(std::string_view bytes);
+    bool send_to_printer(std::string_view bytes);
+    bool write(std::string_view bytes);
+    bool output_failure_recover();
+
     Console& console_;
+    machine::File file_;
     std::int64_t position_ = 0;
-    bool hold_ = false;
+    bool page_ended_ = false;
 };
 
 /// The mode after this one: OFF, DISK, PRINTER and round again.

@@ -41,6 +41,8 @@ enum class Ink {
     BoxInverse,
     /// Grey on black, whatever the settings: the screen as other programs expect it.
     Terminal,
+    /// Black on grey, whatever the settings.
+    Alert,
 };
 
 /// The text attributes of the inks from `Normal` to `Prompt`, and a seventh that is only stored.
