@@ -1,0 +1,136 @@
+#include "grafmenu/plotprep/builders/builder_2d.hpp"
+
+#include "common/graph/label_tables.hpp"
+#include "common/graph/plots.hpp"
+#include "common/graph/point_list.hpp"
+#include "records/images.hpp"
+
+namespace nuv::grafmenu {
+namespace {
+
+void switch_off(AxisStyle& axis) {
+    axis.line_on = false;
+    axis.values_mode = ValuesMode::Off;
+    axis.major_kind = axis.minor_kind = TickKind::Off;
+}
+
+void copy_ticks(const AxisStyle& from, AxisStyle& to) {
+    to.major_kind = from.major_kind;
+    to.minor_kind = from.minor_kind;
+    to.major_size = from.major_size;
+    to.minor_size = from.minor_size;
+}
+
+bool has_many_categories(FarPtr<PieRecord> categories) {
+    return categories && deref(categories).entry_count >= PieRecord::max_entries;
+}
+
+} // namespace
+
+Builder2D::Builder2D(Arena& arena, int font_index)
+    : Builder(arena, GraphKind::Graph2D, font_index, max_plots * list_bytes(0)) {
+    record_.g2d = graph_2d_image();
+    record_.g2d.general_record = arena_.add_low(general_record_2d_image());
+    for (FarPtr<PlotRecord2D>& plot : record_.g2d.plot_records) {
+        plot = arena_.add_low(plot_record_2d_image());
+        deref(plot).fit.function = arena_.add_low(UserFunctionText(""));
+    }
+    record_.g2d.case_labels = arena_.add_high(CaseLabel(""), max_case_labels);
+}
+
+Series Builder2D::create_series(int slot, const SeriesOptions& options) {
+    const int count = std::max(options.point_count, 0);
+    const int capacity = std::max(count, min_capacity);
+    const auto first_points = [count](FarPtr<PointChunk> list) {
+        return list ? chunk_points(list).first(static_cast<std::size_t>(count)) : std::span<PointXY>{};
+    };
+
+    PlotRecord2D& series = plot(slot);
+    series.name = options.name;
+    series.label = options.label;
+    series.side = options.side;
+    series.points = create_point_list(arena_, capacity);
+    series.codes = options.with_codes ? create_point_list(arena_, capacity) : FarPtr<PointChunk>{};
+    series.capacity = static_cast<std::uint16_t>(capacity);
+    series.point_count = series.used_count = static_cast<std::uint16_t>(count);
+    return {series, first_points(series.points), first_points(series.codes)};
+}
+
+bool Builder2D::add_axis_label(AxisId id, float coordinate, std::string_view text) {
+    return add_label(general().scale_tables[id], axis(id), coordinate, text);
+}
+
+void Builder2D::set_case_labels(std::span<const std::string> labels) {
+    record_.g2d.case_label_count = static_cast<std::uint16_t>(std::min<std::size_t>(labels.size(), max_case_labels));
+    store_case_labels(deref(record_.g2d.case_labels, max_case_labels), labels);
+}
+
+void Builder2D::set_case_bits(int case_count, std::span<const u8> marks) {
+    record_.g2d.marked_cases = {static_cast<std::uint16_t>(case_count), add_case_bits(case_count, marks)};
+}
+
+void Builder2D::set_categorized(const CategorizedOptions& options) {
+    record_.g2d.mode = options.mode;
+    record_.g2d.categ_scale = options.scales;
+    record_.g2d.categ_form_x = options.form_x;
+    record_.g2d.categ_form_y = options.form_y;
+}
+
+void Builder2D::create_pie(CategoryVariable variable, std::string_view name, int count,
+                           std::span<const CategoryEntry> entries) {
+    PieRecord pie{
+        .title = name, .caption_style = unset_text, .entry_count = static_cast<u8>(std::clamp(count, 0, UINT8_MAX))};
+    for (std::size_t i = 0; i < entries.size() && i < PieRecord::max_entries; ++i) {
+        pie.names[i] = entries[i].name;
+        pie.values[i] = entries[i].value;
+        pie.lower_bounds[i] = entries[i].lower_bound;
+        pie.upper_bounds[i] = entries[i].upper_bound;
+    }
+    (variable == CategoryVariable::X ? plot(0).x_categories : plot(0).y_categories) = arena_.add_low(pie);
+}
+
+void Builder2D::hide_axes() {
+    for (AxisStyle& axis : general().axes)
+        switch_off(axis);
+    general().grid_mode = GridMode::None;
+}
+
+const SharedRecord& Builder2D::finish() {
+    for (int slot = 0; slot < max_plots; ++slot)
+        finish_plot(slot);
+    finish_axes();
+    if (record_.g2d.categorized())
+        number_many_categories();
+    return record_;
+}
+
+/// An unused slot gets an empty list and a name, so that the editor can put data there.
+void Builder2D::finish_plot(int slot) {
+    PlotRecord2D& series = plot(slot);
+    if (!series.points) {
+        series.points = create_point_list(arena_, min_capacity);
+        series.capacity = min_capacity;
+        series.name = series.name.str() + std::to_string(slot);
+    }
+    series.point_count = static_cast<std::uint16_t>(PointList::points_of(series).count_valid());
+}
+
+void Builder2D::finish_axes() {
+    if (is_pie_only(record_.g2d))
+        for (AxisStyle& axis : general().axes)
+            switch_off(axis);
+    axis(AxisId::TopX).values_mode = ValuesMode::Off;
+    copy_ticks(axis(AxisId::LeftY), axis(AxisId::RightY));
+    copy_ticks(axis(AxisId::LowerX), axis(AxisId::TopX));
+    sort_label_tables(general().scale_tables.items);
+}
+
+/// Names are kept for only so many categories; more are captioned by their numbers.
+void Builder2D::number_many_categories() {
+    if (has_many_categories(plot(0).x_categories))
+        record_.g2d.categ_form_x = CategoryCaptionForm::ByIndices;
+    if (has_many_categories(plot(0).y_categories))
+        record_.g2d.categ_form_y = CategoryCaptionForm::ByIndices;
+}
+
+} // namespace nuv::grafmenu

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "grafmenu/plotprep/builders/builder.hpp"
+
+namespace nuv::grafmenu {
+
+/// What a new 2D series is called, and how large it is.
+struct SeriesOptions {
+    std::string_view name;  ///< the first legend line
+    std::string_view label; ///< the second
+    YSide side = YSide::Left;
+    int point_count = 0;
+    bool with_codes = false; ///< a second list, for the panel or the fill of each point
+};
+
+/// A new series. Its points, and its codes if it has any, are missing until the caller writes them.
+struct Series {
+    PlotRecord2D& plot;
+    std::span<PointXY> points;
+    std::span<PointXY> codes;
+};
+
+/// Which of a categorized graph's two variables: that of the columns or that of the rows.
+enum class CategoryVariable { X, Y };
+
+/// One category of such a variable.
+struct CategoryEntry {
+    std::string_view name;
+    float value = 0;
+    float lower_bound = 0;
+    float upper_bound = 0;
+};
+
+/// The arrangement of a categorized graph.
+struct CategorizedOptions {
+    Graph2DMode mode = Graph2DMode::Regular;
+    PanelScales scales = PanelScales::Common;
+    CategoryCaptionForm form_x = CategoryCaptionForm::ByNames;
+    CategoryCaptionForm form_y = CategoryCaptionForm::ByNames;
+};
+
+/// Lays out a 2D graph. "plot_settings.hpp" has the setters for its plots and axes.
+class Builder2D : public Builder {
+public:
+    /// The fewest points that a list has room for.
+    static constexpr int min_capacity = 15;
+
+    /// Begins a graph of ten unused plots.
+    Builder2D(Arena& arena, int font_index);
+
+    /// The bytes that a list of so many points takes; a series with codes has two.
+    static constexpr std::int32_t list_bytes(int point_count) {
+        return (std::max(point_count, min_capacity) + 1) * static_cast<std::int32_t>(sizeof(PointXY));
+    }
+
+    /// The records. Scales, values modes and the grid mode are set by assigning to them.
+    GeneralRecord2D& general() { return deref(record_.g2d.general_record); }
+    AxisStyle& axis(AxisId id) { return general().axes[id]; }
+    ScaleRecord& scale(AxisId id) { return general().scales[id]; }
+    PlotRecord2D& plot(int slot) { return deref(record_.g2d.plot_records.at(static_cast<std::size_t>(slot))); }
+
+    /// Gives a slot its legends and its point lists.
+    Series create_series(int slot, const SeriesOptions& options);
+
+    /// Gives a plot a fitted function.
+    void set_fit(PlotRecord2D& plot, const FitOptions& options) { store_fit(plot.fit, options); }
+
+    /// Writes a text at a coordinate of an axis in place of numbers. An axis' labels are added in one run: coming back
+    /// to it starts its table afresh. False when there is no room.
+    bool add_axis_label(AxisId id, float coordinate, std::string_view text);
+
+    /// Names the cases, up to `max_case_labels` of them.
+    void set_case_labels(std::span<const std::string> labels);
+
+    /// Marks cases: bit i % 8 of byte i / 8 for case i.
+    void set_case_bits(int case_count, std::span<const u8> marks);
+
+    /// Makes the graph a grid of panels, or not.
+    void set_categorized(const CategorizedOptions& options);
+
+    /// Describes a variable of a categorized graph: `count` categories, of which `entries` gives the first.
+    void create_pie(CategoryVariable variable, std::string_view name, int count,
+                    std::span<const CategoryEntry> entries);
+
+    /// Switches off all axis lines, values, ticks and gridlines.
+    void hide_axes();
+
+    /// Completes the description.
+    const SharedRecord& finish();
+
+private:
+    void finish_plot(int slot);
+    void finish_axes();
+    void number_many_categories();
+};
+
+} // namespace nuv::grafmenu
