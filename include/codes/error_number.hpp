@@ -60,6 +60,9 @@ enum class ErrorNumber : std::int16_t {
     VoronoiRegionUncut = 705,
     VoronoiSameEdge = 706,
 
+    PageArea = 998,  ///< the page options leave no room
+    ViewScale = 999, ///< a view factor that is not positive
+
     FloatingPoint = 1000,
     Math = 1001, ///< the first of 1001..1006
 };

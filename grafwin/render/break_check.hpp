@@ -1,0 +1,21 @@
+#pragma once
+
+namespace nuv::grafwin {
+
+/// Thrown when the user breaks a drawing off. The graph window's request loop catches it.
+struct UserBreak {};
+
+/// Watches the keyboard while something is drawn or computed.
+class BreakCheck {
+public:
+    /// Drops the keys typed ahead, and throws `UserBreak` when Ctrl+C was among them.
+    void check_user_break();
+
+    /// Whether Esc was among the keys dropped since the last call, or waits now. That is what ends a batch of prints.
+    bool take_escape();
+
+private:
+    bool escape_seen_ = false;
+};
+
+} // namespace nuv::grafwin

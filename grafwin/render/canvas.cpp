@@ -1,0 +1,53 @@
+#include "grafwin/render/canvas.hpp"
+
+#include "common/graph/fatal_error.hpp"
+#include "platform/machine/memory.hpp"
+
+#include <cmath>
+
+namespace nuv::grafwin {
+namespace {
+
+DrawingArea drawing_area(const kit::DeviceInfo& device, const SharedRecord& record) {
+    const OutputDevice output = record.print_request;
+    if (output == OutputDevice::Printer || output == OutputDevice::Plotter)
+        return page_area_setup(device, deref(record.page_options), record.screen_aspect);
+    return whole_device_area(device);
+}
+
+bool is_valid_factor(double factor) {
+    return std::isfinite(factor) && factor > 0;
+}
+
+} // namespace
+
+Canvas::Canvas(const SharedRecord& record, BreakCheck& breaks)
+    : device(record.print_request, deref(record.device_setup).cfg_dir.view()),
+      area(drawing_area(device.info(), record)), markers(device), fonts(deref(record.device_setup)),
+      text(device, fonts, area.base_size), breaks_(breaks) {
+    if (!text.use_font(record.font_index + 1))
+        fatal_error(ErrorNumber::Fonts);
+    set_scale(area.scale);
+}
+
+void Canvas::set_scale(ViewScale scale) {
+    scale_ = scale;
+    lengths_ = view_lengths_compute(area.base_size, scale);
+    device.set_point_size(area.base_size * scale.mean());
+    text.refresh_size(scale);
+}
+
+ScopedViewScale::ScopedViewScale(Canvas& canvas, ViewScale factors) : canvas_(canvas), before_(canvas.scale()) {
+    if (!is_valid_factor(factors.x) || !is_valid_factor(factors.y))
+        fatal_error(ErrorNumber::ViewScale);
+    const ViewScale scale{before_.x * factors.x, before_.y * factors.y};
+    if (!scale.close_to(before_))
+        canvas.set_scale(scale);
+}
+
+ScopedViewScale::~ScopedViewScale() {
+    if (!canvas_.scale().close_to(before_))
+        canvas_.set_scale(before_);
+}
+
+} // namespace nuv::grafwin

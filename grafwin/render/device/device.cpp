@@ -1,0 +1,169 @@
+#include "grafwin/render/device/device.hpp"
+
+#include "grafwin/render/device/scoped.hpp"
+
+#include <cmath>
+#include <numbers>
+
+namespace nuv::grafwin {
+namespace {
+
+constexpr int full_turn = 3600;
+
+/// The kit takes 0..3599 for the full turn.
+Sweep kit_sweep(Sweep sweep) {
+    return {sweep.start, sweep.end == full_turn ? full_turn - 1 : sweep.end};
+}
+
+Point point_on(const Ellipse& ellipse, int angle) {
+    const double radians = angle * std::numbers::pi / 1800;
+    return ellipse.centre +
+           Point{float_to_offset(std::cos(radians) * ellipse.rx), float_to_offset(std::sin(radians) * ellipse.ry)};
+}
+
+std::array<Point, 5> closed(const Quad& corners) {
+    return {corners[0], corners[1], corners[2], corners[3], corners[0]};
+}
+
+} // namespace
+
+Device::Device(OutputDevice kind, std::string_view config_directory)
+    : kind_(kind), workstation_(static_cast<kit::Device>(kind), config_directory),
+      pixel_{std::max(1, info().max_x / info().last_column), std::max(1, info().max_y / info().last_row)} {
+    patterns_.fill(solid_pattern);
+    set_clip(bounds());
+}
+
+void Device::set_point_size(double point) {
+    steps_ = dev_compute_text_sizes(info(), point);
+}
+
+Colour Device::nearest_background(Colour colour) const {
+    return has_colour() || colour == 1 ? colour : 0;
+}
+
+void Device::set_background(Colour colour) {
+    workstation_.set_background(nearest_background(colour));
+}
+
+void Device::clear_screen(Colour colour) {
+    set_background(colour);
+    workstation_.clear();
+}
+
+kit::Workstation& Device::with_line_style() {
+    const bool known = line_.type < LineType::Off;
+    workstation_.set_line_style({.type = known ? static_cast<kit::LineType>(line_.type) : kit::LineType::Solid,
+                                 .width = line_width(line_.width),
+                                 .colour = line_.colour});
+    return workstation_;
+}
+
+kit::Workstation& Device::with_fill() {
+    kit::FillStyle style{.pattern = fill_.pattern, .colour = fill_.colour};
+    if (!has_colour() && style.pattern == solid_pattern)
+        style.pattern = patterns_[std::clamp(style.colour, 0, kit::colour_count - 1)];
+
+    if (style.pattern == hollow_pattern)
+        style = {.pattern = solid_pattern, .colour = background()};
+    else if (!has_colour() && style.pattern != solid_pattern)
+        style.colour = 1 - background();
+    workstation_.set_fill_style(style);
+    return workstation_;
+}
+
+Ellipse Device::visible(Ellipse ellipse) const {
+    const int smallest = pixel_.height + 1;
+    return {ellipse.centre, std::max(std::abs(ellipse.rx), smallest), std::max(std::abs(ellipse.ry), smallest)};
+}
+
+void Device::line(Point from, Point to) {
+    if (line_.type != LineType::Off)
+        polyline(std::array{from, to});
+}
+
+void Device::polyline(std::span<const Point> points) {
+    with_line_style().polyline(points);
+}
+
+void Device::rect_outline(Rect rect) {
+    polyline(closed(corners_of(rect)));
+}
+
+void Device::arc(Ellipse ellipse, Sweep sweep) {
+    with_line_style().arc(visible(ellipse), kit_sweep(sweep));
+}
+
+void Device::fill_area(std::span<const Point> points) {
+    with_fill().fill_area(points);
+}
+
+void Device::fill_rect(Rect rect) {
+    with_fill().bar(rect);
+}
+
+void Device::pie_slice(Ellipse ellipse, Sweep sweep) {
+    with_fill().pie(visible(ellipse), kit_sweep(sweep));
+}
+
+void Device::fill_rect_color(Colour colour, Rect rect) {
+    workstation_.set_fill_style({.colour = nearest_background(colour)});
+    workstation_.bar(rect);
+}
+
+void Device::thin_outline(const Quad& corners) {
+    const ScopedLineStyle thin(*this, thin_line(fill_.colour));
+    polyline(closed(corners));
+}
+
+void Device::box(Rect rect) {
+    fill_rect(rect);
+    thin_outline(corners_of(rect));
+}
+
+void Device::fill_quad(const Quad& corners) {
+    fill_area(corners);
+    thin_outline(corners);
+}
+
+void Device::circle(Point centre, int radius) {
+    const Ellipse round{centre, radius, radius};
+    pie_slice(round);
+    line_.colour = fill_.colour;
+    arc(round);
+}
+
+void Device::pie(Ellipse ellipse, Sweep sweep) {
+    pie_slice(ellipse, sweep);
+    line_.colour = fill_.colour;
+    line(ellipse.centre, point_on(visible(ellipse), sweep.start));
+    line(ellipse.centre, point_on(visible(ellipse), sweep.end));
+    arc(ellipse, sweep);
+}
+
+void Device::polygon(std::span<const Point> points, PolygonParts parts) {
+    constexpr std::size_t closing_points = 3;
+    if (points.size() <= closing_points)
+        return;
+    if (parts.fill)
+        fill_area(points);
+    if (parts.outline)
+        polyline(points.first(points.size() - closing_points));
+}
+
+void Device::highlight_rect(Rect rect, Colour ink) {
+    const bool on_black = background() == 0;
+    const Point corner{rect.x1, rect.y1};
+
+    // The mask keeps the background colour where the screen has ink, and gets a colour of its own everywhere else.
+    kit::Raster mask(rect, background());
+    workstation_.set_target(&mask);
+    workstation_.copy(nullptr, rect, corner,
+                      {.transparent = ink, .mode = on_black ? kit::WritingMode::AllOnes : kit::WritingMode::AllZeros});
+    workstation_.set_target(nullptr);
+
+    fill_rect_color(ink, rect);
+    workstation_.copy(&mask, rect, corner, {.transparent = on_black ? 15 : 0});
+}
+
+} // namespace nuv::grafwin

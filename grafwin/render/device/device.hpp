@@ -1,0 +1,126 @@
+#pragma once
+
+#include "grafwin/render/device/geometry.hpp"
+#include "grafwin/render/device/size_steps.hpp"
+#include "platform/kit/workstation.hpp"
+#include "records/devices.hpp"
+#include "records/styles.hpp"
+
+#include <span>
+
+namespace nuv::grafwin {
+
+/// A colour 0..15.
+using Colour = u8;
+
+/// A solid line in a colour and a width step.
+constexpr LineStyle solid_line(Pen pen) {
+    return {LineType::Solid, pen.colour, pen.width};
+}
+
+/// The thinnest solid line in a colour.
+constexpr LineStyle thin_line(Colour colour) {
+    return {LineType::Solid, colour, 0};
+}
+
+/// A solid area in a colour.
+constexpr FillStyle solid_fill(Colour colour) {
+    return {solid_pattern, colour};
+}
+
+/// What `Device::polygon` draws.
+struct PolygonParts {
+    bool fill = false;
+    bool outline = false;
+};
+
+/// The open screen, printer, plotter or metafile, with the line style, fill and clip rectangle in force.
+/// To change one of them for a few figures only, use the guards of "scoped.hpp".
+class Device {
+public:
+    /// Opens the device; throws `kit::Failure`. Its output is dropped unless `close` is called.
+    Device(OutputDevice kind, std::string_view config_directory);
+
+    /// Delivers the output, or brings the text screen back; throws `kit::Failure`.
+    void close() { workstation_.close(); }
+
+    bool on_screen() const { return kind_ == OutputDevice::Screen; }
+    bool has_colour() const { return info().colours != 2; }
+    const kit::DeviceInfo& info() const { return workstation_.info(); }
+    /// The whole device.
+    Rect bounds() const { return {0, 0, info().max_x, info().max_y}; }
+    /// The device units per pixel.
+    Size pixel() const { return pixel_; }
+
+    /// The line widths and marker radii at the current view scale.
+    const SizeSteps& steps() const { return steps_; }
+    /// The device width of a line of a size step.
+    int line_width(int step) const { return steps_.line_widths[step]; }
+    /// Derives the size steps anew, for a point of the given device length.
+    void set_point_size(double point);
+
+    /// Sets the patterns that replace solid colours on a monochrome device.
+    void set_colour_patterns(const ColourPatternTable& patterns) { patterns_ = patterns; }
+
+    /// The colour of hollow areas and of the gaps in patterns. Paper keeps 0.
+    Colour background() const { return static_cast<Colour>(workstation_.background()); }
+    void set_background(Colour colour);
+    /// Sets the background colour and fills the device with it.
+    void clear_screen(Colour colour);
+
+    LineStyle line_style() const { return line_; }
+    void set_line_style(LineStyle style) { line_ = style; }
+    FillStyle fill() const { return fill_; }
+    void set_fill(FillStyle fill) { fill_ = fill; }
+    Rect clip() const { return workstation_.clip(); }
+    void set_clip(Rect rect) { workstation_.set_clip(rect); }
+
+    /// A line in the line style; `LineType::Off` draws nothing.
+    void line(Point from, Point to);
+    /// Joins the points in the line style; `LineType::Off` counts as solid here and in the outlines below.
+    void polyline(std::span<const Point> points);
+    void rect_outline(Rect rect);
+    /// A part of an ellipse's outline, by default all of it. Here and below, a radius is at least a pixel.
+    void arc(Ellipse ellipse, Sweep sweep = {});
+
+    /// Areas in the fill, without outline.
+    void fill_area(std::span<const Point> points);
+    void fill_rect(Rect rect);
+    void pie_slice(Ellipse ellipse, Sweep sweep = {});
+    /// A solid rectangle in a colour, whatever the fill is. On a monochrome device only colour 1 is dark.
+    void fill_rect_color(Colour colour, Rect rect);
+
+    /// Areas in the fill, with a thin solid outline in the fill's colour.
+    void box(Rect rect);
+    void fill_quad(const Quad& corners);
+
+    /// Areas in the fill, outlined in the line style, which takes the fill's colour and keeps it.
+    void circle(Point centre, int radius);
+    void pie(Ellipse ellipse, Sweep sweep);
+
+    /// A curve and the area under it: the last three points close the area and are not outlined.
+    void polygon(std::span<const Point> points, PolygonParts parts);
+
+    /// Reverse video, on the screen: pixels in `ink` get the background colour and all others `ink`.
+    void highlight_rect(Rect rect, Colour ink);
+
+    /// The kit itself, for rasters and the fixed font. Its line and fill styles are set anew for every figure.
+    kit::Workstation& workstation() { return workstation_; }
+
+private:
+    kit::Workstation& with_line_style();
+    kit::Workstation& with_fill();
+    Colour nearest_background(Colour colour) const;
+    Ellipse visible(Ellipse ellipse) const;
+    void thin_outline(const Quad& corners);
+
+    OutputDevice kind_;
+    kit::Workstation workstation_;
+    Size pixel_;
+    SizeSteps steps_;
+    ColourPatternTable patterns_;
+    LineStyle line_ = thin_line(1);
+    FillStyle fill_ = solid_fill(1);
+};
+
+} // namespace nuv::grafwin

@@ -1,0 +1,169 @@
+#include "grafwin/render/device/markers.hpp"
+
+#include "grafwin/render/device/scoped.hpp"
+
+#include <cmath>
+
+namespace nuv::grafwin {
+namespace {
+
+enum class Shape { Plus, Asterisk, Diamond, Triangle, Square, Circle };
+
+struct MarkerKind {
+    Shape shape;
+    bool solid = false;
+};
+
+/// By `MarkerType`.
+// clang-format off
+constexpr MarkerKind marker_kinds[] = {
+    {.shape = Shape::Plus},
+    {.shape = Shape::Asterisk},
+    {.shape = Shape::Diamond,  .solid = true},
+    {.shape = Shape::Triangle, .solid = true},
+    {.shape = Shape::Square,   .solid = true},
+    {.shape = Shape::Circle,   .solid = true},
+    {.shape = Shape::Diamond},
+    {.shape = Shape::Triangle},
+    {.shape = Shape::Square},
+    {.shape = Shape::Circle},
+};
+// clang-format on
+
+constexpr double tan_30 = 0.57735;
+constexpr double sin_45 = 0.707107;
+
+/// Draws one marker's shape with the kit's line and fill styles.
+class ShapePainter {
+public:
+    ShapePainter(kit::Workstation& workstation, const Markers::Look& look)
+        : workstation_(workstation), kind_(marker_kinds[static_cast<std::size_t>(look.type)]), radius_(look.radius) {
+        workstation.set_line_style({.width = look.line_width, .colour = look.colour});
+        workstation.set_fill_style({.colour = kind_.solid ? look.colour : look.background});
+    }
+
+    void paint(Point at) {
+        switch (kind_.shape) {
+        case Shape::Plus: return plus(at);
+        case Shape::Asterisk: return asterisk(at);
+        case Shape::Diamond: return diamond(at);
+        case Shape::Triangle: return triangle(at);
+        case Shape::Square: return square(at);
+        case Shape::Circle: return circle(at);
+        }
+    }
+
+private:
+    int scaled(double factor) const { return float_to_device(radius_ * factor); }
+    void disc(Point at) { workstation_.pie({at, radius_, radius_}); }
+    void stroke(Point at, Point reach) { workstation_.polyline(std::array{at - reach, at + reach}); }
+
+    /// The last point repeats the first.
+    template <std::size_t count>
+    void polygon(Point at, std::array<Point, count> points) {
+        for (Point& point : points)
+            point = point + at;
+        workstation_.fill_area(std::span(points).first(count - 1));
+        if (!kind_.solid)
+            workstation_.polyline(points);
+    }
+
+    void plus(Point at) {
+        disc(at);
+        stroke(at, {0, radius_});
+        stroke(at, {radius_, 0});
+    }
+
+    void asterisk(Point at) {
+        const double rise = 1 / std::hypot(tan_30 * tan_30, 1.0);
+        disc(at);
+        stroke(at, {radius_, 0});
+        stroke(at, {scaled(rise * tan_30), scaled(rise)});
+        stroke(at, {scaled(rise * tan_30), -scaled(rise)});
+    }
+
+    void diamond(Point at) {
+        const int x = scaled(tan_30), y = radius_;
+        polygon<5>(at, {{{0, -y}, {-x, 0}, {0, y}, {x, 0}, {0, -y}}});
+    }
+
+    void triangle(Point at) {
+        const int x = scaled(2 * sin_45 * tan_30), y = scaled(sin_45);
+        polygon<4>(at, {{{-x, -y}, {0, y}, {x, -y}, {-x, -y}}});
+    }
+
+    void square(Point at) {
+        const int half = scaled(sin_45);
+        polygon<5>(at, {{{-half, -half}, {-half, half}, {half, half}, {half, -half}, {-half, -half}}});
+    }
+
+    void circle(Point at) {
+        disc(at);
+        if (!kind_.solid)
+            workstation_.arc({at, radius_, radius_});
+    }
+
+    kit::Workstation& workstation_;
+    MarkerKind kind_;
+    int radius_;
+};
+
+double exact_pixel(const kit::DeviceInfo& device) {
+    return static_cast<double>(device.max_x) / device.last_column;
+}
+
+Colour unused_colour(const Markers::Look& look) {
+    // Not 1, which is what a colour beyond the table draws as.
+    Colour colour = 2;
+    while (colour == look.background || colour == look.colour)
+        ++colour;
+    return colour;
+}
+
+} // namespace
+
+Markers::Look Markers::look_of(MarkerStyle marker) const {
+    const double pixels = device_.steps().marker_radii[marker.size] / exact_pixel(device_.info()) + 0.5;
+    return {.type = marker.type,
+            .colour = marker.colour,
+            .background = device_.background(),
+            .radius = float_to_device(pixels * device_.pixel().width),
+            .line_width = device_.line_width(stroke_width_steps[marker.size])};
+}
+
+Markers::Stamp Markers::make_stamp(const Look& look) {
+    // Centred on a pixel, the shape comes out symmetrical.
+    const double pixel = exact_pixel(device_.info());
+    const int reach = float_to_device(std::ceil((look.radius + look.line_width) / pixel + 1) * pixel + 0.5);
+    const Colour clear = unused_colour(look);
+    Stamp stamp{look, {reach, reach}, clear, kit::Raster({0, 0, 2 * reach, 2 * reach}, clear)};
+
+    const ScopedClip unclipped(device_, device_.bounds());
+    kit::Workstation& workstation = device_.workstation();
+    workstation.set_target(&stamp.pixels);
+    ShapePainter(workstation, look).paint(stamp.centre);
+    workstation.set_target(nullptr);
+    return stamp;
+}
+
+void Markers::draw(MarkerStyle marker, std::span<const Point> points) {
+    if (marker.type >= MarkerType::None)
+        return;
+    const Look look = look_of(marker);
+    kit::Workstation& workstation = device_.workstation();
+
+    if (!device_.on_screen()) {
+        ShapePainter painter(workstation, look);
+        for (const Point point : points)
+            painter.paint(point);
+        return;
+    }
+
+    if (!stamp_ || stamp_->look != look)
+        stamp_ = make_stamp(look);
+    for (const Point point : points)
+        workstation.copy(&stamp_->pixels, stamp_->pixels.area(), point - stamp_->centre,
+                         {.transparent = stamp_->clear});
+}
+
+} // namespace nuv::grafwin

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "grafwin/render/text/stroke_font.hpp"
+#include "records/devices.hpp"
+
+#include <map>
+
+namespace nuv::grafwin {
+
+/// The number of the kit's own font. The fonts 2..19 are files.
+constexpr int fixed_font = 1;
+
+/// The installed fonts. Each file is read when it is first needed, and then kept.
+class FontLibrary {
+public:
+    explicit FontLibrary(const DeviceSetupState& setup) : setup_(setup) {}
+
+    /// The installed font that stands for a font number: that font, or else the next one that is no symbol font.
+    int nearest_installed(int number) const;
+
+    /// Null for the fixed font, and when the file is missing or damaged.
+    const StrokeFont* load(int number);
+
+private:
+    DeviceSetupState setup_;
+    std::map<int, std::optional<StrokeFont>> fonts_;
+};
+
+} // namespace nuv::grafwin

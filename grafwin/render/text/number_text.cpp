@@ -1,0 +1,41 @@
+#include "grafwin/render/text/number_text.hpp"
+
+#include "common/text/numbers.hpp"
+#include "common/text/strings.hpp"
+
+#include <cmath>
+
+namespace nuv::grafwin {
+
+std::string format_number(double value) {
+    constexpr NumberLayout general{
+        .width = 15, .decimals = 6, .bare_integers = true, .unpadded = true, .wide_fractions = true};
+    constexpr double smallest_shown = 1e-14;
+
+    // The field has too few decimals for any digit of such a value.
+    if (value != 0 && std::abs(value) < smallest_shown)
+        return formatted("%G", value);
+
+    std::string text = numconv_put_real(value, general);
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.ends_with('.'))
+            text.pop_back();
+    }
+    return text;
+}
+
+std::string format_axis_value(double value, int format_code) {
+    return format_code == 0 ? format_number(value) : formatted("%*.*f", format_code / 10, format_code % 10, value);
+}
+
+std::string format_point(std::initializer_list<double> coordinates) {
+    std::string text;
+    for (const double coordinate : coordinates) {
+        text += text.empty() ? '(' : ',';
+        text += format_number(coordinate);
+    }
+    return text + ')';
+}
+
+} // namespace nuv::grafwin

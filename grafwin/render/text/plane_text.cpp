@@ -1,0 +1,54 @@
+#include "grafwin/render/text/plane_text.hpp"
+
+#include <cmath>
+#include <numbers>
+
+namespace nuv::grafwin {
+namespace {
+
+enum class TextSide { Length, Height };
+
+double world_per_unit(const TextLayer& layer, const TextPlane& plane, TextSide side) {
+    const double along = plane.scale.at(plane.along_axis), up = plane.scale.at(plane.up_axis);
+    const Heading direction = layer.direction();
+    if (direction >= Heading::UpRight)
+        return std::hypot(along, up);
+    const bool horizontal = direction == Heading::Right || direction == Heading::Left;
+    return horizontal == (side == TextSide::Length) ? along : up;
+}
+
+double radians_of(Heading direction) {
+    const int number = static_cast<int>(direction);
+    return (number % 4 * 2 + number / 4) * std::numbers::pi / 4;
+}
+
+bool is_mirrored(const TextPlacement& place, double probe) {
+    const RealPoint origin = place({}), right = place({probe, 0}), up = place({0, probe});
+    return (right.x - origin.x) * (up.y - origin.y) < (right.y - origin.y) * (up.x - origin.x);
+}
+
+} // namespace
+
+void gtext_draw_3d(TextLayer& layer, const TextPlane& plane, std::string_view text, const WorldProjection& project) {
+    const double angle = radians_of(layer.direction());
+    const auto placement = [&, cos = std::cos(angle), sin = std::sin(angle)](int along_sign) -> TextPlacement {
+        return [&plane, &project, cos, sin, along_sign](RealPoint point) {
+            WorldPoint world = plane.base;
+            world.at(plane.along_axis) +=
+                (point.x * cos - point.y * sin) * plane.scale.at(plane.along_axis) * along_sign;
+            world.at(plane.up_axis) += (point.x * sin + point.y * cos) * plane.scale.at(plane.up_axis) * plane.up_sign;
+            return project(world);
+        };
+    };
+    layer.draw_placed(text, placement(is_mirrored(placement(1), layer.height()) ? -1 : 1));
+}
+
+double gtext3d_scaled_width(const TextLayer& layer, const TextPlane& plane, std::string_view text) {
+    return layer.width(text) * world_per_unit(layer, plane, TextSide::Length);
+}
+
+double gtext3d_scaled_height(const TextLayer& layer, const TextPlane& plane) {
+    return layer.height() * world_per_unit(layer, plane, TextSide::Height);
+}
+
+} // namespace nuv::grafwin

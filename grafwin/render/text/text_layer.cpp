@@ -1,0 +1,224 @@
+#include "grafwin/render/text/text_layer.hpp"
+
+#include <cmath>
+#include <numbers>
+
+namespace nuv::grafwin {
+namespace {
+
+/// The fonts are designed narrow, to be widened by this.
+constexpr double natural_width = 1.3;
+constexpr int simplex_font = 2;
+/// The fonts whose strokes grow thicker with their size.
+constexpr std::array bold_stroke_fonts{3, 4, 7, 10, 17};
+
+constexpr double tenths_per_radian = 1800 / std::numbers::pi;
+
+/// What a view scale makes of a text that runs in some direction.
+struct Distortion {
+    int angle;
+    double height_ratio = 1;
+    double width_ratio = 1;
+    double shear = 0;
+};
+
+Distortion distortion(Heading direction, ViewScale view) {
+    const int turns = static_cast<int>(direction) % 4;
+    const bool odd = turns % 2 != 0;
+    if (direction < Heading::UpRight) {
+        const double along = odd ? view.y : view.x, across = odd ? view.x : view.y;
+        return {.angle = turns * 900, .height_ratio = across, .width_ratio = along / across};
+    }
+
+    const double sign = odd ? -1 : 1;
+    const double shear = (view.y / view.x - view.x / view.y) * sign / 2;
+    const double widening = std::hypot(shear, 1.0);
+    const int upwards = float_to_offset(std::atan2(view.y, sign * view.x) * tenths_per_radian + 0.5);
+    return {.angle = upwards + (turns >= 2 ? 1800 : 0),
+            .height_ratio = std::hypot(view.x, view.y) / (widening * std::numbers::sqrt2),
+            .width_ratio = widening,
+            .shear = -shear};
+}
+
+/// The cosine and sine of an angle in tenths of a degree, exact for the quarter turns.
+RealPoint unit_vector(int angle) {
+    constexpr RealPoint quarters[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    if (angle % 900 == 0)
+        return quarters[angle / 900 % 4];
+    return {std::cos(angle / tenths_per_radian), std::sin(angle / tenths_per_radian)};
+}
+
+Point rounded(RealPoint point) {
+    return {float_to_offset(std::round(point.x)), float_to_offset(std::round(point.y))};
+}
+
+int distance(Point a, Point b) {
+    return float_to_offset(std::hypot(a.x - b.x, a.y - b.y) + 0.5);
+}
+
+FontProportions proportions_of(const kit::TextMetrics& metrics) {
+    const double cell = metrics.cell_height;
+    return {.low = metrics.descent / cell,
+            .mid = (metrics.descent + metrics.half_height) / cell,
+            .high = (metrics.descent + metrics.char_height) / cell};
+}
+
+FontProportions proportions_of(const StrokeFont& font) {
+    const Typesetting setting{.height = 2000, .v_align = VAlign::Bottom};
+    const double cell = font.level(VAlign::Top, setting);
+    const double base = font.level(VAlign::Base, setting);
+    return {
+        .low = base / cell, .mid = font.level(VAlign::Half, setting) / cell, .high = (base + setting.height) / cell};
+}
+
+} // namespace
+
+TextLayer::TextLayer(Device& device, FontLibrary& fonts, double base_size)
+    : device_(device), fonts_(fonts), base_size_(base_size) {
+    measure_font();
+}
+
+bool TextLayer::use_font(int number) {
+    const int installed = fonts_.nearest_installed(number);
+    const StrokeFont* font = fonts_.load(installed);
+    if (installed != fixed_font && !font)
+        return false;
+    font_ = installed;
+    chosen_ = font;
+    measure_font();
+    return true;
+}
+
+void TextLayer::load_font_fallback(int number) {
+    for (const int candidate : {number, 2, 3, fixed_font})
+        if (use_font(candidate))
+            return;
+}
+
+/// A nominal size in points spans the capitals and the descenders.
+void TextLayer::measure_font() {
+    proportions_ = chosen_ ? proportions_of(*chosen_) : proportions_of(with_fixed_font().text_metrics());
+    const double capital_per_point = base_size_ * (proportions_.high - proportions_.low) / proportions_.high;
+    for (int step = 0; step < size_step_count; ++step) {
+        setting_.height = float_to_device(step_points[step] * capital_per_point);
+        heights_.values[step] = chosen_ ? setting_.height : with_fixed_font().text_metrics().char_height;
+    }
+    apply_direction();
+}
+
+void TextLayer::set_style(TextStyle style, Heading direction) {
+    style_ = style;
+    direction_ = static_cast<Heading>(static_cast<int>(direction) % 8);
+    apply_direction();
+}
+
+void TextLayer::set_alignment(HAlign horizontal, VAlign vertical) {
+    if (horizontal > HAlign::Right || vertical > VAlign::Top)
+        return;
+    setting_.h_align = horizontal;
+    setting_.v_align = vertical;
+}
+
+void TextLayer::set_height(int nominal) {
+    setting_.height = float_to_device(nominal * ratio_);
+}
+
+void TextLayer::refresh_size(ViewScale scale) {
+    view_ = scale.close_to({}) ? ViewScale{} : scale;
+    set_style({.colour = style_.colour, .size = 4});
+}
+
+void TextLayer::apply_direction() {
+    const Distortion view = distortion(direction_, view_);
+    angle_ = view.angle;
+    ratio_ = view.height_ratio;
+    setting_.width_factor = view.width_ratio * natural_width;
+    setting_.shear = view.shear;
+    set_height(heights_[style_.size]);
+    stroke_ = !chosen_ && fixed_font_too_coarse(view.width_ratio) ? fonts_.load(simplex_font) : chosen_;
+}
+
+/// The fixed font can be neither narrowed nor made smaller than its smallest height.
+bool TextLayer::fixed_font_too_coarse(double width_ratio) const {
+    return setting_.height < 0.8 * device_.info().min_char_height || width_ratio < 0.7;
+}
+
+kit::Workstation& TextLayer::with_fixed_font() const {
+    device_.workstation().set_text_style({.colour = style_.colour,
+                                          .height = setting_.height,
+                                          .angle = angle_,
+                                          .h_align = setting_.h_align,
+                                          .v_align = setting_.v_align});
+    return device_.workstation();
+}
+
+TextPlacement TextLayer::placed_at(Point anchor) const {
+    return [anchor, along = unit_vector(angle_)](RealPoint point) {
+        return RealPoint{anchor.x + point.x * along.x - point.y * along.y,
+                         anchor.y + point.x * along.y + point.y * along.x};
+    };
+}
+
+int TextLayer::width(std::string_view text) const {
+    if (text.empty())
+        return 0;
+    if (stroke_)
+        return float_to_offset(stroke_->text_width(text, setting_));
+    const Quad corners = extent({}, text).corners;
+    return distance(corners[0], corners[3]);
+}
+
+int TextLayer::height() const {
+    if (stroke_)
+        return float_to_offset(stroke_->level(VAlign::Top, setting_) - stroke_->level(VAlign::Bottom, setting_) + 0.5);
+    return with_fixed_font().text_metrics().cell_height;
+}
+
+TextExtent TextLayer::extent(Point anchor, std::string_view text, TextEnd end) const {
+    if (text.empty())
+        return {.corners = {anchor, anchor, anchor, anchor}, .end = anchor};
+    if (!stroke_)
+        return with_fixed_font().text_extent(anchor, text);
+
+    const double left = stroke_->start(text, setting_), right = left + stroke_->text_width(text, setting_);
+    const double bottom = stroke_->level(VAlign::Bottom, setting_), top = stroke_->level(VAlign::Top, setting_);
+    const double lean = setting_.shear * (top - bottom);
+    const double length = end == TextEnd::BeyondSlant ? right - left : stroke_->advance(text, setting_);
+    const double pen = length * (1 - static_cast<int>(setting_.h_align));
+
+    const auto at = [place = placed_at(anchor)](double x, double y) { return rounded(place({x, y})); };
+    return {.corners = {at(left, bottom), at(left + lean, top), at(right + lean, top), at(right, bottom)},
+            .end = at(pen, 0)};
+}
+
+int TextLayer::stroke_width() const {
+    int step = 0;
+    if (std::ranges::count(bold_stroke_fonts, font_) != 0)
+        while (step + 1 < size_step_count && heights_[step + 1] * ratio_ < setting_.height)
+            ++step;
+    return device_.line_width(stroke_width_steps[step]);
+}
+
+void TextLayer::draw(Point anchor, std::string_view text) {
+    draw_placed(text, placed_at(anchor));
+}
+
+void TextLayer::draw_placed(std::string_view text, const TextPlacement& place) {
+    if (!stroke_)
+        return with_fixed_font().text(rounded(place({})), text);
+
+    kit::Workstation& workstation = device_.workstation();
+    workstation.set_line_style({.width = stroke_width(), .colour = style_.colour});
+    workstation.set_fill_style({.colour = style_.colour});
+    std::vector<Point> points;
+    for (const Figure& figure : stroke_->figures(text, setting_)) {
+        points.clear();
+        for (const RealPoint point : figure)
+            points.push_back(rounded(place(point)));
+        if (stroke_->is_filled())
+            workstation.fill_area(points);
+        workstation.polyline(points);
+    }
+}
+
+} // namespace nuv::grafwin

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "grafwin/render/device/device.hpp"
+#include "grafwin/render/device/view_scale.hpp"
+#include "grafwin/render/text/font_library.hpp"
+
+#include <functional>
+
+namespace nuv::grafwin {
+
+using kit::TextExtent;
+
+/// Where a text runs; the numbers are the stored ones.
+enum class Heading : std::uint8_t { Right, Up, Left, Down, UpRight, UpLeft, DownLeft, DownRight };
+
+/// Three levels in a line of text, each as a fraction of the line's height from its bottom.
+struct FontProportions {
+    double low = 0;  ///< The base line.
+    double mid = 0;  ///< The half line.
+    double high = 0; ///< The top of the capitals.
+};
+
+/// Whether the end point of a leaning text includes the room that its top takes.
+enum class TextEnd { OnBaseLine, BeyondSlant };
+
+/// Maps a place in a text's own frame (device units from its anchor, x along the base line) onto the device.
+using TextPlacement = std::function<RealPoint(RealPoint)>;
+
+/// Draws and measures the texts of a graph. Font, style and alignment stay in force until they are set again.
+class TextLayer {
+public:
+    /// Begins with the fixed font. A point measures `base_size` device units.
+    TextLayer(Device& device, FontLibrary& fonts, double base_size);
+
+    /// Selects the installed font nearest to a number; false, with nothing changed, when its file cannot be read.
+    bool use_font(int number);
+    /// The same, but goes on to the fonts 2 and 3, and then to the fixed font.
+    void load_font_fallback(int number);
+    /// Whether texts now come out in the kit's fixed font, which only turns by quarters.
+    bool is_fixed() const { return stroke_ == nullptr; }
+
+    void set_style(TextStyle style, Heading direction = Heading::Right);
+    void set_alignment(HAlign horizontal, VAlign vertical);
+    /// Replaces the height of the style's size step by another, such as a fraction of `step_height`.
+    void set_height(int nominal);
+    /// Follows a change of the view scale; the style becomes horizontal, in size 4.
+    void refresh_size(ViewScale scale);
+
+    Heading direction() const { return direction_; }
+    /// The nominal height of a size step in the current font, before the view scale.
+    int step_height(int step) const { return heights_[step]; }
+    FontProportions proportions() const { return proportions_; }
+    /// The base line's angle in tenths of a degree.
+    int current_angle() const { return angle_; }
+    /// How far letters lean to the right for each unit of their height. Only diagonals in an uneven view do.
+    double slant_factor() const { return is_fixed() ? 0 : setting_.shear; }
+
+    /// The length of a text along its base line.
+    int width(std::string_view text) const;
+    /// The height of a line.
+    int height() const;
+    /// Where `draw` would draw.
+    TextExtent extent(Point anchor, std::string_view text, TextEnd end = TextEnd::OnBaseLine) const;
+
+    /// Draws a text. The device's line style and fill play no part.
+    void draw(Point anchor, std::string_view text);
+    /// Draws a text through a mapping in place of the direction. The fixed font just starts at the mapped anchor.
+    void draw_placed(std::string_view text, const TextPlacement& place);
+
+private:
+    void measure_font();
+    void apply_direction();
+    bool fixed_font_too_coarse(double width_ratio) const;
+    int stroke_width() const;
+    kit::Workstation& with_fixed_font() const;
+    TextPlacement placed_at(Point anchor) const;
+
+    Device& device_;
+    FontLibrary& fonts_;
+    double base_size_;
+    ViewScale view_;
+
+    int font_ = fixed_font;
+    const StrokeFont* chosen_ = nullptr; ///< Null for the fixed font.
+    const StrokeFont* stroke_ = nullptr; ///< The chosen font, or the one that stands in for the fixed font.
+    StepTable heights_;
+    FontProportions proportions_;
+
+    TextStyle style_{.colour = 1, .size = 4};
+    Heading direction_ = Heading::Right;
+    Typesetting setting_;
+    int angle_ = 0;
+    double ratio_ = 1; ///< From a nominal height to the one drawn.
+};
+
+} // namespace nuv::grafwin

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "grafwin/render/graph_context.hpp"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace nuv::grafwin {
+
+/// Which of the eleven titles stand around the plot. A renderer places the others itself.
+enum class TitleSet {
+    All,
+    WithoutCategoryNames, ///< For categorized graphs.
+    WithoutRightAxis,     ///< For contour plots.
+    TopOnly,              ///< For the other 3D graphs.
+};
+
+/// A strip at the right edge that a renderer fills.
+struct Legend {
+    int width = 0;                    ///< 0 for no legend.
+    std::function<void(Rect)> draw{}; ///< Gets the strip, which is as high as the plot rectangle.
+};
+
+/// What a graph has besides its titles.
+struct LayoutOptions {
+    TitleSet titles = TitleSet::All;
+    Legend legend{};
+    /// For a graph with one frame: lays its axes out in the room left and gives the data area, which the titles then
+    /// line up with.
+    std::function<Rect(Rect)> plot_area{};
+};
+
+/// Shares a graph's box out, from the outside in, among its border, legend, titles and plot.
+class TitleLayout {
+public:
+    /// Ends the program with `ErrorNumber::FrameDraw` when nothing is left for the plot.
+    TitleLayout(const GraphContext& graph, LayoutOptions options);
+
+    /// What is left for the plot.
+    Rect plot_rect() const { return free_; }
+
+    /// Draws border, legend and titles. Call it after the plot, whose fits may have filled in titles.
+    void draw() const;
+
+    /// The sides of the plot.
+    enum class Side { Left, Bottom, Right, Top };
+
+private:
+    /// The room given to a title or to the legend, before it is lined up with the plot.
+    struct Strip {
+        Side side;
+        Rect box;
+    };
+    struct PlacedTitle {
+        const TitleItem* item;
+        Strip strip;
+    };
+
+    void shrink(Margins margins);
+    Strip take_strip(Side side, int thickness);
+    Rect lined_up(Strip strip) const;
+    void draw_border() const;
+    void draw_title(const PlacedTitle& title) const;
+
+    Canvas& canvas_;
+    Border border_;
+    Rect outer_, free_;
+    Legend legend_;
+    Strip legend_strip_{};
+    std::vector<PlacedTitle> titles_;
+};
+
+/// The text with every "+-" made "-", as a formula with a negative coefficient needs.
+std::string strip_plus_minus(std::string text);
+
+} // namespace nuv::grafwin
