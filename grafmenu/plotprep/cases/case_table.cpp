@@ -1,0 +1,30 @@
+#include "grafmenu/plotprep/cases/case_table.hpp"
+
+#include "grafmenu/plotprep/categories/cells.hpp"
+
+namespace nuv::grafmenu {
+
+void CaseTable::add(std::span<const float> values, bool marked, std::string label) {
+    values_.insert(values_.end(), values.begin(), values.end());
+    marks_.push_back(marked);
+    labels_.push_back(std::move(label));
+}
+
+std::vector<int> CaseTable::sort_by_cell(std::span<const Slot> groups) {
+    std::vector<std::vector<int>> cells(cell_count(groups));
+    for (int index = 0; index < size(); ++index)
+        if (const auto cell = categ_cell_2d(groups, row(index)))
+            cells[*cell].push_back(index);
+
+    CaseTable sorted(columns_);
+    std::vector<int> sizes;
+    for (const std::vector<int>& members : cells) {
+        sizes.push_back(static_cast<int>(members.size()));
+        for (const int index : members)
+            sorted.add(row(index), marks_[index], std::move(labels_[index]));
+    }
+    *this = std::move(sorted);
+    return sizes;
+}
+
+} // namespace nuv::grafmenu

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "grafmenu/plotprep/categories/categories.hpp"
+#include "records/option_values.hpp"
+
+#include <span>
+
+namespace nuv::grafmenu {
+
+/// One variable of the graph and what the passes over the cases have learnt of it.
+struct Slot {
+    /// The data file's variable, counted from 1.
+    int variable = 1;
+    /// The range of its values. Categories keep their own, widened range.
+    ValueRange range{};
+    /// The user's option that divides it; null when it is not categorised.
+    CategoryOption* rule = nullptr;
+    /// Boundaries hold from `categ_from_option_text` on, the other kinds from `categ_setup_slot`.
+    Categories categories{};
+
+    /// False for a value that the user's boundaries leave out. It can be asked before the range is known.
+    bool within_boundaries(float value) const {
+        return categories.kind() != CategoryKind::Boundaries || categories.index_of(value);
+    }
+};
+
+/// The range that holds the values of all these slots.
+inline ValueRange merged_range(std::span<const Slot> slots) {
+    ValueRange range;
+    for (const Slot& slot : slots)
+        range.include(slot.range);
+    return range;
+}
+
+} // namespace nuv::grafmenu

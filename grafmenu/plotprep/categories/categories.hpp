@@ -1,0 +1,69 @@
+#pragma once
+
+#include "grafmenu/plotprep/statistics/value_range.hpp"
+
+#include <optional>
+#include <vector>
+
+namespace nuv::grafmenu {
+
+/// How the values of a variable are divided.
+enum class CategoryKind { EqualSteps, Integers, Boundaries };
+
+/// The division of one variable's values into categories, which are numbered from 0.
+class Categories {
+public:
+    /// A single category of width 1 around 0.
+    Categories() = default;
+
+    /// `count` steps of one width, the first centred on the data's minimum and the last on their maximum.
+    /// Constant data get a step of `other_width` / `count`, or of 1 when `other_width` is 0.
+    static Categories equal_steps(ValueRange data, int count, double other_width = 0);
+
+    /// A category for each whole number from the nearest to the data's minimum to the nearest to their maximum.
+    static Categories integers(ValueRange data);
+
+    /// A category from above each of the ascending bounds up to the next. Fewer than two bounds admit no value.
+    static Categories boundaries(std::vector<float> bounds);
+
+    CategoryKind kind() const { return kind_; }
+    int count() const { return count_; }
+    /// What the categories cover: the widened range of equal steps, the data's range for integers, the outer bounds.
+    ValueRange range() const { return range_; }
+    /// The width of a category; for boundaries that of the narrowest.
+    double step() const { return step_; }
+    /// The bounds of `CategoryKind::Boundaries`, one more than there are categories.
+    const std::vector<float>& bounds() const { return bounds_; }
+
+    /// The category of a value; none when it is missing or lies outside.
+    std::optional<int> index_of(float value) const {
+        if (kind_ == CategoryKind::Boundaries)
+            return index_between_bounds(value);
+        const double place = kind_ == CategoryKind::Integers ? nearest(value) - origin_ : (value - origin_) / step_;
+        return place >= 0 && place < count_ ? std::optional(static_cast<int>(place)) : std::nullopt;
+    }
+
+    /// The ends of a category. Both are the whole number itself for integers.
+    double lower(int index) const;
+    double upper(int index) const;
+    /// The value that stands for a category.
+    double centre(int index) const { return (lower(index) + upper(index)) / 2; }
+
+private:
+    /// The nearest whole number, halves away from 0. Unlike std::round, this needs no library call.
+    static double nearest(double value) {
+        return std::abs(value) < 0x1p31 ? static_cast<double>(static_cast<long long>(value + std::copysign(0.5, value)))
+                                        : value;
+    }
+
+    std::optional<int> index_between_bounds(float value) const;
+
+    CategoryKind kind_ = CategoryKind::Integers;
+    int count_ = 1;
+    ValueRange range_{0, 0};
+    double origin_ = 0;
+    double step_ = 1;
+    std::vector<float> bounds_;
+};
+
+} // namespace nuv::grafmenu

@@ -1,0 +1,50 @@
+#include "grafmenu/plotprep/labels/axis_labels.hpp"
+
+#include "grafmenu/plotprep/labels/names.hpp"
+
+namespace nuv::grafmenu {
+namespace {
+
+/// All of the labels while they fit; else every so many, from both ends towards the middle.
+std::vector<AxisLabel> thinned(std::vector<AxisLabel> labels) {
+    const int count = static_cast<int>(labels.size());
+    if (count <= max_axis_labels)
+        return labels;
+    // Rounding the stride up lets the two walks meet, so the middle of the axis is not left bare.
+    const int stride = (count - 2) / (max_axis_labels - 1) + 1;
+    std::vector<AxisLabel> kept;
+    for (int low = 0, high = count - 1; low <= high; low += stride, high -= stride) {
+        kept.push_back(labels[low]);
+        if (high - low >= stride)
+            kept.push_back(labels[high]);
+    }
+    return kept;
+}
+
+} // namespace
+
+std::vector<AxisLabel> axis_value_labels(const Preparation& prep, const Slot& slot) {
+    std::vector<AxisLabel> labels;
+    for (const ValueLabel& label : prep.file().value_labels(slot.variable))
+        if (slot.range.contains(label.value))
+            labels.push_back({label.value, label.text});
+    return thinned(std::move(labels));
+}
+
+std::vector<AxisLabel> axis_category_labels(const Slot& slot) {
+    constexpr int number_width = 8;
+    std::vector<AxisLabel> labels;
+    for (const float bound : slot.categories.bounds())
+        labels.push_back({bound, bound_text(bound, number_width)});
+    return thinned(std::move(labels));
+}
+
+std::vector<std::string> value_labels_by_category(const Preparation& prep, const Slot& slot) {
+    std::vector<std::string> texts(slot.categories.count());
+    for (const ValueLabel& label : prep.file().value_labels(slot.variable))
+        if (const auto index = slot.categories.index_of(label.value))
+            texts[*index] = label.text;
+    return texts;
+}
+
+} // namespace nuv::grafmenu

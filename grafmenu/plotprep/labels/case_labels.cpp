@@ -1,0 +1,65 @@
+#include "grafmenu/plotprep/labels/case_labels.hpp"
+
+#include "common/text/numbers.hpp"
+#include "grafmenu/plotprep/cases/case_pass.hpp"
+#include "grafmenu/plotprep/labels/names.hpp"
+
+namespace nuv::grafmenu {
+namespace {
+
+/// The label variable that stands for the case itself.
+constexpr int own_name = 0;
+
+std::string number_label(double number) {
+    return "#" + numconv_put_real(number, {.width = 8,
+                                           .decimals = 3,
+                                           .significant_digits = 14,
+                                           .bare_integers = true,
+                                           .unpadded = true});
+}
+
+int label_step(CaseLabelSpacing spacing) {
+    const int step = spacing.cases > spacing.limit ? spacing.cases / (spacing.limit - 1) + 1 : 1;
+    return ((step - 1) / spacing.aggregation + 1) * spacing.aggregation;
+}
+
+} // namespace
+
+CaseLabeller::CaseLabeller(const Preparation& prep) : named_cases_(prep.file().has_case_names()) {
+    const int variable = prep.options.case_labels.value_or(-1);
+    if (variable != own_name && !prep.file().has_variable(variable))
+        return;
+    variable_ = variable;
+    value_labels_ = prep.file().value_labels(variable);
+}
+
+std::string CaseLabeller::case_label_text(const Case& data) const {
+    if (!on())
+        return {};
+    if (*variable_ == own_name)
+        return named_cases_ ? std::string(data.name()) : number_label(data.number());
+    if (data.is_missing(*variable_))
+        return {};
+    const auto label = label_of_value(value_labels_, data.single(*variable_));
+    return label ? *label : number_label(data.value(*variable_));
+}
+
+std::vector<AxisLabel> case_labels_place(const Preparation& prep, CaseLabelSpacing spacing) {
+    const CaseLabeller labeller(prep);
+    std::vector<AxisLabel> labels;
+    if (!labeller.on() || spacing.cases < 1)
+        return labels;
+
+    const int step = label_step(spacing);
+    int place = 0;
+    for_each_case(prep, [&](const TakenCase& taken) {
+        ++place;
+        if ((place - spacing.aggregation / 2) % step == 0)
+            labels.push_back(
+                {static_cast<float>(prep.request.first_case + place - 1), labeller.case_label_text(taken.data)});
+        return place < spacing.cases ? Pass::GoOn : Pass::Done;
+    });
+    return labels;
+}
+
+} // namespace nuv::grafmenu

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "grafmenu/plotprep/labels/axis_labels.hpp"
+
+namespace nuv::grafmenu {
+
+/// Names cases as the option "case Labels" asks: by a variable's values or value labels, or by name or number.
+class CaseLabeller {
+public:
+    explicit CaseLabeller(const Preparation& prep);
+
+    /// Whether the graph labels its cases.
+    bool on() const { return variable_.has_value(); }
+
+    /// The label of a case. It is empty for a missing value, and while the labels are off.
+    std::string case_label_text(const Case& data) const;
+
+private:
+    std::optional<int> variable_;
+    bool named_cases_;
+    std::vector<ValueLabel> value_labels_;
+};
+
+/// Which cases of a sequence get a label.
+struct CaseLabelSpacing {
+    int cases;                   ///< How many cases the graph covers.
+    int limit = max_axis_labels; ///< The most labels; with more cases, every so many gets one.
+    int aggregation = 1;         ///< Where a point stands for several cases, only the middle one can get a label.
+};
+
+/// Reads the labels of the cases that take part, each at the place of its point in a sequence that starts at the
+/// first case of the range. There are none while the labels are off.
+std::vector<AxisLabel> case_labels_place(const Preparation& prep, CaseLabelSpacing spacing);
+
+} // namespace nuv::grafmenu

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "codes/plot_types.hpp"
+#include "grafmenu/plotprep/preparation.hpp"
+
+/// The names of variables and categories, as titles and legends show them.
+namespace nuv::grafmenu {
+
+/// The name of the slot's variable from its first letter on.
+std::string var_name_from_letter(const Preparation& prep, const Slot& slot);
+
+/// The variable's name as a legend. In a double-Y graph "/L" or "/R" follows it.
+std::string var_name_with_side(const Preparation& prep, const Slot& slot, YSide side);
+
+/// The label of a value; none when it has no label.
+std::optional<std::string> label_of_value(std::span<const ValueLabel> labels, float value);
+
+/// The text of each category of a slot, in their order: like "v5=3" or "v5=SETOSA" for integers, and for a range the
+/// variable, the sign for "element of" and "<1.5;3.5>".
+std::vector<std::string> category_texts(const Preparation& prep, const Slot& slot);
+
+/// A bound of a category with two decimals at most, in no more than `width` characters.
+std::string bound_text(double bound, int width);
+
+} // namespace nuv::grafmenu
