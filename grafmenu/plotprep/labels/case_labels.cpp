@@ -11,11 +11,9 @@ namespace {
 constexpr int own_name = 0;
 
 std::string number_label(double number) {
-    return "#" + numconv_put_real(number, {.width = 8,
-                                           .decimals = 3,
-                                           .significant_digits = 14,
-                                           .bare_integers = true,
-                                           .unpadded = true});
+    return "#" +
+           numconv_put_real(
+               number, {.width = 8, .decimals = 3, .significant_digits = 14, .bare_integers = true, .unpadded = true});
 }
 
 int label_step(CaseLabelSpacing spacing) {

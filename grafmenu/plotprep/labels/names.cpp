@@ -35,7 +35,8 @@ std::vector<std::string> category_texts(const Preparation& prep, const Slot& slo
     for (int index = 0; index < categories.count(); ++index) {
         const double lower = categories.lower(index);
         if (categories.kind() == CategoryKind::Integers)
-            texts.push_back(variable + "=" + label_of_value(labels, to_stored(lower)).value_or(formatted("%.9g", lower)));
+            texts.push_back(variable + "=" +
+                            label_of_value(labels, to_stored(lower)).value_or(formatted("%.9g", lower)));
         else
             texts.push_back(variable + "\xEE<" + bound_text(lower, number_width) + ";" +
                             bound_text(categories.upper(index), number_width) + ">");
@@ -44,7 +45,8 @@ std::vector<std::string> category_texts(const Preparation& prep, const Slot& slo
 }
 
 std::string bound_text(double bound, int width) {
-    std::string text = numconv_put_real(bound, {.width = width, .decimals = 2, .bare_integers = true, .unpadded = true});
+    std::string text =
+        numconv_put_real(bound, {.width = width, .decimals = 2, .bare_integers = true, .unpadded = true});
     if (text.find('.') == std::string::npos)
         return text;
     text.erase(text.find_last_not_of('0') + 1);
