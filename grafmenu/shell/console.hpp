@@ -3,6 +3,7 @@
 #include "grafmenu/shell/console_settings.hpp"
 #include "grafmenu/shell/input/key_reader.hpp"
 #include "grafmenu/shell/output/output.hpp"
+#include "grafmenu/shell/screen/decorations.hpp"
 #include "grafmenu/shell/screen/progress.hpp"
 #include "grafmenu/shell/screen/screen.hpp"
 #include "platform/machine/screen.hpp"
@@ -14,9 +15,6 @@
 #include <vector>
 
 namespace nuv::grafmenu {
-
-/// The title of the main screen and of page headers.
-inline constexpr std::string_view module_title = "NUV/3:   G R A P H I C S";
 
 /// What the console needs of the program above it. Each may be left as it is.
 struct ConsoleHooks {

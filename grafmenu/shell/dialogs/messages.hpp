@@ -50,7 +50,7 @@ enum class Question {
 enum class AnswerFrom { Reader, Keyboard };
 
 /// Shows a standard message on the last row until a key is pressed.
-void msg_error(Console& console, Message message);
+void msg_error(Console& console, Message message, AnswerFrom from = AnswerFrom::Reader);
 /// Shows any text in the manner of the standard messages.
 void msg_box(Console& console, std::string_view text);
 /// Sounds an error and shows `Message::ReadError` or `Message::WriteError`.

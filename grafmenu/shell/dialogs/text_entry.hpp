@@ -35,6 +35,9 @@ bool text_accept(Console& console, TextField& field);
 /// Draws a field.
 void text_edit_show(Screen& screen, const TextField& field);
 
+/// Shows the editor's keys, if there is a place for them, until the result goes.
+std::optional<Window> show_edit_keys(Screen& screen, std::optional<Place> at);
+
 /// A field on one line of the screen, with what stands round it.
 struct LabelledField {
     /// Where the label begins, or the field if there is none.

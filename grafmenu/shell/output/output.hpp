@@ -37,7 +37,7 @@ public:
     bool resume(std::int64_t position);
 
     /// The position in the disk file, for the settings file.
-    std::int64_t position() const { return position_; }
+    std::int64_t position() const;
 
 private:
     void open_printer();
@@ -45,13 +45,13 @@ private:
     void close();
     void page_break();
     bool send(std::string_view bytes);
-    bool send_to_printer(std::string_view bytes);
-    bool write(std::string_view bytes);
-    bool output_failure_recover();
+    bool printer_ready();
+    void stop();
+    void output_failure_recover();
 
     Console& console_;
     machine::File file_;
-    std::int64_t position_ = 0;
+    /// A page has been ended in this run.
     bool page_ended_ = false;
 };
 

@@ -4,6 +4,9 @@
 
 namespace nuv::grafmenu {
 
+/// The title of the main screen and of page headers.
+inline constexpr std::string_view module_title = "NUV/3:   G R A P H I C S";
+
 /// The main screen's frame, from a row over a height: title and date above a divider, and the last four rows as a
 /// box of their own.
 void win_menu_frame(Screen& screen, int row, int height, FrameStyle style);

@@ -14,6 +14,8 @@ public:
     static Window box(Screen& screen, Area area, FrameStyle style = FrameStyle::Single);
     /// A framed window in the colours of the main screen.
     static Window plain(Screen& screen, Area area, FrameStyle style = FrameStyle::Single);
+    /// A text that stands over the screen for a while.
+    static Window label(Screen& screen, Place at, std::string_view text, Ink ink = Ink::Prompt);
 
     Window(Window&& other) noexcept;
     Window& operator=(Window&& other) noexcept;

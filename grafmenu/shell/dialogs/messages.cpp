@@ -1,0 +1,160 @@
+#include "grafmenu/shell/dialogs/messages.hpp"
+
+#include "common/text/strings.hpp"
+
+#include <algorithm>
+
+namespace nuv::grafmenu {
+namespace {
+
+enum class Sound { None, Attention };
+
+struct MessageEntry {
+    Message message;
+    Sound sound;
+    std::string_view text;
+};
+
+// clang-format off
+constexpr MessageEntry message_table[] = {
+    {Message::InvalidFileName,             Sound::Attention, " Invalid file name "},
+    {Message::FileNotFound,                Sound::Attention, " File not found on specified disk "},
+    {Message::NotADataFile,                Sound::Attention, " This file is not a standard NUV data file"},
+    {Message::EmptyFile,                   Sound::Attention, " Empty file "},
+    {Message::ReadError,                   Sound::Attention, " Internal read error "},
+    {Message::WriteError,                  Sound::Attention, " Internal write error "},
+    {Message::SelectDataFileFirst,         Sound::None,      " First select a data file  "},
+    {Message::OutOfWorkSpace,              Sound::Attention, " Out of DOS work space "},
+    {Message::OptionNotAvailable,          Sound::None,      " This option not available now "},
+    {Message::NotExecuted,                 Sound::None,      " NOT Executed "},
+    {Message::InternalError,               Sound::Attention, " Internal NUV error "},
+    {Message::SetPrinter,                  Sound::Attention, " Set printer (or disk file) "},
+    {Message::CannotOpenWorkFile,          Sound::Attention, " Unable to open work file "},
+    {Message::NoFileToSave,                Sound::Attention, " No file to save "},
+    {Message::DoNotOverwrite,              Sound::Attention, " Do not overwrite "},
+    {Message::EndOfOutput,                 Sound::None,      " You will see the end of current output, press <ESC> to cont. "},
+    {Message::CannotOpenPrintFile,         Sound::Attention, " File for print cannot be opened "},
+    {Message::HelpNotFound,                Sound::None,      " File HELP.INF was not found "},
+    {Message::NoSpaceForWindow,            Sound::None,      " Insufficient space for next window "},
+    {Message::NoProgramSelected,           Sound::None,      " No program selected "},
+    {Message::FileOperationError,          Sound::Attention, " File operation error"},
+    {Message::DiskFull,                    Sound::Attention, " Disk full"},
+    {Message::NoSpaceForFile,              Sound::Attention, " Insufficient disk space for next file.  Save current file and try again "},
+    {Message::NoCases,                     Sound::None,      " NO CASES in this subset "},
+    {Message::PointLengthNotCommon,        Sound::Attention, " Data Point length not common "},
+    {Message::TooManyUserGraphs,           Sound::Attention, " Too many user defined graphs "},
+    {Message::TooManyVariablesForFunction, Sound::Attention, " Too many variables to display custom function "},
+    {Message::RedirectionImpossible,       Sound::None,      " Redirection impossible "},
+    {Message::TooManyCategories,           Sound::None,      " Too many categories"},
+};
+// clang-format on
+
+constexpr std::string_view any_key_prompt = "press any key to continue";
+
+std::string_view question_text(Question question) {
+    switch (question) {
+    case Question::BreakAction: return " Break current action";
+    case Question::DiskOutputFull: return " Disk output file full, redirect output to a NEW file";
+    case Question::ExitProgram: return " Do you want to exit this program";
+    case Question::SaveConditions: return " Do you want to save the selection conditions";
+    case Question::PrinterNotAvailable: return " Printer is not available, redirect output to a disk file";
+    }
+    return {};
+}
+
+/// The last row with a text on it.
+Window message_line(Screen& screen, std::string_view text) {
+    return Window::label(screen, {screen.rows(), 1}, str_pad_blank(text, screen_columns), Ink::HotkeyInverse);
+}
+
+KeyCode read_answer(Console& console, AnswerFrom from) {
+    return from == AnswerFrom::Reader ? console.keys.read() : console.keys.read_keyboard();
+}
+
+void key_wait_any(Console& console, AnswerFrom from) {
+    console.keys.flush();
+    console.keys.check_pending_error();
+    read_answer(console, from);
+}
+
+/// Where the prompt begins, so that the screen's edge cuts it after a word.
+int prompt_column(std::size_t text_length) {
+    if (text_length >= 74)
+        return screen_columns + 1;
+    if (text_length >= 66)
+        return 76;
+    return text_length >= 54 ? 68 : 56;
+}
+
+void msg_box_wait(Console& console, std::string_view text, AnswerFrom from) {
+    const Window line = message_line(console.screen, text);
+    console.screen.write({console.screen.rows(), prompt_column(str_trim_right(text).size())}, any_key_prompt,
+                         Ink::HotkeyInverse);
+    key_wait_any(console, from);
+}
+
+} // namespace
+
+void msg_error(Console& console, Message message, AnswerFrom from) {
+    const MessageEntry& entry = *std::ranges::find(message_table, message, &MessageEntry::message);
+    if (entry.sound == Sound::Attention)
+        console.sound_attention();
+    msg_box_wait(console, entry.text, from);
+}
+
+void msg_box(Console& console, std::string_view text) {
+    msg_box_wait(console, text, AnswerFrom::Reader);
+}
+
+void msg_read_error(Console& console) {
+    console.beep();
+    msg_error(console, Message::ReadError);
+}
+
+void msg_write_error(Console& console) {
+    console.beep();
+    msg_error(console, Message::WriteError);
+}
+
+void dlg_message_wait(Console& console, std::string_view text, AnswerFrom from) {
+    constexpr std::size_t longest_beside_prompt = 61;
+    const Window line = message_line(console.screen, text);
+    const int row = console.screen.rows();
+    if (text.size() <= longest_beside_prompt)
+        console.screen.write({row, 64}, " Press any key...", Ink::HotkeyInverse);
+    else
+        console.screen.write({row, 76}, " ... ", Ink::HotkeyInverse);
+    key_wait_any(console, from);
+}
+
+void file_gone_warning(Console& console, std::string_view name) {
+    dlg_message_wait(console, "WARNING: file " + std::string(str_trim_right(name)) + " can no longer be accessed");
+}
+
+void press_any_key_here(Console& console, Place at, Ink ink) {
+    const Window prompt = Window::label(console.screen, at, any_key_prompt, ink);
+    key_wait_any(console, AnswerFrom::Reader);
+}
+
+bool msg_question(Console& console, Question question) {
+    return dlg_ask_yes_no(console, std::string(question_text(question)) + "? (Y/N)");
+}
+
+bool dlg_ask_yes_no(Console& console, std::string_view text, AnswerFrom from) {
+    const Window line = message_line(console.screen, text);
+    return yes_no_read(console, from);
+}
+
+bool yes_no_read(Console& console, AnswerFrom from) {
+    console.keys.flush();
+    for (;;) {
+        const KeyCode key = read_answer(console, from);
+        const char letter = to_lower(static_cast<char>(key::character_of(key)));
+        if (letter == 'y' || key == key::enter)
+            return true;
+        if (letter == 'n' || key == key::esc)
+            return false;
+    }
+}
+
+} // namespace nuv::grafmenu

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "grafmenu/shell/console_settings.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace nuv::grafmenu {
+
+inline constexpr std::string_view line_end = "\r\n";
+
+/// A line as it goes out: cut to the line width, without trailing blanks, in characters that the printer has. An
+/// empty line is a full width of blanks.
+std::string printed_line(std::string_view text, const OutputPaging& paging);
+
+/// What stands at the top of the next page, line ends included.
+std::string page_header(const ConsoleSettings& settings);
+
+} // namespace nuv::grafmenu

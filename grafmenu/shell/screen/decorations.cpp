@@ -1,0 +1,45 @@
+#include "grafmenu/shell/screen/decorations.hpp"
+
+#include "common/text/strings.hpp"
+#include "grafmenu/shell/screen/date_time.hpp"
+
+namespace nuv::grafmenu {
+
+void win_menu_frame(Screen& screen, int row, int height, FrameStyle style) {
+    constexpr int lower_rows = 4;
+    screen.write({row + 1, 3}, module_title);
+    screen.write({row + 1, 58}, date_text() + "  " + time_text());
+    screen.frame({row, 1, screen_columns, height - lower_rows}, style);
+    screen.divider({row + 2, 1}, screen_columns, style);
+    screen.frame({row + height - lower_rows, 1, screen_columns, lower_rows}, style);
+}
+
+void win_list_item(Screen& screen, Place at, int width, std::string_view text, Ink ink) {
+    screen.blank(at, width);
+    screen.write(at, " " + std::string(text) + " ", ink);
+}
+
+void win_edit_keys_hint(Screen& screen, Place at) {
+    constexpr std::string_view hint = " \x1B E H \x1A   <Ctrl><Bksp>  <esc>  <cr>-OK ";
+    static_assert(hint.size() == edit_keys_hint_width);
+    screen.write(at, hint, Ink::Prompt);
+}
+
+void win_wait_line(Screen& screen, Place at, std::string_view text) {
+    screen.write(screen.write(at, " WAIT: ", Ink::Prompt), text, Ink::Prompt);
+}
+
+void file_header_line(Screen& screen, int row, std::string_view tag, std::string_view name, std::string_view header) {
+    screen.clear({row, 1, screen_columns, 2});
+    const Place name_at = screen.write({row, 2}, "header of " + str_pad_blank(tag, 8) + " ");
+    screen.write(name_at, " " + std::string(str_trim(name)) + " ", Ink::Prompt);
+    screen.write({row + 1, 2}, header, Ink::Item);
+}
+
+void hint_line_show(Screen& screen, Hint hint) {
+    const std::string_view text = hint == Hint::FileName ? " Enter (global) file name (or press <F1> to select file)"
+                                                         : " Use F10 key to select variable by its name";
+    screen.write_field({screen.rows(), 1}, text, screen_columns, Ink::HotkeyInverse);
+}
+
+} // namespace nuv::grafmenu
