@@ -87,7 +87,8 @@ std::optional<std::string> file_header_entry(Console& console, int row, std::str
 std::optional<SaveAs> save_file_dialog(Console& console, std::string_view title, char extension) {
     const std::string offered = with_extension(console.hooks.data_file_name(), extension);
     while (const auto name = file_name_entry(console, title, offered)) {
-        const auto header = file_header_entry(console, name_area(console.screen).row, console.settings.job_header, *name);
+        const auto header =
+            file_header_entry(console, name_area(console.screen).row, console.settings.job_header, *name);
         if (header && (!machine::file_exists(*name) || overwrite_question(console, *name)))
             return SaveAs{*name, *header};
     }

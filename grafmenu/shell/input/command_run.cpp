@@ -48,9 +48,9 @@ void KeyReader::batch_abort() {
 
 void KeyReader::drop_command_run() {
     stop_playing();
-    const Window line = Window::label(console_.screen, {1, 1},
-                                      " JXL: an error has occurred in NUV module          press any key to continue... ",
-                                      Ink::HotkeyInverse);
+    const Window line = Window::label(
+        console_.screen, {1, 1}, " JXL: an error has occurred in NUV module          press any key to continue... ",
+        Ink::HotkeyInverse);
     read_raw();
 }
 

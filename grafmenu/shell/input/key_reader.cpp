@@ -192,7 +192,8 @@ std::optional<MacroState> KeyReader::macro_state() const {
 }
 
 bool KeyReader::resume(const MacroState& state) {
-    auto file = machine::File::open(state.file_name, state.recording ? machine::Access::ReadWrite : machine::Access::Read);
+    auto file =
+        machine::File::open(state.file_name, state.recording ? machine::Access::ReadWrite : machine::Access::Read);
     if (!file || state.position < 0)
         return false;
     file->seek(std::min(static_cast<std::uint64_t>(state.position), file->size()));
