@@ -109,10 +109,4 @@ void append_value(std::string& bytes, double value, int value_bytes) {
         append_stored(bytes, static_cast<float>(value));
 }
 
-void append_field(std::string& bytes, std::string_view text, int width) {
-    const std::size_t end = bytes.size() + static_cast<std::size_t>(width);
-    bytes += text;
-    bytes.resize(end, ' ');
-}
-
 } // namespace nuv

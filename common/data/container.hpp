@@ -85,9 +85,6 @@ void append_stored(std::string& bytes, const T& record) {
 /// Appends a data value in single or double precision.
 void append_value(std::string& bytes, double value, int value_bytes);
 
-/// Appends a text, cut or blank-padded to the width of its field.
-void append_field(std::string& bytes, std::string_view text, int width);
-
 /// The first multiple of 512 at or after `position`.
 constexpr std::int64_t aligned_for_cases(std::int64_t position) {
     return (position + case_data_alignment - 1) / case_data_alignment * case_data_alignment;

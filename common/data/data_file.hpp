@@ -25,6 +25,7 @@ public:
 
     int case_count() const { return container_.shape().case_count; }
     int variable_count() const { return layout_.variable_count; }
+    const ContainerShape& shape() const { return container_.shape(); }
     const CaseLayout& layout() const { return layout_; }
     bool has_variable(int variable) const { return variable >= 1 && variable <= variable_count(); }
     bool has_case_names() const { return layout_.name_bytes > 0; }

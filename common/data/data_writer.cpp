@@ -48,9 +48,9 @@ std::string datafile_front(const DataFileDescription& description) {
                   DataFileInformation{.long_label_bytes = static_cast<std::int32_t>(long_labels.size()),
                                       .value_label_bytes = static_cast<std::int32_t>(value_labels.area.size()),
                                       .case_name_bytes = description.case_name_bytes});
-    append_field(header, description.header, file_header_length);
+    header += str_pad_blank(description.header, file_header_length);
     for (const VariableDescription& variable : description.variables) {
-        append_field(names, variable.name, variable_name_length);
+        names += str_pad_blank(variable.name, variable_name_length);
         append_stored(formats, std::int16_t{0});
         append_value(missing_codes, variable.missing_code, description.value_bytes);
     }
@@ -70,7 +70,7 @@ std::string datafile_front(const DataFileDescription& description) {
 
 void datafile_append_case(std::string& bytes, const DataFileDescription& description, std::string_view name,
                           std::span<const double> values) {
-    append_field(bytes, name, description.case_name_bytes);
+    bytes += str_pad_blank(name, description.case_name_bytes);
     for (const double value : values)
         append_value(bytes, value, description.value_bytes);
 }

@@ -73,6 +73,12 @@ struct ValueLabelEntry {
 };
 static_assert(sizeof(ValueLabelEntry) == 14 && offsetof(ValueLabelEntry, long_label_offset) == 12);
 
+/// The longest text of a condition. Its stored field has one more character, the recompile mark.
+inline constexpr int condition_text_length = 151;
+
+/// The program code of a condition's first constant. Codes from 0 up to it are variables, 0 being the case number.
+inline constexpr int first_constant_code = 1001;
+
 /// Starts the body of a selection-condition file. The constants, the codes and 152 characters of text follow.
 struct SelectionProgramHead {
     le::u16 compiled_here;

@@ -25,6 +25,9 @@ struct CaseSelection {
     std::string condition_name;   ///< The condition file last saved or loaded.
     std::string condition_header; ///< That file's line of text.
 
+    /// Whether the condition in force is in no file.
+    bool unsaved() const { return active && program.compiled_here; }
+
     void switch_off() { on = active = false; }
 };
 

@@ -2,12 +2,11 @@
 
 #include "codes/keys.hpp"
 #include "grafmenu/shell/data/data_set.hpp"
+#include "grafmenu/shell/dialogs/menu.hpp"
 
 #include <optional>
 
 namespace nuv::grafmenu {
-
-class Console;
 
 /// What happened while the front panel had the keys.
 struct PanelOutcome {
@@ -20,7 +19,7 @@ struct PanelOutcome {
 /// It stands in the lower box of the main screen, rows 20..23, and has its messages on rows 24 and 25.
 class FrontPanel {
 public:
-    FrontPanel(Console& console, DataSet& data) : console_(console), data_(data) {}
+    FrontPanel(Console& console, DataSet& data);
 
     /// Draws the items and their values, none highlighted.
     void draw();
@@ -28,13 +27,25 @@ public:
     /// The pass without a key at the start of a run: loads the named data file and the condition file in use.
     PanelOutcome refresh();
 
-    /// Acts on `key`, one of F1..F10, and goes on reading keys until one leaves the panel or a data file is loaded.
+    /// Acts on one of F1..F10, and goes on reading keys until one leaves the panel or a data file is loaded.
     /// PgDn only enters the panel, on its data-file item.
-    PanelOutcome run(KeyCode key);
+    PanelOutcome run(KeyCode pressed);
 
 private:
+    void draw_items(Highlight highlight);
+    void draw_data_file();
+    void draw_header();
+    bool leaves(KeyCode pressed, PanelOutcome& outcome) const;
+    void choose(PanelOutcome& outcome);
+    void drop_data_file();
+    void ask_for_data_file();
+    bool load_data_file();
+    void weight_select();
+    bool has_data_file();
+
     Console& console_;
     DataSet& data_;
+    Menu menu_;
 };
 
 } // namespace nuv::grafmenu

@@ -17,6 +17,9 @@ struct VariableListRows {
     int height = 3;
 };
 
+/// As many rows as the list needs and can have directly above `row`.
+VariableListRows varlist_rows_above(const DataSet& data, int row);
+
 /// Draws the start of the list of variables. What lies under it is not saved.
 void varlist_draw(Console& console, const DataSet& data, VariableListRows rows);
 

@@ -1,18 +1,13 @@
 #pragma once
 
 #include "common/data/case.hpp"
+#include "records/data_file.hpp"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace nuv::grafmenu {
-
-/// The width of a condition's stored text field. The last character is not part of the text.
-inline constexpr int condition_field_length = 152;
-
-/// The program code of the first constant. Codes from 0 up to it are variables, 0 being the case number.
-inline constexpr int first_constant_code = 1001;
 
 /// The negative program codes. Brackets and the end exist only while a condition is compiled.
 enum class ConditionOperator : std::int16_t {

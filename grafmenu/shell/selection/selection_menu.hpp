@@ -10,7 +10,7 @@ class Console;
 /// True when a new condition was typed and accepted. The screen is restored.
 bool selcond_menu(Console& console, DataSet& data, int row);
 
-/// Offers to save the condition, if one is in force that is in no file.
+/// Offers to save the condition, if one is in force.
 void selcond_offer_save(Console& console, DataSet& data);
 
 /// Compiles a handed-over condition text silently and clears its recompile mark. The selection is in force afterwards
