@@ -52,11 +52,12 @@ std::string condfile_bytes(const StoredCondition& condition, ContainerShape data
     data_shape.kind = DataFileKind::Select;
     std::string bytes = container_bytes(data_shape, sections);
 
-    append_stored(bytes, SelectionProgramHead{
-                             .include = condition.include,
-                             .next_constant = static_cast<std::int16_t>(first_constant_code + condition.constants.size()),
-                             .code_end = static_cast<std::int16_t>(condition.codes.size() + 1),
-                         });
+    append_stored(bytes,
+                  SelectionProgramHead{
+                      .include = condition.include,
+                      .next_constant = static_cast<std::int16_t>(first_constant_code + condition.constants.size()),
+                      .code_end = static_cast<std::int16_t>(condition.codes.size() + 1),
+                  });
     for (const double constant : condition.constants)
         append_value(bytes, constant, data_shape.value_bytes);
     for (const std::int16_t code : condition.codes)

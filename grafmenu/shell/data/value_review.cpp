@@ -52,13 +52,15 @@ void attach_labels(ReviewedValues& reviewed, const std::vector<ValueLabel>& labe
     if (labels.empty())
         return;
     std::vector<float>& values = reviewed.values;
-    if (const std::size_t room = static_cast<std::size_t>(workspace_bytes) / sizeof(ValueLabelEntry); values.size() > room) {
+    if (const std::size_t room = static_cast<std::size_t>(workspace_bytes) / sizeof(ValueLabelEntry);
+        values.size() > room) {
         values.resize(room);
         reviewed.complete = false;
     }
     reviewed.labels.resize(values.size());
     for (const ValueLabel& label : labels)
-        if (const auto found = std::ranges::lower_bound(values, label.value); found != values.end() && *found == label.value)
+        if (const auto found = std::ranges::lower_bound(values, label.value);
+            found != values.end() && *found == label.value)
             reviewed.labels[static_cast<std::size_t>(found - values.begin())] = label.text;
 }
 

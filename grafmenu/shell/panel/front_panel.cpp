@@ -17,7 +17,7 @@ namespace {
 constexpr Area panel_box{20, 1, screen_columns, 4};
 constexpr int first_row = panel_box.row + 1;
 constexpr int second_row = first_row + 1;
-constexpr int message_row = panel_box.last_row() + 1;
+constexpr int message_row = panel_box.row + panel_box.height;
 constexpr int title_column = 50;
 
 /// Places in the menu, which counts its gaps too.
@@ -193,7 +193,6 @@ void FrontPanel::drop_data_file() {
 
 void FrontPanel::ask_for_data_file() {
     Screen& screen = console_.screen;
-    data_.weight.on = false;
     data_.selection.switch_off();
     hint_line_show(screen, Hint::FileName);
     const auto typed = field_text_input(console_, {.at = {screen.rows() - 1, 2},

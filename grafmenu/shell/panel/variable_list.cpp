@@ -146,7 +146,8 @@ void data_specs_review(Console& console, DataSet& data) {
     const Window window(screen, screen.all());
     screen.write({2, 28}, "V A R I A B L E  L I S T");
     screen.frame(title_frame, FrameStyle::Double);
-    varlist_window(console, data, {.top = title_frame.last_row() + 1, .height = screen.rows() - 2 * title_frame.height});
+    varlist_window(console, data,
+                   {.top = title_frame.last_row() + 1, .height = screen.rows() - 2 * title_frame.height});
 }
 
 } // namespace nuv::grafmenu

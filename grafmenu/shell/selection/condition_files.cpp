@@ -74,8 +74,8 @@ std::optional<Container> open_condition_file(Console& console, const std::string
 std::optional<StoredCondition> read_usable(const Container& file, const DataFile& data_file) {
     try {
         StoredCondition stored = condfile_read_program(file);
-        const CompiledCondition condition =
-            stored.recompile ? selcond_compile(stored.text, data_file) : CompiledCondition{stored.codes, stored.constants};
+        const CompiledCondition condition = stored.recompile ? selcond_compile(stored.text, data_file)
+                                                             : CompiledCondition{stored.codes, stored.constants};
         if (!condition.well_formed(data_file.variable_count()))
             return std::nullopt;
         stored.codes = condition.codes;

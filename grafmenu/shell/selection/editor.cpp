@@ -25,11 +25,12 @@ constexpr int line_width = 76;
 class ConditionEditor {
 public:
     ConditionEditor(Console& console, DataSet& data)
-        : console_(console), screen_(console.screen), data_(data), program_(data.selection.program),
-          frame_{screen_.rows() - frame_height, 1, screen_columns, frame_height},
-          list_(varlist_rows_above(data, frame_.row)),
-          field_{.at = {frame_.row + 1, 3}, .capacity = condition_text_length, .width = line_width, .text = program_.text} {
-    }
+        : console_(console), screen_(console.screen), data_(data),
+          program_(data.selection.program), frame_{screen_.rows() - frame_height, 1, screen_columns, frame_height},
+          list_(varlist_rows_above(data, frame_.row)), field_{.at = {frame_.row + 1, 3},
+                                                              .capacity = condition_text_length,
+                                                              .width = line_width,
+                                                              .text = program_.text} {}
 
     /// The accepted condition; nothing after Esc.
     std::optional<CompiledCondition> run() {

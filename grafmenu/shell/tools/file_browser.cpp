@@ -30,7 +30,8 @@ std::vector<std::string> dir_list_files(Screen& screen, std::string_view pattern
     return names;
 }
 
-std::optional<std::string> pick_file(Console& console, const std::string& pattern, const std::vector<std::string>& names) {
+std::optional<std::string> pick_file(Console& console, const std::string& pattern,
+                                     const std::vector<std::string>& names) {
     Screen& screen = console.screen;
     const Area area = picker_area(screen, static_cast<int>(names.size()), names_per_row);
     const Window window = Window::box(screen, area, FrameStyle::Double);
@@ -42,7 +43,8 @@ std::optional<std::string> pick_file(Console& console, const std::string& patter
         const KeyCode pressed = picker.run(console);
         if (pressed == key::esc)
             return std::nullopt;
-        std::string path = std::string(path_split(pattern).directory) + names[static_cast<std::size_t>(picker.selected())];
+        std::string path =
+            std::string(path_split(pattern).directory) + names[static_cast<std::size_t>(picker.selected())];
         if (pressed == key::space)
             spawn_viewer_for_file(console, path);
         else if (path.size() > file_name_capacity)
@@ -58,7 +60,8 @@ std::string browse_pattern(std::string_view text) {
     if (text.find_first_of("*?") != std::string_view::npos)
         return std::string(text);
     const PathParts parts = path_split(text);
-    return std::string(parts.directory) + '*' + std::string(parts.extension.empty() ? ".*" : parts.extension.substr(0, 4));
+    return std::string(parts.directory) + '*' +
+           std::string(parts.extension.empty() ? ".*" : parts.extension.substr(0, 4));
 }
 
 std::optional<std::string> file_browser(Console& console, std::string_view text) {

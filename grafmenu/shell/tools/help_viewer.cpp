@@ -16,7 +16,8 @@ enum class Help { General, Program };
 
 /// None when the file is missing or holds no whole page.
 std::vector<HelpPage> read_help(Help help) {
-    const auto path = machine::find_on_path(std::string(help == Help::General ? "NUV" : graphics_module.code()) + ".HLP");
+    const auto path =
+        machine::find_on_path(std::string(help == Help::General ? "NUV" : graphics_module.code()) + ".HLP");
     const std::string text = path ? machine::read_file(*path).value_or("") : "";
     if (text.empty())
         return {};

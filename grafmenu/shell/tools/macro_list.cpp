@@ -7,7 +7,6 @@
 namespace nuv::grafmenu {
 namespace {
 
-constexpr int macro_count = 10;
 constexpr Area list_area{1, 1, screen_columns, 25};
 constexpr int first_row = 4;
 constexpr int last_row = 23;
