@@ -22,6 +22,7 @@ enum class OutputKind : std::uint8_t {
     StandardPort,
     File,
     OtherPort,
+    AnyPort,     ///< in a wish: a port, whichever the device has, rather than a file
     Unset = 255, ///< in an output environment: leave the device's output as it is
 };
 

@@ -1,0 +1,244 @@
+#include "common/devices/cgi_config.hpp"
+
+#include "common/text/paths.hpp"
+#include "common/text/strings.hpp"
+#include "platform/machine/directories.hpp"
+#include "platform/machine/environment.hpp"
+#include "platform/machine/files.hpp"
+#include "platform/machine/sound.hpp"
+
+#include <algorithm>
+
+namespace nuv {
+
+namespace {
+
+// The kit reads the marker lines as comments.
+constexpr std::string_view disabled_marker = ";@!NUV-<<";
+constexpr std::string_view banner = ";@!NUV<->Do not make any changes! Call NUV:GRAPHICS!";
+constexpr std::string_view registry_marker = ";@!NUVdr-";
+constexpr std::string_view scanned_marker = ";@!NUV>&>";
+constexpr std::string_view line_end = "\r\n";
+
+struct DefaultPort {
+    std::string_view driver, port;
+};
+
+// clang-format off
+constexpr DefaultPort default_ports[] = {
+    {"DICONIXL", "PRN"},
+    {"DICONIXH", "PRN"},
+    {"LASERJET", "PRN"},
+    {"QUIETJET", "PRN"},
+    {"IBMPRCOL", "PRN"},
+    {"IBMGPR",   "PRN"},
+    {"IBMQW3",   "PRN"},
+    {"TEK4695",  "PRN"},
+    {"VERSATEC", "PRN"},
+    {"DIAB150",  "PRN"},
+    {"HPPLOT",   "AUX"},
+    {"CGCGI",    ""},
+};
+// clang-format on
+constexpr std::string_view known_driver_port = "AUX";
+
+bool is_space(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+bool is_separator(char c) {
+    return is_space(c) || c == '=';
+}
+
+struct KeyAndValue {
+    std::string_view key, value;
+};
+
+/// Splits a line. A comment's key begins with its ";", so that no key that is asked for matches it.
+KeyAndValue cgicfg_take_key(std::string_view line) {
+    while (!line.empty() && is_space(line.back()))
+        line.remove_suffix(1);
+    const auto key = std::find_if_not(line.begin(), line.end(), is_separator);
+    const auto key_end = std::find_if(key, line.end(), is_separator);
+    return {{key, key_end}, {std::find_if_not(key_end, line.end(), is_separator), line.end()}};
+}
+
+/// A registry line's value is three digits: the known-driver code, the class and the use.
+std::optional<RegisteredDriver> cgicfg_parse_registry(std::string_view line) {
+    const auto [name, digits] = cgicfg_take_key(line.substr(registry_marker.size()));
+    if (digits.size() != 3 || digits.find_first_not_of("012") != std::string_view::npos)
+        return std::nullopt;
+    return RegisteredDriver{.name = std::string(name),
+                            .known_code = digits[0] - '0',
+                            .driver_class = static_cast<DriverClass>(digits[1] - '0'),
+                            .use = static_cast<DriverUse>(digits[2] - '0')};
+}
+
+std::string registry_line(const RegisteredDriver& driver) {
+    return std::string(registry_marker) +
+           formatted("%s=%d%d%d", driver.name.c_str(), driver.known_code, int(driver.driver_class), int(driver.use));
+}
+
+std::string config_path(std::string_view directory) {
+    return path_add_backslash(directory) + "cgi.cfg";
+}
+
+std::vector<std::string> directories_to_try(const DeviceSetupState& state) {
+    std::vector<std::string> directories{state.cfg_dir.str()};
+    if (state.cfg_dir_known)
+        return directories;
+    if (!state.cfg_dir.empty())
+        directories.emplace_back();
+    directories.push_back({machine::current_drive(), ':', '\\'});
+    if (const auto directory = machine::environment("CGIPATH"))
+        directories.push_back(*directory);
+    return directories;
+}
+
+} // namespace
+
+CgiConfig::CgiConfig(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t length = std::min(text.find('\n'), text.size() - 1) + 1;
+        add_line(text.substr(0, length));
+        text.remove_prefix(length);
+    }
+}
+
+void CgiConfig::add_line(std::string_view text) {
+    if (text.starts_with(banner)) { // what stands above it is the system's
+        own_lines_.insert(own_lines_.end(), kit_lines_.begin(), kit_lines_.end());
+        kit_lines_.clear();
+    } else if (text.starts_with(scanned_marker)) {
+        drivers_scanned_ = true;
+    } else if (text.starts_with(registry_marker)) {
+        if (auto driver = cgicfg_parse_registry(text))
+            drivers_.push_back(std::move(*driver));
+    } else {
+        const bool disabled = text.starts_with(disabled_marker);
+        kit_lines_.push_back({std::string(text.substr(disabled ? disabled_marker.size() : 0)), disabled});
+    }
+}
+
+std::optional<CgiConfig> CgiConfig::read(DeviceSetupState& state) {
+    const auto text = cgicfg_open(state);
+    if (!text)
+        machine::beep();
+    if (!text || text->empty())
+        return std::nullopt;
+    CgiConfig config(*text);
+    return state.devices_checked ? CgiConfig(config.kit_text()) : config;
+}
+
+bool CgiConfig::write(const DeviceSetupState& state) const {
+    return state.cfg_dir_known && !failed(machine::replace_file(config_path(state.cfg_dir.view()), text()));
+}
+
+std::string CgiConfig::text() const {
+    std::string text;
+    const auto add_lines = [&](const std::vector<Line>& lines) {
+        for (const Line& line : lines)
+            text.append(line.disabled ? disabled_marker : "").append(line.text);
+    };
+    add_lines(own_lines_);
+    if (drivers_scanned_)
+        text.append(scanned_marker).append(line_end);
+    for (const RegisteredDriver& driver : drivers_)
+        text.append(registry_line(driver)).append(line_end);
+    text.append(banner).append(line_end);
+    add_lines(kit_lines_);
+    return text;
+}
+
+std::string CgiConfig::kit_text() const {
+    std::string text;
+    for (const Line& line : kit_lines_)
+        text += line.text;
+    return text;
+}
+
+std::optional<std::string> CgiConfig::fixed_value(std::string_view key) const {
+    if (auto variable = machine::environment(str_upper(key)))
+        return variable;
+    for (const DefaultPort& row : default_ports)
+        if (str_equal_ignoring_case(row.driver, key))
+            return std::string(row.port);
+    for (const RegisteredDriver& driver : drivers_)
+        if (driver.known_code != 0 && str_equal_ignoring_case(driver.name, key))
+            return std::string(known_driver_port);
+    return std::nullopt;
+}
+
+std::optional<ConfigSetting> CgiConfig::get(std::string_view key) const {
+    if (const auto value = fixed_value(key))
+        return ConfigSetting{.value = *value, .is_fixed = true};
+    if (const auto values = values_in_file(key); !values.empty())
+        return ConfigSetting{.value = values.front(), .is_fixed = false};
+    return std::nullopt;
+}
+
+std::vector<std::string> CgiConfig::values_in_file(std::string_view key) const {
+    std::vector<std::string> values;
+    for (const auto* lines : {&own_lines_, &kit_lines_})
+        for (const Line& line : *lines)
+            if (const auto parts = cgicfg_take_key(line.text);
+                !line.disabled && str_equal_ignoring_case(parts.key, key))
+                values.emplace_back(parts.value);
+    return values;
+}
+
+ConfigChange CgiConfig::set_key(std::string_view key, std::string_view value) {
+    const auto setting = get(key);
+    if (setting ? str_equal_ignoring_case(setting->value, value) : value.empty())
+        return ConfigChange::Unchanged;
+    if (setting && setting->is_fixed)
+        return ConfigChange::Refused;
+
+    const auto has_key = [&](const Line& line) {
+        return !line.disabled && str_equal_ignoring_case(cgicfg_take_key(line.text).key, key);
+    };
+    std::erase_if(own_lines_, has_key);
+    for (Line& line : kit_lines_) {
+        if (!has_key(line))
+            continue;
+        if (str_equal_ignoring_case(cgicfg_take_key(line.text).value, value))
+            return ConfigChange::Changed;
+        line.disabled = true;
+    }
+    if (!value.empty())
+        own_lines_.insert(own_lines_.begin(), {std::string(key).append("=").append(value).append(line_end)});
+    return ConfigChange::Changed;
+}
+
+void CgiConfig::register_drivers(std::vector<RegisteredDriver> drivers) {
+    drivers_ = std::move(drivers);
+    drivers_scanned_ = true;
+}
+
+std::optional<std::string> cgicfg_open(DeviceSetupState& state) {
+    for (const std::string& directory : directories_to_try(state)) {
+        if (directory.size() > state.cfg_dir.capacity)
+            continue;
+        if (auto text = machine::read_file(config_path(directory))) {
+            state.cfg_dir = directory;
+            state.cfg_dir_known = true;
+            return std::move(*text);
+        }
+    }
+    return std::nullopt;
+}
+
+bool cgicfg_restore_kit_file(DeviceSetupState& state) {
+    const auto text = cgicfg_open(state);
+    if (!text)
+        return false;
+    const std::string kit_text = CgiConfig(*text).kit_text();
+    return kit_text == *text || !failed(machine::replace_file(config_path(state.cfg_dir.view()), kit_text));
+}
+
+std::string_view cgicfg_take_word(std::string_view text) {
+    const auto start = std::find_if_not(text.begin(), text.end(), is_space);
+    return {start, std::find_if(start, text.end(), is_space)};
+}
+
+} // namespace nuv

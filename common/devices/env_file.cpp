@@ -1,0 +1,26 @@
+#include "common/devices/env_file.hpp"
+
+#include "common/files/byte_stream.hpp"
+#include "platform/machine/files.hpp"
+#include "records/files.hpp"
+
+namespace nuv {
+
+bool envfile_read(std::string_view name, PageOptions& page_options, ColourPatternTable& colour_patterns,
+                  DeviceChoices& devices) {
+    const std::string contents = machine::read_file(name).value_or("");
+    if (contents.size() < sizeof(EnvFile))
+        return false;
+    const auto file = ByteReader(contents).read<EnvFile>();
+    if (file.signature != style_file_signature || file.kind != EnvFile::kind_letter)
+        return false;
+
+    page_options = file.page_options;
+    colour_patterns = file.colour_patterns;
+    for (const DriverClass driver_class : all_driver_classes)
+        if (!file.devices[driver_class].driver_name.empty())
+            devices[driver_class] = file.devices[driver_class];
+    return true;
+}
+
+} // namespace nuv
