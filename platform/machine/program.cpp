@@ -135,7 +135,7 @@ std::optional<int> run_child(std::string_view program, std::string_view argument
     const auto place = resolve_path(program);
     if (!place || place->drive != 'N')
         return std::nullopt;
-    Process child({.command = {place->path, std::string(argument)}});
+    Process child({.command = {place->path, std::string(argument)}, .joins_machine = true});
     if (!child.started())
         return std::nullopt;
     for (;;) {

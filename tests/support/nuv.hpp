@@ -18,6 +18,8 @@ struct Picture {
 /// Keeps a failed comparison from printing every pixel.
 void PrintTo(const Picture& picture, std::ostream* out);
 
+Picture read_png(const std::string& path);
+
 /// The whole system, driven through `nuv --script -`. A command that fails throws, with the screen in its message.
 class Nuv {
 public:

@@ -1,5 +1,7 @@
 #include "platform/machine/internal/process.hpp"
 
+#include "platform/machine/internal/hardware.hpp"
+
 #include <array>
 #include <csignal>
 #include <fcntl.h>
@@ -23,6 +25,13 @@ struct Pipe {
         }
     }
 };
+
+void keep_descriptors_back() {
+    constexpr int highest_in_use = 255;
+    for (int number = STDERR_FILENO + 1; number <= highest_in_use; ++number)
+        fcntl(number, F_SETFD, FD_CLOEXEC);
+    unsetenv(hardware_variable);
+}
 
 /// In the forked child: becomes the program, and returns only when that fails.
 void become(const ProcessOptions& options, char* const* arguments, pid_t parent) {
@@ -54,6 +63,8 @@ Process::Process(const ProcessOptions& options) : own_group_(options.own_group) 
     const pid_t parent = getpid();
     id_ = fork();
     if (id_ == 0) {
+        if (!options.joins_machine)
+            keep_descriptors_back();
         fcntl(life.write.get(), F_SETFD, 0);
         become(options, arguments.data(), parent);
         _exit(write(failure.write.get(), "!", 1) == 1 ? 127 : 126);

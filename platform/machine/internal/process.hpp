@@ -16,10 +16,11 @@ struct ProcessEnd {
 
 struct ProcessOptions {
     std::vector<std::string>
-        command;            ///< The program, looked up on Linux's PATH when it has no slash, and its arguments.
-    std::string directory;  ///< Empty: this process's.
-    int output = -1;        ///< Takes standard output and error; otherwise output is dropped and errors pass.
-    bool own_group = false; ///< So that stopping it also stops what it started.
+        command;                ///< The program, looked up on Linux's PATH when it has no slash, and its arguments.
+    std::string directory;      ///< Empty: this process's.
+    int output = -1;            ///< Takes standard output and error; otherwise output is dropped and errors pass.
+    bool own_group = false;     ///< So that stopping it also stops what it started.
+    bool joins_machine = false; ///< Whether it is one of our programs, and inherits the machine.
 };
 
 /// A child process. It reads no standard input and outlives neither this object nor this process.

@@ -1,0 +1,98 @@
+#include "package/nuv/script/script.hpp"
+#include "package/nuv/window/desktop.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <strings.h>
+
+namespace {
+
+using namespace nuv;
+using package::Failure;
+namespace fs = std::filesystem;
+
+constexpr std::string_view usage = R"(usage: nuv [--script FILE] [FOLDER]
+
+Runs NUV:GRAPHICS in a window, with FOLDER (default: the current one) as drive C:.
+Printed pages go to FOLDER/spool, and to the program that NUV_PRINT names.
+
+  --script FILE   run without a window, by the commands in FILE (- for standard input):
+                    key NAME...     press keys: a, Enter, Esc, Up, PgDn, F1, Ctrl+C, Alt+F3
+                    type TEXT       press a key for each character
+                    burst NAME...   queue keys all at once
+                    mouse DX DY     move the mouse
+                    click left|right|both [double]
+                    expect TEXT     fail unless the text screen shows TEXT
+                    screen FILE     write the text screen as UTF-8
+                    picture FILE    write what the window would show as PNG
+                    block FILE      write the shared block
+  --help          show this text
+)";
+
+struct CommandLine {
+    std::optional<std::string> script, folder;
+    bool help = false;
+};
+
+CommandLine parse(std::span<char*> arguments) {
+    CommandLine line;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string argument = arguments[i];
+        if (argument == "--help")
+            line.help = true;
+        else if (argument == "--script" && i + 1 < arguments.size())
+            line.script = arguments[++i];
+        else if (!argument.starts_with('-') && !line.folder)
+            line.folder = argument;
+        else
+            throw Failure("cannot make sense of " + argument + "; try --help");
+    }
+    return line;
+}
+
+/// A folder that cannot be written goes without; the programs then find the installation's file.
+void provide_kit_configuration(const fs::path& folder, const fs::path& installation) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error))
+        if (strcasecmp(entry->path().filename().c_str(), "cgi.cfg") == 0)
+            return;
+    if (fs::copy_file(installation / "cgi.cfg", folder / "cgi.cfg", error))
+        fs::permissions(folder / "cgi.cfg", fs::perms::owner_write, fs::perm_options::add, error);
+}
+
+int run(const CommandLine& line) {
+    const std::string folder = line.folder.value_or(".");
+    if (!fs::is_directory(folder))
+        throw Failure("there is no folder " + folder);
+    std::ifstream script_file;
+    if (line.script && *line.script != "-") {
+        script_file.open(*line.script);
+        if (!script_file || fs::is_directory(*line.script))
+            throw Failure("cannot read the script " + *line.script);
+    }
+    provide_kit_configuration(folder, machine::installation_folder());
+
+    package::watch_for_signals();
+    machine::Pc pc({.drive_c = folder, .drive_n = machine::installation_folder(), .scripted = line.script.has_value()});
+    package::Supervisor supervisor(pc, machine::program_folder());
+    if (line.script)
+        return package::run_script(pc, supervisor, script_file.is_open() ? script_file : std::cin);
+    package::run_on_desktop(pc, supervisor);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const CommandLine line = parse({argv, argv + argc});
+        if (!line.help)
+            return run(line);
+        std::cout << usage;
+        return 0;
+    } catch (const std::exception& failure) {
+        std::cerr << "nuv: " << failure.what() << '\n';
+        return 1;
+    }
+}
