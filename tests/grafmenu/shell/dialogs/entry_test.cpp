@@ -1,0 +1,140 @@
+#include "grafmenu/shell/dialogs/file_dialogs.hpp"
+#include "grafmenu/shell/dialogs/list_entry.hpp"
+#include "grafmenu/shell/dialogs/number_entry.hpp"
+#include "tests/support/test_machine.hpp"
+
+#include <gtest/gtest.h>
+
+namespace nuv::grafmenu {
+namespace {
+
+struct Entry : testing::Test {
+    test::TestMachine pc;
+    Console console;
+    const NumberField number{.at = {5, 10}, .width = 7, .decimals = 2, .message_at = {6, 10}};
+
+    test::TestMachine& sees(std::string text) {
+        return pc.then([this, text] { EXPECT_TRUE(pc.shows(text)) << text << '\n' << pc.screen(); });
+    }
+};
+
+TEST_F(Entry, EditingKeys) {
+    // clang-format off
+    const std::pair<const char*, const char*> cases[] = {
+        {"x Enter",                          "x"},
+        {"Right x Enter",                    "axc"},
+        {"Right Ins x y z Ins Enter",        "axyzb"},
+        {"End d e f g Down",                 "abcde"},
+        {"End Backspace Home Del Left Up",   "b"},
+        {"End Ctrl+Backspace Backspace F5",  ""},
+        {"x y Esc",                          "abc"},
+    };
+    // clang-format on
+    for (const auto& [keys, text] : cases) {
+        TextField field{.capacity = 5, .text = "abc", .selected = true};
+        pc.keys(keys);
+        text_edit(console, field);
+        EXPECT_EQ(field.text, text) << keys;
+    }
+}
+
+TEST_F(Entry, AFileFieldBrowsesOnF1AndOnAPattern) {
+    std::vector<std::string> patterns;
+    console.settings.data_directory = "DATA\\";
+    console.hooks.file_browser = [&](const std::string& pattern) {
+        patterns.push_back(pattern);
+        return patterns.size() == 1 ? std::nullopt : std::optional<std::string>("IRIS.NUV");
+    };
+    pc.keys("F1 Ctrl+Backspace").type("i?is").keys("Enter");
+    EXPECT_EQ(field_text_input(console, {.capacity = 40, .kind = FieldKind::FileName}), "IRIS.NUV");
+    EXPECT_EQ(patterns, (std::vector<std::string>{"DATA\\*.nuv", "i?is"}));
+}
+
+TEST_F(Entry, AWholeNumberIsAskedForUntilItIsSound) {
+    pc.type("40000").keys("Enter");
+    sees(" TOO  LARGE ").type("0").keys("Enter");
+    sees(" TOO  SMALL ").type("2.5").keys("Enter");
+    sees(" Correct it ").keys("Ctrl+Backspace 7 Down");
+    EXPECT_EQ(int_entry(console, number, 3, {1, 300}), 7);
+    EXPECT_EQ(console.keys.current(), key::down);
+    EXPECT_EQ(pc.row(4), "         7");
+    EXPECT_EQ(pc.row(5), "");
+}
+
+TEST_F(Entry, RealNumbersKeepTheirDigitsAndReachTheirLimits) {
+    pc.keys("Enter").type(".999").keys("Enter Esc");
+    EXPECT_EQ(real_entry(console, number, 0.12345f, {0, 1}), 0.12345f);
+    EXPECT_EQ(real_entry(console, number, 0.5f, {0.999f, 0.999f}), 0.999f);
+    EXPECT_EQ(real_entry(console, number, 0.5f, {0, 1}), std::nullopt);
+}
+
+TEST_F(Entry, F10PicksAVariableNumberByName) {
+    console.hooks.variable_names = [] { return std::vector<std::string>{"A", "B", "C"}; };
+    pc.keys("F10 Right Enter");
+    EXPECT_EQ(int_entry(console, {.width = 4, .kind = FieldKind::VariableNumber}, 1, {1, 3}), 2);
+}
+
+TEST_F(Entry, NumberLists) {
+    const auto enter = [&](const std::string& text) {
+        TextField field{.capacity = 70, .text = text};
+        return numlist_entry(console, field, {.max_count = 12, .max_value = 12}, 3);
+    };
+    pc.keys("Enter Enter Enter");
+    EXPECT_EQ(enter("9 1-3 12").numbers, (std::vector{9, 1, 2, 3, 12}));
+    EXPECT_EQ(enter("2-").numbers, std::vector{2});
+    EXPECT_EQ(enter("*").numbers.size(), 12u);
+
+    // clang-format off
+    const std::pair<const char*, const char*> faults[] = {
+        {"3-1",         "b≤a IN: a-b"},
+        {"1-2-3",       "UNEXP. \"-\""},
+        {"-3",          "UNEXP. \"-\""},
+        {"1,2",         "CHARACTER"},
+        {"99999999999", "TOO LARGE"},
+        {"0",           "TOO SMALL"},
+        {"1-12 1",      "TOO MANY"},
+    };
+    // clang-format on
+    for (const auto& [text, message] : faults) {
+        pc.keys("Enter");
+        sees(message).keys("Esc");
+        EXPECT_EQ(enter(text).key, key::esc) << text;
+    }
+}
+
+TEST_F(Entry, BoundariesMustAscendAndMakeTwoCategories) {
+    const auto retype = [&](const char* text) { pc.keys("Ctrl+Backspace").type(text).keys("Enter"); };
+    retype("1 3 2");
+    sees(" a > b");
+    retype("1 2");
+    sees("Define at least 2 categories");
+    retype("1 2 x");
+    sees("Unexpected character");
+    retype("1 2 3 4 5 6");
+    sees("too many");
+    retype("-.5 1.5 3.5 4.5 10.5");
+    EXPECT_EQ(cut_points_entry(console, {.max_count = 5}).value().values, (std::vector{-.5f, 1.5f, 3.5f, 4.5f, 10.5f}));
+}
+
+TEST(FileNames, AreCompletedOrRefused) {
+    EXPECT_EQ(file_name_normalise(" c:data  "), "c:data.NUV");
+    EXPECT_EQ(file_name_normalise("data.text"), "data.tex");
+    EXPECT_EQ(file_name_normalise("..\\data"), "..\\data.NUV");
+    EXPECT_EQ(file_name_normalise("v1.0\\data.s"), "v1.0\\data.s");
+    for (const char* name : {"", "a b", "~x", "12", "ab:c"})
+        EXPECT_EQ(file_name_normalise(name), std::nullopt) << name;
+}
+
+TEST_F(Entry, SavingOverAFileNeedsAYes) {
+    pc.drive_c().write("survey.s", "");
+    console.hooks.data_file_name = [] { return "survey.nuv"; };
+    console.settings.job_header = "my job";
+    pc.keys("Enter Enter");
+    sees("OVERWRITE?").keys("n").type("other.s").keys("Enter Enter");
+    const SaveAs target = save_file_dialog(console, " Save ", 's').value();
+    EXPECT_EQ(target.name, "other.s");
+    EXPECT_EQ(target.header, "my job");
+}
+
+} // namespace
+} // namespace nuv::grafmenu

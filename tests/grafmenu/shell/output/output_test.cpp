@@ -1,0 +1,105 @@
+#include "grafmenu/shell/dialogs/fatal.hpp"
+#include "grafmenu/shell/output/page_text.hpp"
+#include "tests/support/test_machine.hpp"
+
+#include <gtest/gtest.h>
+
+namespace nuv::grafmenu {
+namespace {
+
+struct Reports : testing::Test {
+    test::TestMachine pc;
+    Console console;
+    Output& output = console.output;
+    ConsoleSettings& settings = console.settings;
+    const test::Folder& drive = pc.drive_c();
+
+    void to_disk() {
+        pc.type("out.d").keys("Enter Enter");
+        output.set_mode(OutputMode::Disk);
+        output.select();
+    }
+};
+
+TEST(PrintedLine, FitsThePrinter) {
+    EXPECT_EQ(printed_line("abc   ", {}), "abc");
+    EXPECT_EQ(printed_line("", {}), std::string(79, ' '));
+    EXPECT_EQ(printed_line(std::string(100, '\x82'), {}), std::string(79, '\x82'));
+    EXPECT_EQ(printed_line("\x82\xC4\xE1", {.printer_kind = PrinterKind::Ascii}), "e-b");
+}
+
+TEST_F(Reports, AFullPageIsFollowedByAHeader) {
+    console.hooks.data_file_header = [] { return "Iris data   "; };
+    to_disk();
+    settings.report_style = ReportStyle::Short;
+    settings.print_flags = ConsoleSettings::no_date | ConsoleSettings::no_time;
+    settings.paging = {.current_line = 4, .page_number = 999};
+    std::string expected;
+    for (int line = 1; line < 56; ++line) {
+        output.line("x");
+        expected += "x\r\n";
+    }
+    output.line("last");
+    expected += "last\r\f\r\nNUV/3:   G R A P H I C S" + std::string(47, ' ') + "PAGE 999\r\nIris data\r\n\r\n";
+    EXPECT_EQ(drive.read("out.d"), expected);
+    EXPECT_EQ(settings.paging.page_number, 1);
+}
+
+TEST_F(Reports, ADiskFileGoesOnInTheNextRun) {
+    to_disk();
+    output.line("one");
+    Console next;
+    next.settings = settings;
+    ASSERT_TRUE(next.output.resume(output.position()));
+    next.output.line("two");
+    EXPECT_EQ(drive.read("out.d"), "one\r\ntwo\r\n");
+
+    next.settings.output_file_name = "gone.d";
+    EXPECT_FALSE(next.output.resume(0));
+    EXPECT_EQ(next.settings.output_mode, OutputMode::Off);
+}
+
+TEST_F(Reports, ThePrinterGetsOneJob) {
+    output.set_mode(OutputMode::Printer);
+    output.select();
+    output.line("one");
+    output.line("two");
+    output.set_mode(OutputMode::Off);
+    const auto jobs = drive.list("spool");
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(drive.read("spool/" + jobs[0]), "one\r\ntwo\r\n");
+}
+
+TEST_F(Reports, ARefusedPrinterSwitchesOutputOffAndCountsNoLine) {
+    drive.write("spool", "a file where the folder should be");
+    output.set_mode(OutputMode::Printer);
+    pc.keys("y").then([&] { EXPECT_TRUE(pc.shows("Printer not ready")); }).keys("n");
+    output.line("one");
+    EXPECT_EQ(settings.output_mode, OutputMode::Off);
+    EXPECT_EQ(settings.paging.current_line, 1);
+}
+
+TEST_F(Reports, AStopIsNotedInTheFile) {
+    to_disk();
+    pc.burst("Ctrl+C");
+    pc.keys("y");
+    output.line("one");
+    EXPECT_FALSE(output.is_on());
+    EXPECT_EQ(drive.read("out.d"), "\r\nTerminated by user");
+}
+
+TEST_F(Reports, AFullDiskOffersANewFileAndThenTheExit) {
+    to_disk();
+    const test::DiskLimit limit(12);
+    output.line("1234567890");
+    pc.keys("y").type("more.d").keys("Enter Enter");
+    output.line("abcdefghij");
+    EXPECT_EQ(drive.read("more.d"), "abcdefghij\r\n");
+
+    pc.keys("n y");
+    EXPECT_THROW(output.line("x"), FatalExit);
+    EXPECT_EQ(settings.output_mode, OutputMode::Off);
+}
+
+} // namespace
+} // namespace nuv::grafmenu

@@ -1,0 +1,68 @@
+#include "grafmenu/shell/console.hpp"
+#include "tests/support/test_machine.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace nuv::grafmenu {
+namespace {
+
+struct ShellScreen : testing::Test {
+    test::TestMachine pc;
+    Console console;
+    Screen& screen = console.screen;
+
+    machine::Cell cell(Place at) { return machine::text_cells()[(at.row - 1) * screen_columns + at.column - 1]; }
+};
+
+TEST_F(ShellScreen, TextIsCutAtTheEdgeInsteadOfWrapping) {
+    screen.write({1, 78}, "abcdef");
+    screen.write({26, 1}, "below");
+    screen.write({3, -1}, "..left");
+    EXPECT_TRUE(pc.row(0).ends_with(" abc"));
+    EXPECT_EQ(pc.row(1), "");
+    EXPECT_EQ(pc.row(2), "left");
+}
+
+TEST_F(ShellScreen, InverseInksExchangeTheColoursAndDoNotBlink) {
+    console.settings.colours[static_cast<int>(Ink::Hotkey)] = 0x9E;
+    screen.write({1, 1}, "x", Ink::HotkeyInverse);
+    EXPECT_EQ(cell({1, 1}).attribute, 0x69);
+}
+
+TEST_F(ShellScreen, DeeplyNestedWindowsGiveBackAllOfATallScreen) {
+    console.settings.screen_rows = 43;
+    console.apply_settings();
+    screen.write({43, 1}, "bottom", Ink::Item);
+    const auto before = screen.save(screen.all());
+    {
+        std::vector<Window> windows;
+        for (int row = 20; row < 35; ++row)
+            windows.push_back(Window::box(screen, screen.from_row(row)));
+        EXPECT_FALSE(pc.shows("bottom"));
+        while (!windows.empty())
+            windows.pop_back();
+    }
+    EXPECT_EQ(screen.save(screen.all()), before);
+}
+
+TEST_F(ShellScreen, TheProgressBarFollowsTheCountAndClosesAtTheTotal) {
+    console.progress.begin(990);
+    console.progress.step(10);
+    EXPECT_TRUE(pc.shows(" ▌░"));
+    for (int counter = 11; counter <= 500; ++counter)
+        console.progress.step(counter);
+    EXPECT_EQ(std::ranges::count(machine::text_cells(), '\xDB', &machine::Cell::character), 25);
+    console.progress.step(989);
+    EXPECT_TRUE(console.progress.running());
+    console.progress.step(990);
+    EXPECT_FALSE(pc.shows("Processing the data"));
+
+    console.progress.begin(0);
+    console.progress.step(0);
+    EXPECT_FALSE(console.progress.running());
+}
+
+} // namespace
+} // namespace nuv::grafmenu
