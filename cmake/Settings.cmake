@@ -1,5 +1,6 @@
 # Language, warnings and the layout of the build tree, which is also that of an installation.
 
+option(BUILD_TESTING "Build the tests" ON)
 option(NUV_WERROR "Treat warnings as errors" OFF)
 option(NUV_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 

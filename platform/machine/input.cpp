@@ -67,7 +67,7 @@ bool wait_for_input(std::optional<std::chrono::milliseconds> timeout) {
         const std::uint32_t inputs = shared.inputs;
         if (peek_key() || mouse_was_used(program))
             return true;
-        if (Attachment::power_off != 0)
+        if (Attachment::switched_off())
             throw PowerOff{};
         if (program.on_idle) {
             program.on_idle();

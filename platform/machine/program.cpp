@@ -20,7 +20,7 @@ constexpr int cut_off = 255;
 void on_ending_signal(int /*signal*/) {
     // A program that does not come to look for input in this time is ended by the alarm.
     constexpr unsigned seconds_to_unwind = 3;
-    Attachment::power_off = 1;
+    Attachment::switch_off();
     alarm(seconds_to_unwind);
 }
 

@@ -16,9 +16,16 @@ Attachment::~Attachment() {
     current_ = previous_;
 }
 
+void Attachment::switch_off() {
+    power_off_ = 1;
+    // The program may have looked at the flag already and be about to sleep.
+    if (current_ != nullptr)
+        ++current_->hardware.wakeups;
+}
+
 void Attachment::catch_up() {
     // A destructor may look for keys while the program is already on its way out.
-    if (power_off != 0 && std::uncaught_exceptions() == 0)
+    if (switched_off() && std::uncaught_exceptions() == 0)
         throw PowerOff{};
     while (ticks_seen_ != hardware.ticks) {
         ++ticks_seen_;

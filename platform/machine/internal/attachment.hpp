@@ -28,12 +28,13 @@ public:
 
     /// Throws `PowerOff` when that is due, and delivers the ticks that have passed.
     void poll() {
-        if (power_off != 0 || hardware.ticks != ticks_seen_)
+        if (switched_off() || hardware.ticks != ticks_seen_)
             catch_up();
     }
 
-    /// Set by the handler of the signals that end a program.
-    static inline volatile std::sig_atomic_t power_off = 0;
+    /// For the handler of the signals that end a program.
+    static void switch_off();
+    static bool switched_off() { return power_off_ != 0; }
 
     Hardware& hardware;
     MouseMarks mouse;
@@ -47,6 +48,7 @@ public:
 private:
     void catch_up();
 
+    static inline volatile std::sig_atomic_t power_off_ = 0;
     static inline Attachment* current_ = nullptr;
     Attachment* previous_;
     std::uint32_t ticks_seen_;
