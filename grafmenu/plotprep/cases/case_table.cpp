@@ -27,4 +27,11 @@ std::vector<int> CaseTable::sort_by_cell(std::span<const Slot> groups) {
     return sizes;
 }
 
+std::vector<std::uint8_t> case_bits(const std::vector<bool>& marks) {
+    std::vector<std::uint8_t> bytes((marks.size() + 7) / 8);
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        bytes[i / 8] |= marks[i] ? 1 << i % 8 : 0;
+    return bytes;
+}
+
 } // namespace nuv::grafmenu

@@ -33,4 +33,7 @@ private:
     std::vector<std::string> labels_;
 };
 
+/// Marks in the form that the builders take: bit i % 8 of byte i / 8 for case i.
+std::vector<std::uint8_t> case_bits(const std::vector<bool>& marks);
+
 } // namespace nuv::grafmenu

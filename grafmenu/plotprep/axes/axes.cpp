@@ -1,0 +1,32 @@
+#include "grafmenu/plotprep/axes/axes.hpp"
+
+#include "grafmenu/plotprep/builders/plot_settings.hpp"
+
+namespace nuv::grafmenu {
+
+ScaleRecord linear_scale(AxisSpan span, ScalingMode mode) {
+    return {.type = ScaleType::Linear, .mode = mode, .min = span.start, .max = span.end, .step = span.step};
+}
+
+bool place_axis_labels(Builder2D& graph, AxisId axis, std::span<const AxisLabel> labels) {
+    bool placed = false;
+    for (const AxisLabel& label : labels)
+        placed |= graph.add_axis_label(axis, label.position, label.text);
+    if (placed)
+        gdoc_axis_set_ticks(
+            graph.axis(axis),
+            {.major_size = 2, .major_kind = TickKind::Inside, .minor_size = 0, .minor_kind = TickKind::Off});
+    return placed;
+}
+
+bool place_value_labels(const Preparation& prep, Builder2D& graph, AxisId axis, const Slot& slot) {
+    return prep.options.alpha_categories && place_axis_labels(graph, axis, axis_value_labels(prep, slot));
+}
+
+void scale_axis_for_points(Builder2D& graph, AxisId axis, ValueRange range) {
+    const AxisSpan whole_steps{.start = range.min - 1, .end = range.max + 1, .step = 1};
+    const bool labelled = graph.axis(axis).values_mode == ValuesMode::Text && whole_steps.start < whole_steps.end;
+    graph.scale(axis) = linear_scale(labelled ? whole_steps : axis_nice_scale(range_widen(range, 0.05)));
+}
+
+} // namespace nuv::grafmenu

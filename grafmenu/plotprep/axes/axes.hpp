@@ -1,0 +1,23 @@
+#pragma once
+
+#include "grafmenu/plotprep/axes/nice_scale.hpp"
+#include "grafmenu/plotprep/builders/builder_2d.hpp"
+#include "grafmenu/plotprep/labels/axis_labels.hpp"
+
+/// The scales and labels that the plot routines give their axes.
+namespace nuv::grafmenu {
+
+/// A linear scale over a span.
+ScaleRecord linear_scale(AxisSpan span, ScalingMode mode = ScalingMode::ManualFromZero);
+
+/// Writes texts along an axis in place of its numbers. False when there are none, or no room for them.
+bool place_axis_labels(Builder2D& graph, AxisId axis, std::span<const AxisLabel> labels);
+
+/// The same with the value labels of a slot's variable, if the user asks for alphanumeric category values.
+bool place_value_labels(const Preparation& prep, Builder2D& graph, AxisId axis, const Slot& slot);
+
+/// Scales an axis to show points of that range with a margin: a whole step where the axis has labels, else 5 per cent
+/// and on to round values. Place the labels first.
+void scale_axis_for_points(Builder2D& graph, AxisId axis, ValueRange range);
+
+} // namespace nuv::grafmenu

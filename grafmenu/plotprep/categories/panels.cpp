@@ -1,0 +1,37 @@
+#include "grafmenu/plotprep/categories/panels.hpp"
+
+#include "grafmenu/plotprep/labels/names.hpp"
+
+namespace nuv::grafmenu {
+namespace {
+
+/// Describes the categories of one variable in the order of its panels, which for the rows is from the highest down.
+void category_legends(const Preparation& prep, const Slot& slot, CategoryVariable variable, Builder2D& graph) {
+    const Categories& categories = slot.categories;
+    const std::vector<std::string> texts = category_texts(prep, slot);
+    std::vector<CategoryEntry> entries;
+    for (int index = 0; index < categories.count(); ++index)
+        entries.push_back({.name = texts[index],
+                           .value = 1,
+                           .lower_bound = to_stored(categories.lower(index)),
+                           .upper_bound = to_stored(categories.upper(index))});
+    if (variable == CategoryVariable::Y)
+        std::ranges::reverse(entries);
+    graph.create_pie(variable, var_name_from_letter(prep, slot), categories.count(), entries);
+}
+
+} // namespace
+
+void lay_out_panels(const Preparation& prep, Builder2D& graph) {
+    if (prep.group_count == 0)
+        return;
+    const bool by_two = prep.group_count > 1;
+    const bool independent = prep.options.scales_choice == ScalesChoice::Independent;
+    graph.set_categorized({.mode = by_two ? Graph2DMode::CategorizedByTwo : Graph2DMode::CategorizedByOne,
+                           .scales = independent ? PanelScales::Independent : PanelScales::Common});
+    category_legends(prep, prep.slots[0], CategoryVariable::X, graph);
+    if (by_two)
+        category_legends(prep, prep.slots[1], CategoryVariable::Y, graph);
+}
+
+} // namespace nuv::grafmenu

@@ -1,0 +1,52 @@
+#include "grafmenu/plotprep/dispatcher.hpp"
+
+#include "grafmenu/plotprep/frequency/frequency_scatterplot.hpp"
+#include "grafmenu/plotprep/frequency/probability_plot.hpp"
+#include "grafmenu/plotprep/scatter/scatterplot.hpp"
+
+namespace nuv::grafmenu {
+namespace {
+
+/// Prepares the graphs of one family, or throws `PreparationAbandoned`.
+using PlotFamilyRoutine = void (*)(Preparation&, GraphDescription&);
+
+/// The routine of each graph that does not go with the rest of its menu category.
+PlotFamilyRoutine routine_of_graph(GraphNumber graph) {
+    switch (graph) {
+    case GraphNumber::BasicScatterplot:
+    case GraphNumber::CategorizedScatterplot:
+    case GraphNumber::Voronoi: return prep_scatter_fit;
+    case GraphNumber::FunctionPlot: return prep_function_plot;
+    case GraphNumber::FrequencyScatterplot: return prep_frequency_scatterplot;
+    case GraphNumber::NormalProbability:
+    case GraphNumber::HalfNormalProbability: return prep_probability_plot;
+    default: return nullptr;
+    }
+}
+
+PlotFamilyRoutine routine_of_type(GraphType type) {
+    switch (type) {
+    case GraphType::Scatterplots:
+    case GraphType::Fitting2D: return prep_scatter_fit;
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+bool prepare_graph(Console& console, const DataSet& data, const GraphRequest& request, GraphDescription& description) {
+    const PlotFamilyRoutine own = routine_of_graph(request.graph());
+    const PlotFamilyRoutine routine = own ? own : routine_of_type(request.type());
+    try {
+        if (!routine)
+            throw PreparationAbandoned{};
+        Preparation prep(console, data, request);
+        routine(prep, description);
+        return true;
+    } catch (const PreparationAbandoned&) {
+        description.discard();
+        return false;
+    }
+}
+
+} // namespace nuv::grafmenu

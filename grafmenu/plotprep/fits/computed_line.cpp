@@ -1,0 +1,23 @@
+#include "grafmenu/plotprep/fits/computed_line.hpp"
+
+#include "grafmenu/plotprep/builders/plot_settings.hpp"
+
+namespace nuv::grafmenu {
+
+ValueRange add_computed_line(Builder2D& graph, int slot, const ComputedLine& line,
+                             const std::function<double(double)>& function) {
+    constexpr int line_colour = 10;
+    const Series series = graph.create_series(
+        slot, {.name = line.name, .label = line.label, .side = line.side, .point_count = line.point_count});
+    ValueRange range;
+    for (int i = 0; i < line.point_count; ++i) {
+        const double x = line.first_x + (line.last_x - line.first_x) * i / (line.point_count - 1);
+        series.points[i] = {to_stored(x), to_stored(function(x))};
+        range.include(series.points[i].y);
+    }
+    gdoc_plot_set_type(series.plot, {.type = PlotType2D::Line});
+    gdoc_plot_set_line(series.plot, {.type = line.type, .width = 0, .colour = line_colour});
+    return range;
+}
+
+} // namespace nuv::grafmenu

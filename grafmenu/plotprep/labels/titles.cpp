@@ -1,0 +1,69 @@
+#include "grafmenu/plotprep/labels/titles.hpp"
+
+namespace nuv::grafmenu {
+namespace {
+
+constexpr std::size_t longest_line = 79;
+constexpr std::string_view fit_marker = "@df";
+
+constexpr EnumArray<FitType, std::string_view, 9> fit_titles{{
+    "",
+    "Linear fit",
+    "Logarithmic fit",
+    "Exponential fit",
+    "Spline fit",
+    "Polynomial fit",
+    "Least Square fit",
+    "Expon. Smooth fit",
+    "Custom Function",
+}};
+
+bool has_panels(const Preparation& prep) {
+    return prep.request.type() == GraphType::Multiplots && prep.group_count > 0;
+}
+
+bool leaves_cases_out(const Preparation& prep) {
+    const bool reads_cases = prep.graph() != GraphNumber::FunctionPlot && prep.graph() != GraphNumber::FunctionPlot3D;
+    return reads_cases && prep.data.selection.active && !prep.request.mark_selected_cases;
+}
+
+std::string selection_title_line(const SelectionProgram& selection) {
+    return (selection.include ? "INCLUDED IF " : "EXCLUDED IF ") + selection.text;
+}
+
+} // namespace
+
+TopTitles::TopTitles(const Preparation& prep, Builder& graph)
+    : prep_(prep), graph_(graph), end_(has_panels(prep) ? title::y_category : title::top_count) {}
+
+void TopTitles::add(std::string_view text) {
+    if (next_ < end_)
+        graph_.set_title(next_++, text.substr(0, longest_line));
+}
+
+void TopTitles::add_standard() {
+    if (prep_.request.job_header)
+        add(*prep_.request.job_header);
+    if (prep_.request.graph_header)
+        add(*prep_.request.graph_header);
+    if (leaves_cases_out(prep_))
+        add(selection_title_line(prep_.data.selection.program));
+}
+
+void TopTitles::add_fit_markers(int count) {
+    for (int i = 0; i < count; ++i)
+        add(fit_marker);
+}
+
+void TopTitles::add_fit_name(FitType type) {
+    if (type != FitType::Off)
+        add(fit_titles[type]);
+}
+
+AxisTitleItems axis_title_items(const Preparation& prep) {
+    if (has_panels(prep))
+        return {.x = title::x_category, .y = title::y_category};
+    return {.x = title::x_axis, .y = title::left_y_axis};
+}
+
+} // namespace nuv::grafmenu

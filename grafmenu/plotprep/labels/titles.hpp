@@ -1,0 +1,45 @@
+#pragma once
+
+#include "grafmenu/plotprep/builders/builder.hpp"
+#include "grafmenu/plotprep/preparation.hpp"
+
+namespace nuv::grafmenu {
+
+/// The titles that say that a graph does not show every case.
+inline constexpr std::string_view condensed_title = "Condensed Data Plot";
+inline constexpr std::string_view truncated_title = "Truncated Data Plot";
+
+/// Fills the title lines above a graph of any family, from the top. Lines that find no place are left out.
+class TopTitles {
+public:
+    TopTitles(const Preparation& prep, Builder& graph);
+
+    /// Adds a line.
+    void add(std::string_view text);
+
+    /// Adds the user's two headers and the case selection, as far as they are in force.
+    void add_standard();
+
+    /// Keeps lines for the graph window to write the formulas of so many fits into.
+    void add_fit_markers(int count);
+
+    /// Adds the name of a fit, if it is not Off.
+    void add_fit_name(FitType type);
+
+private:
+    const Preparation& prep_;
+    Builder& graph_;
+    int next_ = title::top;
+    int end_;
+};
+
+/// The title items that name the variables along the axes of a 2D graph.
+struct AxisTitleItems {
+    int x;
+    int y;
+};
+
+/// Those items for this graph: panels have theirs among the top titles.
+AxisTitleItems axis_title_items(const Preparation& prep);
+
+} // namespace nuv::grafmenu
