@@ -53,8 +53,9 @@ void add_classes(Builder2D& graph, std::span<const FrequencyClass> classes) {
         const auto [name, label] = class_legend(classes[slot], classes.back().highest);
         const Series series =
             graph.create_series(slot, {.name = name, .label = label, .point_count = static_cast<int>(records.size())});
-        std::ranges::transform(records, series.points.begin(),
-                               [](const Frequency& record) { return PointXY{record.x, record.y}; });
+        std::ranges::transform(records, series.points.begin(), [](const Frequency& record) {
+            return PointXY{record.x, record.y};
+        });
         gdoc_plot_set_type(series.plot, {.type = PlotType2D::Scatter, .width = 0.5f});
         gdoc_plot_set_marker(series.plot,
                              {.type = MarkerType::Circle, .size = marker_size(slot, class_count), .colour = 1});

@@ -52,7 +52,9 @@ ValueRange add_points(Builder2D& graph, const PlottingPositions& positions, std:
 ValueRange add_reference_line(Builder2D& graph, const ReferenceLine& line) {
     return add_computed_line(
         graph, 1, {.name = "normal", .label = "expected", .first_x = line.first_x, .last_x = line.last_x},
-        [&](double x) { return std::lerp(line.first_y, line.last_y, (x - line.first_x) / (line.last_x - line.first_x)); });
+        [&](double x) {
+            return std::lerp(line.first_y, line.last_y, (x - line.first_x) / (line.last_x - line.first_x));
+        });
 }
 
 void add_titles(const Preparation& prep, Builder2D& graph, Expectation expectation) {

@@ -79,7 +79,8 @@ Curves chosen_curves(const Preparation& prep) {
 /// The graphs that offer "Fitted function" go on with the fit that the user last drew a graph of.
 void remember_fit(const Preparation& prep) {
     if (prep.graph() >= GraphNumber::LinearFit && prep.graph() <= GraphNumber::NegExpFit)
-        prep.request.options.curve_fit = static_cast<CurveFit>(static_cast<int>(CurveFit::Off) + prep.request.subtype());
+        prep.request.options.curve_fit =
+            static_cast<CurveFit>(static_cast<int>(CurveFit::Off) + prep.request.subtype());
 }
 
 int y_variable_count(const Preparation& prep) {
