@@ -1,0 +1,27 @@
+#pragma once
+
+#include "common/forms/form.hpp"
+
+namespace nuv {
+
+/// Lines of mark-up without fields, on the screen for as long as the object lives. Windows that overlap must go in the
+/// reverse order of their coming.
+class TextWindow {
+public:
+    TextWindow(FormKit& kit, const MarkupLines& lines, const Placement& window);
+
+    /// The cells that the window covers.
+    machine::CellRect rect() const { return form_.rect(); }
+
+private:
+    Form form_;
+    SavedRect under_;
+};
+
+/// Shows lines until a key is pressed, and gives the key.
+KeyCode form_popup_any_key(FormKit& kit, const MarkupLines& lines, const Placement& window);
+
+/// Shows one page of a longer text until Esc, PgUp or PgDn is pressed, and gives that key.
+KeyCode form_popup_page_keys(FormKit& kit, const MarkupLines& lines, const Placement& window);
+
+} // namespace nuv

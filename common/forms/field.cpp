@@ -1,0 +1,59 @@
+#include "common/forms/field.hpp"
+
+namespace nuv {
+
+std::string FieldKind::show(int) const {
+    return {};
+}
+
+std::optional<EditLine> FieldKind::begin_edit(int) const {
+    return std::nullopt;
+}
+
+EditOutcome FieldKind::key(EditLine& line, KeyCode key, bool) const {
+    return line.control(key);
+}
+
+void FieldKind::store(std::string_view) {}
+
+Field Field::protect(bool is_protected) && {
+    protected_ = is_protected;
+    return std::move(*this);
+}
+
+Field Field::protected_when(std::function<bool()> condition) && {
+    protected_when_ = std::move(condition);
+    return std::move(*this);
+}
+
+Field Field::read_only() && {
+    read_only_ = true;
+    return std::move(*this);
+}
+
+Field Field::auto_edit() && {
+    auto_edit_ = true;
+    return std::move(*this);
+}
+
+Field Field::coloured(Colouring colouring) && {
+    colouring_ = std::move(colouring);
+    return std::move(*this);
+}
+
+Field Field::covered_by(std::function<std::optional<std::string>()> cover) && {
+    cover_ = std::move(cover);
+    return std::move(*this);
+}
+
+Field Field::on_change(FormCallback callback) && {
+    on_change_ = std::move(callback);
+    return std::move(*this);
+}
+
+Field Field::on_key(std::function<bool(Form&, KeyCode)> callback) && {
+    on_key_ = std::move(callback);
+    return std::move(*this);
+}
+
+} // namespace nuv

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "common/forms/field.hpp"
+#include "common/forms/form_kit.hpp"
+#include "common/forms/markup.hpp"
+#include "common/forms/navigation.hpp"
+#include "common/screen/frame.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace nuv {
+
+/// Where a window stands and what surrounds it. It is as large as its text, as far as the screen allows.
+struct Placement {
+    int column = 0, row = 0; ///< The top left corner, frame included.
+    Frame frame = Frame::None;
+    std::string title; ///< Centred in the top of the frame.
+};
+
+/// What typing a button's first letter does.
+enum class HotKeys { Move, Choose };
+
+/// The description of a form:
+///
+///     Form form(kit, {.window = {.column = 25, .row = 7, .frame = Frame::Double},
+///                     .lines = {" Name: ^w[20]  Legend: ^f[___] "},
+///                     .fields = {text_field(name), choice_field(plot.legend, {"OFF", "ON"})}});
+///     if (form.run()) ...
+struct FormSpec {
+    Placement window;
+    MarkupLines lines;
+    std::vector<Field> fields; ///< One for each field of the mark-up, in reading order.
+    VerticalMoves vertical_moves = VerticalMoves::ByOrder;
+    HotKeys hot_keys = HotKeys::Move;
+    KeyCallback on_key;     ///< Sees each key before the kit's hook and the default keys.
+    FormCallback on_change; ///< The current field's value has changed; the new value is stored already.
+    FormCallback on_leave;  ///< The cursor leaves the current field, or the form ends on it.
+    FormCallback on_draw;   ///< Draws what the mark-up cannot, after the text and before the fields.
+};
+
+/// A text-mode window of fields that are bound to values. A value changes as the user types, and Esc keeps it.
+/// Callbacks may run other forms, and may throw: the kit and the screen are then put back on the way out.
+class Form {
+public:
+    /// Lays the form out. It can then be run any number of times, and remembers its current field.
+    Form(FormKit& kit, FormSpec spec);
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    /// Draws the form, runs `loop` and puts back what was under it.
+    std::optional<int> run();
+
+    /// Draws frame, text and fields. From a callback, it draws the running form afresh.
+    void draw();
+
+    /// Reads keys until the form ends. Gives the index of the field on which Enter was pressed or what `finish` was
+    /// given, and nothing after Esc or `cancel`.
+    std::optional<int> loop();
+
+    /// Moves a form that is not on the screen, no further than keeps it whole.
+    void move_to(int column, int row);
+
+    /// The cells that the window covers.
+    machine::CellRect rect() const;
+
+    FormKit& kit() const { return kit_; }
+    int field_count() const { return static_cast<int>(spec_.fields.size()); }
+    int current() const { return current_; }
+
+    /// Ends the loop with a result, or with none, once the present key has been dealt with.
+    void finish(int result);
+    void cancel();
+
+    /// Makes a field the current one: at once, or from a callback once the present key has been dealt with. Any
+    /// number is safe; from a protected field the cursor goes on to the next that is not.
+    void go_to(int index);
+
+    /// Goes to the neighbouring field, and tells whether there is one.
+    bool move(Direction direction);
+
+    /// Shows values again that a callback has changed. Nothing happens while the form is not drawn.
+    void show_field(int index);
+    void show_fields();
+
+    /// Puts another field in a field's place, to show another value or another kind.
+    void rebind(int index, Field field);
+
+    /// Sets and tells whether the cursor passes over a field.
+    void set_protected(int index, bool is_protected);
+    bool is_protected(int index) const;
+
+    /// Whether the user has marked a markable entry.
+    bool is_marked(int index) const { return field(index).marked_; }
+
+    /// Edits the current field from the end of its text, if it is one that is typed into.
+    void edit();
+
+    /// Empties the current field and edits it, starting with a key if one is given.
+    void edit_afresh(std::optional<KeyCode> first_key);
+
+    /// Puts the cursor of the edit in progress on a character of the text.
+    void place_cursor(int position);
+
+    /// For field kinds: shows the current field's new value and tells the callbacks.
+    void value_changed();
+
+    /// For field kinds: marks the current field, or takes its mark off.
+    void toggle_mark();
+
+    /// For field kinds: follows the hot key that a key stands for, if there is one.
+    void follow_hot_key(KeyCode key);
+
+private:
+    class Visit;
+
+    Field& field(int index) { return spec_.fields.at(static_cast<std::size_t>(index)); }
+    const Field& field(int index) const { return spec_.fields.at(static_cast<std::size_t>(index)); }
+    const FieldPlace& place(int index) const { return text_.fields.at(static_cast<std::size_t>(index)); }
+    int slot_count(int index) const { return static_cast<int>(place(index).slots.size()); }
+    int margin() const { return frame_margin(spec_.window.frame); }
+
+    void draw_text();
+    void scroll_to(int index);
+    std::string field_text(int index) const;
+    FieldState field_state(int index) const;
+    machine::CursorPosition on_screen(int column, int row) const;
+    void show_cursor() const;
+
+    int enterable_from(int index) const;
+    void run_field();
+    bool dispatch(KeyCode key);
+    bool default_keys(KeyCode key);
+
+    std::optional<EditLine> line_to_edit() const;
+    void run_edit(EditLine line, const std::function<void()>& session);
+    void edit_until_ended();
+    void edit_until_left();
+    EditOutcome apply_edit_key(KeyCode key);
+    void store_edit();
+
+    FormKit& kit_;
+    FormSpec spec_;
+    FormText text_;
+    int view_width_ = 0, view_height_ = 0;
+    int scroll_row_ = 0; ///< The first row of the text that shows.
+    bool drawn_ = false;
+
+    bool running_ = false;
+    bool highlighted_ = false; ///< Whether the current field looks current.
+    int current_ = 0;
+    std::optional<int> next_; ///< Where the cursor goes after the present key.
+    bool ended_ = false;
+    std::optional<int> result_;
+    std::optional<EditLine> edit_;
+};
+
+} // namespace nuv

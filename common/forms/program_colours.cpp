@@ -1,0 +1,35 @@
+#include "common/forms/program_colours.hpp"
+
+#include "platform/machine/memory.hpp"
+#include "records/shared_record.hpp"
+
+namespace nuv {
+
+namespace {
+
+constexpr Attribute white = 0x07;
+constexpr Attribute bright_white = 0x0F;
+constexpr Attribute bright_white_on_white = 0x7F;
+constexpr Attribute black_on_green = 0x20;
+constexpr Attribute black_on_red = 0x40;
+
+} // namespace
+
+FormColours form_colours_of(const SharedRecord& record) {
+    if (!record.colour_display || !record.screen_colours || machine::is_monochrome())
+        return {.normal_field = bright_white};
+    const ScreenColours& screen = deref(record.screen_colours);
+    return {.normal_field = screen.field,
+            .marked_field = black_on_green,
+            .current_field = screen.current_field,
+            .current_marked_field = black_on_red,
+            .edited_field = screen.highlight,
+            .key_text = screen.highlight,
+            .text = screen.text,
+            .border = screen.border,
+            .title = (screen.border & white) == white ? bright_white_on_white : scr_swap_attr(screen.border),
+            .inverse = screen.accent,
+.in_colour = true};
+}
+
+} // namespace nuv

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "codes/keys.hpp"
+#include "platform/machine/input.hpp"
+
+#include <functional>
+#include <optional>
+
+namespace nuv {
+
+/// The keyboard and the mouse as one stream of keys: motion gives cursor keys, clicks give `key::mouse_left` and its
+/// kin. A program has one.
+class KeySource {
+public:
+    KeySource();
+
+    /// Waits for a key and takes it. Ctrl-Break during the wait is swallowed.
+    KeyCode read();
+
+    /// The next key, left where it is. Cheap enough for the inner loop of long work, where it also keeps the clocks
+    /// going and lets Ctrl-Break reach the break handler.
+    std::optional<KeyCode> poll();
+
+    /// Drops what was typed ahead.
+    void flush();
+
+    /// Drops what was typed ahead, and tells whether `wanted` was among it.
+    bool drain_check(KeyCode wanted);
+
+    /// The key that `read` gave last.
+    KeyCode last_key() const { return last_key_; }
+
+    /// Sets what runs when Ctrl-Break is pressed while the program works. It may throw. Further breaks are ignored
+    /// while it runs.
+    void set_break_handler(std::function<void()> handler) { break_handler_ = std::move(handler); }
+
+private:
+    void deliver_break();
+    std::optional<KeyCode> look();
+    std::optional<KeyCode> mouse_poll();
+
+    std::optional<KeyCode> pending_mouse_key_;
+    machine::MouseVector travel_; ///< Motion that has not yet become a cursor key.
+    KeyCode last_key_ = 0;
+    std::function<void()> break_handler_;
+    bool in_break_handler_ = false;
+};
+
+} // namespace nuv

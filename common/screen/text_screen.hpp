@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/machine/screen.hpp"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+/// Writing on the text screen. Columns and rows count from 0. What falls outside the screen is dropped.
+namespace nuv {
+
+/// A cell's colours: the foreground in the low half, the background in the high half.
+using Attribute = std::uint8_t;
+
+/// The attribute with foreground and background exchanged.
+constexpr Attribute scr_swap_attr(Attribute attribute) {
+    return static_cast<Attribute>(attribute << 4 | attribute >> 4);
+}
+
+/// Writes a character and keeps the cell's attribute.
+void scr_put_char(char character, int column, int row);
+
+/// Writes a character with its attribute.
+void scr_put_cell(char character, Attribute attribute, int column, int row);
+
+/// Writes a text and keeps the attributes. It runs on into the next row.
+void scr_write_text(std::string_view text, int column, int row);
+
+/// Writes a text in one attribute. It runs on into the next row.
+void scr_write_text_attr(std::string_view text, Attribute attribute, int column, int row);
+
+/// Moves the cursor below the last row, where it does not show.
+void scr_park_cursor();
+
+/// Keeps a rectangle of the screen, and puts it back when it goes out of scope.
+class SavedRect {
+public:
+    explicit SavedRect(machine::CellRect rect);
+    ~SavedRect();
+    SavedRect(const SavedRect&) = delete;
+    SavedRect& operator=(const SavedRect&) = delete;
+
+private:
+    machine::CellRect rect_;
+    std::vector<machine::Cell> cells_;
+};
+
+/// Keeps the cursor's place and shape, and puts them back when it goes out of scope.
+class SavedCursor {
+public:
+    SavedCursor() = default;
+    ~SavedCursor();
+    SavedCursor(const SavedCursor&) = delete;
+    SavedCursor& operator=(const SavedCursor&) = delete;
+
+    machine::CursorShape shape() const { return shape_; }
+
+private:
+    machine::CursorPosition position_ = machine::cursor_position();
+    machine::CursorShape shape_ = machine::cursor_shape();
+};
+
+} // namespace nuv
