@@ -32,8 +32,8 @@ std::string FileSelector::name_line() const {
     return formatted(" New name: ^w[%d] ", style_.name_width);
 }
 
-bool FileSelector::open(std::string& name, std::string_view extension, const Placement& question,
-                        const Placement& list, OpenReason reason) {
+bool FileSelector::open(std::string& name, std::string_view extension, const Placement& question, const Placement& list,
+                        OpenReason reason) {
     while (reason != OpenReason::Review) {
         if (reason == OpenReason::NewName) {
             name = path_default_ext(str_trim(name), extension);

@@ -19,7 +19,7 @@ struct FormColours {
     Attribute border = 0x07;               ///< b
     Attribute title = 0x70;                ///< l
     Attribute inverse = 0x70;              ///< i
-    bool in_colour = false; ///< Whether the display shows colours at all.
+    bool in_colour = false;                ///< Whether the display shows colours at all.
 
     /// The attribute of a field in a state.
     Attribute of(FieldState state) const;

@@ -11,8 +11,8 @@ Form::Form(FormKit& kit, FormSpec spec)
     : kit_(kit), spec_(std::move(spec)), text_(markup_parse(spec_.lines, kit.colours())) {
     const int sequence = kit_.forms_opened_++;
     view_width_ = std::min(machine::text_columns - spec_.window.column - 2 * margin(), text_.width);
-    view_height_ = std::min(machine::standard_text_rows - spec_.window.row - 2 * margin(),
-                            static_cast<int>(text_.rows.size()));
+    view_height_ =
+        std::min(machine::standard_text_rows - spec_.window.row - 2 * margin(), static_cast<int>(text_.rows.size()));
     if (view_width_ <= 0)
         kit_.fail(MenuError::NoColumns, sequence);
     if (view_height_ <= 0)

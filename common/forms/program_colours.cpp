@@ -29,7 +29,7 @@ FormColours form_colours_of(const SharedRecord& record) {
             .border = screen.border,
             .title = (screen.border & white) == white ? bright_white_on_white : scr_swap_attr(screen.border),
             .inverse = screen.accent,
-.in_colour = true};
+            .in_colour = true};
 }
 
 } // namespace nuv

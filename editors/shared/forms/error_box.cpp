@@ -83,7 +83,8 @@ void show_settings_error(FormKit& kit, ErrorNumber number, KeyHint hint) {
     if (!text)
         fatal_error(number);
     machine::beep();
-    if (form_popup_any_key(kit, error_box_lines(number, {*text}, hint), error_box_window("NUV:GRAPHICS")) == key::ctrl_c)
+    if (form_popup_any_key(kit, error_box_lines(number, {*text}, hint), error_box_window("NUV:GRAPHICS")) ==
+        key::ctrl_c)
         exit_program(ExitCode::GraphicsMenu);
 }
 
