@@ -1,0 +1,78 @@
+#include "common/dialogs/clocks.hpp"
+#include "common/dialogs/critical_dialog.hpp"
+#include "common/dialogs/popups.hpp"
+#include "platform/machine/program.hpp"
+#include "tests/support/test_machine.hpp"
+
+#include <gtest/gtest.h>
+
+namespace nuv {
+namespace {
+
+using Answer = CriticalDialog::Answer;
+
+struct Dialogs : testing::Test {
+    test::TestMachine pc;
+    FormKit kit;
+
+    void let_ticks_pass(int count) {
+        for (int tick = 0; tick < count; ++tick) {
+            pc.tick();
+            kit.keys().poll();
+        }
+    }
+};
+
+TEST_F(Dialogs, APageWaitsForAPageKey) {
+    pc.keys("Enter").then([&] { EXPECT_TRUE(pc.shows("page one")); }).keys("PgDn");
+    EXPECT_EQ(form_popup_page_keys(kit, {"page one"}, {.frame = Frame::Single}), key::page_down);
+    EXPECT_FALSE(pc.shows("page one"));
+}
+
+TEST_F(Dialogs, AFaultMustBeAnswered) {
+    CriticalDialog dialog(kit, {.exit_code = 213});
+    constexpr auto not_ready = machine::CriticalError::Code::NotReady;
+    pc.keys("Esc Space").then([&] { EXPECT_TRUE(pc.shows("Device not ready") && pc.shows("Retry")); }).keys("r");
+    EXPECT_EQ(dialog.ask(not_ready), Answer::GoOn);
+    pc.mouse(50, 0).click(machine::MouseButtons::Right);
+    EXPECT_EQ(dialog.ask(not_ready), Answer::Abort);
+}
+
+TEST_F(Dialogs, CtrlBreakDuringWorkContinuesOrAborts) {
+    const CriticalDialog dialog(kit, {.exit_code = 213});
+    pc.burst("Ctrl+Break");
+    pc.then([&] { EXPECT_TRUE(pc.shows("CtrlBreak pressed") && pc.shows("Continue")); }).keys("Enter");
+    EXPECT_FALSE(kit.keys().poll());
+
+    pc.burst("Ctrl+Break");
+    pc.keys("a");
+    try {
+        kit.keys().poll();
+        ADD_FAILURE() << "the program went on";
+    } catch (const machine::ProgramExit& exit) {
+        EXPECT_EQ(exit.code, 213);
+    }
+}
+
+TEST_F(Dialogs, TheClockPassesMidnight) {
+    Clocks clocks({.hours = 23, .minutes = 58, .seconds = 45});
+    clocks.clock_show(ClockPlace{});
+    let_ticks_pass(1091);
+    EXPECT_EQ(pc.row(0), "23:59");
+    let_ticks_pass(1);
+    EXPECT_EQ(pc.row(0), " 0:00");
+}
+
+TEST_F(Dialogs, ThreeBusyClocksTurnAtTheirOwnPace) {
+    Clocks clocks;
+    for (const int period : {0, 1, 2, 3})
+        clocks.busy_clock_start({.column = 10 * period}, period);
+    let_ticks_pass(3);
+    EXPECT_EQ(pc.row(1), "│     → │ │     → │ │    ↑  │");
+    clocks.busy_clock_stop();
+    let_ticks_pass(9);
+    EXPECT_EQ(pc.row(1), "│  ↑    │ │  ↑    │ │    ↑  │");
+}
+
+} // namespace
+} // namespace nuv

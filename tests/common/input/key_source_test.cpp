@@ -1,0 +1,51 @@
+#include "common/input/key_source.hpp"
+#include "tests/support/test_machine.hpp"
+
+#include <gtest/gtest.h>
+
+namespace nuv {
+namespace {
+
+using machine::MouseButtons;
+
+struct Keys : testing::Test {
+    test::TestMachine pc;
+    KeySource keys;
+};
+
+TEST_F(Keys, MotionGivesACursorKeyPerFortyMickeys) {
+    pc.mouse(100, -50).mouse(15, 0).keys("a").mouse(15, 0);
+    for (const KeyCode expected : {key::right, key::right, key::up, key::typed('a'), key::right})
+        EXPECT_EQ(keys.read(), expected);
+    EXPECT_FALSE(keys.poll());
+}
+
+TEST_F(Keys, ClicksAreKeys) {
+    pc.click(MouseButtons::Left).click(MouseButtons::Left, 2).click(MouseButtons::Right).click(MouseButtons::Both);
+    for (const KeyCode expected : {key::mouse_left, key::mouse_left_double, key::mouse_right, key::mouse_both})
+        EXPECT_EQ(keys.read(), expected);
+}
+
+TEST_F(Keys, DrainingFindsAKeyAmongOthers) {
+    pc.burst("a Ctrl+C b");
+    EXPECT_TRUE(keys.drain_check(key::ctrl_c));
+    EXPECT_FALSE(keys.poll());
+    pc.burst("a");
+    EXPECT_FALSE(keys.drain_check(key::ctrl_c));
+}
+
+TEST_F(Keys, CtrlBreakInterruptsWorkButNotAWait) {
+    int breaks = 0;
+    keys.set_break_handler([&] { ++breaks; });
+    pc.keys("Ctrl+Break a");
+    EXPECT_EQ(keys.read(), key::typed('a'));
+    EXPECT_FALSE(keys.poll());
+    EXPECT_EQ(breaks, 0);
+
+    pc.burst("Ctrl+Break");
+    EXPECT_FALSE(keys.poll());
+    EXPECT_EQ(breaks, 1);
+}
+
+} // namespace
+} // namespace nuv
