@@ -45,9 +45,10 @@ KeySource::KeySource() {
 
 KeyCode KeySource::read() {
     if (!poll()) {
+        const ScopedValue waiting(breaks_ignored_, true);
         do
             machine::wait_for_input();
-        while (!look());
+        while (!poll());
     }
     last_key_ = pending_mouse_key_ ? *pending_mouse_key_ : machine::read_key();
     pending_mouse_key_.reset();
@@ -56,7 +57,15 @@ KeyCode KeySource::read() {
 
 std::optional<KeyCode> KeySource::poll() {
     deliver_break();
-    return look();
+    if (pending_mouse_key_)
+        return pending_mouse_key_;
+    while (const std::optional<KeyCode> key = machine::peek_key()) {
+        if (*key != key::ctrl_break)
+            return key;
+        machine::read_key();
+    }
+    pending_mouse_key_ = mouse_poll();
+    return pending_mouse_key_;
 }
 
 void KeySource::flush() {
@@ -72,23 +81,10 @@ bool KeySource::drain_check(KeyCode wanted) {
 }
 
 void KeySource::deliver_break() {
-    if (!machine::take_break_signal() || !break_handler_ || in_break_handler_)
+    if (!machine::take_break_signal() || !break_handler_ || breaks_ignored_)
         return;
-    const ScopedValue asking(in_break_handler_, true);
+    const ScopedValue asking(breaks_ignored_, true);
     break_handler_();
-}
-
-std::optional<KeyCode> KeySource::look() {
-    if (pending_mouse_key_)
-        return pending_mouse_key_;
-    while (const std::optional<KeyCode> key = machine::peek_key()) {
-        if (*key != key::ctrl_break)
-            return key;
-        machine::read_key();
-        machine::take_break_signal();
-    }
-    pending_mouse_key_ = mouse_poll();
-    return pending_mouse_key_;
 }
 
 std::optional<KeyCode> KeySource::mouse_poll() {

@@ -36,14 +36,13 @@ public:
 
 private:
     void deliver_break();
-    std::optional<KeyCode> look();
     std::optional<KeyCode> mouse_poll();
 
     std::optional<KeyCode> pending_mouse_key_;
     machine::MouseVector travel_; ///< Motion that has not yet become a cursor key.
     KeyCode last_key_ = 0;
     std::function<void()> break_handler_;
-    bool in_break_handler_ = false;
+    bool breaks_ignored_ = false;
 };
 
 } // namespace nuv

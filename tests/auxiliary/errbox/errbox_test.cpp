@@ -57,8 +57,8 @@ TEST_F(Errbox, StopsABatchRun) {
 
 TEST(ErrorTexts, EveryNumberHasOne) {
     const std::pair<int, const char*> cases[] = {
-        {1003, "Math error"},  {-3031, "CGI.CFG cannot be found"}, {0, "Generic error"},  {225, "Generic error"},
-        {232, "Generic error"}, {-3050, "Generic error"},          {-1, "System error"}, {-4000, "System error"},
+        {1003, "Math error"},   {-3031, "CGI.CFG cannot be found"}, {0, "Generic error"}, {225, "Generic error"},
+        {232, "Generic error"}, {-3050, "Generic error"},           {-1, "System error"}, {-4000, "System error"},
     };
     for (const auto& [number, text] : cases)
         EXPECT_EQ(error_text(static_cast<ErrorNumber>(number)).first, text) << number;

@@ -9,9 +9,9 @@ using Code = FormulaError::Code;
 
 TEST(Formula, Evaluates) {
     const std::pair<const char*, float> cases[] = {
-        {"y = 2*x + 1", 7}, {"2*x + 1 ; a=b", 7}, {"X - Y - 1", -2},   {"12/x/2", 2},       {"hypot(x,y)", 5},
-        {"max(sin(0),1)", 1}, {"min(-1,+2)", -1}, {"-2^2", -4},        {"-(2)^2", 4},       {"2**3^2", 512},
-        {"2*x^2", 18},      {"trunc(-2.7)", -2},  {"TRUNC(.27e1)", 2}, {"PI", 3.1415925F}, {"log10(1000)", 3},
+        {"y = 2*x + 1", 7},   {"2*x + 1 ; a=b", 7}, {"X - Y - 1", -2},   {"12/x/2", 2},      {"hypot(x,y)", 5},
+        {"max(sin(0),1)", 1}, {"min(-1,+2)", -1},   {"-2^2", -4},        {"-(2)^2", 4},      {"2**3^2", 512},
+        {"2*x^2", 18},        {"trunc(-2.7)", -2},  {"TRUNC(.27e1)", 2}, {"PI", 3.1415925F}, {"log10(1000)", 3},
     };
     for (const auto& [text, value] : cases) {
         EXPECT_EQ(Formula(text).evaluate(3, 4), value) << text;

@@ -46,7 +46,8 @@ TEST(NumberOutput, NeverLeavesItsField) {
             for (const double mantissa : {1.0, -1.2345678, 9.9996, -9.5})
                 for (const bool on : {false, true}) {
                     const double value = mantissa * std::pow(10, exponent);
-                    const NumberLayout layout{.width = width, .decimals = 3, .bare_integers = on, .negative_exponents = on};
+                    const NumberLayout layout{
+                        .width = width, .decimals = 3, .bare_integers = on, .negative_exponents = on};
                     ASSERT_EQ(std::ssize(numconv_put_real(value, layout)), width) << value;
                 }
 }

@@ -28,8 +28,12 @@ struct EditorFields : testing::Test {
 };
 
 TEST(FloatFormat, HasSevenDigitsAndNoExponent) {
-    const std::pair<float, const char*> cases[] = {
-        {0, "0"}, {2.5, "2.5"}, {100, "100"}, {0.1F, "0.1"}, {-0.00012345F, "-0.00012345"}, {123456789.0F, "123456800"}};
+    const std::pair<float, const char*> cases[] = {{0, "0"},
+                                                   {2.5, "2.5"},
+                                                   {100, "100"},
+                                                   {0.1F, "0.1"},
+                                                   {-0.00012345F, "-0.00012345"},
+                                                   {123456789.0F, "123456800"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(field_float_format(value), text);
 }
