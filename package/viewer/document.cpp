@@ -63,7 +63,8 @@ public:
     }
 
     std::string summary() const override {
-        return formatted("%d cases, %d variables   %s", file_.case_count(), file_.variable_count(), file_.header().c_str());
+        return formatted("%d cases, %d variables   %s", file_.case_count(), file_.variable_count(),
+                         file_.header().c_str());
     }
     int line_count() const override { return file_.case_count(); }
     int largest_shift() const override { return file_.variable_count() - shown_variables(); }

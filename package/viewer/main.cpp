@@ -36,7 +36,8 @@ void draw(Document& document, const std::string& name, View view) {
     write_row(1, document.heading(view.shift), heading_attribute);
     for (int i = 0; i < lines_in_view(); ++i) {
         const int index = view.top + i;
-        write_row(first_line_row + i, index < document.line_count() ? document.line(index, view.shift) : "", text_attribute);
+        write_row(first_line_row + i, index < document.line_count() ? document.line(index, view.shift) : "",
+                  text_attribute);
     }
     const int last = std::min(view.top + lines_in_view(), document.line_count());
     write_row(machine::text_rows() - 1,
