@@ -10,18 +10,18 @@ namespace nuv {
 struct MenuSwitches {
     le::i16 font_number = 0;
     le::i16 colour_display = 1;
-    SwitchOption job_header_on;
-    SwitchOption graph_title_on;
-    SwitchOption batch_on;
-    SwitchOption options_window_on{true};
-    SwitchOption layout_window_on;
-    SwitchOption add_to_menu_on;
+    Flag job_header_on = false;
+    Flag graph_title_on = false;
+    Flag batch_on = false;
+    Flag options_window_on = true;
+    Flag layout_window_on = false;
+    Flag add_to_menu_on = false;
     /// The graph for which the options were last set up.
     le::Value<GraphNumber> last_graph_number = GraphNumber::None;
     /// `options_window_on` as it was when the last batch began.
-    SwitchOption saved_options_window{true};
-    std::array<std::uint8_t, 10> reserved{};
-    SwitchOption print_and_return_on;
+    Flag saved_options_window = true;
+    Reserved<10> reserved{};
+    Flag print_and_return_on = false;
 };
 
 /// Variable numbers, counted from 1.
@@ -35,18 +35,18 @@ struct StoredVariables {
 struct StoredGraphSpec {
     GraphType graph_type;
     std::uint8_t subtype;
-    SwitchOption batch_running;
+    Flag batch_running;
     le::i16 batch_index;
     StoredVariables<1> first_category, second_category, x, y, z;
     StoredVariables<100> x_list;
     StoredVariables<50> y_list, left_list, right_list, z_list;
-    std::array<std::uint8_t, 257> reserved;
+    Reserved<257> reserved;
 };
 
-/// A header text, blank-padded.
+/// The job header or the graph header.
 struct StoredHeader {
-    std::array<char, 76> text;
-    std::array<std::uint8_t, 4> reserved;
+    PaddedText<76> text;
+    Reserved<4> reserved;
 };
 
 /// The settings area of the shared block.
@@ -60,7 +60,7 @@ struct MenuSettingsArea {
     le::i16 selection_includes;
     le::i16 selection_compiled_here;
     StoredVariables<300> batch_list;
-    std::array<std::uint8_t, 109> reserved;
+    Reserved<109> reserved;
 };
 static_assert(sizeof(MenuSettingsArea) == 3550 && offsetof(MenuSettingsArea, graph) == 1781 &&
               offsetof(MenuSettingsArea, job_header) == 2673 && offsetof(MenuSettingsArea, selection_state) == 2833 &&

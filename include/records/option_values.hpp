@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/little_endian.hpp"
+#include "records/fields.hpp"
 
 #include <algorithm>
 #include <array>
@@ -11,16 +11,6 @@
 
 /// The values of the OPTIONS screen, as the settings area and the user graph files hold them.
 namespace nuv {
-
-/// An option that is ON or OFF. It reads and assigns like a bool.
-class SwitchOption {
-public:
-    constexpr SwitchOption(bool on = false) : on_(on) {}
-    constexpr operator bool() const { return on_ != 0; }
-
-private:
-    std::uint8_t on_;
-};
 
 /// A number with the range that its entry accepts. All bits set means "not set", shown as OFF.
 template <class T>
@@ -212,43 +202,43 @@ struct OptionValues {
     CategoryOption second_categories{TextMode::Integer, 16};
     CategoryOption x_categories{TextMode::Integer, 36};
     CategoryOption y_categories{TextMode::Integer, 36};
-    SwitchOption optimize_on;
+    Flag optimize_on = false;
     LongOption optimize_points{std::nullopt, 2, 1000};
     LongOption cases_from{1, 1, 1};
     LongOption cases_to{1, 1, 1};
     LongOption aggregation{std::nullopt, 2, 2};
-    SwitchOption min_max_marks;
-    SwitchOption range_marks;
+    Flag min_max_marks = false;
+    Flag range_marks = false;
     ChoiceOption<Standardize, 16> standardize{"ON", "OFF", "TWICE"};
     std::uint8_t reserved = 0;
     RealOption deviation_level{std::nullopt, -999999.0f, 999999.0f};
-    SwitchOption alpha_categories;
+    Flag alpha_categories = false;
     /// The variable that labels the points; 0 stands for the case names.
     ShortOption case_labels{std::nullopt, 0, 0};
     ShortOption slice_labels{std::nullopt, 1, 1};
-    SwitchOption raw_data_spikes;
-    SwitchOption data_points{true};
+    Flag raw_data_spikes = false;
+    Flag data_points = true;
     ChoiceOption<BoxStyle, 44> box_style{"BOXES", "LINES", "COL/sd  ", "COL/se  ", "COL/const "};
     ChoiceOption<IntervalChoice, 23> interval_choice{"CALCULATED", "SPECIFIC"};
     RealOption interval_value{std::nullopt, 0.001f, 1.0e15f};
     ChoiceOption<EllipseChoice, 31> ellipse{"OFF", "GAUSS/range", "GAUSS/conf."};
     RealOption ellipse_coefficient{std::nullopt, 0.00001f, 0.99999f};
-    SwitchOption matrix_histograms{true};
-    SwitchOption half_matrix;
+    Flag matrix_histograms = true;
+    Flag half_matrix = false;
     ShortOption columns{0, 0, 0};
     ShortOption rows{0, 0, 0};
     ChoiceOption<ScalesChoice, 22> scales_choice{"COMMON", "INDEPENDENT"};
-    SwitchOption legend;
-    SwitchOption second_legend;
+    Flag legend = false;
+    Flag second_legend = false;
     ChoiceOption<OrientationChoice, 23> orientation{"HORIZONTAL", "VERTICAL"};
     ShortOption exploded_slice{std::nullopt, 1, 300};
-    SwitchOption linear_fit;
-    SwitchOption logarithmic_fit;
-    SwitchOption exponential_fit;
-    SwitchOption spline_fit;
-    SwitchOption polynomial_fit;
-    SwitchOption least_squares_fit;
-    SwitchOption neg_exp_fit;
+    Flag linear_fit = false;
+    Flag logarithmic_fit = false;
+    Flag exponential_fit = false;
+    Flag spline_fit = false;
+    Flag polynomial_fit = false;
+    Flag least_squares_fit = false;
+    Flag neg_exp_fit = false;
     ChoiceOption<CurveFit, 90> curve_fit{"OFF",    "LINEAR",     "LOGARITHMIC",   "EXPONENTIAL",
                                          "SPLINE", "POLYNOMIAL", "LEAST SQUARES", "NEG.EXP-W SMOOTHING"};
     ChoiceOption<SurfaceFit, 73> surface_fit{
@@ -258,14 +248,14 @@ struct OptionValues {
     ShortOption order{std::nullopt, 2, 5};
     ChoiceOption<LogBaseChoice, 12> log_base{"OFF", "e", "10"};
     RealOption stiffness{std::nullopt, 0.0f, 1.0f};
-    SwitchOption display_function{true};
+    Flag display_function = true;
     RealOption confidence_level{0.95f, 0.00001f, 0.99999f};
     TextOption fit_function;
     TextOption custom_function;
-    SwitchOption contour_projection;
+    Flag contour_projection = false;
     ChoiceOption<ContourChoice, 24> contour_style{"LINES    ", "COLORS    "};
     ChoiceOption<PieChoice, 9> pie_style{"2D", "3D"};
-    SwitchOption pie_ellipse;
+    Flag pie_ellipse = false;
     TextOption select_points;
     RealOption outliers_level{std::nullopt, 0.001f, 4.0f};
     RealOption min_x{0.0f, -1.0e7f, 1.0e7f};

@@ -34,7 +34,7 @@ public:
 
 private:
     bool offered(Option option) const { return request_.offered(option); }
-    bool on(Option option) const { return offered(option) && *std::get<SwitchOption*>(option_field(values_, option)); }
+    bool on(Option option) const { return offered(option) && *std::get<Flag*>(option_field(values_, option)); }
     bool off(Option option) const { return offered(option) && !on(option); }
     bool fit_is(CurveFit fit) const { return offered(Option::CurveFit) && values_.curve_fit == fit; }
     bool fit_is_not(CurveFit fit) const { return offered(Option::CurveFit) && values_.curve_fit != fit; }
@@ -200,7 +200,7 @@ Verdict Checks::check(Option option) const {
 std::optional<Correction> check_options(const GraphRequest& request) {
     // A fit that was drawn alone is ON when the user goes on to the multi-function graph.
     if (request.graph() >= G::LinearFit && request.graph() <= G::NegExpFit)
-        *std::get<SwitchOption*>(option_field(request.options, fit_switches[request.subtype() - 1])) = true;
+        *std::get<Flag*>(option_field(request.options, fit_switches[request.subtype() - 1])) = true;
 
     const Checks checks(request);
     for (const Option option : request.offered_options.list())

@@ -102,7 +102,7 @@ const OptionRow& row_of(Option option) {
     return *std::ranges::find(option_rows, option, &OptionRow::option);
 }
 
-void adopt(SwitchOption* to, SwitchOption* from) {
+void adopt(Flag* to, Flag* from) {
     *to = static_cast<bool>(*from);
 }
 

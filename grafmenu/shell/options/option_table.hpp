@@ -16,7 +16,7 @@ struct ChoiceRef {
 };
 
 /// An option's field in an OptionValues.
-using OptionRef = std::variant<SwitchOption*, ShortOption*, LongOption*, RealOption*, ChoiceRef, TextOption*>;
+using OptionRef = std::variant<Flag*, ShortOption*, LongOption*, RealOption*, ChoiceRef, TextOption*>;
 
 OptionRef option_field(OptionValues& values, Option option);
 

@@ -1,0 +1,115 @@
+#include "grafmenu/shell/options/text_options.hpp"
+
+#include "common/formula/formula.hpp"
+#include "grafmenu/shell/dialogs/list_entry.hpp"
+#include "grafmenu/shell/dialogs/number_entry.hpp"
+#include "grafmenu/shell/selection/selection_menu.hpp"
+
+namespace nuv::grafmenu {
+namespace {
+
+// clang-format off
+constexpr std::string_view formula_help[] = {
+    "In 2D plots, X are arguments;          e.g:  y = 2*x + 2*x^2 ",
+    "In 3D plots, X and Y are arguments;    e.g:  z = sin(x)*y    ",
+    "The left side may be left out; a comment may follow after ;  ",
+    "Constants: numbers such as 2, 0.5 or 1.5e-3;   pi,   e       ",
+    "Operators: +   -   *   /   ^ or ** (power),   brackets ( )   ",
+    "Functions: sin,   cos,   tan,   asin,   acos,   atan,        ",
+    "           sinh,   cosh,   tanh,   exp,   sqrt,   abs,       ",
+    "           log (base e),   log10,   trunc (whole part),      ",
+    "           hypot(x,y) = sqrt(x^2+y^2),   min,   max          ",
+};
+// clang-format on
+
+Window show_formula_help(Screen& screen) {
+    constexpr Area area{.row = 2, .column = 7, .width = 67, .height = std::ssize(formula_help) + 4};
+    Window window = Window::box(screen, area);
+    screen.write({area.row + 1, area.column + 3}, "CUSTOM FUNCTIONS", Ink::Box);
+    screen.repeat({area.row + 2, area.column + 1}, '\xCD', area.width - 2, Ink::Box);
+    int row = area.row + 3;
+    for (const std::string_view line : formula_help)
+        screen.write({row++, area.column + 3}, line, Ink::Box);
+    return window;
+}
+
+std::optional<std::string> ask_formula(Console& console, std::string_view old_text) {
+    Screen& screen = console.screen;
+    const Window help = show_formula_help(screen);
+    const Window message_row(screen, screen.from_row(screen.rows()));
+    TextWindow entry{.at = {screen.rows() - 4, 1},
+                     .title = " Enter function: ",
+                     .capacity = TextOption::capacity - 1,
+                     .text = std::string(old_text),
+                     .cursor = static_cast<int>(old_text.size())};
+    for (;;) {
+        const auto text = text_entry_window(console, entry);
+        const auto error = text ? expr_check(*text) : std::nullopt;
+        if (!error)
+            return text;
+        screen.write_field({screen.rows(), 2}, error->text(), 40, Ink::Prompt);
+        console.beep();
+        entry.text = *text;
+        entry.cursor = error->position;
+    }
+}
+
+bool ask_category_count(Console& console, CategoryOption& categories, int most) {
+    Screen& screen = console.screen;
+    const Area area{.row = screen.rows() - 2, .column = 3, .width = 34, .height = 3};
+    const Window window = Window::plain(screen, area, FrameStyle::Double);
+    const Place after = screen.write({area.row + 1, area.column + 2}, " Number of categories: ", Ink::Prompt);
+    const NumberField field{.at = {after.row, after.column + 1}, .width = 5, .message_at = {area.row, area.column + 2}};
+    const auto count = int_entry(console, field, std::clamp<int>(categories.count, 2, most), {2, most});
+    if (count)
+        categories.count = static_cast<std::uint8_t>(*count);
+    return count.has_value();
+}
+
+bool ask_boundaries(Console& console, CategoryOption& categories, int most) {
+    const auto boundaries = cut_points_entry(console, {.title = " Enter boundaries: ", .text = std::string(categories.text()), .max_count = most + 1});
+    if (boundaries) {
+        categories.set_text(boundaries->text);
+        categories.count = static_cast<std::uint8_t>(boundaries->values.size() - 1);
+    }
+    return boundaries.has_value();
+}
+
+} // namespace
+
+void edit_categories(Console& console, CategoryOption& categories, int most_categories) {
+    const bool was_integer = categories.mode == TextMode::Integer;
+    const bool was_steps = categories.mode == TextMode::EqualSteps;
+    if (was_integer && ask_category_count(console, categories, most_categories))
+        categories.mode = TextMode::EqualSteps;
+    else if ((was_integer || was_steps) && ask_boundaries(console, categories, most_categories))
+        categories.mode = TextMode::Text;
+    else
+        categories.mode = TextMode::Integer;
+}
+
+void edit_formula(Console& console, TextOption& formula) {
+    const auto text = formula.on() ? std::nullopt : ask_formula(console, formula.text());
+    formula.mode = text ? TextMode::Text : TextMode::Off;
+    if (text)
+        formula.set_text(*text);
+}
+
+void edit_point_selection(Console& console, DataSet& data, TextOption& selection) {
+    if (selection.on()) {
+        selection.mode = TextMode::Off;
+        data.selection.switch_off();
+        return;
+    }
+    const int row = console.screen.rows() - 3;
+    const Window window(console.screen, console.screen.from_row(row));
+    if (!data.selection.on)
+        data.selection.program.text = selection.text();
+    selcond_menu(console, data, row);
+    if (data.selection.active) {
+        selection.mode = TextMode::Text;
+        selection.set_text(data.selection.program.text);
+    }
+}
+
+} // namespace nuv::grafmenu
