@@ -1,7 +1,7 @@
 #include "grafmenu/shell/options/side_help.hpp"
 
 #include "grafmenu/shell/dialogs/messages.hpp"
-#include "platform/machine/directories.hpp"
+#include "platform/machine/environment.hpp"
 #include "platform/machine/files.hpp"
 
 namespace nuv::grafmenu {
@@ -31,7 +31,7 @@ Window gopt_side_help(Console& console, GraphNumber graph) {
     Window window = Window::box(console.screen, help_area);
     console.screen.write({help_area.last_row(), 14}, " F9 - more help ", Ink::Prompt);
 
-    auto file = machine::File::open(spawn_find_program("help-scr.txt").value_or(""));
+    auto file = machine::File::open(machine::find_on_path("help-scr.txt").value_or(""));
     if (file)
         show_page(console, *file, graph);
     else

@@ -1,0 +1,237 @@
+#include "grafmenu/shell/program/settings_file.hpp"
+
+#include "common/text/numbers.hpp"
+#include "common/text/strings.hpp"
+#include "grafmenu/shell/dialogs/file_dialogs.hpp"
+#include "grafmenu/shell/tools/directory_check.hpp"
+#include "grafmenu/shell/tools/modules.hpp"
+#include "platform/machine/files.hpp"
+#include "platform/machine/screen.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <tuple>
+
+namespace nuv::grafmenu {
+namespace {
+
+constexpr std::string_view settings_name = "conf_nuv";
+constexpr int selection_off = 2, selection_on = 3;
+constexpr int playing_flag = 1, recording_flag = 2;
+constexpr int both_bytes = 0x0101;
+/// The line after a page's header. It is stored as the next one, so that the page does not pass for unused.
+constexpr int top_of_page = 4;
+
+/// 0 when the columns hold no number.
+template <std::size_t Width>
+int number_in(const Columns<Width>& columns) {
+    const ParsedNumber number = numconv_parse(std::string(columns.view()) + ' ', {.integer = true});
+    return number.ok() ? static_cast<int>(number.value) : 0;
+}
+
+template <std::size_t Width, class Number>
+Number clamped(const Columns<Width>& columns, Number lowest, Number highest) {
+    return static_cast<Number>(std::clamp(number_in(columns), static_cast<int>(lowest), static_cast<int>(highest)));
+}
+
+template <std::size_t Width>
+void put(Columns<Width>& columns, auto number) {
+    columns = numconv_put_long(static_cast<std::int32_t>(number), {.width = Width, .significant_digits = 10});
+}
+
+/// Takes a record from the front of the text, if that is long enough.
+template <class Record>
+std::optional<Record> take(std::string_view& text) {
+    if (text.size() < sizeof(Record))
+        return std::nullopt;
+    Record record;
+    std::memcpy(stored_bytes(record).data(), text.data(), sizeof record);
+    text.remove_prefix(sizeof record);
+    return record;
+}
+
+template <class Record>
+std::string text_of(const Record& record) {
+    std::string text(reinterpret_cast<const char*>(&record), sizeof record);
+    std::ranges::replace(text, '\0', ' ');
+    return text;
+}
+
+std::string open_file_line(std::string_view name, std::int64_t position) {
+    OpenFileLine line;
+    line.name = name;
+    put(line.position, position);
+    return text_of(line);
+}
+
+ColourTable read_colours(const SettingsLines& lines) {
+    constexpr std::uint8_t grey = 0x07, white = 0x0F, inverse = 0x70;
+    ColourTable colours;
+    for (std::size_t slot = 0; slot < colours.size(); ++slot) {
+        const int stored = number_in(lines.colours[slot]);
+        colours[slot] = !monochrome_display() ? static_cast<std::uint8_t>(stored) : stored <= 8 ? grey : white;
+    }
+    if (monochrome_display())
+        colours[static_cast<std::size_t>(Ink::Prompt)] = inverse;
+    return colours;
+}
+
+OutputPaging read_paging(const SettingsLines& lines) {
+    const bool line_feed = number_in(lines.page_end) == static_cast<int>(PageEnd::LineFeed);
+    return {.line_width = clamped(lines.line_width, 79, 220),
+            .current_line = number_in(lines.current_line),
+            .page_number = number_in(lines.page_number),
+            .page_end = line_feed ? PageEnd::LineFeed : PageEnd::FormFeed,
+            .printer_kind = clamped(lines.printer_kind, PrinterKind::Ascii, PrinterKind::CodePage437),
+            .lines_per_page = number_in(lines.lines_per_page)};
+}
+
+void read_console(const SettingsLines& lines, ConsoleSettings& settings) {
+    settings.job_header = lines.job_header.view();
+    settings.data_directory = dir_check(lines.data_directory.view()).value_or("");
+    settings.output_mode = clamped(lines.output_mode, OutputMode::Off, OutputMode::Printer);
+    settings.report_style = clamped(lines.report_style, ReportStyle::Brief, ReportStyle::Long);
+    settings.key_option = number_in(lines.key_option);
+    settings.run_flags = number_in(lines.run_flags);
+    settings.print_flags = number_in(lines.print_flags);
+    settings.fatal_flag = number_in(lines.fatal_flag) > 0;
+    settings.fatal_code = number_in(lines.fatal_code);
+    settings.pointer_code = number_in(lines.pointer_code);
+    const bool standard_rows = (number_in(lines.screen_rows) & 0xFF) == machine::standard_text_rows;
+    settings.screen_rows = standard_rows ? machine::standard_text_rows : machine::most_text_rows;
+    settings.colours = read_colours(lines);
+    settings.paging = read_paging(lines);
+    settings.printer_port = number_in(lines.printer_port);
+}
+
+void write_console(SettingsLines& lines, const ConsoleSettings& settings) {
+    lines.job_header = settings.job_header;
+    lines.data_directory = settings.data_directory;
+    put(lines.output_mode, settings.output_mode);
+    put(lines.report_style, settings.report_style);
+    put(lines.key_option, settings.key_option);
+    put(lines.run_flags, settings.run_flags);
+    put(lines.print_flags, settings.print_flags);
+    put(lines.fatal_flag, settings.fatal_flag);
+    put(lines.fatal_code, settings.fatal_code);
+    put(lines.pointer_code, settings.pointer_code);
+    put(lines.screen_rows, settings.screen_rows * both_bytes);
+    for (std::size_t slot = 0; slot < settings.colours.size(); ++slot)
+        put(lines.colours[slot], settings.colours[slot]);
+
+    const OutputPaging& paging = settings.paging;
+    put(lines.line_width, paging.line_width);
+    put(lines.current_line, paging.current_line == top_of_page ? top_of_page + 1 : paging.current_line);
+    put(lines.page_number, paging.page_number);
+    put(lines.page_end, paging.page_end);
+    put(lines.printer_kind, paging.printer_kind);
+    put(lines.lines_per_page, paging.lines_per_page);
+    put(lines.printer_port, settings.printer_port);
+}
+
+/// A name that is not valid gives way to the data directory, and takes the file's state with it.
+void read_data(const SettingsLines& lines, const std::string& data_directory, DataSet& data) {
+    const bool chosen = number_in(lines.datafile_state) > static_cast<int>(DataFileState::None);
+    const auto name = chosen ? file_name_normalise(lines.datafile_name.view()) : std::nullopt;
+    data.name = name.value_or(data_directory);
+    data.state = name ? DataFileState::Named : DataFileState::None;
+
+    const auto condition = file_name_normalise(lines.condition_name.view());
+    data.selection.condition_name = condition.value_or(data_directory);
+    data.selection.on = condition && number_in(lines.selection_state) >= selection_on;
+
+    const int weight = number_in(lines.weight_variable);
+    data.weight = {.on = weight > 0, .variable = std::max(weight, 1)};
+}
+
+void write_data(SettingsLines& lines, const DataSet& data) {
+    lines.datafile_name = data.name;
+    lines.condition_name = data.selection.condition_name;
+    put(lines.datafile_state, data.state);
+    put(lines.selection_state, data.selection.on ? selection_on : selection_off);
+    put(lines.weight_variable, data.weight.on ? data.weight.variable : 0);
+}
+
+/// False when the disk file of the last run cannot be opened again, which switches output off.
+bool resume_output(Console& console, std::string_view& later_lines) {
+    if (console.settings.output_mode == OutputMode::Off)
+        return true;
+    const OpenFileLine line = take<OpenFileLine>(later_lines).value_or(OpenFileLine{});
+    console.settings.output_file_name = line.name.view();
+    return console.output.resume(std::max(number_in(line.position), 0));
+}
+
+void resume_macro(Console& console, std::string_view later_lines, int flags) {
+    const auto line = take<OpenFileLine>(later_lines);
+    if (line && (flags & (playing_flag | recording_flag)) != 0 && number_in(line->position) >= 0)
+        console.keys.resume({.recording = (flags & recording_flag) != 0,
+                             .file_name = line->name.str(),
+                             .position = number_in(line->position)});
+}
+
+/// What the file holds for the other modules when this one is the first to write it.
+SettingsLines first_lines() {
+    SettingsLines lines;
+    put(lines.module_count, 1);
+    put(lines.modules.front(), graphics_module.number);
+    put(lines.swap_mode, 1);
+    put(lines.spawn_mode, 0);
+    put(lines.spawn_option, 0);
+    return lines;
+}
+
+/// The entries of the other modules, as far as they are sound, in lines that are otherwise fresh.
+SettingsLines carried_over(const SettingsLines& old) {
+    constexpr int last_module = 32;
+    SettingsLines lines = first_lines();
+    lines.kept_file = old.kept_file;
+    lines.kept_file_flag = old.kept_file_flag;
+    if (const int count = number_in(old.module_count); count >= 1 && count <= std::ssize(old.modules)) {
+        put(lines.module_count, count);
+        for (int i = 0; i < count; ++i)
+            put(lines.modules[i], clamped(old.modules[i], 1, last_module));
+    }
+    if (dir_check(old.swap_directory.view())) {
+        lines.swap_directory = old.swap_directory;
+        put(lines.swap_mode, clamped(old.swap_mode, 1, 3));
+    }
+    put(lines.spawn_mode, number_in(old.spawn_mode));
+    put(lines.spawn_option, number_in(old.spawn_option));
+    return lines;
+}
+
+} // namespace
+
+SettingsFile::SettingsFile(Console& console, DataSet& data) : console_(console), data_(data), lines_(first_lines()) {}
+
+bool SettingsFile::shell_startup() {
+    const std::string contents = machine::read_file(settings_name).value_or("");
+    std::string_view rest = contents;
+    const auto lines = take<SettingsLines>(rest);
+    if (lines) {
+        read_console(*lines, console_.settings);
+        read_data(*lines, console_.settings.data_directory, data_);
+        lines_ = carried_over(*lines);
+    }
+    console_.apply_settings();
+    if (lines && resume_output(console_, rest))
+        resume_macro(console_, rest, number_in(lines->resume_flags));
+    return lines.has_value();
+}
+
+void SettingsFile::settings_write() {
+    const ConsoleSettings& settings = console_.settings;
+    const auto macro = console_.keys.macro_state();
+    write_console(lines_, settings);
+    write_data(lines_, data_);
+    put(lines_.resume_flags, !macro ? 0 : macro->recording ? recording_flag : playing_flag);
+
+    std::string contents = text_of(lines_);
+    if (settings.output_mode != OutputMode::Off)
+        contents += open_file_line(settings.output_file_name, console_.output.position());
+    if (macro)
+        contents += open_file_line(macro->file_name, macro->position);
+    std::ignore = machine::replace_file(settings_name, contents);
+}
+
+} // namespace nuv::grafmenu

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "grafmenu/shell/console.hpp"
+#include "grafmenu/shell/data/data_set.hpp"
+#include "records/settings_file.hpp"
+
+namespace nuv::grafmenu {
+
+/// "conf_nuv" in the current directory, and the settings that it fills.
+class SettingsFile {
+public:
+    SettingsFile(Console& console, DataSet& data);
+
+    /// Reads the file, and goes on with the output and the macro that it names. When the file is missing or short the
+    /// defaults stay, silently, and the result is false.
+    bool shell_startup();
+
+    /// Writes the file. A failure is not reported, and leaves the old one as it was.
+    void settings_write();
+
+private:
+    Console& console_;
+    DataSet& data_;
+    /// What only the other modules use waits here to go back unchanged.
+    SettingsLines lines_;
+};
+
+} // namespace nuv::grafmenu
