@@ -85,7 +85,7 @@ struct TextOption {
     std::uint8_t count;
     std::array<char, 158> padded_text{};
 
-    constexpr explicit TextOption(TextMode first_mode = TextMode::Off, std::uint8_t categories = ' ')
+    constexpr TextOption(TextMode first_mode = TextMode::Off, std::uint8_t categories = ' ')
         : mode(first_mode), count(categories) {
         padded_text.fill(' ');
     }

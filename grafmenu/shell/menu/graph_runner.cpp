@@ -97,7 +97,6 @@ DeviceSetupResult GraphRunner::set_up_output(bool print_and_return) {
 std::optional<MenuResult> GraphRunner::finish(MenuResult result) {
     Console& console = front_.console;
     MenuState& state = front_.state;
-    const bool has_graph = result == MenuResult::ShowGraph || result == MenuResult::GeneralLayout;
     for (;;) {
         if (batch_interrupted()) {
             state.end_batch();
@@ -105,17 +104,17 @@ std::optional<MenuResult> GraphRunner::finish(MenuResult result) {
         }
         const bool printing = state.switches.batch_on || state.switches.print_and_return_on;
         switch (set_up_output(printing)) {
-        case DeviceSetupResult::Done: return has_graph && printing ? MenuResult::PrintAndReturn : result;
-        case DeviceSetupResult::CannotRedirect:
+        case DeviceSetupResult::Done: return has_new_graph(result) && printing ? MenuResult::PrintAndReturn : result;
+        case DeviceSetupResult::RedirectionImpossible:
             msg_error(console, Message::RedirectionImpossible);
             console.output.set_mode(OutputMode::Off);
             state.switches.print_and_return_on = false;
             break;
-        case DeviceSetupResult::ConfigurationNotFound:
+        case DeviceSetupResult::ConfigUnreadable:
             if (!gmenu_ask_cgi_path(console, {20, 3}, hand_over_))
                 return MenuResult::Leave;
             break;
-        case DeviceSetupResult::ConfigurationNotWritten:
+        case DeviceSetupResult::ConfigNotWritten:
             dlg_message_wait(console, " Unable to rewrite file CGI.CFG ");
             return MenuResult::Leave;
         }

@@ -64,4 +64,9 @@ enum class MenuResult {
     Leave,
 };
 
+/// Whether a result comes with a graph that was just prepared.
+constexpr bool has_new_graph(MenuResult result) {
+    return result == MenuResult::ShowGraph || result == MenuResult::GeneralLayout || result == MenuResult::PrintAndReturn;
+}
+
 } // namespace nuv::grafmenu

@@ -29,12 +29,12 @@ std::optional<UserGraphHead> checked_head(std::string_view contents) {
     UserGraphHead head;
     if (contents.size() < sizeof head)
         return std::nullopt;
-    std::memcpy(bytes_of(head).data(), contents.data(), sizeof head);
+    std::memcpy(stored_bytes(head).data(), contents.data(), sizeof head);
 
     const GraphEntry* entry = find_graph(head.graph_type, head.subtype);
     if (head.magic.chars != model.magic.chars || head.kind != model.kind || head.version != model.version || !entry)
         return std::nullopt;
-    const std::size_t length = sizeof head + tail_of(*entry, {}).size();
+    const std::size_t length = sizeof head + tail_of(*entry, OptionValues()).size();
     return head.file_length == static_cast<int>(length) && contents.size() >= length ? std::optional(head) : std::nullopt;
 }
 

@@ -1,6 +1,5 @@
 #include "grafmenu/shell/options/option_list.hpp"
 
-#include "grafmenu/shell/dialogs/number_entry.hpp"
 #include "grafmenu/shell/options/option_lines.hpp"
 #include "grafmenu/shell/options/side_help.hpp"
 #include "grafmenu/shell/options/text_options.hpp"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grafmenu/shell/dialogs/menu.hpp"
+#include "grafmenu/shell/dialogs/number_entry.hpp"
 #include "grafmenu/shell/menu/menu_state.hpp"
 #include "grafmenu/shell/options/option_table.hpp"
 

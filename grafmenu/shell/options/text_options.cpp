@@ -4,31 +4,18 @@
 #include "grafmenu/shell/dialogs/list_entry.hpp"
 #include "grafmenu/shell/dialogs/number_entry.hpp"
 #include "grafmenu/shell/selection/selection_menu.hpp"
+#include "grafmenu/shell/tools/help_pages.hpp"
 
 namespace nuv::grafmenu {
 namespace {
 
-// clang-format off
-constexpr std::string_view formula_help[] = {
-    "In 2D plots, X are arguments;          e.g:  y = 2*x + 2*x^2 ",
-    "In 3D plots, X and Y are arguments;    e.g:  z = sin(x)*y    ",
-    "The left side may be left out; a comment may follow after ;  ",
-    "Constants: numbers such as 2, 0.5 or 1.5e-3;   pi,   e       ",
-    "Operators: +   -   *   /   ^ or ** (power),   brackets ( )   ",
-    "Functions: sin,   cos,   tan,   asin,   acos,   atan,        ",
-    "           sinh,   cosh,   tanh,   exp,   sqrt,   abs,       ",
-    "           log (base e),   log10,   trunc (whole part),      ",
-    "           hypot(x,y) = sqrt(x^2+y^2),   min,   max          ",
-};
-// clang-format on
-
 Window show_formula_help(Screen& screen) {
-    constexpr Area area{.row = 2, .column = 7, .width = 67, .height = std::ssize(formula_help) + 4};
+    constexpr Area area{.row = 2, .column = 7, .width = 67, .height = 13};
     Window window = Window::box(screen, area);
     screen.write({area.row + 1, area.column + 3}, "CUSTOM FUNCTIONS", Ink::Box);
     screen.repeat({area.row + 2, area.column + 1}, '\xCD', area.width - 2, Ink::Box);
     int row = area.row + 3;
-    for (const std::string_view line : formula_help)
+    for (const std::string& line : formula_help())
         screen.write({row++, area.column + 3}, line, Ink::Box);
     return window;
 }

@@ -2,12 +2,10 @@
 
 #include "codes/exit_code.hpp"
 #include "common/graph/shared_arena.hpp"
+#include "grafmenu/shell/devices/device_setup.hpp"
 #include "grafmenu/shell/menu/global_options.hpp"
 
 namespace nuv::grafmenu {
-
-/// How the set-up of the output devices ended.
-enum class DeviceSetupResult { Done, CannotRedirect, ConfigurationNotFound, ConfigurationNotWritten };
 
 /// The output that a graph is handed over with.
 struct OutputRequest {
@@ -31,7 +29,7 @@ public:
     SharedRecord& record() { return record_; }
 
     /// Whether an earlier run has left a graph in the arena.
-    bool has_earlier_graph() const { return earlier_family_ != GraphFamily::Page; }
+    bool has_earlier_graph() const { return family_of(record_.graph_kind) != GraphFamily::Page; }
     /// Whether the graph window has broken off the last graph of a batch.
     bool shell_batch_broken() const { return record_.batch_broken; }
 
@@ -43,8 +41,8 @@ public:
     void set_cgi_path(std::string_view directory);
     /// Brings the devices and "cgi.cfg" into line with the output that is asked for.
     DeviceSetupResult shell_device_setup(const OutputRequest& output);
-    /// Takes the system's own lines out of "cgi.cfg". False when it cannot be rewritten.
-    bool shell_restore_cgi_cfg();
+    /// Takes the system's own lines out of "cgi.cfg".
+    void shell_restore_cgi_cfg();
 
     /// Has the settings editors and the graph window use the front end's colours.
     void shell_set_screen_colours(const ColourTable& colours);
@@ -54,13 +52,16 @@ public:
 
 private:
     void clear_record_head();
+    void bring_earlier_graph_back();
 
     SharedBlock& block_;
     BlockAreas areas_;
     SharedArena shared_;
     SharedRecord& record_;
-    GraphFamily earlier_family_;
     float screen_aspect_;
+    /// The arena as the last program left it, which an abandoned preparation may write over.
+    decltype(SharedBlock::arena) earlier_arena_ = block_.arena;
+    DeviceSetup devices_;
     ScreenColours colours_ = default_screen_colours;
     bool batch_mode_ = false;
     bool to_printer_ = false;

@@ -1,7 +1,7 @@
 #include "grafmenu/shell/program/run_driver.hpp"
 
+#include "common/devices/device_set.hpp"
 #include "grafmenu/shell/dialogs/fatal.hpp"
-#include "grafmenu/shell/dialogs/messages.hpp"
 #include "grafmenu/shell/menu/main_menu.hpp"
 #include "grafmenu/shell/program/settings_area.hpp"
 #include "grafmenu/shell/program/settings_file.hpp"
@@ -12,8 +12,6 @@
 
 namespace nuv::grafmenu {
 namespace {
-
-constexpr std::string_view job_list_name = "$192837.DEL";
 
 /// Reports the outputs that the graph window has made since the last run.
 void print_job_list(Console& console) {
@@ -31,8 +29,7 @@ void print_job_list(Console& console) {
 }
 
 [[noreturn]] void leave_graphics(Console& console, HandOver& hand_over) {
-    if (!hand_over.shell_restore_cgi_cfg())
-        dlg_message_wait(console, " Unable to rewrite file CGI.CFG ");
+    hand_over.shell_restore_cgi_cfg();
     std::ignore = machine::remove_file(job_list_name);
     shell_fatal_exit(console);
 }
