@@ -47,5 +47,6 @@ ExitCode run(machine::Arguments arguments) {
 } // namespace nuv::grafmenu
 
 int main(int argc, char** argv) {
-    return nuv::machine::run_program(argc, argv, [](nuv::machine::Arguments arguments) { return static_cast<int>(nuv::grafmenu::run(arguments)); });
+    return nuv::machine::run_program(
+        argc, argv, [](nuv::machine::Arguments arguments) { return static_cast<int>(nuv::grafmenu::run(arguments)); });
 }

@@ -6,7 +6,7 @@
 namespace nuv::grafmenu {
 namespace {
 
-void switch_off(SwitchOption& option) {
+void switch_off(Flag& option) {
     option = false;
 }
 

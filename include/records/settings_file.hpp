@@ -54,7 +54,8 @@ struct SettingsLines {
     LineEnd end6;
 };
 static_assert(sizeof(SettingsLines) == 6 * 81 && offsetof(SettingsLines, module_count) == 3 * 81 + 57 &&
-              offsetof(SettingsLines, resume_flags) == 4 * 81 + 65 && offsetof(SettingsLines, printer_port) == 5 * 81 + 68);
+              offsetof(SettingsLines, resume_flags) == 4 * 81 + 65 &&
+              offsetof(SettingsLines, printer_port) == 5 * 81 + 68);
 
 /// A file to go on with. One such line follows while output is on, and one while `resume_flags` is not 0.
 struct OpenFileLine {

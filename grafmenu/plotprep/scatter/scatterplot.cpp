@@ -19,7 +19,7 @@ namespace {
 struct FitChoice {
     FitType type;
     GraphNumber graph;
-    SwitchOption OptionValues::*option;
+    Flag OptionValues::*option;
 };
 
 constexpr FitChoice fit_choices[] = {

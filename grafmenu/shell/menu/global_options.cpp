@@ -8,7 +8,18 @@
 namespace nuv::grafmenu {
 namespace {
 
-enum class Item { LoadGraph, BatchPrinting, JobHeader, GraphTitle, Font, OptionsWindow, LayoutWindow, AddToMenu, SaveStyle, PrintAndReturn };
+enum class Item {
+    LoadGraph,
+    BatchPrinting,
+    JobHeader,
+    GraphTitle,
+    Font,
+    OptionsWindow,
+    LayoutWindow,
+    AddToMenu,
+    SaveStyle,
+    PrintAndReturn
+};
 
 struct ItemRow {
     Item item;
@@ -35,14 +46,17 @@ constexpr ItemRow item_rows[] = {
 std::vector<ItemRow> listed_rows(const MenuSwitches& switches, const GlobalOptionsContext& context) {
     std::vector<ItemRow> rows;
     std::ranges::copy_if(item_rows, std::back_inserter(rows), [&](const ItemRow& row) {
-        return (row.item != Item::SaveStyle || context.has_earlier_graph) && (row.item != Item::PrintAndReturn || !switches.batch_on);
+        return (row.item != Item::SaveStyle || context.has_earlier_graph) &&
+               (row.item != Item::PrintAndReturn || !switches.batch_on);
     });
     return rows;
 }
 
 /// Asks for a header text; false after Esc.
 bool ask_header(Console& console, std::string_view title, std::string& header) {
-    const auto text = text_entry_window(console, {.at = {console.screen.rows() - 2, 1}, .title = title, .capacity = sizeof(StoredHeader::text), .text = header});
+    const auto text = text_entry_window(
+        console,
+        {.at = {console.screen.rows() - 2, 1}, .title = title, .capacity = sizeof(StoredHeader::text), .text = header});
     if (text)
         header = *text;
     return text.has_value();
@@ -64,12 +78,14 @@ void choose_font(Console& console, std::span<const FontChoice> fonts, MenuSwitch
     screen.write({area.row + 1, area.column + 3}, "Fonts", Ink::Box);
     screen.divider({area.row + 2, area.column}, area.width, FrameStyle::Single, Ink::Box);
 
-    ColumnPicker picker({.row = area.row + 2, .column = area.column, .width = area.width, .height = height - 2}, std::move(names), 8);
+    ColumnPicker picker({.row = area.row + 2, .column = area.column, .width = area.width, .height = height - 2},
+                        std::move(names), 8);
     const bool chosen = picker.run(console) != key::esc;
     switches.font_number = static_cast<std::int16_t>(fonts[chosen ? picker.selected() : 0].number);
 }
 
-void show_states(Screen& screen, const Menu& menu, std::span<const ItemRow> rows, const MenuSwitches& switches, std::span<const FontChoice> fonts) {
+void show_states(Screen& screen, const Menu& menu, std::span<const ItemRow> rows, const MenuSwitches& switches,
+                 std::span<const FontChoice> fonts) {
     int screen_row = menu.row;
     for (const ItemRow& row : rows) {
         const Place at{screen_row++, row.state_column};
@@ -90,10 +106,12 @@ std::optional<MenuResult> act_on(const ItemRow& row, FrontEnd front, const Globa
         return row.item == Item::LoadGraph ? MenuResult::LoadGraphFile : MenuResult::BatchPrinting;
     case Item::SaveStyle: return MenuResult::SaveStyle;
     case Item::JobHeader:
-        switches.job_header_on = !switches.job_header_on && ask_header(front.console, " Enter JOB HEADER: ", front.console.settings.job_header);
+        switches.job_header_on = !switches.job_header_on &&
+                                 ask_header(front.console, " Enter JOB HEADER: ", front.console.settings.job_header);
         break;
     case Item::GraphTitle:
-        switches.graph_title_on = !switches.graph_title_on && ask_header(front.console, " Enter GRAPH HEADER: ", front.state.graph_header);
+        switches.graph_title_on =
+            !switches.graph_title_on && ask_header(front.console, " Enter GRAPH HEADER: ", front.state.graph_header);
         break;
     case Item::Font: choose_font(front.console, context.fonts, switches); break;
     case Item::AddToMenu:

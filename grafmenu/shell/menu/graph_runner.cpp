@@ -45,7 +45,8 @@ bool GraphRunner::take_batch_variable(GraphRequest& request) {
     MenuState& state = front_.state;
     state.roles[batch_target(request.entry)] = {state.batch.variables.at(state.batch.done++)};
     gopt_collect_variables(request, state.roles);
-    return std::ranges::all_of(request.variables, [&](int variable) { return front_.data.file->has_variable(variable); });
+    return std::ranges::all_of(request.variables,
+                               [&](int variable) { return front_.data.file->has_variable(variable); });
 }
 
 /// Whether the user, having pressed Esc during a batch, confirms that it is to stop.
@@ -68,7 +69,8 @@ bool GraphRunner::prepare(GraphRequest& request) {
 std::optional<MenuResult> GraphRunner::execute(const GraphEntry& entry) {
     MenuState& state = front_.state;
     const auto broken_off = [&] {
-        return state.batch.running && hand_over_.shell_batch_broken() && msg_question(front_.console, Question::BreakAction);
+        return state.batch.running && hand_over_.shell_batch_broken() &&
+               msg_question(front_.console, Question::BreakAction);
     };
     GraphRequest request{.entry = entry, .options = state.options};
     if (!choose_variables(request) || !gopt_options_screen(front_, request) || broken_off() || batch_interrupted()) {

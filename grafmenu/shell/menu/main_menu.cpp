@@ -73,7 +73,9 @@ void MainMenu::offer_to_add_graph() {
     if (!entry)
         return;
     draw();
-    const auto name = text_entry_window(console_, {.at = {console_.screen.rows() - 3, 3}, .title = " Add current graph to menu as: ", .capacity = user_graph_name_length});
+    const auto name = text_entry_window(console_, {.at = {console_.screen.rows() - 3, 3},
+                                                   .title = " Add current graph to menu as: ",
+                                                   .capacity = user_graph_name_length});
     if (!name)
         return;
     if (!gmenu_user_graph_save(*name, *entry, state_.options))
@@ -190,15 +192,18 @@ Outcome MainMenu::run_side_menu(KeyCode first_key) {
     Outcome command;
     for (KeyCode key = first_key;; key = console_.keys.read()) {
         const bool usable = key::character_of(key) != 0 || key == key::up || key == key::down;
-        const MenuStep step = key == key::space ? MenuStep::Chosen : usable ? menu_select(console_, menu, key) : MenuStep::Unused;
+        const MenuStep step = key == key::space ? MenuStep::Chosen
+                              : usable          ? menu_select(console_, menu, key)
+                                                : MenuStep::Unused;
         if (step == MenuStep::Unused)
             break;
         const bool on_global_options = menu.selected + 1 == std::ssize(menu.columns.front().items);
         if (step == MenuStep::Chosen && on_global_options) {
             draw();
-            command = global_options_menu(front_, {.fonts = fonts_,
-                                                   .has_earlier_graph = hand_over_.has_earlier_graph(),
-                                                   .user_menu_full = std::ssize(view_.user_graphs()) >= most_user_graphs});
+            command =
+                global_options_menu(front_, {.fonts = fonts_,
+                                             .has_earlier_graph = hand_over_.has_earlier_graph(),
+                                             .user_menu_full = std::ssize(view_.user_graphs()) >= most_user_graphs});
             break;
         }
         if (step == MenuStep::Chosen) {
@@ -224,7 +229,8 @@ Outcome MainMenu::act_on(KeyCode key) {
     const bool in_subtypes = view_.focus == Focus::Subtypes;
     if (key == key::enter || (key == key::space && (in_subtypes || type == GraphType::AnalysisDiagrams)))
         return execute();
-    if ((key == key::typed('z') && type != GraphType::AnalysisDiagrams) || (key == key::typed('b') && type == GraphType::Basic))
+    if ((key == key::typed('z') && type != GraphType::AnalysisDiagrams) ||
+        (key == key::typed('b') && type == GraphType::Basic))
         return run_side_menu(key);
     if (key == key::esc && !in_subtypes)
         return MenuResult::Leave;

@@ -66,7 +66,8 @@ enum class MenuResult {
 
 /// Whether a result comes with a graph that was just prepared.
 constexpr bool has_new_graph(MenuResult result) {
-    return result == MenuResult::ShowGraph || result == MenuResult::GeneralLayout || result == MenuResult::PrintAndReturn;
+    return result == MenuResult::ShowGraph || result == MenuResult::GeneralLayout ||
+           result == MenuResult::PrintAndReturn;
 }
 
 } // namespace nuv::grafmenu

@@ -38,20 +38,25 @@ Menu MenuView::category_menu() const {
 
 Menu MenuView::subtype_menu() const {
     std::vector<std::string> items;
-    const auto add = [&](std::string_view name) { items.push_back(std::to_string(items.size() + 1).append(" - ").append(name)); };
+    const auto add = [&](std::string_view name) {
+        items.push_back(std::to_string(items.size() + 1).append(" - ").append(name));
+    };
     for (const GraphEntry& entry : graphs_of(front_.state.graph_type))
         add(entry.name);
     if (front_.state.graph_type == GraphType::UserDefined)
         for (const UserGraph& graph : user_graphs_)
             add(graph.name);
-    return {.row = first_row + 1, .columns = {{.column = box_column + 2, .items = items}}, .selected = front_.state.subtype - 1};
+    return {.row = first_row + 1,
+            .columns = {{.column = box_column + 2, .items = items}},
+            .selected = front_.state.subtype - 1};
 }
 
 Menu MenuView::side_menu() const {
     std::vector<std::string> items{"z - global options"};
     if (front_.state.graph_type == GraphType::Basic)
         items.insert(items.begin(), "b - Batch:");
-    return {.row = last_side_row + 1 - static_cast<int>(items.size()), .columns = {{.column = box_column + 2, .items = items}}};
+    return {.row = last_side_row + 1 - static_cast<int>(items.size()),
+            .columns = {{.column = box_column + 2, .items = items}}};
 }
 
 int MenuView::subtype_count() const {
@@ -94,7 +99,8 @@ void MenuView::draw_hints() {
     if (front_.state.batch.running)
         screen.write({1, 2}, " Batch processing   <esc> - stop ", Ink::Prompt);
 
-    const Place after = screen.write(execute_hint, front_.data.loaded() ? " <cr> - execute " : " define DATA FILE ", Ink::Prompt);
+    const Place after =
+        screen.write(execute_hint, front_.data.loaded() ? " <cr> - execute " : " define DATA FILE ", Ink::Prompt);
     if (front_.data.loaded() && front_.state.graph_type == GraphType::UserDefined)
         screen.write(after, "<Del> ", Ink::Prompt);
 

@@ -35,7 +35,8 @@ std::optional<UserGraphHead> checked_head(std::string_view contents) {
     if (head.magic.chars != model.magic.chars || head.kind != model.kind || head.version != model.version || !entry)
         return std::nullopt;
     const std::size_t length = sizeof head + tail_of(*entry, OptionValues()).size();
-    return head.file_length == static_cast<int>(length) && contents.size() >= length ? std::optional(head) : std::nullopt;
+    return head.file_length == static_cast<int>(length) && contents.size() >= length ? std::optional(head)
+                                                                                     : std::nullopt;
 }
 
 } // namespace
@@ -80,7 +81,8 @@ bool gmenu_user_graph_save(std::string_view name, const GraphEntry& entry, Optio
     for (int number = 0; number < most_user_graphs; ++number) {
         const std::string file = gmenu_user_graph_file_name(number);
         if (machine::File::open(file).error() == machine::DosError::FileNotFound)
-            return !failed(machine::replace_file(file, std::string(reinterpret_cast<const char*>(&head), sizeof head) + tail));
+            return !failed(
+                machine::replace_file(file, std::string(reinterpret_cast<const char*>(&head), sizeof head) + tail));
     }
     return false;
 }

@@ -43,8 +43,8 @@ private:
 };
 
 VariableScreen::VariableScreen(FrontEnd front, GraphRequest& request, std::vector<RoleLine> lines)
-    : console_(front.console), data_(front.data), roles_(front.state.roles), request_(request), lines_(std::move(lines)),
-      number_width_(static_cast<int>(std::to_string(data_.variable_count()).size()) + 1),
+    : console_(front.console), data_(front.data), roles_(front.state.roles), request_(request),
+      lines_(std::move(lines)), number_width_(static_cast<int>(std::to_string(data_.variable_count()).size()) + 1),
       list_limit_(std::min(data_.variable_count(), largest_list(request.entry))) {
     const int count = static_cast<int>(lines_.size());
     area_ = {.row = count < 4 ? 20 : 18, .column = 3, .width = std::min(needed_width(), 78), .height = count + 2};

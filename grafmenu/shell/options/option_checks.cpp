@@ -11,7 +11,9 @@ namespace {
 using G = GraphNumber;
 using Verdict = std::optional<Correction>;
 
-constexpr Option fit_switches[] = {Option::LinearFit, Option::LogarithmicFit, Option::ExponentialFit, Option::SplineFit, Option::PolynomialFit, Option::LeastSquaresFit, Option::NegExpFit};
+constexpr Option fit_switches[] = {Option::LinearFit, Option::LogarithmicFit, Option::ExponentialFit,
+                                   Option::SplineFit, Option::PolynomialFit,  Option::LeastSquaresFit,
+                                   Option::NegExpFit};
 
 Verdict open_if(bool failed, Option option) {
     return failed ? Verdict(Correction{option}) : std::nullopt;
@@ -28,7 +30,8 @@ Verdict clear_if(bool useless, NumberOption<T>& number, Option shown) {
 
 class Checks {
 public:
-    explicit Checks(const GraphRequest& request) : request_(request), values_(request.options), graph_(request.graph()) {}
+    explicit Checks(const GraphRequest& request)
+        : request_(request), values_(request.options), graph_(request.graph()) {}
 
     Verdict check(Option option) const;
 
@@ -113,13 +116,15 @@ Verdict Checks::linear_fit() const {
 
 Verdict Checks::order() const {
     if (!values_.order.is_set())
-        return open_if(graph_ == G::PolynomialFit || on(Option::PolynomialFit) || fit_is(CurveFit::Polynomial), Option::Order);
+        return open_if(graph_ == G::PolynomialFit || on(Option::PolynomialFit) || fit_is(CurveFit::Polynomial),
+                       Option::Order);
     return clear_if(off(Option::PolynomialFit) || fit_is_not(CurveFit::Polynomial), values_.order, Option::Order);
 }
 
 Verdict Checks::log_base() const {
     if (values_.log_base == LogBaseChoice::Off)
-        return open_if(graph_ == G::LogarithmicFit || on(Option::LogarithmicFit) || fit_is(CurveFit::Logarithmic), Option::LogBase);
+        return open_if(graph_ == G::LogarithmicFit || on(Option::LogarithmicFit) || fit_is(CurveFit::Logarithmic),
+                       Option::LogBase);
     if (!off(Option::LogarithmicFit) && !fit_is_not(CurveFit::Logarithmic))
         return std::nullopt;
     values_.log_base = LogBaseChoice::Off;
@@ -134,7 +139,8 @@ Verdict Checks::smoothing() const {
 }
 
 Verdict Checks::display_function() const {
-    const bool no_fit = fit_is(CurveFit::Off) || (offered(Option::SurfaceFit) && values_.surface_fit == SurfaceFit::Off) ||
+    const bool no_fit = fit_is(CurveFit::Off) ||
+                        (offered(Option::SurfaceFit) && values_.surface_fit == SurfaceFit::Off) ||
                         (graph_ == G::FrequencyScatterplot && !values_.linear_fit);
     const bool no_formula = offered(Option::CustomFunction) && !values_.custom_function.on();
     return open_if(values_.display_function && no_fit && no_formula, Option::DisplayFunction);
@@ -157,7 +163,8 @@ Verdict Checks::axis_maximum(Option option, const RealOption& min, RealOption& m
 
 Verdict Checks::check(Option option) const {
     OptionValues& v = values_;
-    const bool plots_formula = graph_ == G::FunctionPlot || graph_ == G::FunctionPlot3D || graph_ == G::SurfaceFunctionPlot;
+    const bool plots_formula =
+        graph_ == G::FunctionPlot || graph_ == G::FunctionPlot3D || graph_ == G::SurfaceFunctionPlot;
     // clang-format off
     switch (option) {
     case Option::FirstCategories:

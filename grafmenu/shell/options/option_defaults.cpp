@@ -32,7 +32,9 @@ bool is_linear_fit_of_several(const GraphRequest& request) {
 
 OptionMask options_offered(const GraphRequest& request, const DataFacts& data) {
     OptionMask offered = request.entry.options;
-    const auto offer_only_if = [&](Option option, bool condition) { offered.set(option, offered.has(option) && condition); };
+    const auto offer_only_if = [&](Option option, bool condition) {
+        offered.set(option, offered.has(option) && condition);
+    };
 
     offer_only_if(Option::FirstCategories, request.roles.count(Role::FirstCategory) > 0);
     offer_only_if(Option::SecondCategories, request.roles.count(Role::SecondCategory) > 0);

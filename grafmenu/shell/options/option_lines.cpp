@@ -39,7 +39,9 @@ struct ValueText {
         if constexpr (std::is_integral_v<T>)
             return std::to_string(number->stored.get());
         else
-            return std::string(str_trim(numconv_put_real(number->stored.get(), {.width = 8, .decimals = 6, .bare_integers = true, .blank_trailing_zeros = true})));
+            return std::string(str_trim(
+                numconv_put_real(number->stored.get(),
+                                 {.width = 8, .decimals = 6, .bare_integers = true, .blank_trailing_zeros = true})));
     }
 
     std::string operator()(const TextOption* text) const {

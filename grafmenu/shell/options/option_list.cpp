@@ -56,8 +56,9 @@ void store(NumberOption<T>& number, std::optional<Entered> entered) {
 
 OptionList::OptionList(Console& console, DataSet& data, const GraphRequest& request)
     : console_(console), data_(data), request_(request), options_(request.offered_options.list()),
-      area_(window_for(options_)),
-      menu_{.row = area_.row + 1, .columns = {{.column = area_.column + 2, .items = item_texts(options_, request.type())}}} {}
+      area_(window_for(options_)), menu_{.row = area_.row + 1,
+                                         .columns = {{.column = area_.column + 2,
+                                                      .items = item_texts(options_, request.type())}}} {}
 
 void OptionList::select(Option option) {
     const auto found = std::ranges::find(options_, option);

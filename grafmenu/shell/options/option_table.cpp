@@ -1,6 +1,5 @@
 #include "grafmenu/shell/options/option_table.hpp"
 
-
 namespace nuv::grafmenu {
 namespace {
 

@@ -54,7 +54,8 @@ bool ask_category_count(Console& console, CategoryOption& categories, int most) 
 }
 
 bool ask_boundaries(Console& console, CategoryOption& categories, int most) {
-    const auto boundaries = cut_points_entry(console, {.title = " Enter boundaries: ", .text = std::string(categories.text()), .max_count = most + 1});
+    const auto boundaries = cut_points_entry(
+        console, {.title = " Enter boundaries: ", .text = std::string(categories.text()), .max_count = most + 1});
     if (boundaries) {
         categories.set_text(boundaries->text);
         categories.count = static_cast<std::uint8_t>(boundaries->values.size() - 1);

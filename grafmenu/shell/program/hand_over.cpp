@@ -9,7 +9,8 @@ namespace nuv::grafmenu {
 
 HandOver::HandOver(FarPtr<SharedBlock> block)
     : block_(deref(block)), areas_(areas_of(block)), shared_(lay_out_shared_arena(areas_.arena)),
-      record_(deref(shared_.record)), screen_aspect_(fresh_start() ? SharedRecord::default_screen_aspect : record_.screen_aspect.get()) {
+      record_(deref(shared_.record)),
+      screen_aspect_(fresh_start() ? SharedRecord::default_screen_aspect : record_.screen_aspect.get()) {
     if (fresh_start()) {
         clear_record_head();
         block_.setup_area = {};
