@@ -1,7 +1,5 @@
 #include "common/files/byte_stream.hpp"
 
-#include "codes/drawing.hpp"
-
 #include <algorithm>
 
 namespace nuv {
@@ -17,13 +15,6 @@ std::string_view ByteReader::take(std::size_t count) {
 void ByteReader::read_bytes(std::span<u8> bytes) {
     const std::string_view taken = take(bytes.size());
     std::copy(taken.begin(), taken.end(), bytes.begin());
-}
-
-void ByteReader::fill_unset(std::span<u8> bytes) {
-    const std::string_view taken = take(bytes.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        if (bytes[i] == style_unset)
-            bytes[i] = static_cast<u8>(taken[i]);
 }
 
 } // namespace nuv

@@ -36,9 +36,6 @@ public:
     /// Fills bytes, such as those of `bytes_from_to`.
     void read_bytes(std::span<u8> bytes);
 
-    /// Reads as many bytes, but stores only those whose place still holds `style_unset`.
-    void fill_unset(std::span<u8> bytes);
-
     void skip(std::size_t count) { take(count); }
     std::size_t remaining() const { return rest_.size(); }
 
