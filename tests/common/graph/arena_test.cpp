@@ -2,6 +2,7 @@
 #include "common/graph/label_tables.hpp"
 #include "common/graph/point_list.hpp"
 #include "records/images.hpp"
+#include "tests/support/test_machine.hpp"
 
 #include <gmock/gmock.h>
 
@@ -10,6 +11,7 @@ namespace {
 
 class ArenaTest : public testing::Test {
 protected:
+    test::TestMachine pc;
     machine::PrivateRegion region{1000};
     FarPtr<u8> start = region.start().as<u8>();
     Arena arena{start, 1000};
@@ -28,7 +30,8 @@ TEST_F(ArenaTest, GivesFromBothEndsAndKeepsOneByteFree) {
 }
 
 TEST_F(ArenaTest, DamagedMarksGiveNothing) {
-    for (const ArenaState state : {ArenaState{}, {start, 1000, -5, 500}, {start, 1000, 600, 500}, {start, 1000, 0, 2000}})
+    for (const ArenaState state :
+         {ArenaState{}, {start, 1000, -5, 500}, {start, 1000, 600, 500}, {start, 1000, 0, 2000}})
         EXPECT_FALSE(Arena(state).alloc_high<u8>());
 }
 

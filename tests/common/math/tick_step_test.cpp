@@ -46,7 +46,8 @@ TEST(TickStep, RefusesALogarithmOfZero) {
 }
 
 TEST(TickStep, StaysFiniteAtTheEndsOfTheFloats) {
-    const DataRange cases[] = {{-FLT_MAX, FLT_MAX}, {FLT_MAX, FLT_MAX}, {0, FLT_TRUE_MIN}, {1e9f, std::nextafter(1e9f, 2e9f)}};
+    const DataRange cases[] = {
+        {-FLT_MAX, FLT_MAX}, {FLT_MAX, FLT_MAX}, {0, FLT_TRUE_MIN}, {1e9f, std::nextafter(1e9f, 2e9f)}};
     for (const DataRange data : cases) {
         ScaleRecord scale{};
         ASSERT_TRUE(choose_tick_step(scale, data));

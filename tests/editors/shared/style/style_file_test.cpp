@@ -28,7 +28,8 @@ std::string default_2d() {
     const int colours[] = {1, 5, 15, 10, 14, 11, 12, 8, 9, 13};
     const int markers[] = {9, 7, 8, 9, 0, 1, 2, 3, 4, 5};
     for (int k = 0; k < 10; ++k)
-        file += bytes({0, 10, 0, 6, 2, markers[k], colours[k], 2, (k + 3) % 8, colours[k], k % 7, colours[k], 0, 0, 15, 0}) +
+        file += bytes({0, 10, 0, 6, 2, markers[k], colours[k], 2, (k + 3) % 8, colours[k], k % 7, colours[k], 0, 0, 15,
+                       0}) +
                 bytes({k == 0 ? 1 : 2, 3}, 2) + bytes({0, 10, 0});
     return file;
 }
@@ -88,7 +89,8 @@ TEST_F(StyleFiles, AMissingOrUnreadableDefaultIsReplacedByTheBuiltInStyle) {
 }
 
 TEST_F(StyleFiles, EveryByteThatIsRetrievedIsSavedAgain) {
-    for (auto [family, file] : {std::pair{GraphFamily::Graph3D, default_3d()}, {GraphFamily::Multivariate, default_mv()}}) {
+    for (auto [family, file] :
+         {std::pair{GraphFamily::Graph3D, default_3d()}, {GraphFamily::Multivariate, default_mv()}}) {
         for (std::size_t i = 5; i < file.size(); ++i)
             file[i] = static_cast<char>(i);
         disk.write("in.sty", file);
