@@ -10,6 +10,7 @@ namespace {
 constexpr Attribute white = 0x07;
 constexpr Attribute bright_white = 0x0F;
 constexpr Attribute bright_white_on_white = 0x7F;
+constexpr Attribute bright_white_on_blue = 0x1F;
 constexpr Attribute black_on_green = 0x20;
 constexpr Attribute black_on_red = 0x40;
 
@@ -20,7 +21,7 @@ FormColours form_colours_of(const SharedRecord& record) {
         return {.normal_field = bright_white};
     const ScreenColours& screen = deref(record.screen_colours);
     return {.normal_field = screen.field,
-            .marked_field = black_on_green,
+            .marked_field = screen.current_field == black_on_green ? bright_white_on_blue : black_on_green,
             .current_field = screen.current_field,
             .current_marked_field = black_on_red,
             .edited_field = screen.highlight,

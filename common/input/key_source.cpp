@@ -56,13 +56,16 @@ KeyCode KeySource::read() {
 }
 
 std::optional<KeyCode> KeySource::poll() {
-    deliver_break();
+    // While breaks are ignored, one that stands behind other keys is kept for the work that those keys start.
+    if (!breaks_ignored_)
+        deliver_break();
     if (pending_mouse_key_)
         return pending_mouse_key_;
     while (const std::optional<KeyCode> key = machine::peek_key()) {
         if (*key != key::ctrl_break)
             return key;
         machine::read_key();
+        deliver_break();
     }
     pending_mouse_key_ = mouse_poll();
     return pending_mouse_key_;

@@ -38,6 +38,14 @@ TEST_F(Dialogs, AFaultMustBeAnswered) {
     EXPECT_EQ(dialog.ask(not_ready), Answer::Abort);
 }
 
+TEST_F(Dialogs, RetryRepeatsTheFailedOperation) {
+    const CriticalDialog dialog(kit, {.exit_code = 213});
+    pc.drive_c().write("spool", "a file in the way of the printer's folder");
+    pc.then([&] { pc.drive_c().remove("spool"); }).keys("r");
+    EXPECT_FALSE(failed(machine::replace_file("PRN", "job")));
+    EXPECT_EQ(pc.drive_c().list("spool").size(), 1U);
+}
+
 TEST_F(Dialogs, CtrlBreakDuringWorkContinuesOrAborts) {
     const CriticalDialog dialog(kit, {.exit_code = 213});
     pc.burst("Ctrl+Break");

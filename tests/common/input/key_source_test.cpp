@@ -42,7 +42,8 @@ TEST_F(Keys, CtrlBreakInterruptsWorkButNotAWait) {
     EXPECT_FALSE(keys.poll());
     EXPECT_EQ(breaks, 0);
 
-    pc.burst("Ctrl+Break");
+    pc.then([&] { pc.burst("Enter Ctrl+Break"); });
+    EXPECT_EQ(keys.read(), key::enter);
     EXPECT_FALSE(keys.poll());
     EXPECT_EQ(breaks, 1);
 }
