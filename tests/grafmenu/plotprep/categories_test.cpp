@@ -1,0 +1,128 @@
+#include "grafmenu/plotprep/categories/cells.hpp"
+#include "grafmenu/plotprep/categories/set_up.hpp"
+#include "grafmenu/plotprep/labels/case_labels.hpp"
+#include "grafmenu/plotprep/scatter/cell_grid.hpp"
+#include "grafmenu/plotprep/scatter/outliers.hpp"
+#include "tests/grafmenu/plotprep/prep_fixture.hpp"
+
+namespace nuv::grafmenu {
+namespace {
+
+TEST(Categories, PlaceAValueByTheirKind) {
+    const Categories steps = Categories::equal_steps({0, 6}, 4);
+    const Categories integers = Categories::integers({2.6f, 7.4f});
+    const Categories bounded = Categories::boundaries({1, 2, 3, 4});
+    const struct {
+        const Categories& categories;
+        float value;
+        std::optional<int> index;
+    } table[] = {
+        {steps, 0, 0},       {steps, 1, 1},       {steps, 6, 3},       {steps, missing_value, {}},
+        {integers, 2.6f, 0}, {integers, 3.5f, 1}, {integers, 7.4f, 4}, {integers, 1e30f, {}},
+        {bounded, 1, {}},    {bounded, 2, 0},     {bounded, 4, 2},     {bounded, 4.1f, {}},
+    };
+    for (const auto& [categories, value, index] : table)
+        EXPECT_EQ(categories.index_of(value), index) << value;
+    EXPECT_EQ(steps.range().min, -1);
+    EXPECT_EQ(integers.centre(0), 3);
+}
+
+TEST(Categories, ConstantDataAndASingleStepStillHoldTheirValues) {
+    EXPECT_EQ(Categories::equal_steps({5, 5}, 4).range().min, 4.5f);
+    EXPECT_EQ(Categories::equal_steps({1e20f, 1e20f}, 4).index_of(1e20f), 0);
+    EXPECT_EQ(Categories::equal_steps({0, 6}, 1).index_of(6), 0);
+    EXPECT_FALSE(Categories::boundaries({3}).index_of(3));
+}
+
+TEST(CellGrid, GrowsItsBlocksUntilTheWeightedMeansFitTheBudget) {
+    const Categories steps = Categories::equal_steps({0, 3}, 4);
+    CellGrid grid(steps, {steps});
+    for (int i = 0; i < 1000; ++i)
+        grid.add(0, 0, 0);
+    grid.add(0, 0, 1);
+    grid.add(0, 1, 0);
+    EXPECT_EQ(grid.condense(3)[0].size(), 3u);
+    ASSERT_EQ(grid.condense(2)[0].size(), 2u);
+    EXPECT_FLOAT_EQ(grid.condense(2)[0][0].y, 1 / 256.0f);
+}
+
+class CategorySetUp : public PrepFixture {
+protected:
+    /// Sets the categories up as a histogram does, and gives the count of each slot.
+    std::vector<int> counts(GraphNumber graph, const Roles& roles) {
+        const GraphRequest wanted = request(graph, roles);
+        Preparation prep(console, data, wanted);
+        categ_from_option_text(prep.plotted().front(), options.x_categories);
+        categ_setup_slots(prep, {.ranged = prep.group_count + 1, .required = prep.group_count});
+        std::vector<int> found;
+        for (const Slot& slot : std::span(prep.slots).first(prep.group_count + 1))
+            found.push_back(slot.categories.count());
+        return found;
+    }
+};
+
+TEST_F(CategorySetUp, TooManyIntegersBecomeEqualStepsInTheUsersOption) {
+    use_rows({{1}, {200}});
+    expect_message("More than 127 Integer Categories");
+    EXPECT_EQ(counts(GraphNumber::Histogram, {{Role::X, {1}}}), std::vector{127});
+    EXPECT_EQ(options.x_categories.mode, TextMode::EqualSteps);
+    EXPECT_EQ(options.first_categories.mode, TextMode::Integer);
+}
+
+TEST_F(CategorySetUp, PanelsAndCellsAreAlwaysLimited) {
+    use_rows({{1, 1, 1, 0}, {20, 15, 3, 0}});
+    expect_message("More than 14 Integer Categories");
+    expect_message("More than 2 Integer Categories");
+    EXPECT_EQ(counts(GraphNumber::CategorizedBoxPlot,
+                     {{Role::FirstCategory, {1}}, {Role::SecondCategory, {2}}, {Role::X, {3}}, {Role::Y, {4}}}),
+              (std::vector{20, 14, 2}));
+}
+
+using Labels = PrepFixture;
+
+TEST_F(Labels, ALongSequenceLabelsEveryFewCases) {
+    use_cases(100, [](int i) { return Row{i + 1.25}; });
+    options.case_labels.set(1);
+    const GraphRequest wanted = request(GraphNumber::LinePlot, {{Role::X, {1}}});
+    const std::vector<AxisLabel> labels = case_labels_place(Preparation(console, data, wanted), {.cases = 100});
+    ASSERT_EQ(labels.size(), 33u);
+    EXPECT_EQ(labels[1].position, 6);
+    EXPECT_EQ(labels[1].text, "#6.250");
+}
+
+TEST(AxisLabels, ManyBoundsAreThinnedEvenly) {
+    for (int count = 2; count <= 75; ++count) {
+        std::vector<float> bounds;
+        for (int i = 0; i < count; ++i)
+            bounds.push_back(10.0f * i);
+        std::vector<AxisLabel> labels = axis_category_labels({.categories = Categories::boundaries(bounds)});
+        std::ranges::sort(labels, {}, &AxisLabel::position);
+        ASSERT_LE(std::ssize(labels), max_axis_labels);
+        EXPECT_EQ(labels.back().text, std::to_string(10 * (count - 1)));
+        for (std::size_t i = 1; i < labels.size(); ++i)
+            EXPECT_LE(labels[i].position - labels[i - 1].position, 60) << count;
+    }
+}
+
+using Outliers = PrepFixture;
+
+TEST_F(Outliers, LieStrictlyBeyondTheLimitsAtTheirCategorysCentre) {
+    use_rows({{1.2, 6}, {0.9, 5.9}, {1, 14}, {1.4, 15}, {1, missing}, {missing, 99}});
+    options.outliers_level.set(2);
+    const GraphRequest wanted = request(GraphNumber::BoxPlot, {{Role::X, {1}}, {Role::Y, {2}}});
+    Preparation prep(console, data, wanted);
+    prep.slots[0].categories = Categories::integers({0.9f, 1.4f});
+    Moments box[1];
+    box[0].add(8);
+    box[0].add(12);
+
+    const ValueRange values = prep_mark_outliers(prep, {.moments = box, .horizontal = true}, description.begin_2d(0));
+    description.finish(record);
+    ASSERT_EQ(points(5).size(), 2u);
+    EXPECT_EQ(points(5)[0].x, 5.9f);
+    EXPECT_EQ(points(5)[0].y, 1);
+    EXPECT_EQ(values.max, 15);
+}
+
+} // namespace
+} // namespace nuv::grafmenu
