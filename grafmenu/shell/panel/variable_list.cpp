@@ -54,8 +54,12 @@ void draw_zoomed(Screen& screen, const DataFile& file, VariableListRows rows, co
 
 constexpr std::string_view window_keys = " <cr>-Zoom  <esc> ";
 
-/// A line per variable, until Esc. Enter shows the values of the current one.
-void zoom(Console& console, DataSet& data, VariableListRows rows) {
+/// A line per variable, until Esc. Enter shows the values of the current one. A low window grows upwards for this.
+void zoom(Console& console, DataSet& data, VariableListRows grid) {
+    const int below = grid.top + grid.height;
+    const int top = std::clamp(below - data.variable_count() - 2, 1, grid.top);
+    const VariableListRows rows{.top = top, .height = below - top};
+    const Window window(console.screen, area_of(rows));
     const int review_row = std::min(rows.top + 1, console.screen.rows() / 2);
     const ValueReviewOptions review = {.row = review_row,
                                        .column = 55,

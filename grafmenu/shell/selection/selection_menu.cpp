@@ -13,7 +13,7 @@ namespace {
 enum class Source { Editor, File };
 
 std::optional<Source> choose_source(Console& console, int row) {
-    const Area area{row, 54, 26, 4};
+    const Area area{row, 50, 30, 4};
     const Window window = Window::plain(console.screen, area, FrameStyle::Double);
     console.screen.write({row, area.column + 2}, " CASE SELECTION: ", Ink::Prompt);
     Menu menu{.row = row + 1, .columns = {{area.column + 3, {"e - enter Edit", "l - Load from a file"}}}};
