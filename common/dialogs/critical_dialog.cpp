@@ -45,7 +45,9 @@ bool critdlg_key(Form& form, KeyCode key) {
 
 CriticalDialog::CriticalDialog(FormKit& kit, Options options) : kit_(kit), options_(std::move(options)) {
     previous_handler_ = machine::set_critical_error_handler([this](const machine::CriticalError& error) {
-        options_.on_error ? options_.on_error(*this, error) : obey(ask(error.code));
+        if (options_.on_error)
+            return options_.on_error(*this, error);
+        obey(ask(error.code));
         return machine::CriticalAnswer::Retry;
     });
     kit_.keys().set_break_handler([this] { options_.on_break ? options_.on_break(*this) : obey(ask_break()); });

@@ -14,8 +14,8 @@ public:
     struct Options {
         int column = 20, row = 10;
         int exit_code; ///< With which Abort ends the program.
-        /// Runs in place of the plain question after a fault. It returns to retry and throws to abort.
-        std::function<void(CriticalDialog&, const machine::CriticalError&)> on_error;
+        /// Runs in place of the plain question after a fault. It throws to abort.
+        std::function<machine::CriticalAnswer(CriticalDialog&, const machine::CriticalError&)> on_error;
         /// Runs in place of the plain question after Ctrl-Break. It returns to continue and throws to abort.
         std::function<void(CriticalDialog&)> on_break;
     };

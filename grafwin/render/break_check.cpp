@@ -1,15 +1,13 @@
 #include "grafwin/render/break_check.hpp"
 
-#include "platform/machine/input.hpp"
-
 #include <utility>
 
 namespace nuv::grafwin {
 
 void BreakCheck::check_user_break() {
     bool broken = false;
-    while (machine::peek_key()) {
-        const KeyCode key = machine::read_key();
+    while (keys_.poll()) {
+        const KeyCode key = keys_.read();
         broken |= key == key::ctrl_c;
         escape_seen_ |= key == key::esc;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/input/key_source.hpp"
+
 namespace nuv::grafwin {
 
 /// Thrown when the user breaks a drawing off. The graph window's request loop catches it.
@@ -8,6 +10,10 @@ struct UserBreak {};
 /// Watches the keyboard while something is drawn or computed.
 class BreakCheck {
 public:
+    explicit BreakCheck(KeySource& keys) : keys_(keys) {}
+
+    KeySource& keys() { return keys_; }
+
     /// Drops the keys typed ahead, and throws `UserBreak` when Ctrl+C was among them.
     void check_user_break();
 
@@ -15,6 +21,7 @@ public:
     bool take_escape();
 
 private:
+    KeySource& keys_;
     bool escape_seen_ = false;
 };
 

@@ -31,6 +31,8 @@ public:
 
     /// Throws `UserBreak` when Ctrl+C was pressed. Long drawings call it now and then.
     void check_user_break() { breaks_.check_user_break(); }
+    /// For the drawings that wait for the user.
+    KeySource& keys() { return breaks_.keys(); }
 
 private:
     friend class ScopedViewScale;

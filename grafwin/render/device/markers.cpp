@@ -133,13 +133,13 @@ Markers::Look Markers::look_of(MarkerStyle marker) const {
 
 Markers::Stamp Markers::make_stamp(const Look& look) {
     // Centred on a pixel, the shape comes out symmetrical.
-    const double pixel = exact_pixel(device_.info());
-    const int reach = float_to_device(std::ceil((look.radius + look.line_width) / pixel + 1) * pixel + 0.5);
+    kit::Workstation& workstation = device_.workstation();
+    const int reach = look.radius + look.line_width + 2 * device_.pixel().width;
+    const Point centre = workstation.pixel_centre({reach, reach});
     const Colour clear = unused_colour(look);
-    Stamp stamp{look, {reach, reach}, clear, kit::Raster({0, 0, 2 * reach, 2 * reach}, clear)};
+    Stamp stamp{look, centre, clear, kit::Raster({0, 0, 2 * centre.x, 2 * centre.y}, clear)};
 
     const ScopedClip unclipped(device_, device_.bounds());
-    kit::Workstation& workstation = device_.workstation();
     workstation.set_target(&stamp.pixels);
     ShapePainter(workstation, look).paint(stamp.centre);
     workstation.set_target(nullptr);

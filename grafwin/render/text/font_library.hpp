@@ -15,7 +15,10 @@ class FontLibrary {
 public:
     explicit FontLibrary(const DeviceSetupState& setup) : setup_(setup) {}
 
-    /// The installed font that stands for a font number: that font, or else the next one that is no symbol font.
+    /// The place in the list of installed fonts that stands for a font number: that font's, or else the next one's.
+    /// A symbol font never stands for a text font.
+    int font_entry_of_number(int number) const;
+    /// The number of the font in that place.
     int nearest_installed(int number) const;
 
     /// Null for the fixed font, and when the file is missing or damaged.

@@ -1,0 +1,46 @@
+#include "grafwin/window/request_loop.hpp"
+
+namespace nuv::grafwin {
+namespace {
+
+/// What the commands of the menu lead to. One that is not connected yet beeps.
+WindowCommands window_commands() {
+    WindowCommands commands;
+
+    // Graph files
+    // Not connected yet: load_graph_file, merge_graph_file, save_graph_file.
+
+    // Printing
+    // Not connected yet: batch_print.
+
+    // Help
+    // Not connected yet: show_menu_help, help_tutorial, font_tables_loop.
+
+    // Drawing objects and embedded graphs
+    // Not connected yet: redraw_page_objects, draw_enter_object, embed_graph_file, select_drawing_object,
+    // select_embedded_graph.
+
+    // 3D graphs
+    // Not connected yet: g3d_rotate_view, g3d_redraw_data.
+
+    return commands;
+}
+
+ExitCode graph_window_main(GraphSession& session) {
+    GraphWindow window(session, window_commands());
+    try {
+        run_request_loop(window);
+    } catch (const kit::Failure& failure) {
+        fatal_error(static_cast<ErrorNumber>(failure.result));
+    }
+}
+
+} // namespace
+} // namespace nuv::grafwin
+
+int main(int argc, char** argv) {
+    using namespace nuv;
+    return machine::run_program(argc, argv, [](machine::Arguments arguments) {
+        return run_graph_program(arguments, RunState::GraphWindow, grafwin::graph_window_main);
+    });
+}

@@ -1,0 +1,29 @@
+#include "grafwin/render/draw_graph.hpp"
+
+#include "grafwin/render/device/scoped.hpp"
+
+namespace nuv::grafwin {
+
+void draw_graph(const GraphContext& graph) {
+    Device& device = graph.canvas.device;
+    const ScopedClip whole_device(device, device.bounds());
+    if (const ColourPatternTable* patterns = try_deref(graph.record.colour_patterns))
+        device.set_colour_patterns(*patterns);
+    graph.canvas.text.load_font_fallback(graph.record.font_index + 1);
+    graph.drawn = {};
+
+    switch (family_of(graph.record.graph_kind)) {
+    case GraphFamily::Graph2D: // Not connected yet: g2d_show.
+        break;
+
+    case GraphFamily::Graph3D: // Not connected yet: g3d_show.
+        break;
+
+    case GraphFamily::Multivariate: // Not connected yet: gmv_show.
+        break;
+
+    case GraphFamily::Page: break;
+    }
+}
+
+} // namespace nuv::grafwin
