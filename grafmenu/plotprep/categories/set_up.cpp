@@ -1,9 +1,9 @@
 #include "grafmenu/plotprep/categories/set_up.hpp"
 
-#include "common/text/numbers.hpp"
 #include "common/text/strings.hpp"
 #include "grafmenu/plotprep/cases/case_pass.hpp"
 #include "grafmenu/plotprep/categories/cells.hpp"
+#include "grafmenu/shell/dialogs/list_entry.hpp"
 #include "grafmenu/shell/dialogs/messages.hpp"
 
 namespace nuv::grafmenu {
@@ -11,24 +11,6 @@ namespace {
 
 /// The most categories that a panel's code and an option's count can tell apart.
 constexpr int most_categories = 127;
-
-/// The numbers that a text starts with. Anything else ends the list, and so does the end of the entry field.
-std::vector<float> read_boundaries(const CategoryOption& option) {
-    constexpr std::string_view number_characters = "0123456789.+-";
-    std::string_view text(option.padded_text.data(), CategoryOption::capacity - 1);
-    std::vector<float> bounds;
-    for (;;) {
-        text = str_skip_blanks(text);
-        const std::size_t length = text.find_first_not_of(number_characters);
-        if (length == std::string_view::npos)
-            return bounds;
-        const ParsedNumber number = numconv_parse(text.substr(0, length));
-        if (!number.ok() || number.end < length || std::abs(number.value) > 3e38)
-            return bounds;
-        bounds.push_back(static_cast<float>(number.value));
-        text.remove_prefix(length);
-    }
-}
 
 /// How many panels, and how many bars or boxes in all, a categorized graph of counts has room for.
 struct CellLimits {
@@ -80,7 +62,7 @@ bool read_ranges(Preparation& prep, RangePass pass) {
 void categ_from_option_text(Slot& slot, CategoryOption& option) {
     slot.rule = &option;
     if (option.mode == TextMode::Text)
-        slot.categories = Categories::boundaries(read_boundaries(option));
+        slot.categories = Categories::boundaries(read_boundaries(option.text()).values);
 }
 
 void categ_setup_slot(Preparation& prep, int index) {
