@@ -126,6 +126,7 @@ NumberListAnswer numlist_entry(Console& console, TextField& field, NumberListRul
         message.reset();
         message = Window::label(console.screen, {message_row, 69}, complaint->text);
         field.cursor = static_cast<int>(complaint->index);
+        field.selected = false;
         console.beep();
     }
 }

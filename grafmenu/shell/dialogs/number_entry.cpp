@@ -46,7 +46,7 @@ std::optional<double> field_value_entry(Console& console, const NumberField& fie
         hint_line_show(screen, Hint::VariableByName);
     }
     const std::optional<Window> keys = show_edit_keys(screen, field.keys_at);
-    Window cells(screen, {field.at.row, field.at.column, field.width, 1});
+    std::optional<Window> cells = Window(screen, {field.at.row, field.at.column, field.width, 1});
     std::optional<Window> complaint;
 
     const std::string offered = shown ? text_of(*shown, field, kind) : "";
@@ -56,8 +56,8 @@ std::optional<double> field_value_entry(Console& console, const NumberField& fie
         // A value that is only confirmed keeps the digits that the field has no room for.
         const std::optional<double> value = shown && text.text == offered ? shown : num_parse(text, kind);
         if (value && *value >= limits.min && *value <= limits.max) {
+            cells.reset();
             screen.write_field(field.at, text_of(*value, field, kind), field.width, Ink::Item);
-            cells.keep();
             return value;
         }
         std::string_view message = " Correct it ";

@@ -41,9 +41,10 @@ public:
             console_.screen.cursor_to(place_of(field_, field_.cursor), shape);
             const KeyCode key = console_.keys.read();
             console_.screen.park_cursor();
-            if (!apply_editing_key(key))
+            if (apply_editing_key(key))
+                field_.selected = false;
+            else
                 ending = ending_of(key);
-            field_.selected = false;
         }
         if (ending == key::esc) {
             text_ = before;
@@ -142,8 +143,7 @@ void text_edit_show(Screen& screen, const TextField& field) {
     const std::string text = str_pad_blank(field.text, field.capacity);
     for (int start = 0; start < field.capacity; start += row_width(field))
         screen.write(place_of(field, start), std::string_view(text).substr(start, row_width(field)), Ink::Item);
-    if (field.end_mark)
-        screen.write(place_of(field, field.capacity), end_mark, Ink::Frame);
+    screen.write(place_of(field, field.capacity), end_mark, Ink::Frame);
 }
 
 KeyCode text_edit(Console& console, TextField& field) {

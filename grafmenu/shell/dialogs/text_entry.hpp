@@ -7,7 +7,7 @@ namespace nuv::grafmenu {
 /// What is being typed. F1 picks a file name from a list, and F10 a variable number.
 enum class FieldKind { Text, FileName, VariableNumber };
 
-/// A text and the place where it is edited.
+/// A text and the place where it is edited. A small triangle behind the field shows where it ends.
 struct TextField {
     Place at{};
     /// The most characters it can hold.
@@ -20,8 +20,6 @@ struct TextField {
     int cursor = 0;
     /// With the cursor at the start, the first character typed replaces the whole text. Editing clears this.
     bool selected = false;
-    /// A small triangle shows where the field ends.
-    bool end_mark = true;
     FieldKind kind = FieldKind::Text;
 };
 

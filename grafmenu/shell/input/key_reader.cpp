@@ -28,8 +28,8 @@ Window playing_banner(Screen& screen, std::string_view file_name) {
 } // namespace
 
 KeyCode KeyReader::read() {
-    const machine::CursorPosition cursor = machine::cursor_position();
     for (;;) {
+        const SavedCursor cursor;
         check_pending_error();
         const std::optional<KeyCode> key = playing_ ? next_played() : next_typed();
         if (key == key::f(9) && hot_keys.has(HotKey::OptionsWindow)) {
@@ -39,7 +39,6 @@ KeyCode KeyReader::read() {
         } else if (key) {
             return current_ = *key;
         }
-        machine::set_cursor_position(cursor);
     }
 }
 

@@ -1,45 +1,17 @@
 #include "grafmenu/shell/screen/screen.hpp"
 
+#include "common/screen/frame.hpp"
 #include "common/text/strings.hpp"
-#include "platform/machine/screen.hpp"
 
 #include <algorithm>
 
 namespace nuv::grafmenu {
 namespace {
 
-struct FrameCharacters {
-    char top_left, horizontal, top_right, vertical, bottom_left, bottom_right, left_junction, right_junction;
-};
-
-const FrameCharacters& characters_of(FrameStyle style) {
-    static constexpr FrameCharacters single{'\xDA', '\xC4', '\xBF', '\xB3', '\xC0', '\xD9', '\xC3', '\xB4'};
-    static constexpr FrameCharacters twin{'\xC9', '\xCD', '\xBB', '\xBA', '\xC8', '\xBC', '\xCC', '\xB9'};
-    return style == FrameStyle::Single ? single : twin;
-}
-
 /// Foreground and background exchanged, without blinking.
-std::uint8_t attr_inverse(std::uint8_t attribute) {
-    return static_cast<std::uint8_t>((attribute << 4 & 0x7F) | attribute >> 4);
-}
-
-/// The cell at a place; none outside the screen.
-machine::Cell* cell_at(Place at) {
-    if (at.row < 1 || at.row > machine::text_rows() || at.column < 1 || at.column > screen_columns)
-        return nullptr;
-    return &machine::text_cells()[(at.row - 1) * screen_columns + at.column - 1];
-}
-
-template <class Visit>
-void for_each_cell(Area area, Visit visit) {
-    for (int row = area.row; row <= area.last_row(); ++row)
-        for (int column = area.column; column <= area.last_column(); ++column)
-            if (machine::Cell* cell = cell_at({row, column}))
-                visit(*cell);
-}
-
-std::string line_with_ends(char left, char middle, char right, int width) {
-    return left + std::string(std::max(width - 2, 0), middle) + right;
+Attribute attr_inverse(Attribute attribute) {
+    constexpr Attribute blink = 0x80;
+    return scr_swap_attr(attribute) & ~blink;
 }
 
 machine::CursorShape scan_lines(CursorShape shape) {
@@ -79,11 +51,8 @@ std::uint8_t Screen::attribute(Ink ink) const {
 
 Place Screen::write(Place at, std::string_view text, Ink ink) {
     const std::uint8_t colours = attribute(ink);
-    for (const char character : text) {
-        if (machine::Cell* cell = cell_at(at))
-            *cell = {character, colours};
-        ++at.column;
-    }
+    for (const char character : text)
+        scr_put_cell(character, colours, at.column++ - 1, at.row - 1);
     return at;
 }
 
@@ -101,18 +70,12 @@ Place Screen::repeat(Place at, char character, int count, Ink ink) {
 }
 
 void Screen::clear(Area area, Ink ink) {
-    const machine::Cell blank_cell{' ', attribute(ink)};
-    for_each_cell(area, [&](machine::Cell& cell) { cell = blank_cell; });
+    for (int row = area.row; row <= area.last_row(); ++row)
+        blank({row, area.column}, area.width, ink);
 }
 
 void Screen::frame(Area area, FrameStyle style, Ink ink) {
-    const FrameCharacters& set = characters_of(style);
-    write({area.row, area.column}, line_with_ends(set.top_left, set.horizontal, set.top_right, area.width), ink);
-    for (int row = area.row + 1; row < area.last_row(); ++row)
-        for (const int column : {area.column, area.last_column()})
-            repeat({row, column}, set.vertical, 1, ink);
-    write({area.last_row(), area.column}, line_with_ends(set.bottom_left, set.horizontal, set.bottom_right, area.width),
-          ink);
+    form_frame_draw(style == FrameStyle::Single ? Frame::Single : Frame::Double, area.cells(), attribute(ink));
 }
 
 void Screen::box(Area area, FrameStyle style) {
@@ -121,8 +84,8 @@ void Screen::box(Area area, FrameStyle style) {
 }
 
 void Screen::divider(Place at, int width, FrameStyle style, Ink ink) {
-    const FrameCharacters& set = characters_of(style);
-    write(at, line_with_ends(set.left_junction, set.horizontal, set.right_junction, width), ink);
+    const std::string_view pieces = style == FrameStyle::Single ? "\xC3\xC4\xB4" : "\xCC\xCD\xB9";
+    write(at, pieces[0] + std::string(std::max(width - 2, 0), pieces[1]) + pieces[2], ink);
 }
 
 void Screen::cursor_to(Place at, CursorShape shape) {
@@ -131,25 +94,7 @@ void Screen::cursor_to(Place at, CursorShape shape) {
 }
 
 void Screen::park_cursor() {
-    machine::set_cursor_position({.column = 0, .row = rows()});
-}
-
-std::vector<std::uint16_t> Screen::save(Area area) const {
-    std::vector<std::uint16_t> cells;
-    for_each_cell(area, [&](const machine::Cell& cell) {
-        cells.push_back(static_cast<std::uint16_t>(cell.attribute << 8 | static_cast<std::uint8_t>(cell.character)));
-    });
-    return cells;
-}
-
-void Screen::restore(Area area, const std::vector<std::uint16_t>& cells) {
-    auto next = cells.begin();
-    for_each_cell(area, [&](machine::Cell& cell) {
-        if (next == cells.end())
-            return;
-        cell = {static_cast<char>(*next), static_cast<std::uint8_t>(*next >> 8)};
-        ++next;
-    });
+    scr_park_cursor();
 }
 
 } // namespace nuv::grafmenu

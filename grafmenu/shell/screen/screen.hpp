@@ -1,13 +1,14 @@
 #pragma once
 
+#include "platform/machine/screen.hpp"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 namespace nuv::grafmenu {
 
-inline constexpr int screen_columns = 80;
+inline constexpr int screen_columns = machine::text_columns;
 
 /// A cell of the text screen. Rows and columns count from 1.
 struct Place {
@@ -20,6 +21,8 @@ struct Area {
 
     int last_row() const { return row + height - 1; }
     int last_column() const { return column + width - 1; }
+    /// The same rectangle as the machine counts it.
+    machine::CellRect cells() const { return {column - 1, row - 1, last_column() - 1, last_row() - 1}; }
 };
 
 /// What a text is for, which decides its colour. The first six are the slots of the `ColourTable`.
@@ -97,11 +100,6 @@ public:
     void cursor_to(Place at, CursorShape shape = CursorShape::Normal);
     /// Hides the cursor below the screen.
     void park_cursor();
-
-    /// The cells of a rectangle, row after row: the character in the low byte, the attribute in the high one.
-    std::vector<std::uint16_t> save(Area area) const;
-    /// Puts back what `save` returned.
-    void restore(Area area, const std::vector<std::uint16_t>& cells);
 
 private:
     std::uint8_t attribute(Ink ink) const;

@@ -1,10 +1,8 @@
 #include "grafmenu/shell/screen/window.hpp"
 
-#include <utility>
-
 namespace nuv::grafmenu {
 
-Window::Window(Screen& screen, Area area, Ink ink) : screen_(&screen), area_(area), under_(screen.save(area)) {
+Window::Window(Screen& screen, Area area, Ink ink) : area_(area), under_(std::make_unique<SavedRect>(area.cells())) {
     screen.clear(area, ink);
 }
 
@@ -24,26 +22,6 @@ Window Window::label(Screen& screen, Place at, std::string_view text, Ink ink) {
     Window window(screen, {at.row, at.column, static_cast<int>(text.size()), 1});
     screen.write(at, text, ink);
     return window;
-}
-
-Window::Window(Window&& other) noexcept
-    : screen_(other.screen_), area_(other.area_), under_(std::exchange(other.under_, {})) {}
-
-Window& Window::operator=(Window&& other) noexcept {
-    close();
-    screen_ = other.screen_;
-    area_ = other.area_;
-    under_ = std::exchange(other.under_, {});
-    return *this;
-}
-
-Window::~Window() {
-    close();
-}
-
-void Window::close() {
-    if (!under_.empty())
-        screen_->restore(area_, under_);
 }
 
 } // namespace nuv::grafmenu

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "common/screen/text_screen.hpp"
 #include "grafmenu/shell/screen/screen.hpp"
+
+#include <memory>
 
 namespace nuv::grafmenu {
 
 /// A rectangle of the screen whose former content comes back when the window goes. For one that opens and closes
-/// within a loop, use `std::optional<Window>`.
+/// within a loop, use `std::optional<Window>`, and reset it before it takes the next one.
 class [[nodiscard]] Window {
 public:
     /// A blank rectangle.
@@ -17,21 +20,11 @@ public:
     /// A text that stands over the screen for a while.
     static Window label(Screen& screen, Place at, std::string_view text, Ink ink = Ink::Prompt);
 
-    Window(Window&& other) noexcept;
-    Window& operator=(Window&& other) noexcept;
-    ~Window();
-
     const Area& area() const { return area_; }
 
-    /// Leaves what the window shows on the screen for good.
-    void keep() { under_.clear(); }
-
 private:
-    void close();
-
-    Screen* screen_;
     Area area_;
-    std::vector<std::uint16_t> under_;
+    std::unique_ptr<SavedRect> under_;
 };
 
 } // namespace nuv::grafmenu

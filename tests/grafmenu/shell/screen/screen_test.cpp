@@ -35,7 +35,7 @@ TEST_F(ShellScreen, DeeplyNestedWindowsGiveBackAllOfATallScreen) {
     console.settings.screen_rows = 43;
     console.apply_settings();
     screen.write({43, 1}, "bottom", Ink::Item);
-    const auto before = screen.save(screen.all());
+    const std::vector before(machine::text_cells().begin(), machine::text_cells().end());
     {
         std::vector<Window> windows;
         for (int row = 20; row < 35; ++row)
@@ -44,7 +44,7 @@ TEST_F(ShellScreen, DeeplyNestedWindowsGiveBackAllOfATallScreen) {
         while (!windows.empty())
             windows.pop_back();
     }
-    EXPECT_EQ(screen.save(screen.all()), before);
+    EXPECT_TRUE(std::ranges::equal(machine::text_cells(), before));
 }
 
 TEST_F(ShellScreen, TheProgressBarFollowsTheCountAndClosesAtTheTotal) {
