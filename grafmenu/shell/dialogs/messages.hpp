@@ -6,35 +6,21 @@ namespace nuv::grafmenu {
 
 /// The standard messages.
 enum class Message {
-    InvalidFileName = 1,
-    FileNotFound = 2,
-    NotADataFile = 3,
-    EmptyFile = 4,
-    ReadError = 5,
-    WriteError = 6,
-    SelectDataFileFirst = 7,
-    OutOfWorkSpace = 8,
-    OptionNotAvailable = 9,
-    NotExecuted = 10,
-    InternalError = 11,
-    SetPrinter = 12,
-    CannotOpenWorkFile = 13,
-    NoFileToSave = 14,
-    DoNotOverwrite = 15,
-    EndOfOutput = 16,
-    CannotOpenPrintFile = 17,
-    HelpNotFound = 18,
-    NoSpaceForWindow = 19,
-    NoProgramSelected = 20,
-    FileOperationError = 21,
-    DiskFull = 22,
-    NoSpaceForFile = 23,
-    NoCases = 24,
-    PointLengthNotCommon = 25,
-    TooManyUserGraphs = 26,
-    TooManyVariablesForFunction = 27,
-    RedirectionImpossible = 28,
-    TooManyCategories = 29,
+    InvalidFileName,
+    EmptyFile,
+    ReadError,
+    WriteError,
+    SelectDataFileFirst,
+    OptionNotAvailable,
+    InternalError,
+    SetPrinter,
+    NoProgramSelected,
+    FileOperationError,
+    NoCases,
+    TooManyUserGraphs,
+    TooManyVariablesForFunction,
+    RedirectionImpossible,
+    TooManyCategories,
 };
 
 /// The standard questions.
@@ -62,7 +48,7 @@ void dlg_message_wait(Console& console, std::string_view text, AnswerFrom from =
 /// Warns that a file can no longer be accessed.
 void file_gone_warning(Console& console, std::string_view name);
 
-/// Writes "press any key to continue" at a place, waits for one and blanks the prompt.
+/// Shows "press any key to continue" at a place until one is pressed.
 void press_any_key_here(Console& console, Place at, Ink ink = Ink::Normal);
 
 /// Asks a standard question on the last row. Y and Enter are yes, N and Esc are no.

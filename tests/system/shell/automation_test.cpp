@@ -26,7 +26,7 @@ struct Automation : testing::Test {
 
     /// Types a condition and saves it as "iris.s", which every report style but the first reports.
     static void save_a_condition(Nuv& nuv) {
-        nuv.keys("F8 e").type("v1>5").keys("Enter y Enter Enter").expect("is SAVED as").keys("Space");
+        nuv.keys("F8 e").type("v1>5").keys("Enter y y Enter Enter").expect("is SAVED as").keys("Space");
     }
 };
 
