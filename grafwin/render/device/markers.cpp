@@ -36,10 +36,11 @@ constexpr double sin_45 = 0.707107;
 /// Draws one marker's shape with the kit's line and fill styles.
 class ShapePainter {
 public:
-    ShapePainter(kit::Workstation& workstation, const Markers::Look& look)
-        : workstation_(workstation), kind_(marker_kinds[static_cast<std::size_t>(look.type)]), radius_(look.radius) {
-        workstation.set_line_style({.width = look.line_width, .colour = look.colour});
-        workstation.set_fill_style({.colour = kind_.solid ? look.colour : look.background});
+    ShapePainter(Device& device, const Markers::Look& look)
+        : workstation_(device.workstation()), on_screen_(device.on_screen()),
+          kind_(marker_kinds[static_cast<std::size_t>(look.type)]), radius_(look.radius) {
+        workstation_.set_line_style({.width = look.line_width, .colour = look.colour});
+        workstation_.set_fill_style({.colour = kind_.solid ? look.colour : look.background});
     }
 
     void paint(Point at) {
@@ -97,13 +98,27 @@ private:
         polygon<5>(at, {{{-half, -half}, {-half, half}, {half, half}, {half, -half}, {-half, -half}}});
     }
 
+    /// In a few pixels, one disc within another comes out rounder than an outline does.
+    void ring(Point at) {
+        const kit::FillStyle inside = workstation_.fill_style();
+        const kit::LineStyle line = workstation_.line_style();
+        const int outer = radius_ + line.width / 2, inner = outer - line.width;
+        workstation_.set_fill_style({.colour = line.colour});
+        workstation_.pie({at, outer, outer});
+        workstation_.set_fill_style(inside);
+        workstation_.pie({at, inner, inner});
+    }
+
     void circle(Point at) {
+        if (on_screen_ && !kind_.solid)
+            return ring(at);
         disc(at);
         if (!kind_.solid)
             workstation_.arc({at, radius_, radius_});
     }
 
     kit::Workstation& workstation_;
+    bool on_screen_;
     MarkerKind kind_;
     int radius_;
 };
@@ -141,7 +156,7 @@ Markers::Stamp Markers::make_stamp(const Look& look) {
 
     const ScopedClip unclipped(device_, device_.bounds());
     workstation.set_target(&stamp.pixels);
-    ShapePainter(workstation, look).paint(stamp.centre);
+    ShapePainter(device_, look).paint(stamp.centre);
     workstation.set_target(nullptr);
     return stamp;
 }
@@ -153,7 +168,7 @@ void Markers::draw(MarkerStyle marker, std::span<const Point> points) {
     kit::Workstation& workstation = device_.workstation();
 
     if (!device_.on_screen()) {
-        ShapePainter painter(workstation, look);
+        ShapePainter painter(device_, look);
         for (const Point point : points)
             painter.paint(point);
         return;

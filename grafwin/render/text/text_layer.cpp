@@ -1,5 +1,7 @@
 #include "grafwin/render/text/text_layer.hpp"
 
+#include "grafwin/render/device/drawing_area.hpp"
+
 #include <cmath>
 #include <numbers>
 
@@ -37,7 +39,7 @@ Distortion distortion(Heading direction, ViewScale view) {
     return {.angle = upwards + (turns >= 2 ? 1800 : 0),
             .height_ratio = std::hypot(view.x, view.y) / (widening * std::numbers::sqrt2),
             .width_ratio = widening,
-            .shear = -shear};
+            .shear = shear};
 }
 
 /// The cosine and sine of an angle in tenths of a degree, exact for the quarter turns.
@@ -100,10 +102,18 @@ void TextLayer::measure_font() {
     proportions_ = chosen_ ? proportions_of(*chosen_) : proportions_of(with_fixed_font().text_metrics());
     const double capital_per_point = base_size_ * (proportions_.high - proportions_.low) / proportions_.high;
     for (int step = 0; step < size_step_count; ++step) {
-        setting_.height = float_to_device(step_points[step] * capital_per_point);
-        heights_.values[step] = chosen_ ? setting_.height : with_fixed_font().text_metrics().char_height;
+        const double wanted = step_points[step] * capital_per_point;
+        heights_.values[step] = chosen_ ? float_to_device(wanted) : fixed_font_height(wanted);
     }
     apply_direction();
+}
+
+/// The fixed font's heights go with the device's width. A graph on a part of the paper gets that share of them, so
+/// that its texts keep the proportions that they have on the screen.
+int TextLayer::fixed_font_height(double wanted) {
+    const double share = base_size_ / whole_device_area(device_.info()).base_size;
+    setting_.height = float_to_device(wanted / share);
+    return float_to_device(with_fixed_font().text_metrics().char_height * share);
 }
 
 void TextLayer::set_style(TextStyle style, Heading direction) {

@@ -69,6 +69,7 @@ public:
 
 private:
     void measure_font();
+    int fixed_font_height(double wanted);
     void apply_direction();
     bool fixed_font_too_coarse(double width_ratio) const;
     int stroke_width() const;

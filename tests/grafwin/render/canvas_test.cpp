@@ -1,0 +1,153 @@
+#include "grafwin/render/device/progress_box.hpp"
+#include "tests/grafwin/test_graph.hpp"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+namespace nuv::grafwin {
+namespace {
+
+using test::ink_bounds;
+using test::screen_pixels;
+
+class CanvasTest : public testing::Test, public test::TestCanvas {
+protected:
+    Device& device = canvas.device;
+};
+
+constexpr kit::DeviceInfo portrait_page{.max_x = 24000, .max_y = 32000, .min_line_width = 10, .max_line_width = 1000};
+
+PageOptions page(Point origin, Size size) {
+    PageOptions options{};
+    options.origin_x = static_cast<float>(origin.x);
+    options.origin_y = static_cast<float>(origin.y);
+    options.width = static_cast<float>(size.width);
+    options.height = static_cast<float>(size.height);
+    return options;
+}
+
+TEST(Geometry, FloatsAreCutToTheDevice) {
+    EXPECT_EQ(float_to_device(-3.7), 0);
+    EXPECT_EQ(float_to_device(12.9), 12);
+    EXPECT_EQ(float_to_device(1e30), 32767);
+    EXPECT_EQ(float_to_device(std::nan("")), 0);
+    EXPECT_EQ(float_to_offset(std::nan("")), 0);
+}
+
+TEST(SizeSteps, RunFromSevenTenthsOfAPointToNinePoints) {
+    // With a point of 50 units: step 0 is 35, and the increment (450 - 35) / 9 + 0.5 = 46.61.
+    const SizeSteps steps = dev_compute_text_sizes(portrait_page, 50);
+    EXPECT_THAT(steps.line_widths.values, testing::ElementsAre(35, 70, 105, 140, 175, 221, 268, 315, 361, 455));
+    EXPECT_EQ(steps.marker_radii[0], 33);
+    EXPECT_EQ(steps.marker_radii[4], 154);
+    EXPECT_EQ(steps.line_widths[style_unset], 455);
+}
+
+TEST(DrawingArea, KeepsTheScreensProportionsAndStaysOnThePaper) {
+    EXPECT_EQ(page_area_setup(portrait_page, page({0, 0}, {100, 100}), 0.75).rect, (Rect{0, 14000, 24000, 32000}));
+    EXPECT_EQ(page_area_setup(portrait_page, page({50, 0}, {100, 100}), 0.75).rect, (Rect{12000, 23000, 24000, 32000}));
+
+    const DrawingArea tall = page_area_setup(portrait_page, page({0, 25}, {100, 200}), 0.75);
+    EXPECT_EQ(tall.rect, (Rect{0, 0, 16000, 24000}));
+    EXPECT_EQ(tall.scale.y, 2);
+
+    for (const PageOptions& bad : {page({100, 0}, {50, 50}), page({0, 100}, {50, 50}), page({0, 0}, {0, 50})})
+        EXPECT_THROW(page_area_setup(portrait_page, bad, 0.75), FatalError);
+}
+
+TEST_F(CanvasTest, ViewScalesMultiplyAndComeBack) {
+    const int gap = canvas.lengths().gap_m20, width = device.line_width(9);
+    {
+        const ScopedViewScale twice(canvas, {2, 2});
+        EXPECT_NEAR(canvas.lengths().gap_m20, 2 * gap, 1);
+        EXPECT_GT(device.line_width(9), width);
+        const ScopedViewScale half(canvas, {0.5, 0.5});
+        EXPECT_EQ(canvas.lengths().gap_m20, gap);
+    }
+    EXPECT_EQ(canvas.scale().mean(), 1);
+    EXPECT_EQ(device.line_width(9), width);
+    EXPECT_THROW(ScopedViewScale(canvas, {0, 1}), FatalError);
+}
+
+TEST_F(CanvasTest, ALineThatIsOffDrawsNothingAndGuardsRestore) {
+    device.set_line_style({.type = LineType::Off, .colour = 1, .width = 0});
+    {
+        const ScopedLineStyle visible(device, thin_line(2));
+        const ScopedClip clip(device, {0, 0, 5000, 5000});
+        device.line({1000, 1000}, {9000, 1000});
+    }
+    device.line({1000, 2000}, {9000, 2000});
+    EXPECT_NEAR(ink_bounds().x2, 5000, 26);
+    EXPECT_NEAR(ink_bounds().y2, 1000, 26);
+    EXPECT_EQ(device.clip(), device.bounds());
+}
+
+TEST_F(CanvasTest, APolygonsLastThreePointsAreNotOutlined) {
+    const std::array<Point, 5> points{{{1000, 5000}, {3000, 5000}, {3000, 0}, {1000, 0}, {1000, 5000}}};
+    device.polygon(points, {.outline = true});
+    EXPECT_NEAR(ink_bounds().y1, 5000, 26);
+    device.polygon(points, {.fill = true});
+    EXPECT_LT(ink_bounds().y1, 26);
+}
+
+TEST_F(CanvasTest, AMonochromePrinterGetsPatternsForColours) {
+    machine.drive_c().write("cgi.cfg", "DRIVER=N:\\DRIVERS\\PSMONO.DRV\r\nPRINTER=PSMONO\r\nPSMONO=out.ps\r\n");
+    const auto printed = [&](FillStyle fill) {
+        Device printer(OutputDevice::Printer, "");
+        printer.set_colour_patterns({hollow_pattern, solid_pattern, solid_pattern, 7});
+        printer.set_fill(fill);
+        printer.fill_rect({1000, 1000, 5000, 5000});
+        printer.close();
+        return machine.drive_c().read("out.ps");
+    };
+    EXPECT_EQ(printed(solid_fill(3)), printed({.pattern = 7, .colour = 0}));
+    EXPECT_NE(printed(solid_fill(3)), printed(solid_fill(2)));
+}
+
+TEST_F(CanvasTest, EachMarkerIsCentredOnItsPoint) {
+    for (int type = 0; type < 10; ++type) {
+        SCOPED_TRACE(type);
+        device.clear_screen(0);
+        canvas.markers.draw({.type = static_cast<MarkerType>(type), .colour = 2, .size = 6}, {10007, 9003});
+        EXPECT_NEAR(centre_of(ink_bounds()).x, 10007, 30);
+        EXPECT_NEAR(centre_of(ink_bounds()).y, 9003, 30);
+        EXPECT_THAT(height_of(ink_bounds()), testing::AllOf(testing::Gt(280), testing::Lt(620)));
+    }
+    device.clear_screen(0);
+    canvas.markers.draw({.type = MarkerType::None, .colour = 2, .size = 6}, {10000, 9000});
+    canvas.markers.draw(unset_marker, {10000, 9000});
+    EXPECT_EQ(ink_bounds(), Rect{});
+}
+
+TEST_F(CanvasTest, AnOutlinedMarkerFollowsTheBackground) {
+    constexpr MarkerStyle circle{.type = MarkerType::Circle, .colour = 2, .size = 6};
+    canvas.markers.draw(circle, {10000, 9000});
+    device.clear_screen(1);
+    canvas.markers.draw(circle, {10000, 9000});
+    EXPECT_THAT(screen_pixels(), testing::Not(testing::Contains(0)));
+}
+
+TEST_F(CanvasTest, TheProgressBoxGrowsAndCtrlCPutsTheScreenBack) {
+    device.line({0, 0}, {20000, 2500});
+    const auto before = screen_pixels();
+    const auto red = [] { return static_cast<double>(std::ranges::count(screen_pixels(), 4)); };
+    try {
+        ProgressBox box(canvas);
+        box.begin({.steps = 0, .percent = 50});
+        box.check_abort(1);
+        box.begin({.steps = 10, .percent = 50});
+        const double half = red();
+        box.check_abort(10);
+        box.check_abort(3);
+        EXPECT_NEAR(red() / half, 2, 0.02);
+        machine.burst("a Ctrl+C b");
+        box.check_abort(10);
+        FAIL();
+    } catch (const UserBreak&) {
+        EXPECT_TRUE(screen_pixels() == before);
+    }
+}
+
+} // namespace
+} // namespace nuv::grafwin

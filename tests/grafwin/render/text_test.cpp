@@ -1,0 +1,238 @@
+#include "grafwin/render/text/legend_symbols.hpp"
+#include "grafwin/render/text/number_text.hpp"
+#include "grafwin/render/text/plane_text.hpp"
+#include "grafwin/render/text/title_layout.hpp"
+#include "tests/grafwin/test_graph.hpp"
+
+#include <gmock/gmock.h>
+
+namespace nuv::grafwin {
+namespace {
+
+using namespace std::string_literals;
+using test::ink_bounds;
+
+constexpr int pixel = 26;
+
+class TextTest : public testing::Test, public test::TestCanvas {
+protected:
+    TextLayer& text = canvas.text;
+};
+
+/// A font of 20 units from base line to cap line, with two letters that are 10 wide: "e" is a slash with a stray point
+/// after it, and "\x82" an accent.
+std::string small_font(FontStyle style, int character_set) {
+    StrokeFontFile head{};
+    head.style = style;
+    head.lines = {10, 20, 30, 5, 35};
+    head.glyph_area = sizeof head;
+    head.horizontal_scale = 1;
+    head.vertical_size = 20;
+    head.widths[0] = static_cast<u8>(character_set);
+    head.widths['e'] = head.widths[0x82] = head.widths['x'] = 10;
+    head.glyph_offsets['e'] = 1;
+    head.glyph_offsets[0x82] = 11;
+    return std::string(reinterpret_cast<const char*>(&head), sizeof head) +
+           "\x09\x0A\x13\x1E\xFF\x00\x01\x01\xFF\xFF"s + "\x0B\x20\x0D\x22\xFF\xFF"s;
+}
+
+TEST(NumberText, GeneralAndFixedFormats) {
+    const std::pair<double, const char*> cases[] = {
+        {3, "3"},         {1.5, "1.5"}, {0.1f, ".1"}, {-0.25, "-.25"}, {100, "100"}, {0, "0"}, {1234.5678, "1234.568"},
+        {2e-20, "2E-20"},
+    };
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(format_number(value), expected);
+    EXPECT_EQ(format_axis_value(2.5, 83), "   2.500");
+    EXPECT_EQ(format_point({1, 2.5, -3}), "(1,2.5,-3)");
+    EXPECT_EQ(strip_plus_minus("a+-b+-+-c"), "a-b--c");
+}
+
+TEST(StrokeFont, ScalesAlignsAndSkipsWhatHasNoGlyph) {
+    const StrokeFont font = StrokeFont::parse(small_font(FontStyle::Stroke, 0)).value();
+    const Typesetting setting{.height = 200, .width_factor = 2, .h_align = HAlign::Right, .v_align = VAlign::Half};
+    const std::vector<Figure> figures = font.figures("exe", setting);
+    ASSERT_EQ(figures.size(), 2u);
+    EXPECT_THAT(figures[0], testing::ElementsAre(testing::FieldsAre(-400, -100), testing::FieldsAre(-200, 100)));
+    EXPECT_THAT(figures[1].back(), testing::FieldsAre(0, 100));
+}
+
+TEST(StrokeFont, PutsTheBaseLetterUnderAnAccentOnlyWhereTheFontAsks) {
+    const auto figure_count = [](FontStyle style, int set) {
+        return StrokeFont::parse(small_font(style, set))->figures("\x82", {.height = 100}).size();
+    };
+    EXPECT_EQ(figure_count(FontStyle::Outline, 8), 2u);
+    EXPECT_EQ(figure_count(FontStyle::Outline, 0), 1u);
+    EXPECT_EQ(figure_count(FontStyle::Stroke, 8), 1u);
+}
+
+TEST(StrokeFont, SurvivesAFileThatIsCutAnywhere) {
+    const std::string file = small_font(FontStyle::Filled, 9);
+    for (std::size_t size = 0; size < file.size(); ++size) {
+        const std::optional<StrokeFont> font = StrokeFont::parse(file.substr(0, size));
+        EXPECT_EQ(font.has_value(), size >= sizeof(StrokeFontFile));
+        EXPECT_TRUE(!font || font->figures("e\x82", {.height = 100}).size() <= 2);
+    }
+}
+
+TEST(FontLibrary, AMissingFontGivesWayToTheNextButNotToSymbols) {
+    DeviceSetupState setup{};
+    setup.font_count = 4;
+    setup.font_indexes = {0, 1, 6, 17};
+    const FontLibrary fonts(setup);
+    const std::pair<int, int> cases[] = {{1, 1}, {2, 2}, {3, 7}, {8, 7}, {18, 18}, {19, 18}, {256, 18}};
+    for (const auto& [asked, given] : cases)
+        EXPECT_EQ(fonts.nearest_installed(asked), given) << asked;
+}
+
+TEST_F(TextTest, ADamagedFontFallsBackButIsFatalAtTheStart) {
+    deref(record.device_setup).font_dir = "C:";
+    machine.drive_c().write("vcmrn02.f91", "not a font");
+    {
+        Canvas without_fonts(record, breaks);
+        EXPECT_FALSE(without_fonts.text.use_font(4));
+        without_fonts.text.load_font_fallback(4);
+        EXPECT_TRUE(without_fonts.text.is_fixed());
+    }
+    record.font_index = 3;
+    EXPECT_THROW(Canvas(record, breaks), FatalError);
+}
+
+TEST_F(TextTest, EveryTextFontStaysWithinItsExtent) {
+    for (int font = 1; font <= 17; ++font)
+        for (const Heading direction : {Heading::Right, Heading::Up}) {
+            SCOPED_TRACE(font);
+            ASSERT_TRUE(text.use_font(font));
+            canvas.device.clear_screen(0);
+            text.set_style({.colour = 1, .size = 6}, direction);
+            text.set_alignment(HAlign::Centre, VAlign::Half);
+            text.draw({16000, 12000}, "Weight (kg)");
+
+            const Quad box = text.extent({16000, 12000}, "Weight (kg)").corners;
+            const Rect ink = ink_bounds();
+            const int slack = text.height() / 4;
+            EXPECT_GE(ink.x1, std::min(box[0].x, box[2].x) - slack);
+            EXPECT_LE(ink.x2, std::max(box[0].x, box[2].x) + slack);
+            EXPECT_GE(ink.y1, std::min(box[0].y, box[2].y) - slack);
+            EXPECT_LE(ink.y2, std::max(box[0].y, box[2].y) + slack);
+            EXPECT_GT(direction == Heading::Up ? height_of(ink) : width_of(ink), 0.9 * text.width("Weight (kg)"));
+        }
+}
+
+TEST_F(TextTest, AnUnevenViewStretchesTextLikeTheRestOfThePicture) {
+    ASSERT_TRUE(text.use_font(2));
+    const auto drawn_size = [&](Heading direction) {
+        canvas.device.clear_screen(0);
+        text.set_style({.colour = 1, .size = 8}, direction);
+        text.draw({16000, 12000}, "TL");
+        return Size{width_of(ink_bounds()), height_of(ink_bounds())};
+    };
+    for (int direction = 0; direction < 8; ++direction) {
+        const Size even = drawn_size(static_cast<Heading>(direction));
+        const ScopedViewScale wide(canvas, {2, 1});
+        const Size stretched = drawn_size(static_cast<Heading>(direction));
+        EXPECT_NEAR(stretched.width, 2 * even.width, 4 * pixel) << direction;
+        EXPECT_NEAR(stretched.height, even.height, 3 * pixel) << direction;
+    }
+}
+
+TEST_F(TextTest, AStrokeFontStandsInWhileTheFixedOneIsTooLarge) {
+    const int full_height = text.height();
+    {
+        const ScopedViewScale small(canvas, {0.5, 0.5});
+        EXPECT_FALSE(text.is_fixed());
+        EXPECT_LT(text.height(), 0.7 * full_height);
+    }
+    EXPECT_TRUE(text.is_fixed());
+}
+
+TEST_F(TextTest, FixedTextShrinksWithTheGraphOnThePaper) {
+    const auto share_of_width = [](const Canvas& on) {
+        return 1.0 * on.text.width("Miles per gallon") / width_of(on.area.rect);
+    };
+    record.print_request = OutputDevice::Printer;
+    for (const float per_cent : {100, 40}) {
+        deref(record.page_options).width = per_cent;
+        EXPECT_NEAR(share_of_width(Canvas(record, breaks)) / share_of_width(canvas), 1, 0.15) << per_cent;
+    }
+}
+
+TEST_F(TextTest, TextInAPlaneIsNeverMirrored) {
+    ASSERT_TRUE(text.use_font(2));
+    const TextPlane plane{.base = {0, 0, 0}, .along_axis = 0, .up_axis = 2, .scale = {0.5, 1, 0.25}};
+    text.draw({16000, 12000}, "R");
+    const Rect flat = ink_bounds();
+    for (const double side : {1, -1}) {
+        canvas.device.clear_screen(0);
+        gtext_draw_3d(text, plane, "R", [&](const WorldPoint& point) {
+            return RealPoint{16000 + side * 2 * point[0], 12000 + 4 * point[2]};
+        });
+        EXPECT_EQ(ink_bounds(), flat);
+    }
+}
+
+TEST_F(TextTest, TitlesAndLegendTakeTheirRoomFromTheirOwnSide) {
+    const Rect bare = TitleLayout(context(), {}).plot_rect();
+    for (const int place : {title::top, title::x_category, title::x_axis, title::right_y_axis})
+        title(place).text = "Title";
+    text.set_style(title(0).style);
+    const int line = static_cast<int>(text.height() * 1.001 + 50);
+
+    Rect strip;
+    const TitleLayout layout(context(), {.legend = {.width = 3000, .draw = [&](Rect box) { strip = box; }},
+                                         .plot_area = [](Rect room) { return inset(room, 500); }});
+    layout.draw();
+    EXPECT_EQ(layout.plot_rect(), inset(inset(bare, {.bottom = line, .right = 3000 + line, .top = 2 * line}), 500));
+    EXPECT_EQ(strip, (Rect{32767 - 3000, layout.plot_rect().y1, 32767, layout.plot_rect().y2}));
+    EXPECT_EQ(TitleLayout(context(), {.titles = TitleSet::TopOnly}).plot_rect(), inset(bare, {.top = 2 * line}));
+    EXPECT_EQ(TitleLayout(context(), {.titles = TitleSet::WithoutCategoryNames}).plot_rect().y2, bare.y2 - line);
+}
+
+TEST_F(TextTest, PlaceHoldersTakeRoomButDoNotShowUntilFilledIn) {
+    title(0).text = " @EM";
+    title(1).text = "@df";
+    const TitleLayout layout(context(), {});
+    layout.draw();
+    EXPECT_EQ(ink_bounds(), Rect{});
+
+    title(1).text = "y = x";
+    layout.draw();
+    EXPECT_GT(ink_bounds().y1, layout.plot_rect().y2);
+    EXPECT_LT(ink_bounds().y2, canvas.area.rect.y2 - text.height());
+}
+
+TEST_F(TextTest, TitlesThatFillThePageAreAnError) {
+    for (int place = 0; place < title::count; ++place) {
+        title(place).text = "Large";
+        title(place).style.size = 9;
+    }
+    GraphContext small = context();
+    small.box.y2 /= 2;
+    try {
+        TitleLayout(small, {});
+        FAIL();
+    } catch (const FatalError& error) {
+        EXPECT_EQ(error.number, ErrorNumber::FrameDraw);
+    }
+}
+
+TEST_F(TextTest, OnlyPlotsWithAStyleOfTheirOwnHaveALegendSymbol) {
+    for (const PlotType2D type : {PlotType2D::Line, PlotType2D::Pie, PlotType2D::None}) {
+        PlotRecord2D plot{};
+        plot.type = type;
+        plot.line = thin_line(2);
+        record.g2d.plot_records[record.g2d.plot_count++] = session.arena().add_low(plot);
+    }
+    EXPECT_TRUE(legend_symbol_valid(record, 0));
+    for (const int plot : {-1, 1, 2, 3})
+        EXPECT_FALSE(legend_symbol_valid(record, plot)) << plot;
+    deref(record.g2d.plot_records[2]).fit.type = FitType::Custom;
+    EXPECT_TRUE(legend_symbol_valid(record, 2));
+
+    legend_symbol_in_text(canvas, record, 0, {10000, 10000});
+    EXPECT_NEAR(ink_bounds().x1, 10000 + 0.1 * text.width("    "), 2 * pixel);
+    EXPECT_NEAR(ink_bounds().x2, 10000 + 0.9 * text.width("    "), 2 * pixel);
+}
+
+} // namespace
+} // namespace nuv::grafwin
