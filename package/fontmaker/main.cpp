@@ -30,7 +30,7 @@ struct OutlineFont {
 constexpr StrokeFont stroke_fonts[] = {
     {"vsmrn02.f91", "rowmans",   "greeks"},       // simplex roman, and duplex when drawn with a wide pen
     {"vcmrn02.f91", "timesr",    "greekc"},       // complex roman
-    {"vtrmn02.f91", "rowmant",   "greekc"},       // triplex roman
+    {"vtrmn02.f91", "timesrb",   "greekc"},       // triplex roman
     {"vndrn02.f91", "timesr",    "greekc", 1.15}, // index roman: broad, to stay legible when small
     {"vcmri02.f91", "timesi",    "greekc"},       // complex italic
     {"vtrmi02.f91", "timesib",   "greekc"},       // triplex italic

@@ -49,11 +49,18 @@ std::string rgb(Colour colour) {
     return {char(red), char(green), char(blue)};
 }
 
+/// The picture's x runs either side of 0, so that a margin on both sides still fits 16 bits.
+constexpr int x_origin = long_side / 2;
+/// Office programs put a picture on a slide of 16 by 9 and cut off the bottom of one that is 4 by 3.
+constexpr int landscape_margin = (short_side * 16 / 9 - long_side) / 2;
+/// Version 1 leaves the shape of a line's ends to the reader; from this width on they are rounded here.
+constexpr int wide_line = 60;
+
 std::string points(std::span<const Vertex> path) {
     std::string bytes;
     for (const Vertex vertex : path) {
         const Point point = to_point(vertex);
-        bytes += word(std::clamp(point.x, 0, long_side)) + word(std::clamp(point.y, 0, long_side));
+        bytes += word(point.x - x_origin) + word(std::clamp(point.y, 0, long_side));
     }
     return bytes;
 }
@@ -75,7 +82,8 @@ std::string element(ElementCode code, std::string_view parameters = {}) {
 
 std::string CgmDriver::document(const std::string& body) const {
     const std::string drawing_set_only = word(1) + word(-1) + word(0);
-    const Vertex extent[] = {{0, 0}, to_vertex({info().max_x, info().max_y})};
+    const int margin = job().landscape ? landscape_margin : 0;
+    const Vertex extent[] = {to_vertex({-margin, 0}), to_vertex({info().max_x + margin, info().max_y})};
 
     std::string bytes = element(begin_metafile, name("NUV:GRAPHICS"));
     bytes += element(metafile_version, word(1));
@@ -99,6 +107,11 @@ void CgmDriver::forget_attributes() {
 void CgmDriver::put_line(const Path& line, Pen pen) {
     use_pen(pen);
     put(element(polyline, points(line)));
+    if (pen.width < wide_line)
+        return;
+    const Vertex radii{pen.width / 2.0, pen.width / 2.0};
+    for (const Vertex end : {line.front(), line.back()})
+        put_area(flatten_arc(end, radii, {}, curve_tolerance), pen.colour);
 }
 
 void CgmDriver::put_strokes(std::span<const Segment> strokes, Pen pen) {

@@ -66,6 +66,10 @@ std::vector<Segment> covering_strokes(Path area) {
 
 } // namespace
 
+int HpglDriver::pattern_stroke_width() const {
+    return pen_width;
+}
+
 std::string HpglDriver::document(const std::string& body) const {
     return "IN;PA;\r\n" + body + "PU;SP0;\r\n";
 }

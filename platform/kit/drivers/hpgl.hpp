@@ -13,6 +13,7 @@ public:
     using PageDriver::PageDriver;
 
 private:
+    int pattern_stroke_width() const override;
     std::string document(const std::string& body) const override;
     void forget_attributes() override;
     void put_line(const Path& line, Pen pen) override;

@@ -5,7 +5,6 @@
 #include "platform/machine/glyphs.hpp"
 
 #include <bit>
-#include <cmath>
 
 namespace nuv::kit {
 
@@ -108,7 +107,7 @@ void PageDriver::area(const Path& area, FillStyle fill, Colour background) {
     if (fill.pattern == solid_pattern)
         return put_area(area, fill.colour);
     put_area(area, background);
-    put_strokes(pattern_strokes(fill.pattern, area), {int(std::ceil(pattern_step)), fill.colour});
+    put_strokes(pattern_strokes(fill.pattern, area, pattern_stroke_width()), {pattern_stroke_width(), fill.colour});
 }
 
 void PageDriver::character(const Character& character, Rect clip) {

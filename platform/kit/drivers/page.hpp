@@ -36,6 +36,8 @@ protected:
     /// Adds to the page's body.
     void put(std::string_view bytes) { body_ += bytes; }
 
+    /// The grain of the patterns: a pixel of the screen, unless the device cannot draw so finely.
+    virtual int pattern_stroke_width() const { return 26; }
     /// The whole output for a body.
     virtual std::string document(const std::string& body) const = 0;
     /// Forgets the attributes that the body has set.

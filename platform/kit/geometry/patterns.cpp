@@ -25,14 +25,14 @@ constexpr Family families[] = {
     { 2, Falling,  6, 0, 1},                  // close hatch
     { 3, Falling, 12, 0, 1},                  // hatch
     { 4, Falling, 24, 0, 2},                  // wide hatch
-    { 5, Rising,   4, 0, 1},                  // medium shade
-    { 5, Falling,  4, 0, 1},
+    { 5, Level,    4, 0, 1},                  // medium shade
+    { 5, Upright,  4, 0, 1},
     { 6, Rising,   8, 0, 1},                  // light shade
     { 6, Falling,  8, 0, 1},
     { 7, Rising,  16, 0, 1},                  // cross-hatch
     { 7, Falling, 16, 0, 1},
     { 8, Level,    3, 0, 1},                  // dark shade
-    { 8, Upright,  3, 0, 2},
+    { 8, Upright,  2, 0, 1},
     { 9, Upright,  4, 0, 1},                  // close bars
     {10, Rising,  24, 0, 1},                  // uneven hatch
     {10, Rising,  24, 5, 1},
@@ -113,26 +113,24 @@ int dash_start(const Family& family, int across, int along) {
 }
 
 /// A step of the grid reaches half a step either side of its number.
-constexpr Vertex half_step{0.5, 0.5};
+constexpr double half_step = 0.5;
 
 void add_strokes(const Family& family, int across, Interval inside, std::vector<Segment>& strokes) {
     const auto add = [&](double from, double to) {
-        const auto place = [&](double along) {
-            return (slanted_back(family.run, {along, double(across)}) + half_step) * pattern_step;
-        };
+        const auto place = [&](double along) { return slanted_back(family.run, {along, double(across)}); };
         if (from < to)
             strokes.push_back({place(from), place(to)});
     };
     if (family.period == 0)
         return add(inside.low, inside.high);
     const int first = dash_start(family, across, int(std::floor(inside.low)));
-    for (double start = first - half_step.x; start < inside.high; start += family.period)
+    for (double start = first - half_step; start < inside.high; start += family.period)
         add(std::max(start, inside.low), std::min(start + family.dash, inside.high));
 }
 
 void add_strokes(const Family& family, Path area, std::vector<Segment>& strokes) {
     for (Vertex& vertex : area)
-        vertex = straightened(family.run, vertex * (1 / pattern_step) - half_step);
+        vertex = straightened(family.run, vertex);
     const Interval range = vertical_range(area);
     std::vector<double> crossings;
     for (int across = int(std::ceil(range.low)); across <= range.high; ++across) {
@@ -156,11 +154,16 @@ bool pattern_has_ink(int pattern, Point place) {
     });
 }
 
-std::vector<Segment> pattern_strokes(int pattern, const Path& area) {
+std::vector<Segment> pattern_strokes(int pattern, const Path& area, int stroke_width) {
+    Path on_grid = area;
+    for (Vertex& vertex : on_grid)
+        vertex = vertex * (1.0 / stroke_width);
     std::vector<Segment> strokes;
     for (const Family& family : families)
         if (family.pattern == pattern)
-            add_strokes(family, area, strokes);
+            add_strokes(family, on_grid, strokes);
+    for (Segment& stroke : strokes)
+        stroke = {stroke.from * stroke_width, stroke.to * stroke_width};
     return strokes;
 }
 

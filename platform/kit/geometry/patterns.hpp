@@ -8,8 +8,6 @@ namespace nuv::kit {
 
 /// Every pattern repeats after this many steps of the grid, across and upwards.
 constexpr int pattern_period = 48;
-/// A step of the grid, in device units.
-constexpr double pattern_step = 25.6;
 
 /// Whether a pattern 2..34 has ink at a place of the grid.
 bool pattern_has_ink(int pattern, Point place);
@@ -19,7 +17,7 @@ struct Segment {
     Vertex from, to;
 };
 
-/// The strokes, a step wide and with square-cut ends, that lay a pattern 2..34 over an area.
-std::vector<Segment> pattern_strokes(int pattern, const Path& area);
+/// The strokes, with square-cut ends, that lay a pattern 2..34 over an area. A step of the grid is as wide as they are.
+std::vector<Segment> pattern_strokes(int pattern, const Path& area, int stroke_width);
 
 } // namespace nuv::kit
