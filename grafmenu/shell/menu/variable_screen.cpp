@@ -66,7 +66,7 @@ int VariableScreen::needed_width() const {
 
 Place VariableScreen::value_place(int line) const {
     const Place text = menu_.place_of(line);
-    return {text.row, text.column + static_cast<int>(lines_[line].text.size()) + 2};
+    return {text.row, text.column + static_cast<int>(lines_[line].text.size()) + 3};
 }
 
 std::string VariableScreen::value_text(const RoleLine& line, int room) const {

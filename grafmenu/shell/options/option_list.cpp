@@ -68,7 +68,7 @@ void OptionList::select(Option option) {
 
 Place OptionList::value_place(int item) const {
     const Place text = menu_.place_of(item);
-    return {text.row, text.column + static_cast<int>(option_text(options_[item]).size()) + 2};
+    return {text.row, text.column + static_cast<int>(option_text(options_[item]).size()) + 3};
 }
 
 void OptionList::draw(FrameStyle style) {

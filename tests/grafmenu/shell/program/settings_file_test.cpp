@@ -1,0 +1,86 @@
+#include "common/text/strings.hpp"
+#include "grafmenu/shell/program/settings_file.hpp"
+#include "tests/grafmenu/shell/program/front_end_runs.hpp"
+
+namespace nuv::grafmenu {
+namespace {
+
+using SettingsFileTest = FrontEndRuns;
+
+std::string lines(std::initializer_list<std::string> texts) {
+    std::string file;
+    for (const std::string& text : texts)
+        file += str_pad_blank(text, 79) + "\r\n";
+    return file;
+}
+
+std::string name_and(std::string_view name, std::string_view rest) {
+    return str_pad_blank(name, 40).append(rest);
+}
+
+TEST_F(SettingsFileTest, AFileGoesBackAsItCameWithWhatOnlyOtherModulesUse) {
+    folder.write("data/out.txt", "twelve bytes");
+    const std::string file = lines({
+        "Spring survey",
+        name_and("other.nuv", "*"),
+        name_and("iris.NUV", "data\\"),
+        name_and("pick.s", "                  3 2 631"),
+        "    2    2    2    3    4    3    0    0    2    0  459 6425    0    0",
+        "data       112 121 116 127  23   7   7  132   17    3 2573    1   66 1 2 1",
+        name_and("data\\out.txt", "        12"),
+    });
+    folder.write("conf_nuv", file);
+    Console console;
+    DataSet data;
+    SettingsFile settings(console, data);
+
+    ASSERT_TRUE(settings.shell_startup());
+    EXPECT_EQ(data.state, DataFileState::Named);
+    EXPECT_TRUE(data.weight.on && data.weight.variable == 4 && data.selection.on);
+    EXPECT_EQ(console.settings.paging.line_width, 132);
+    EXPECT_EQ(console.settings.paging.page_end, PageEnd::LineFeed);
+    EXPECT_EQ(console.output.position(), 12);
+
+    folder.remove("conf_nuv");
+    settings.settings_write();
+    EXPECT_EQ(folder.read("conf_nuv"), file);
+}
+
+TEST_F(SettingsFileTest, WhatIsOutOfRangeOrGoneIsPutRight) {
+    folder.write("conf_nuv", lines({
+                                 "",
+                                 "",
+                                 name_and("", "nowhere\\"),
+                                 "",
+                                 "    1    2    3    3    0    9    0    0    0    0  55512850    0    0",
+                                 "           112 121 116 127  23   7   7  300    1    1 1234    2   60 0 0 0",
+                                 name_and("nowhere\\out.txt", "         0"),
+                             }));
+    Console console;
+    DataSet data;
+    ASSERT_TRUE(SettingsFile(console, data).shell_startup());
+
+    EXPECT_EQ(data.state, DataFileState::None);
+    EXPECT_FALSE(data.selection.on);
+    EXPECT_EQ(console.settings.data_directory, "");
+    EXPECT_EQ(console.settings.output_mode, OutputMode::Off);
+    EXPECT_EQ(console.settings.report_style, ReportStyle::Long);
+    EXPECT_EQ(console.settings.paging.line_width, 220);
+    EXPECT_EQ(console.settings.paging.page_end, PageEnd::FormFeed);
+    EXPECT_EQ(console.screen.rows(), 43);
+}
+
+TEST_F(SettingsFileTest, TheJobListIsReportedOnceToTheOutputOfTheLastRun) {
+    open_iris();
+    machine.keys("F4 PgUp s 1 Enter Enter Enter Ctrl+Backspace").type("log.txt");
+    run("Enter");
+    folder.write("$192837.del", str_pad_blank("first job", 71) + "\r\n" + str_pad_blank("second job", 71) + "\r\ncut off");
+    run("z d");
+
+    EXPECT_THAT(folder.read("log.txt"), testing::AllOf(testing::HasSubstr("first job"), testing::HasSubstr("second job"),
+                                                       testing::Not(testing::HasSubstr("cut off"))));
+    EXPECT_FALSE(folder.has("$192837.del"));
+}
+
+} // namespace
+} // namespace nuv::grafmenu
