@@ -122,12 +122,8 @@ void MainMenu::adopt_data_file() {
         if (!state_.batch.running)
             state_.roles = {};
     }
-    if (data_.selection.program.recompile) {
-        // Whether the condition is in a file decides if the user is asked to save it, and compiling does not change it.
-        const bool unsaved = data_.selection.program.compiled_here;
+    if (data_.selection.program.recompile)
         selcond_recompile(data_);
-        data_.selection.program.compiled_here = unsaved;
-    }
 }
 
 void MainMenu::follow_panel(const PanelOutcome& outcome) {

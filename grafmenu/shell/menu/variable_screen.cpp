@@ -74,7 +74,7 @@ std::string VariableScreen::value_text(const RoleLine& line, int room) const {
     if (variables.empty())
         return "OFF";
     if (!line.is_list())
-        return str_right_justify(std::to_string(variables.front()), number_width_) + " - " +
+        return str_right_justify(std::to_string(variables.front()), number_width_ - 1) + " - " +
                data_.file->variable_name(variables.front());
     const std::string list = gopt_format_var_list(variables);
     return line.role != Role::Batch && std::ssize(list) <= room ? list : formatted("%zu variables", variables.size());

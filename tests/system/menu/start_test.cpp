@@ -49,6 +49,12 @@ TEST_F(Start, AScatterplotGoesOnToTheScaling) {
     EXPECT_THAT(nuv.ended(), ElementsAre("grafmenu 202", "scale2d 205"));
 }
 
+TEST_F(Start, TheMouseChoosesAGraph) {
+    Nuv nuv(folder);
+    nuv.keys("F1").type("iris").keys("Enter");
+    nuv.command("mouse 0 12").expect("regular histograms").command("click left").expect("x - var X:");
+}
+
 TEST_F(Start, TheAnalysisDiagramsAreNotInstalled) {
     Nuv nuv(folder);
     nuv.keys("a Enter").expect("NUV_DIA").keys("n").expect("p - basic Plots");

@@ -130,7 +130,8 @@ TEST_F(MainMenu, ACaseSelectionLastsButAPointSelectionEndsWithAGraphThatCannotMa
     run("h 1 Enter Enter Enter Enter");
     EXPECT_FALSE(prepared.back().marks || prepared.back().selects);
 
-    run("F8 e Enter y n PgUp Enter Enter Enter Enter");
+    machine.keys("F8 e").type("v5=2");
+    run("Enter y n PgUp Enter Enter Enter Enter");
     run("s 1 Enter Enter Enter");
     EXPECT_TRUE(prepared.back().selects);
     EXPECT_FALSE(prepared.back().marks);
@@ -175,7 +176,7 @@ TEST_F(MainMenu, ATypedPathToTheKitsConfigurationIsTried) {
 TEST_F(MainMenu, AnOutputNameTooLongForTheDevicesSwitchesOutputOff) {
     folder.write("aaaaaaaa/bbbbbbbb/cccccccc/x", "");
     open_iris();
-    machine.keys("F4 PgUp s 1 Enter Enter Enter Ctrl+Backspace").type("aaaaaaaa\\bbbbbbbb\\cccccccc\\dddddddd.txt").keys("Enter");
+    machine.keys("F4 PgUp s 1 Enter Enter Enter Ctrl+Backspace").type("aaaaaaaa\\bbbbbbbb\\cccccccc\\dddddddd.txt").keys("Enter Enter");
     then_expect("Redirection impossible");
     EXPECT_EQ(run("Space"), 203);
     EXPECT_EQ(folder.read("conf_nuv").size(), 486u);

@@ -73,7 +73,7 @@ TEST_F(SettingsFileTest, WhatIsOutOfRangeOrGoneIsPutRight) {
 TEST_F(SettingsFileTest, TheJobListIsReportedOnceToTheOutputOfTheLastRun) {
     open_iris();
     machine.keys("F4 PgUp s 1 Enter Enter Enter Ctrl+Backspace").type("log.txt");
-    run("Enter");
+    run("Enter Enter");
     folder.write("$192837.del", str_pad_blank("first job", 71) + "\r\n" + str_pad_blank("second job", 71) + "\r\ncut off");
     run("z d");
 
