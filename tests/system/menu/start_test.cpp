@@ -52,7 +52,7 @@ TEST_F(Start, AScatterplotGoesOnToTheScaling) {
 TEST_F(Start, TheMouseChoosesAGraph) {
     Nuv nuv(folder);
     nuv.keys("F1").type("iris").keys("Enter");
-    nuv.command("mouse 0 12").expect("regular histograms").command("click left").expect("x - var X:");
+    nuv.command("mouse 0 25").expect("regular histograms").command("click right").expect("x - var X:");
 }
 
 TEST_F(Start, TheAnalysisDiagramsAreNotInstalled) {

@@ -55,8 +55,9 @@ TEST_F(Roles, AListThatIsTakenOverMustFitTheNewGraph) {
 }
 
 TEST(VariableList, RunsAreWrittenAsRanges) {
-    const std::pair<std::vector<int>, std::string> cases[] = {
-        {{3, 4, 5, 8}, "3-5 8"}, {{1, 3}, "1 3"}, {{1, 2, 5}, "1-2 5"}, {{7, 8}, "7 8"}, {{3, 2, 1}, "3 2 1"}, {{}, ""}};
+    const std::pair<std::vector<int>, std::string> cases[] = {{{3, 4, 5, 8}, "3-5 8"}, {{1, 3}, "1 3"},
+                                                              {{1, 2, 5}, "1-2 5"},    {{7, 8}, "7 8"},
+                                                              {{3, 2, 1}, "3 2 1"},    {{}, ""}};
     for (const auto& [list, text] : cases)
         EXPECT_EQ(gopt_format_var_list(list), text);
 }

@@ -50,8 +50,12 @@ TEST(OptionRules, AFailedCheckPointsAtItsOption) {
         Correction expected;
     } cases[] = {
         {G::Histogram3D, [&](V& v) { v.y_categories = steps(25); }, {Option::YCategories}},
-        {G::CategorizedBoxPlot, [&](V& v) { v.first_categories = v.second_categories = steps(18); }, {Option::FirstCategories, Action::TooManyCategories}},
-        {G::CategorizedHistogram, [&](V& v) { v.first_categories = v.second_categories = v.x_categories = steps(15); }, {Option::XCategories, Action::TooManyCategories}},
+        {G::CategorizedBoxPlot,
+         [&](V& v) { v.first_categories = v.second_categories = steps(18); },
+         {Option::FirstCategories, Action::TooManyCategories}},
+        {G::CategorizedHistogram,
+         [&](V& v) { v.first_categories = v.second_categories = v.x_categories = steps(15); },
+         {Option::XCategories, Action::TooManyCategories}},
         {G::LineChart, [](V& v) { v.cases_from.set(9), v.cases_to.set(8); }, {Option::CasesFrom}},
         {G::LineChart, [](V& v) { v.cases_to.clear(); }, {Option::CasesTo}},
         {G::LinePlot, [](V& v) { v.range_marks = true; }, {Option::RangeMarks}},
@@ -118,8 +122,9 @@ TEST(OptionRules, ValuesFromALargerFileAreBroughtInside) {
 }
 
 TEST(OptionLines, AnItemWhoseLetterIsTakenGetsAFreeOne) {
-    EXPECT_THAT(with_unique_hot_letters({"t - display cases To:", "t - sTandardize:", "s - Select points:", "s - Sat:"}),
-                testing::ElementsAre("t - display cases To:", "a - stAndardize:", "s - Select points:", "z - sat:"));
+    EXPECT_THAT(
+        with_unique_hot_letters({"t - display cases To:", "t - sTandardize:", "s - Select points:", "s - Sat:"}),
+        testing::ElementsAre("t - display cases To:", "a - stAndardize:", "s - Select points:", "z - sat:"));
 }
 
 } // namespace

@@ -42,8 +42,9 @@ protected:
         Console console;
         DataSet data;
         const MenuResult result = shell_run(console, data, hand_over, [&](GraphRequest& request) {
-            prepared.push_back({request.graph(), request.variables, request.options, request.first_case, request.last_case,
-                                request.mark_selected_cases, data.selection.active, request.graph_header, request.font_number});
+            prepared.push_back({request.graph(), request.variables, request.options, request.first_case,
+                                request.last_case, request.mark_selected_cases, data.selection.active,
+                                request.graph_header, request.font_number});
             std::fill(deref(block).arena.begin() + 2000, deref(block).arena.end(), static_cast<u8>(prepared.size()));
             return preparation_succeeds;
         });

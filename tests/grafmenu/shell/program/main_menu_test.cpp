@@ -176,7 +176,9 @@ TEST_F(MainMenu, ATypedPathToTheKitsConfigurationIsTried) {
 TEST_F(MainMenu, AnOutputNameTooLongForTheDevicesSwitchesOutputOff) {
     folder.write("aaaaaaaa/bbbbbbbb/cccccccc/x", "");
     open_iris();
-    machine.keys("F4 PgUp s 1 Enter Enter Enter Ctrl+Backspace").type("aaaaaaaa\\bbbbbbbb\\cccccccc\\dddddddd.txt").keys("Enter Enter");
+    machine.keys("F4 PgUp s 1 Enter Enter Enter Ctrl+Backspace")
+        .type("aaaaaaaa\\bbbbbbbb\\cccccccc\\dddddddd.txt")
+        .keys("Enter Enter");
     then_expect("Redirection impossible");
     EXPECT_EQ(run("Space"), 203);
     EXPECT_EQ(folder.read("conf_nuv").size(), 486u);

@@ -74,11 +74,13 @@ TEST_F(SettingsFileTest, TheJobListIsReportedOnceToTheOutputOfTheLastRun) {
     open_iris();
     machine.keys("F4 PgUp s 1 Enter Enter Enter Ctrl+Backspace").type("log.txt");
     run("Enter Enter");
-    folder.write("$192837.del", str_pad_blank("first job", 71) + "\r\n" + str_pad_blank("second job", 71) + "\r\ncut off");
+    folder.write("$192837.del",
+                 str_pad_blank("first job", 71) + "\r\n" + str_pad_blank("second job", 71) + "\r\ncut off");
     run("z d");
 
-    EXPECT_THAT(folder.read("log.txt"), testing::AllOf(testing::HasSubstr("first job"), testing::HasSubstr("second job"),
-                                                       testing::Not(testing::HasSubstr("cut off"))));
+    EXPECT_THAT(folder.read("log.txt"),
+                testing::AllOf(testing::HasSubstr("first job"), testing::HasSubstr("second job"),
+                               testing::Not(testing::HasSubstr("cut off"))));
     EXPECT_FALSE(folder.has("$192837.del"));
 }
 
