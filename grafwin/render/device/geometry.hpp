@@ -70,6 +70,11 @@ constexpr Quad corners_of(Rect rect) {
     return {{{rect.x1, rect.y1}, {rect.x1, rect.y2}, {rect.x2, rect.y2}, {rect.x2, rect.y1}}};
 }
 
+/// The rectangle with two opposite corners.
+constexpr Rect rect_between(Point a, Point b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
 /// Whether a rectangle has no width or no height, or is turned inside out.
 constexpr bool is_empty(Rect rect) {
     return rect.x1 >= rect.x2 || rect.y1 >= rect.y2;

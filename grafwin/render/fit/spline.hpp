@@ -1,0 +1,14 @@
+#pragma once
+
+#include "grafwin/render/fit/regression.hpp"
+
+#include <vector>
+
+namespace nuv::grafwin {
+
+/// 200 points of the cubic spline that runs through the points in their order, by the length of the chords between
+/// them. `units` are the x and the y distance that count as length 1. A point that repeats the one before is passed
+/// over, and fewer than three give no spline.
+std::vector<RealPoint> fit_parametric_spline(FitPoints points, RealPoint units);
+
+} // namespace nuv::grafwin

@@ -1,0 +1,72 @@
+#include "grafwin/render/flat/graph_2d.hpp"
+
+#include "grafwin/render/flat/legend.hpp"
+#include "grafwin/render/flat/plots/plots.hpp"
+
+namespace nuv::grafwin {
+namespace {
+
+/// Draws the frame that drawing objects are attached to.
+void draw_main_frame(const GraphContext& graph, const PlotFrame& frame) {
+    graph.drawn.scaling = frame.scaling();
+    frame.draw_plot_frame([&] { g2d_draw_plots({graph, frame}); });
+}
+
+void draw_regular(const GraphContext& graph, const GeneralRecord2D& general) {
+    FrameLayout layout;
+    const auto lay_axes_out = [&](Rect room) {
+        layout = layout_plot_area(graph.canvas, general, room);
+        return layout.plot;
+    };
+    const TitleLayout titles(graph, {.legend = g2d_legend(graph, value_style_of(general)), .plot_area = lay_axes_out});
+    draw_main_frame(graph, PlotFrame(graph.canvas, general, layout));
+    titles.draw();
+}
+
+void strip_axis(AxisStyle& axis) {
+    axis.major_kind = axis.minor_kind = TickKind::Off;
+    axis.values_mode = ValuesMode::Off;
+}
+
+/// The same plots four times: large, then pressed flat above, narrow at the right, and small in the corner.
+void g2d_draw_layered(const GraphContext& graph, GeneralRecord2D general, Rect area) {
+    constexpr int strips_in_area = 5;
+    const int gap = graph.canvas.lengths().gap_m8;
+    const int corner_left = area.x2 - (width_of(area) - gap) / strips_in_area;
+    const int corner_bottom = area.y2 - (height_of(area) - gap) / strips_in_area;
+
+    general.grid_mode = GridMode::Both;
+    strip_axis(general.axes[AxisId::TopX]);
+    strip_axis(general.axes[AxisId::RightY]);
+    const FrameLayout main =
+        layout_plot_area(graph.canvas, general, {area.x1, area.y1, corner_left - gap, corner_bottom - gap});
+    draw_main_frame(graph, PlotFrame(graph.canvas, general, main));
+
+    strip_axis(general.axes[AxisId::LowerX]);
+    strip_axis(general.axes[AxisId::LeftY]);
+    const auto draw_layer = [&](Rect plot, GridMode grid) {
+        general.grid_mode = grid;
+        const PlotFrame frame(graph.canvas, general, {plot});
+        frame.draw_plot_frame([&] { g2d_draw_plots({.graph = graph, .frame = frame, .repeats = true}); });
+    };
+    draw_layer({main.plot.x1, corner_bottom, main.plot.x2, area.y2}, GridMode::X);
+    draw_layer({corner_left, main.plot.y1, area.x2, main.plot.y2}, GridMode::LeftY);
+    draw_layer({corner_left, corner_bottom, area.x2, area.y2}, GridMode::None);
+}
+
+} // namespace
+
+void g2d_show(const GraphContext& graph) {
+    const Graph2D& head = graph.record.g2d;
+    const GeneralRecord2D& general = deref(head.general_record);
+    if (head.mode == Graph2DMode::Regular) {
+        draw_regular(graph, general);
+        return;
+    }
+    const TitleLayout titles(graph, {.titles = head.categorized() ? TitleSet::WithoutCategoryNames : TitleSet::All});
+    if (head.mode == Graph2DMode::Layered)
+        g2d_draw_layered(graph, general, titles.plot_rect());
+    titles.draw();
+}
+
+} // namespace nuv::grafwin

@@ -1,0 +1,146 @@
+#include "grafwin/render/frame/frame_layout.hpp"
+
+#include "common/graph/fatal_error.hpp"
+#include "grafwin/render/frame/axis_map.hpp"
+#include "platform/machine/memory.hpp"
+
+namespace nuv::grafwin {
+namespace {
+
+constexpr std::size_t most_in_one_row = 10;
+constexpr std::size_t most_in_two_rows = 13;
+
+using Labels = std::span<const ValueLabel>;
+
+Margins outside(AxisId axis, int room) {
+    switch (axis) {
+    case AxisId::LeftY: return {.left = room};
+    case AxisId::LowerX: return {.bottom = room};
+    case AxisId::RightY: return {.right = room};
+    case AxisId::TopX: break;
+    }
+    return {.top = room};
+}
+
+int widest(const TextLayer& text, Labels labels) {
+    int width = 0;
+    for (const ValueLabel& label : labels)
+        width = std::max(width, text.width(label.text));
+    return width;
+}
+
+/// The room that values written across their axis take.
+int crosswise_room(const Canvas& canvas, Labels labels) {
+    return widest(canvas.text, labels) + canvas.text.height() / 2 + canvas.lengths().gap_y4 / 2;
+}
+
+AxisMap map_across(Rect plot, const ScaleRecord& scale) {
+    return {scale, plot.x1, width_of(plot)};
+}
+
+/// The plot rectangle, narrowed so that the first and the last value stay inside the area.
+Rect keep_ends_inside(const TextLayer& text, Labels labels, const GeneralRecord2D& general, AxisId axis, Rect area,
+                      Rect plot) {
+    const AxisMap map = map_across(plot, scale_of(general, axis));
+    const bool from_table = general.axes[axis].values_mode == ValuesMode::Text;
+    const int first = from_table ? map.to_device(labels.front().value) : plot.x1;
+    const int last = from_table ? map.to_device(labels.back().value) : plot.x2;
+    return inset(plot, Margins{.left = std::max(area.x1 + text.width(labels.front().text) / 2 - first, 0),
+                               .right = std::max(last + text.width(labels.back().text) / 2 - area.x2, 0)});
+}
+
+/// Whether values keep clear of one another when they take turns between so many rows.
+bool fit_in_rows(const TextLayer& text, Labels labels, const AxisMap& map, std::size_t rows) {
+    const int gap = text.width(" ") / 2;
+    for (std::size_t i = rows; i < labels.size(); ++i) {
+        const ValueLabel& left = labels[i - rows];
+        const int distance = map.to_device(labels[i].value) - map.to_device(left.value);
+        if (distance < (text.width(left.text) + text.width(labels[i].text)) / 2 + gap)
+            return false;
+    }
+    return true;
+}
+
+LabelRows rows_for(const TextLayer& text, Labels labels, const AxisMap& map) {
+    if (labels.size() <= most_in_one_row && fit_in_rows(text, labels, map, 1))
+        return LabelRows::One;
+    if (labels.size() <= most_in_two_rows && fit_in_rows(text, labels, map, 2))
+        return LabelRows::Two;
+    return LabelRows::Turned;
+}
+
+} // namespace
+
+const ScaleRecord& scale_of(const GeneralRecord2D& general, AxisId axis) {
+    return general.scales[is_horizontal(axis) ? AxisId::LowerX : axis];
+}
+
+std::vector<ValueLabel> labels_of(const GeneralRecord2D& general, AxisId axis) {
+    const AxisDescTable* table = try_deref(general.scale_tables[is_horizontal(axis) ? AxisId::LowerX : axis]);
+    return value_labels(general.axes[axis], scale_of(general, axis), table);
+}
+
+TextStyle value_style_of(const GeneralRecord2D& general) {
+    return general.axes[AxisId::LowerX].value_style;
+}
+
+int axis_line_room(const Canvas& canvas, const AxisStyle& style) {
+    return style.line_on ? canvas.device.line_width(style.line.width) : 0;
+}
+
+int axis_tick_outside(const Canvas& canvas, const AxisStyle& style) {
+    const auto reach = [&](TickKind kind, int size) {
+        return kind == TickKind::Outside || kind == TickKind::Crossed ? canvas.lengths().gap_steps[size] : 0;
+    };
+    return std::max(reach(style.major_kind, style.major_size), reach(style.minor_kind, style.minor_size) / 2);
+}
+
+void axis_label_extent_y(Canvas& canvas, const GeneralRecord2D& general, AxisId axis, Rect area, FrameLayout& layout) {
+    const std::vector<ValueLabel> labels = labels_of(general, axis);
+    if (labels.empty())
+        return;
+    canvas.text.set_style(value_style_of(general));
+    const int half_line = canvas.text.height() / 2;
+    layout.plot = inset(layout.plot, outside(axis, crosswise_room(canvas, labels)));
+    layout.plot.y1 = std::max(layout.plot.y1, area.y1 + half_line);
+    layout.plot.y2 = std::min(layout.plot.y2, area.y2 - half_line);
+}
+
+void axis_label_extent_x(Canvas& canvas, const GeneralRecord2D& general, AxisId axis, Rect area, FrameLayout& layout) {
+    const std::vector<ValueLabel> labels = labels_of(general, axis);
+    if (labels.empty())
+        return;
+    TextLayer& text = canvas.text;
+    text.set_style(value_style_of(general));
+    const Rect level = keep_ends_inside(text, labels, general, axis, area, layout.plot);
+    const LabelRows rows = rows_for(text, labels, map_across(level, scale_of(general, axis)));
+    (axis == AxisId::LowerX ? layout.lower : layout.top) = rows;
+
+    if (rows == LabelRows::Turned) {
+        text.set_style(value_style_of(general), Heading::Up);
+        layout.plot = inset(layout.plot, outside(axis, crosswise_room(canvas, labels)));
+        layout.plot.x1 = std::max(layout.plot.x1, area.x1 + text.height() / 2);
+        layout.plot.x2 = std::min(layout.plot.x2, area.x2 - text.height() / 2);
+    } else {
+        const int row = text.height() + canvas.lengths().gap_y4 / 2;
+        layout.plot = inset(level, outside(axis, text.height() / 2 + (rows == LabelRows::Two ? 2 * row : row)));
+    }
+}
+
+FrameLayout layout_plot_area(Canvas& canvas, const GeneralRecord2D& general, Rect area) {
+    FrameLayout layout{area};
+    for (const AxisId axis : {AxisId::LeftY, AxisId::RightY})
+        axis_label_extent_y(canvas, general, axis, area, layout);
+    for (const AxisId axis : {AxisId::TopX, AxisId::LowerX})
+        axis_label_extent_x(canvas, general, axis, area, layout);
+    for (const AxisId axis : all_axes_2d) {
+        const AxisStyle& style = general.axes[axis];
+        layout.plot =
+            inset(layout.plot, outside(axis, axis_line_room(canvas, style) + axis_tick_outside(canvas, style)));
+    }
+    if (is_empty(layout.plot))
+        fatal_error(ErrorNumber::FrameDraw);
+    return layout;
+}
+
+} // namespace nuv::grafwin
