@@ -1,6 +1,7 @@
 #include "grafwin/render/draw_graph.hpp"
 
 #include "grafwin/render/device/scoped.hpp"
+#include "grafwin/render/flat/graph_2d.hpp"
 
 namespace nuv::grafwin {
 
@@ -13,8 +14,7 @@ void draw_graph(const GraphContext& graph) {
     graph.drawn = {};
 
     switch (family_of(graph.record.graph_kind)) {
-    case GraphFamily::Graph2D: // Not connected yet: g2d_show.
-        break;
+    case GraphFamily::Graph2D: g2d_show(graph); break;
 
     case GraphFamily::Graph3D: // Not connected yet: g3d_show.
         break;
