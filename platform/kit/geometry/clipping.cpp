@@ -106,6 +106,45 @@ std::vector<Path> cut_by_all_edges(const Path& path, Rect clip,
     return pieces;
 }
 
+/// Whether a and b lie on opposite sides of the line through `from` and `to`.
+bool straddle(Vertex a, Vertex b, Vertex from, Vertex to) {
+    const auto side = [&](Vertex v) { return (to.x - from.x) * (v.y - from.y) - (to.y - from.y) * (v.x - from.x); };
+    return side(a) * side(b) < 0;
+}
+
+bool crosses_itself(const Path& area) {
+    for (std::size_t i = 0; i < area.size(); ++i) {
+        const Vertex from = area[i], to = area[(i + 1) % area.size()];
+        for (std::size_t j = 1; j < i; ++j)
+            if (straddle(area[j - 1], area[j], from, to) && straddle(from, to, area[j - 1], area[j]))
+                return true;
+    }
+    return false;
+}
+
+/// Whether each piece has a range to itself along one axis, so that none can overlap another.
+bool stand_in_a_row(const std::vector<Path>& pieces, double Vertex::*axis) {
+    std::vector<std::pair<double, double>> ranges;
+    for (const Path& piece : pieces) {
+        const auto [low, high] =
+            std::minmax_element(piece.begin(), piece.end(), [&](Vertex a, Vertex b) { return a.*axis < b.*axis; });
+        ranges.emplace_back((*low).*axis, (*high).*axis);
+    }
+    std::sort(ranges.begin(), ranges.end());
+    return std::adjacent_find(ranges.begin(), ranges.end(), [](auto a, auto b) { return b.first < a.second; }) ==
+           ranges.end();
+}
+
+/// One area that goes round each piece in turn and comes back the way it went.
+Path joined(const std::vector<Path>& pieces) {
+    Path whole;
+    for (const Path& piece : pieces) {
+        whole.insert(whole.end(), piece.begin(), piece.end());
+        whole.insert(whole.end(), {piece.front(), pieces.front().front()});
+    }
+    return whole;
+}
+
 } // namespace
 
 std::vector<Path> clip_line(const Path& line, Rect clip) {
@@ -113,7 +152,14 @@ std::vector<Path> clip_line(const Path& line, Rect clip) {
 }
 
 std::vector<Path> clip_area(const Path& area, Rect clip) {
-    return area.size() < 3 ? std::vector<Path>{} : cut_by_all_edges(area, clip, cut_area);
+    if (area.size() < 3)
+        return {};
+    std::vector<Path> pieces = cut_by_all_edges(area, clip, cut_area);
+    // The pieces of an area that crosses itself may overlap, and must cancel where they do.
+    if (pieces.size() > 1 && !stand_in_a_row(pieces, &Vertex::x) && !stand_in_a_row(pieces, &Vertex::y) &&
+        crosses_itself(area))
+        return {joined(pieces)};
+    return pieces;
 }
 
 } // namespace nuv::kit
