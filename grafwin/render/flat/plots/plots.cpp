@@ -17,7 +17,7 @@ void draw_by_type(const PlotView& view) {
         g2d_draw_bars(view);
 }
 
-void g2d_draw_plot(const PlotView& view) {
+void g2d_draw_plot(const PlotView& view, LabelPlacer& labels) {
     const PlotRecord2D& plot = view.plot;
     draw_by_type(view);
     if (plot.type != PlotType2D::Pie) {
@@ -26,7 +26,7 @@ void g2d_draw_plot(const PlotView& view) {
         if (plot.ellipse_on)
             g2d_draw_ellipse(view);
         if (plot.figures.mode != FiguresMode::None && plot.type != PlotType2D::MpattBar)
-            g2d_point_labels(view);
+            g2d_point_labels(view, labels);
     }
     view.canvas.check_user_break();
 }
@@ -38,10 +38,11 @@ bool is_shown(const PlotRecord2D& plot) {
 }
 
 void g2d_draw_plots(const Panel& panel) {
+    LabelPlacer labels(panel.graph.canvas, panel.frame.inside());
     for (int slot = 0; slot < max_plots; ++slot) {
         const PlotRecord2D* plot = try_deref(panel.graph.record.g2d.plot_records[slot]);
         if (plot != nullptr && is_shown(*plot) && (plot->point_count != 0 || plot->fit.type == FitType::Custom))
-            g2d_draw_plot(PlotView(panel, slot));
+            g2d_draw_plot(PlotView(panel, slot), labels);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grafwin/render/flat/plot_view.hpp"
+#include "grafwin/render/text/label_placer.hpp"
 
 /// The kinds of 2D plot, and what may be added to them. Each has a file of its own.
 namespace nuv::grafwin {
@@ -32,6 +33,6 @@ struct RangeEnds {
 std::vector<RangeEnds> paired_ranges(const PlotView& view);
 
 void g2d_draw_ellipse(const PlotView& view);
-void g2d_point_labels(const PlotView& view);
+void g2d_point_labels(const PlotView& view, LabelPlacer& labels);
 
 } // namespace nuv::grafwin

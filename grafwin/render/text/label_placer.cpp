@@ -1,0 +1,49 @@
+#include "grafwin/render/text/label_placer.hpp"
+
+namespace nuv::grafwin {
+namespace {
+
+bool overlap(Rect a, Rect b) {
+    return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+}
+
+/// The least move that brings a stretch between two limits; the lower limit wins.
+int shift_inside(int from, int to, int low, int high) {
+    return std::max(low - from, std::min(high - to, 0));
+}
+
+} // namespace
+
+void LabelPlacer::draw(Point point, std::string_view label, LabelSide preferred) {
+    using enum LabelSide;
+    TextLayer& text = canvas_.text;
+    const Size size{text.width(label), text.height()};
+    // A line's height includes some air above and below the letters, which neighbours may share.
+    const Size slack{-size.height / 8, size.height / 8};
+    for (const LabelSide side : {preferred, Above, Below, Right, Left}) {
+        const Rect box = box_beside(point, size, side);
+        const Rect ink = inset(box, slack);
+        if (label.empty() || std::ranges::any_of(taken_, [&](Rect other) { return overlap(ink, other); }))
+            continue;
+        taken_.push_back(ink);
+        text.set_alignment(HAlign::Left, VAlign::Bottom);
+        text.draw({box.x1, box.y1}, label);
+        return;
+    }
+}
+
+Rect LabelPlacer::box_beside(Point point, Size size, LabelSide side) const {
+    const int gap = canvas_.lengths().gap_m6;
+    Point corner = point - Point{size.width / 2, size.height / 2};
+    switch (side) {
+    case LabelSide::Above: corner.y = point.y + gap; break;
+    case LabelSide::Below: corner.y = point.y - gap - size.height; break;
+    case LabelSide::Right: corner.x = point.x + gap; break;
+    case LabelSide::Left: corner.x = point.x - gap - size.width; break;
+    }
+    const Rect box = rect_between(corner, corner + Point{size.width, size.height});
+    return moved(box,
+                 {shift_inside(box.x1, box.x2, room_.x1, room_.x2), shift_inside(box.y1, box.y2, room_.y1, room_.y2)});
+}
+
+} // namespace nuv::grafwin

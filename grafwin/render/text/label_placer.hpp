@@ -1,0 +1,29 @@
+#pragma once
+
+#include "grafwin/render/canvas.hpp"
+
+#include <vector>
+
+namespace nuv::grafwin {
+
+/// On which side of its point a label stands.
+enum class LabelSide { Above, Below, Right, Left };
+
+/// Writes labels beside points so that each can be read: none is cut off by the edge of the room, and none covers
+/// another. A label whose side is taken goes to another side, and is left out when all four are.
+class LabelPlacer {
+public:
+    LabelPlacer(Canvas& canvas, Rect room) : canvas_(canvas), room_(room) {}
+
+    /// Writes in the current text style, which must be horizontal.
+    void draw(Point point, std::string_view label, LabelSide preferred);
+
+private:
+    Rect box_beside(Point point, Size size, LabelSide side) const;
+
+    Canvas& canvas_;
+    Rect room_;
+    std::vector<Rect> taken_;
+};
+
+} // namespace nuv::grafwin
