@@ -1,0 +1,29 @@
+#pragma once
+
+#include "common/forms/form.hpp"
+
+namespace nuv::editors {
+
+/// A row of a form, or a part of one: mark-up together with its fields. Parts join with `+`:
+///
+///     title_row(record, 3) + " Borders: " + border_slots(record.border)
+struct FormRow {
+    std::string markup;
+    std::vector<Field> fields;
+
+    FormRow(const char* text = "") : markup(text) {}
+    FormRow(std::string text, std::vector<Field> its_fields = {})
+        : markup(std::move(text)), fields(std::move(its_fields)) {}
+
+    FormRow& operator+=(const FormRow& more);
+};
+
+FormRow operator+(FormRow left, const FormRow& right);
+
+/// One field of `width` slots.
+FormRow slot(int width, Field field);
+
+/// The description with the rows as its lines and fields.
+FormSpec with_rows(FormSpec spec, const std::vector<FormRow>& rows);
+
+} // namespace nuv::editors

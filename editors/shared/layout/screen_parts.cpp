@@ -1,0 +1,137 @@
+#include "editors/shared/layout/screen_parts.hpp"
+
+#include "common/graph/fatal_error.hpp"
+#include "common/text/strings.hpp"
+#include "editors/shared/forms/list_fields.hpp"
+#include "editors/shared/forms/number_fields.hpp"
+#include "platform/machine/memory.hpp"
+
+namespace nuv::editors {
+
+namespace {
+
+constexpr int title_end_column = 44;
+constexpr u8 usual_value_format = 63;
+
+std::string in_title_colour(std::string_view text) {
+    return "^c[l]" + markup_quote(text) + "^c[t]";
+}
+
+std::string title_name(GraphKind kind, int index) {
+    const bool in_3d = kind == GraphKind::Graph3D;
+    if (index < title::x_axis)
+        return "t:";
+    if (index < title::left_y_axis)
+        return "X:";
+    if (index < title::right_y_axis)
+        return in_3d ? "Y:" : "Yl:";
+    return in_3d ? "Z:" : "Yr:";
+}
+
+/// The row of the font list that has a font, or else the fixed font's, which is what the graph is then drawn in.
+int font_row(const DeviceSetupState& setup, int font_index) {
+    const auto row = std::find(setup.font_indexes.begin(), setup.font_indexes.end(), font_index);
+    const int index = static_cast<int>(row - setup.font_indexes.begin());
+    return index < setup.font_count ? index : 0;
+}
+
+/// The switch of a value format. It is kept apart from the number, which is 0 for a moment while "05" is typed.
+struct FormatSwitch {
+    bool on;
+    u8 format; ///< What switching on brings back.
+
+    bool take_key(Form& form, KeyCode key, u8& value) {
+        if (key != key::space)
+            return !on && is_digit(static_cast<char>(key::character_of(key)));
+        if (on && value != 0)
+            format = value;
+        on = !on;
+        value = on ? format : 0;
+        form.value_changed();
+        return true;
+    }
+};
+
+} // namespace
+
+std::string heading_bar(std::string_view left, std::string_view right, int width) {
+    const int left_width = width - static_cast<int>(right.size()) - 2;
+    return in_title_colour(" " + str_pad_blank(left, left_width) + std::string(right) + " ");
+}
+
+std::string footer_bar(const std::vector<std::string_view>& keys) {
+    int spare = machine::text_columns - 2;
+    for (const std::string_view text : keys)
+        spare -= static_cast<int>(text.size());
+    std::string line = " ";
+    int gaps = static_cast<int>(keys.size()) - 1;
+    for (const std::string_view text : keys) {
+        const int gap = gaps > 0 ? std::max(spare / gaps--, 1) : 1;
+        line.append(text).append(static_cast<std::size_t>(gap), ' ');
+        spare -= gap;
+    }
+    return in_title_colour(str_pad_blank(line, machine::text_columns));
+}
+
+std::string title_ruler() {
+    return "\xC4\xC4 titles " + std::string(31, '\xC4') + " color/" + std::string(size_mark);
+}
+
+FormRow title_row(const SharedRecord& record, int index) {
+    TitleItem& item = deref(record.title_items.at(static_cast<std::size_t>(index)));
+    const std::string name = title_name(record.graph_kind, index);
+    const int width = title_end_column - 1 - static_cast<int>(name.size());
+    return name + " " + slot(width, scrolling_text_field(item.text)) + " " + text_style_slots(item.style);
+}
+
+FormRow colour_size_slots(u8& colour, u8& size) {
+    return {"^w[2] ^w[1]", {colour_field(colour), size_field(size)}};
+}
+
+FormRow text_style_slots(TextStyle& style) {
+    return colour_size_slots(style.colour, style.size);
+}
+
+FormRow line_style_slots(LineStyle& style) {
+    return slot(7, line_style_field(style.type)) + " " + colour_size_slots(style.colour, style.width);
+}
+
+FormRow border_slots(Border& border) {
+    return slot(3, switch_field(border.on)) + " " + colour_size_slots(border.colour, border.width);
+}
+
+Field font_field(SharedRecord& record) {
+    const DeviceSetupState& setup = deref(record.device_setup);
+    std::vector<std::string_view> names;
+    for (int row = 0; row < std::min<int>(setup.font_count, DeviceSetupState::max_fonts); ++row)
+        names.push_back(str_trim(setup.font_names[row].view()));
+    return list_field({[&] { return font_row(setup, record.font_index); },
+                       [&](int row) { record.font_index = setup.font_indexes[row]; }},
+                      names);
+}
+
+FormRow value_format_slot(AxisStyle& axis, std::string_view automatic, int width) {
+    constexpr std::string_view slots = " \"__._\"";
+    u8& value = axis.value_format;
+    const auto state = std::make_shared<FormatSwitch>(value != 0, usual_value_format);
+    Field field = integer_field(value)
+                      .covered_by([state, text = std::string(automatic)] {
+                          return state->on ? std::nullopt : std::optional(text);
+                      })
+                      .on_key([state, &value](Form& form, KeyCode key) {
+                          return (key == key::f(2) && !state->on) || state->take_key(form, key, value);
+                      });
+    return {"^f[" + str_pad_blank(slots, width) + "]", {std::move(field)}};
+}
+
+bool screen_keys(KeyCode key, const std::function<void()>& help) {
+    switch (key) {
+    case key::ctrl('q'): exit_program(ExitCode::GraphicsMenu);
+    case key::f(9): help(); return true;
+    case key::enter:
+    case key::mouse_right: return true;
+    default: return false;
+    }
+}
+
+} // namespace nuv::editors

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "common/forms/form_kit.hpp"
+#include "common/graph/graph_session.hpp"
+
+namespace nuv::editors {
+
+/// Runs an editor's own screens, starting with the one that the record's `request` names, and tells how the graph goes
+/// on. It is called only for a graph of the editor's family, with every style byte set, and after any style has been
+/// retrieved. It edits the graph in place: the ways out that skip the checks all lead to the graphics menu, which gives
+/// the graph up.
+using LayoutScreens = std::function<ExitCode(GraphSession&, FormKit&)>;
+
+/// The frame of the three settings editors. It saves a style, runs OUTPUT OPTIONS or hands over to `layout`, as the
+/// request asks. However the program ends, the record goes back with `RequestCode::ShowGraph`.
+int run_editor_program(machine::Arguments arguments, GraphFamily family, const LayoutScreens& layout);
+
+} // namespace nuv::editors

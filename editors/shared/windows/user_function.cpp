@@ -1,0 +1,67 @@
+#include "editors/shared/windows/user_function.hpp"
+
+#include "common/dialogs/popups.hpp"
+#include "common/forms/fields.hpp"
+#include "common/text/strings.hpp"
+#include "platform/machine/sound.hpp"
+
+namespace nuv::editors {
+
+namespace {
+
+MarkupLines formula_help(FormulaVariables variables) {
+    // clang-format off
+    return {
+        variables == FormulaVariables::X
+            ? " X is argument;                    e.g:  y = 2*x + sin(pi)"
+            : " X and Y are arguments;            e.g:  z = sin(x)*y + pi",
+        " The left side is not required",
+        " Operators: + - * ** ^^ / ( )",
+        " Constants: Pi = 3.1415...   e = 2.7182...",
+        " Comments: require semicolon       e.g:  2*x ; a line",
+        " Functions: abs, acos, asin, atan, cos, cosh, exp, log, log10,    ",
+        "            sin, sinh, sqrt, tan, tanh, trunc,",
+        "            hypot(x,y) = sqrt(x^^2+y^^2), min(x,y), max(x,y)",
+    };
+    // clang-format on
+}
+
+/// Shows what is wrong until a key is pressed, with the cursor on the place.
+void show_formula_error(Form& form, const FormulaError& error) {
+    machine::beep();
+    const TextWindow box(form.kit(), {"^c[112]", formatted("    Error: %s    ", error.text()), " "},
+                         {.column = 20, .row = 15, .frame = Frame::Double});
+    form.place_cursor(error.position);
+    form.kit().keys().read();
+}
+
+bool ends_form(KeyCode key) {
+    return key == key::esc || key == key::enter || key == key::mouse_right || key == key::mouse_both;
+}
+
+} // namespace
+
+bool edit_user_function(FormKit& kit, UserFunctionText& text, FormulaVariables variables) {
+    const std::string before = text.str();
+    std::optional<TextWindow> help;
+    const auto on_key = [&](Form& form, KeyCode key) {
+        if (key == key::f(9)) {
+            help.emplace(kit, formula_help(variables), Placement{.column = 6, .row = 1, .frame = Frame::Single});
+            return true;
+        }
+        if (!ends_form(key) || str_is_blank(text.view()))
+            return false;
+        const std::optional<FormulaError> error = expr_check(text.view(), variables);
+        if (error)
+            show_formula_error(form, *error);
+        return error.has_value();
+    };
+    Form(kit, {.window = {.column = 1, .row = 12, .frame = Frame::Single},
+               .lines = {" User Function: ", "^w[76]"},
+               .fields = {scrolling_text_field(text).auto_edit()},
+               .on_key = on_key})
+        .run();
+    return text.view() != before;
+}
+
+} // namespace nuv::editors

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "common/forms/form_kit.hpp"
+#include "common/formula/formula.hpp"
+#include "records/texts.hpp"
+
+namespace nuv::editors {
+
+/// Runs the " User Function: " window until its text is a sound formula or blank. F9 shows the formula language.
+/// Tells whether the text has changed.
+bool edit_user_function(FormKit& kit, UserFunctionText& text, FormulaVariables variables);
+
+} // namespace nuv::editors
