@@ -3,6 +3,7 @@
 #include "grafmenu/plotprep/frequency/frequency_scatterplot.hpp"
 #include "grafmenu/plotprep/frequency/probability_plot.hpp"
 #include "grafmenu/plotprep/scatter/scatterplot.hpp"
+#include "grafmenu/plotprep/space/space_plot.hpp"
 
 namespace nuv::grafmenu {
 namespace {
@@ -17,6 +18,12 @@ PlotFamilyRoutine routine_of_graph(GraphNumber graph) {
     case GraphNumber::CategorizedScatterplot:
     case GraphNumber::Voronoi: return prep_scatter_fit;
     case GraphNumber::FunctionPlot: return prep_function_plot;
+    case GraphNumber::FunctionPlot3D: return prep_function_plot_3d;
+    case GraphNumber::SurfaceDataPlot:
+    case GraphNumber::SurfaceFunctionPlot:
+    case GraphNumber::TracePlot:
+    case GraphNumber::MultipleTracePlot:
+    case GraphNumber::ContourPlot: return prep_3d_plots;
     case GraphNumber::FrequencyScatterplot: return prep_frequency_scatterplot;
     case GraphNumber::NormalProbability:
     case GraphNumber::HalfNormalProbability: return prep_probability_plot;
@@ -28,6 +35,9 @@ PlotFamilyRoutine routine_of_type(GraphType type) {
     switch (type) {
     case GraphType::Scatterplots:
     case GraphType::Fitting2D: return prep_scatter_fit;
+    case GraphType::Fitting3D:
+    case GraphType::Scatterplots3D:
+    case GraphType::Graphs4D: return prep_3d_plots;
     default: return nullptr;
     }
 }

@@ -8,6 +8,13 @@ ScaleRecord linear_scale(AxisSpan span, ScalingMode mode) {
     return {.type = ScaleType::Linear, .mode = mode, .min = span.start, .max = span.end, .step = span.step};
 }
 
+ScaleRecord scale_between(const RealOption& min, const RealOption& max) {
+    ValueRange limits{min.value_or(0), max.value_or(0)};
+    if (!(limits.width() > 0))
+        limits = range_widen(limits, 0.05);
+    return linear_scale({.start = limits.min, .end = limits.max, .step = axis_nice_scale(limits).step});
+}
+
 bool place_axis_labels(Builder2D& graph, AxisId axis, std::span<const AxisLabel> labels) {
     bool placed = false;
     for (const AxisLabel& label : labels)
@@ -19,7 +26,18 @@ bool place_axis_labels(Builder2D& graph, AxisId axis, std::span<const AxisLabel>
     return placed;
 }
 
+bool place_axis_labels(Builder3D& graph, Axis3D axis, std::span<const AxisLabel> labels) {
+    bool placed = false;
+    for (const AxisLabel& label : labels)
+        placed |= graph.add_axis_label(axis, label.position, label.text);
+    return placed;
+}
+
 bool place_value_labels(const Preparation& prep, Builder2D& graph, AxisId axis, const Slot& slot) {
+    return prep.options.alpha_categories && place_axis_labels(graph, axis, axis_value_labels(prep, slot));
+}
+
+bool place_value_labels(const Preparation& prep, Builder3D& graph, Axis3D axis, const Slot& slot) {
     return prep.options.alpha_categories && place_axis_labels(graph, axis, axis_value_labels(prep, slot));
 }
 

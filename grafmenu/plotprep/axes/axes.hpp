@@ -2,6 +2,7 @@
 
 #include "grafmenu/plotprep/axes/nice_scale.hpp"
 #include "grafmenu/plotprep/builders/builder_2d.hpp"
+#include "grafmenu/plotprep/builders/builder_3d.hpp"
 #include "grafmenu/plotprep/labels/axis_labels.hpp"
 
 /// The scales and labels that the plot routines give their axes.
@@ -10,11 +11,16 @@ namespace nuv::grafmenu {
 /// A linear scale over a span.
 ScaleRecord linear_scale(AxisSpan span, ScalingMode mode = ScalingMode::ManualFromZero);
 
+/// The scale between the user's own limits.
+ScaleRecord scale_between(const RealOption& min, const RealOption& max);
+
 /// Writes texts along an axis in place of its numbers. False when there are none, or no room for them.
 bool place_axis_labels(Builder2D& graph, AxisId axis, std::span<const AxisLabel> labels);
+bool place_axis_labels(Builder3D& graph, Axis3D axis, std::span<const AxisLabel> labels);
 
 /// The same with the value labels of a slot's variable, if the user asks for alphanumeric category values.
 bool place_value_labels(const Preparation& prep, Builder2D& graph, AxisId axis, const Slot& slot);
+bool place_value_labels(const Preparation& prep, Builder3D& graph, Axis3D axis, const Slot& slot);
 
 /// Scales an axis to show points of that range with a margin: a whole step where the axis has labels, else 5 per cent
 /// and on to round values. Place the labels first.

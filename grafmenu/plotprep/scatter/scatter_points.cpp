@@ -94,12 +94,7 @@ private:
 
     /// Samples each cell by itself, so that a rare category keeps enough points for its fit.
     void sample_rows() {
-        const std::vector<std::int64_t> sizes = count_rows_by_cell();
-        const std::vector<std::int64_t> shares = share_budget(sizes, row_limit());
-        std::vector<EvenSample> samples;
-        for (std::size_t cell = 0; cell < sizes.size(); ++cell)
-            samples.emplace_back(sizes[cell], shares[cell]);
-
+        std::vector<EvenSample> samples = samples_by_group(count_rows_by_cell(), row_limit());
         table_ = CaseTable(row_.size());
         for_each_row([&](const TakenCase& taken, int cell) {
             if (samples[cell].take())

@@ -257,14 +257,6 @@ private:
     const int left_count_;
 };
 
-/// The scale between the user's own limits.
-ScaleRecord scale_between(const RealOption& min, const RealOption& max) {
-    ValueRange limits{min.value_or(0), max.value_or(0)};
-    if (!(limits.width() > 0))
-        limits = range_widen(limits, 0.05);
-    return linear_scale({.start = limits.min, .end = limits.max, .step = axis_nice_scale(limits).step});
-}
-
 } // namespace
 
 void prep_scatter_fit(Preparation& prep, GraphDescription& description) {

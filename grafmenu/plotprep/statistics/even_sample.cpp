@@ -37,4 +37,12 @@ std::vector<std::int64_t> share_budget(std::span<const std::int64_t> sizes, std:
     return shares;
 }
 
+std::vector<EvenSample> samples_by_group(std::span<const std::int64_t> sizes, std::int64_t budget) {
+    const std::vector<std::int64_t> shares = share_budget(sizes, budget);
+    std::vector<EvenSample> samples;
+    for (std::size_t group = 0; group < sizes.size(); ++group)
+        samples.emplace_back(sizes[group], shares[group]);
+    return samples;
+}
+
 } // namespace nuv::grafmenu

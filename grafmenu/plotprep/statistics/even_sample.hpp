@@ -34,4 +34,7 @@ private:
 /// Shares a budget among groups of the given sizes: small groups stay whole, the others get equal parts of the rest.
 std::vector<std::int64_t> share_budget(std::span<const std::int64_t> sizes, std::int64_t budget);
 
+/// A sample for each group, of the size that `share_budget` gives it.
+std::vector<EvenSample> samples_by_group(std::span<const std::int64_t> sizes, std::int64_t budget);
+
 } // namespace nuv::grafmenu
