@@ -1,6 +1,7 @@
 #include "grafwin/render/flat/graph_2d.hpp"
 
 #include "grafwin/render/flat/legend.hpp"
+#include "grafwin/render/flat/panels/panels.hpp"
 #include "grafwin/render/flat/plots/plots.hpp"
 
 namespace nuv::grafwin {
@@ -66,6 +67,8 @@ void g2d_show(const GraphContext& graph) {
     const TitleLayout titles(graph, {.titles = head.categorized() ? TitleSet::WithoutCategoryNames : TitleSet::All});
     if (head.mode == Graph2DMode::Layered)
         g2d_draw_layered(graph, general, titles.plot_rect());
+    else if (head.categorized())
+        g2d_draw_categorized(graph, titles.plot_rect());
     titles.draw();
 }
 

@@ -151,8 +151,13 @@ void PlotFrame::draw_values(AxisId axis) const {
                           (crosswise ? text.height() / 2 : text.height());
     const int second_row = rows == LabelRows::Two ? first_row + text.height() + gap : first_row;
     bool second = false;
+    std::optional<int> last_written;
     for (const ValueLabel& label : labels_of(general_, axis)) {
-        text.draw(beside(axis, map(axis).to_device(label.value), second ? second_row : first_row), label.text);
+        const int along = map(axis).to_device(label.value);
+        if (crosswise && last_written && along - *last_written < text.height() * text.proportions().high)
+            continue; // it would touch the one before
+        last_written = along;
+        text.draw(beside(axis, along, second ? second_row : first_row), label.text);
         second = !second;
     }
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "grafwin/render/flat/plot_view.hpp"
+
+/// Which cases each panel of a categorized graph shows, and the scales that suit them.
+namespace nuv::grafwin {
+
+/// The categories of a panel, counted from 0. With one category variable `y` is 0.
+struct PanelCategories {
+    int x = 0, y = 0;
+};
+
+/// The cases of the next panel: those from `first` on, up to one whose code names a later panel.
+CaseRun categ_next_panel(std::span<const PointXY> codes, int first, PanelCategories panel);
+
+/// Scales the axes to the points of some cases. Without any, they stay as they are.
+void scale_to_cases(GeneralRecord2D& general, const Graph2D& graph, CaseRun cases);
+
+} // namespace nuv::grafwin
