@@ -19,7 +19,7 @@ constexpr GraphRecipe recipes[] = {
     // histograms
 
     // scatterplots
-    {Scatterplot,             "iris",     "s 1 Enter x 3 Enter y 1 Enter Enter e Enter Enter Enter"},
+    {Scatterplot,             "iris",     "s 1 Enter x 3 Enter y 1 Enter Enter e e Enter Enter Enter"},
     {MultipleScatterplot,     "iris",     "s 2 Enter x 1 Enter y '2-4' Enter Enter Enter"},
     {DoubleYScatterplot,      "ozone",    "s 3 Enter x 1 Enter l 2 Enter r 3 Enter Enter Enter"},
     {FrequencyScatterplot,    "iris",     "s 4 Enter x 4 Enter y 2 Enter Enter Enter"},
@@ -31,11 +31,11 @@ constexpr GraphRecipe recipes[] = {
     {LinearFit,               "anscombe", "f 1 Enter x 1 Enter y 2 Enter Enter Enter"},
     {LogarithmicFit,          "cars",     "f 2 Enter x 4 Enter y 2 Enter Enter Enter"},
     {ExponentialFit,          "ozone",    "f 3 Enter x 1 Enter y 2 Enter Enter Enter"},
-    {SplineFit,               "airline",  "f 4 Enter x 3 Enter y 1 Enter Enter Enter"},
+    {SplineFit,               "airline",  "F8 e 'V2=1960' Enter y n f 4 Enter x 3 Enter y 1 Enter Enter Enter"},
     {PolynomialFit,           "cars",     "f 5 Enter x 1 Enter y 2 Enter Enter Enter"},
     {LeastSquaresFit,         "ozone",    "f 6 Enter x 3 Enter y 2 Enter Enter Enter"},
     {NegExpFit,               "ozone",    "f 7 Enter x 1 Enter y 2 Enter Enter Enter"},
-    {MultiFunctionFit,        "ozone",    "f 8 Enter x 1 Enter y 2 Enter Enter z q Enter Enter"},
+    {MultiFunctionFit,        "ozone",    "f 8 Enter x 1 Enter y 2 Enter Enter z q Enter"},
     {FunctionPlot,            "cars",     "f 9 Enter f 'y=50+40*sin(x/5)*exp(-x/50)' Enter Enter"},
 
     // 3D fitting
@@ -55,7 +55,7 @@ constexpr GraphRecipe recipes[] = {
     // sequential
 
     // other
-    {NormalProbability,       "iris",     "o 1 Enter 2 Enter Enter"},
+    {NormalProbability,       "iris",     "o 1 Enter 2 Enter Enter Enter"},
     {HalfNormalProbability,   "ozone",    "o 2 Enter 2 Enter Enter"},
 
     {Voronoi,                 "cars",     "o 6 Enter x 1 Enter y 5 Enter Enter Enter"},
@@ -87,7 +87,7 @@ std::vector<std::string> script_of_keys(std::string_view keys) {
 }
 
 std::vector<std::string> script_of(const GraphRecipe& recipe) {
-    return script_of_keys("F1 '" + std::string(recipe.sample) + "' Enter " + std::string(recipe.keys));
+    return script_of_keys("F1 Ctrl+Backspace '" + std::string(recipe.sample) + "' Enter " + std::string(recipe.keys));
 }
 
 void draw(Nuv& nuv, const GraphRecipe& recipe) {

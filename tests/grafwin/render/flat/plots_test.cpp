@@ -1,0 +1,150 @@
+#include "common/graph/fatal_error.hpp"
+#include "common/graph/point_list.hpp"
+#include "grafwin/render/draw_graph.hpp"
+#include "tests/grafwin/test_graph.hpp"
+
+#include <gtest/gtest.h>
+
+namespace nuv::grafwin {
+namespace {
+
+using enum PlotType2D;
+
+/// A bare frame from 0 to 10 on both axes.
+class Plots : public testing::Test, public test::TestCanvas {
+protected:
+    Plots() {
+        GeneralRecord2D frame{};
+        frame.scales.items.fill({ScaleType::Linear, ScalingMode::Manual, 0, 10, 2});
+        record.g2d = {.general_record = session.arena().add_low(frame)};
+    }
+
+    GeneralRecord2D& general() { return deref(record.g2d.general_record); }
+
+    PlotRecord2D& add(PlotType2D type, const std::vector<PointXY>& points) {
+        const auto count = static_cast<std::uint16_t>(points.size());
+        const auto list = create_point_list(session.arena(), count);
+        std::ranges::copy(points, chunk_points(list).begin());
+        const LineStyle line{LineType::Solid, 1, 3};
+        const PlotRecord2D plot{.type = type,
+                                .point_count = count,
+                                .capacity = count,
+                                .used_count = count,
+                                .points = list,
+                                .fit = {.line = line},
+                                .marker = {MarkerType::FilledSquare, 1, 3},
+                                .fill = {solid_pattern, 1},
+                                .line = line,
+                                .bar_style = BarStyle::Box,
+                                .level = 5,
+                                .width = 1};
+        return deref(record.g2d.plot_records[record.g2d.plot_count++] = session.arena().add_low(plot));
+    }
+
+    void draw() {
+        canvas.device.clear_screen(0);
+        draw_graph(context());
+    }
+
+    bool ink_at(RealPoint place) const {
+        const GraphScaling& scaling = drawn.scaling.value();
+        constexpr double pixel = 32768.0 / machine::graphics_width;
+        const auto column = static_cast<int>((scaling.origin.x + place.x * scaling.x_factor) / pixel);
+        const auto row = static_cast<int>((scaling.origin.y + place.y * scaling.y_factor) / pixel);
+        return machine::graphics_pixels()[(machine::graphics_height - 1 - row) * machine::graphics_width + column] != 0;
+    }
+};
+
+TEST_F(Plots, EachTypePutsItsInkWhereItBelongs) {
+    struct Case {
+        PlotType2D type;
+        RealPoint inked, blank;
+    };
+    const Case cases[] = {
+        {Scatter, {2, 2}, {5, 5}}, {Line, {5, 5}, {5, 2}},    {Step, {5, 2}, {5, 5}},       {BarX, {8.4, 1}, {8.6, 1}},
+        {BarTop, {2, 9}, {2, 1}},  {BarDev, {2, 4}, {2, 6}},  {BarLeftY, {1, 8.4}, {9, 8}}, {BarRightY, {9, 2}, {1, 2}},
+        {MinMaxX, {2, 3}, {8, 7}}, {MinMaxY, {7, 8}, {3, 2}},
+    };
+    PlotRecord2D& plot = add(Scatter, {{2, 2}, {8, 8}});
+    plot.partner = 1;
+    add(None, {{2, 4}, {6, 8}});
+    for (const Case& test : cases) {
+        plot.type = test.type;
+        draw();
+        EXPECT_TRUE(ink_at(test.inked)) << static_cast<int>(test.type);
+        EXPECT_FALSE(ink_at(test.blank)) << static_cast<int>(test.type);
+    }
+}
+
+TEST_F(Plots, AMissingPointBreaksALineAndOneOutsideIsPassedOver) {
+    add(Line, {{1, 5}, {2, 50}, {3, 5}, missing_point, {5, 5}, {7, 5}}).area_on = true;
+    draw();
+    EXPECT_TRUE(ink_at({2, 4}));
+    EXPECT_FALSE(ink_at({2, 6}));
+    EXPECT_FALSE(ink_at({4, 5}));
+    EXPECT_TRUE(ink_at({6, 1}));
+}
+
+TEST_F(Plots, TheEllipseIsTheStoredForm) {
+    PlotRecord2D& plot = add(Scatter, {{1, 1}});
+    plot.ellipse_on = true;
+    plot.ellipse_line = plot.line;
+    plot.ellipse = {.centre_x = 5, .centre_y = 5, .a = 0.25F, .b = -0.125F, .c = 0.25F};
+    draw();
+    EXPECT_TRUE(ink_at({7, 7}) && ink_at({7, 5}) && ink_at({5, 3}));
+    EXPECT_FALSE(ink_at({7, 3}));
+}
+
+TEST_F(Plots, AFitIsWrittenOncePerPlotAndComesBackToThePixel) {
+    PlotRecord2D& plot = add(Scatter, {{1, 1}, {2, 4}, {3, 9}, {9, 50}});
+    plot.fit.type = FitType::Polynomial;
+    plot.fit.has_record = true;
+    plot.fit.record = session.arena().add_low(FitRecord{.order = 2});
+    title(0).text = "@DF";
+    draw();
+    const auto first = test::screen_pixels();
+    EXPECT_TRUE(title(0).text.view().ends_with("x+1.000x^2+\xEE")) << title(0).text.view();
+    EXPECT_TRUE(plot.fit.cached);
+    draw();
+    EXPECT_TRUE(test::screen_pixels() == first);
+
+    record.g2d.mode = Graph2DMode::Layered;
+    title(0).text = title(1).text = "@df";
+    draw();
+    EXPECT_NE(title(0).text.view(), "@df");
+    EXPECT_EQ(title(1).text.view(), "@df");
+}
+
+TEST_F(Plots, AHorizontalGraphFitsXOnY) {
+    record.horizontal = true;
+    add(Scatter, {{3, 1}, {5, 2}, {7, 3}}).fit.type = FitType::Linear;
+    title(0).text = "@df";
+    draw();
+    EXPECT_EQ(title(0).text.view(), "y = 1.000+2.000x+\xEE");
+    EXPECT_TRUE(ink_at({9, 4}));
+}
+
+TEST_F(Plots, WhatHasNoPlaceOnALogarithmicAxisIsLeftOut) {
+    general().scales[AxisId::LeftY] = {ScaleType::Logarithm, ScalingMode::Manual, 1, 100, 20};
+    PlotRecord2D& plot = add(Line, {{1, -5}, {2, 10}, {8, 10}});
+    plot.fit.type = FitType::Linear;
+    plot.band_factor = 2;
+    draw();
+    // 10 lies halfway up, where a linear scale has 50.5.
+    EXPECT_TRUE(ink_at({5, 49.5}));
+    EXPECT_FALSE(ink_at({1.5, 25}));
+}
+
+TEST_F(Plots, FailuresLeaveByTheirExceptions) {
+    PlotRecord2D& plot = add(Scatter, {{1, 1}, {2, 2}});
+    plot.fit.type = FitType::Linear;
+    title(0).text = "@df";
+    machine.burst("Ctrl+C");
+    EXPECT_THROW(draw(), UserBreak);
+    plot.fit.type = FitType::Polynomial;
+    EXPECT_THROW(draw(), FatalError);
+    EXPECT_EQ(title(0).text.view(), "@df");
+}
+
+} // namespace
+} // namespace nuv::grafwin

@@ -1,0 +1,44 @@
+#include "grafwin/render/frame/ticks.hpp"
+
+#include <gmock/gmock.h>
+
+namespace nuv::grafwin {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+ScaleRecord scale(ScalingMode mode, float min, float max, float step, ScaleType type = ScaleType::Linear) {
+    return {type, mode, min, max, step};
+}
+
+TEST(Ticks, AreCountedFromZeroOrFromTheMinimum) {
+    EXPECT_THAT(major_ticks(scale(ScalingMode::AutoFromZero, -3, 7, 2)), ElementsAre(-2, 0, 2, 4, 6));
+    EXPECT_THAT(major_ticks(scale(ScalingMode::Auto, -3, 7, 2)), ElementsAre(-3, -1, 1, 3, 5, 7));
+    EXPECT_THAT(major_ticks(scale(ScalingMode::AutoFromZero, 0.5, 250, 100, ScaleType::Logarithm)),
+                ElementsAre(100, 200));
+    EXPECT_THAT(minor_ticks(scale(ScalingMode::AutoFromZero, 3, 13, 6)), ElementsAre(4, 8, 10));
+    EXPECT_THAT(grid_values(scale(ScalingMode::AutoFromZero, 0, 10.3F, 5)), ElementsAre(5));
+    for (const auto& [step, parts] : {std::pair{1.5, 5}, {6.0, 3}, {8.0, 4}, {10.0, 5}, {2.0, 4}})
+        EXPECT_EQ(axis_minor_division(step), parts) << step;
+}
+
+TEST(Ticks, AStepThatCannotBeMarchedGivesNone) {
+    for (const float step : {0.0F, -1.0F, 1e-30F, missing_value})
+        EXPECT_THAT(major_ticks(scale(ScalingMode::Manual, 0, 1, step)), IsEmpty());
+}
+
+TEST(Ticks, LabelsShowNoRoundingNoise) {
+    const auto texts = [](const ScaleRecord& of, u8 format) {
+        std::string all;
+        for (const ValueLabel& label :
+             value_labels({.values_mode = ValuesMode::Numeric, .value_format = format}, of, nullptr))
+            all += label.text + '|';
+        return all;
+    };
+    EXPECT_EQ(texts(scale(ScalingMode::Auto, -0.3F, 0.1F, 0.1F), 0), "-.3|-.2|-.1|0|.1|");
+    EXPECT_EQ(texts(scale(ScalingMode::AutoFromZero, 1, 8, 2.5), 61), "   2.5|   5.0|   7.5|");
+}
+
+} // namespace
+} // namespace nuv::grafwin
