@@ -38,4 +38,8 @@ std::string case_label_text(const GraphMv& graph, int index) {
     return label_text(graph.case_labels, graph.case_label_count, index);
 }
 
+std::string numbered_case_caption(int number) {
+    return " Case # " + std::to_string(number);
+}
+
 } // namespace nuv

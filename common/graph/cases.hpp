@@ -15,4 +15,7 @@ std::string case_label_text(const Graph2D& graph, int index);
 std::string case_label_text(const Graph3D& graph, int index);
 std::string case_label_text(const GraphMv& graph, int index);
 
+/// What stands under the icon of a case that has no label.
+std::string numbered_case_caption(int number);
+
 } // namespace nuv

@@ -2,6 +2,10 @@
 
 #include "grafmenu/plotprep/frequency/frequency_scatterplot.hpp"
 #include "grafmenu/plotprep/frequency/probability_plot.hpp"
+#include "grafmenu/plotprep/lines/line_plot.hpp"
+#include "grafmenu/plotprep/lines/line_plot_3d.hpp"
+#include "grafmenu/plotprep/multivariate/icon_plot.hpp"
+#include "grafmenu/plotprep/multivariate/matrix_plot.hpp"
 #include "grafmenu/plotprep/scatter/scatterplot.hpp"
 #include "grafmenu/plotprep/space/space_plot.hpp"
 
@@ -17,6 +21,14 @@ PlotFamilyRoutine routine_of_graph(GraphNumber graph) {
     case GraphNumber::BasicScatterplot:
     case GraphNumber::CategorizedScatterplot:
     case GraphNumber::Voronoi: return prep_scatter_fit;
+    case GraphNumber::LineSequence:
+    case GraphNumber::VerticalTime:
+    case GraphNumber::CategorizedLinePlot:
+    case GraphNumber::RangeChart: return prep_line_series;
+    case GraphNumber::LineGraph3D:
+    case GraphNumber::BlockPlot: return prep_3d_line_plots;
+    case GraphNumber::SquareMatrix:
+    case GraphNumber::RectangularMatrix: return prep_matrix_plot;
     case GraphNumber::FunctionPlot: return prep_function_plot;
     case GraphNumber::FunctionPlot3D: return prep_function_plot_3d;
     case GraphNumber::SurfaceDataPlot:
@@ -35,6 +47,9 @@ PlotFamilyRoutine routine_of_type(GraphType type) {
     switch (type) {
     case GraphType::Scatterplots:
     case GraphType::Fitting2D: return prep_scatter_fit;
+    case GraphType::LinePlots:
+    case GraphType::Sequential: return prep_line_series;
+    case GraphType::Icons: return prep_icon_plot;
     case GraphType::Fitting3D:
     case GraphType::Scatterplots3D:
     case GraphType::Graphs4D: return prep_3d_plots;

@@ -1,7 +1,5 @@
 #include "grafmenu/plotprep/axes/axes.hpp"
 
-#include "grafmenu/plotprep/builders/plot_settings.hpp"
-
 namespace nuv::grafmenu {
 
 ScaleRecord linear_scale(AxisSpan span, ScalingMode mode) {
@@ -20,9 +18,7 @@ bool place_axis_labels(Builder2D& graph, AxisId axis, std::span<const AxisLabel>
     for (const AxisLabel& label : labels)
         placed |= graph.add_axis_label(axis, label.position, label.text);
     if (placed)
-        gdoc_axis_set_ticks(
-            graph.axis(axis),
-            {.major_size = 2, .major_kind = TickKind::Inside, .minor_size = 0, .minor_kind = TickKind::Off});
+        gdoc_axis_set_ticks(graph.axis(axis), plain_ticks);
     return placed;
 }
 

@@ -3,10 +3,15 @@
 #include "grafmenu/plotprep/axes/nice_scale.hpp"
 #include "grafmenu/plotprep/builders/builder_2d.hpp"
 #include "grafmenu/plotprep/builders/builder_3d.hpp"
+#include "grafmenu/plotprep/builders/plot_settings.hpp"
 #include "grafmenu/plotprep/labels/axis_labels.hpp"
 
 /// The scales and labels that the plot routines give their axes.
 namespace nuv::grafmenu {
+
+/// The ticks of an axis of labels or of cases, which has nothing to mark between its steps.
+inline constexpr TickOptions plain_ticks{
+    .major_size = 2, .major_kind = TickKind::Inside, .minor_size = 0, .minor_kind = TickKind::Off};
 
 /// A linear scale over a span.
 ScaleRecord linear_scale(AxisSpan span, ScalingMode mode = ScalingMode::ManualFromZero);

@@ -16,11 +16,6 @@ std::string number_label(double number) {
                number, {.width = 8, .decimals = 3, .significant_digits = 14, .bare_integers = true, .unpadded = true});
 }
 
-int label_step(CaseLabelSpacing spacing) {
-    const int step = spacing.cases > spacing.limit ? spacing.cases / (spacing.limit - 1) + 1 : 1;
-    return ((step - 1) / spacing.aggregation + 1) * spacing.aggregation;
-}
-
 } // namespace
 
 CaseLabeller::CaseLabeller(const Preparation& prep) : named_cases_(prep.file().has_case_names()) {
@@ -42,20 +37,20 @@ std::string CaseLabeller::case_label_text(const Case& data) const {
     return label ? *label : number_label(data.value(*variable_));
 }
 
-std::vector<AxisLabel> case_labels_place(const Preparation& prep, CaseLabelSpacing spacing) {
+std::vector<AxisLabel> case_labels_place(const Preparation& prep, int case_count) {
     const CaseLabeller labeller(prep);
     std::vector<AxisLabel> labels;
-    if (!labeller.on() || spacing.cases < 1)
+    if (!labeller.on() || case_count < 1)
         return labels;
 
-    const int step = label_step(spacing);
+    const int step = case_count > max_axis_labels ? case_count / (max_axis_labels - 1) + 1 : 1;
     int place = 0;
     for_each_case(prep, [&](const TakenCase& taken) {
         ++place;
-        if ((place - spacing.aggregation / 2) % step == 0)
+        if (place % step == 0)
             labels.push_back(
                 {static_cast<float>(prep.request.first_case + place - 1), labeller.case_label_text(taken.data)});
-        return place < spacing.cases ? Pass::GoOn : Pass::Done;
+        return place < case_count ? Pass::GoOn : Pass::Done;
     });
     return labels;
 }

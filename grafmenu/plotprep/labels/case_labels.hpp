@@ -21,15 +21,8 @@ private:
     std::vector<ValueLabel> value_labels_;
 };
 
-/// Which cases of a sequence get a label.
-struct CaseLabelSpacing {
-    int cases;                   ///< How many cases the graph covers.
-    int limit = max_axis_labels; ///< The most labels; with more cases, every so many gets one.
-    int aggregation = 1;         ///< Where a point stands for several cases, only the middle one can get a label.
-};
-
 /// Reads the labels of the cases that take part, each at the place of its point in a sequence that starts at the
-/// first case of the range. There are none while the labels are off.
-std::vector<AxisLabel> case_labels_place(const Preparation& prep, CaseLabelSpacing spacing);
+/// first case of the range. Of many cases, every so many gets one. There are none while the labels are off.
+std::vector<AxisLabel> case_labels_place(const Preparation& prep, int case_count);
 
 } // namespace nuv::grafmenu

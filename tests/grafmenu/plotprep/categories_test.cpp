@@ -84,7 +84,7 @@ TEST_F(Labels, ALongSequenceLabelsEveryFewCases) {
     use_cases(100, [](int i) { return Row{i + 1.25}; });
     options.case_labels.set(1);
     const GraphRequest wanted = request(GraphNumber::LinePlot, {{Role::X, {1}}});
-    const std::vector<AxisLabel> labels = case_labels_place(Preparation(console, data, wanted), {.cases = 100});
+    const std::vector<AxisLabel> labels = case_labels_place(Preparation(console, data, wanted), 100);
     ASSERT_EQ(labels.size(), 33u);
     EXPECT_EQ(labels[1].position, 6);
     EXPECT_EQ(labels[1].text, "#6.250");

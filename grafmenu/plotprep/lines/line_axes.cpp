@@ -1,0 +1,37 @@
+#include "grafmenu/plotprep/lines/line_axes.hpp"
+
+#include "common/text/strings.hpp"
+#include "grafmenu/plotprep/labels/case_labels.hpp"
+
+namespace nuv::grafmenu {
+
+std::vector<AxisLabel> case_axis_labels(const Preparation& prep, const LineRows& rows) {
+    return aggregation_index(prep) > 1 ? std::vector<AxisLabel>() : case_labels_place(prep, rows.length);
+}
+
+float case_axis_step(const Preparation& prep, ValueRange places) {
+    const int group = aggregation_index(prep);
+    if (group > 1)
+        return to_stored(group * std::max(std::ceil(places.width() / group / max_axis_labels), 1.0));
+    return std::max(std::trunc(axis_nice_scale(places).step), 1.0f);
+}
+
+AxisSpan value_axis_span(ValueRange values, bool labelled) {
+    AxisSpan span = axis_nice_scale(range_widen(values, 0.1));
+    if (labelled && values.width() <= max_axis_labels)
+        span.step = 1;
+    return span;
+}
+
+void add_sequence_titles(const Preparation& prep, const LineRows& rows, TopTitles& titles) {
+    if (const int group = aggregation_index(prep); group > 1) {
+        titles.add("Aggregated Data Plot");
+        titles.add(formatted("(Aggr.Index = %d)", group));
+    }
+    if (rows.truncated)
+        titles.add(truncated_title);
+    if (rows.condensed)
+        titles.add(condensed_title);
+}
+
+} // namespace nuv::grafmenu

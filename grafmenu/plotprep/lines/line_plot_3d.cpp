@@ -1,0 +1,64 @@
+#include "grafmenu/plotprep/lines/line_plot_3d.hpp"
+
+#include "grafmenu/plotprep/axes/axes.hpp"
+#include "grafmenu/plotprep/labels/names.hpp"
+#include "grafmenu/plotprep/lines/line_axes.hpp"
+
+namespace nuv::grafmenu {
+namespace {
+
+constexpr int most_rows = 72;
+
+/// The grid's nodes are spread over the whole axis, so it must end at the first and at the last row.
+void add_case_axis(const Preparation& prep, const LineRows& rows, Builder3D& graph) {
+    ValueRange places{rows.places.front(), rows.places.back()};
+    if (places.width() == 0)
+        places = range_widen(places, 0.5);
+    const bool labelled = place_axis_labels(graph, Axis3D::X, case_axis_labels(prep, rows));
+    graph.scale(Axis3D::X) = linear_scale({places.min, places.max, labelled ? 1 : case_axis_step(prep, places)});
+}
+
+void add_variable_axis(const Preparation& prep, Builder3D& graph) {
+    float count = 0;
+    for (const Slot& slot : prep.slots)
+        graph.add_axis_label(Axis3D::Y, ++count - 0.5f, var_name_from_letter(prep, slot));
+    graph.scale(Axis3D::Y) = linear_scale({.start = 0, .end = count, .step = 1});
+}
+
+void add_value_axis(const Preparation& prep, Builder3D& graph) {
+    const bool labelled = place_value_labels(prep, graph, Axis3D::Z, prep.slots.front());
+    graph.scale(Axis3D::Z) = linear_scale(value_axis_span(merged_range(prep.slots), labelled));
+}
+
+/// A piece reaches from one row to the next, so a single row is given twice.
+void fill_grid(const CaseTable& table, int variable_count, Builder3D& graph) {
+    const int columns = std::max(table.size(), 2);
+    auto node = graph.grid_buffer(columns, variable_count).begin();
+    for (int column = 0; column < columns; ++column)
+        for (const float value : table.row(std::min(column, table.size() - 1)))
+            *node++ = value;
+}
+
+} // namespace
+
+void prep_3d_line_plots(Preparation& prep, GraphDescription& description) {
+    const LineRows rows = prep_line_data_pass(prep, {.row_limit = most_rows});
+    const PlotType3D type = prep.graph() == GraphNumber::BlockPlot ? PlotType3D::Block : PlotType3D::Ribbons;
+    Builder3D& graph = description.begin_3d({.font_index = prep.request.font_number, .type = type});
+
+    TopTitles titles(prep, graph);
+    titles.add_standard();
+    add_sequence_titles(prep, rows, titles);
+    graph.set_title(title::x_axis, case_axis_title);
+
+    add_variable_axis(prep, graph);
+    add_case_axis(prep, rows, graph);
+    add_value_axis(prep, graph);
+
+    // Every 3D graph has a plot, though this one is drawn from its grid alone.
+    const Series3D point = graph.plot_create(0, {.value_count = 1});
+    point.x[0] = point.y[0] = point.z[0] = 1;
+    fill_grid(rows.table, static_cast<int>(prep.slots.size()), graph);
+}
+
+} // namespace nuv::grafmenu

@@ -1,0 +1,79 @@
+#include "grafmenu/plotprep/multivariate/icon_plot.hpp"
+
+#include "common/graph/cases.hpp"
+#include "grafmenu/plotprep/labels/names.hpp"
+#include "grafmenu/plotprep/labels/titles.hpp"
+#include "grafmenu/plotprep/lines/line_rows.hpp"
+#include "grafmenu/plotprep/multivariate/codes.hpp"
+#include "grafmenu/plotprep/statistics/moments.hpp"
+
+namespace nuv::grafmenu {
+namespace {
+
+/// Turns the values `value(0)` to `value(count - 1)` into standard scores. A missing one counts as the mean.
+template <class Values>
+void standardize(int count, Values value) {
+    Moments moments;
+    for (int i = 0; i < count; ++i)
+        if (!is_missing_value(value(i)))
+            moments.add(value(i));
+    const double deviation = moments.standard_deviation();
+    for (int i = 0; i < count; ++i)
+        value(i) =
+            is_missing_value(value(i)) || deviation == 0 ? 0 : to_stored((value(i) - moments.mean()) / deviation);
+}
+
+/// Once is by variable; twice is by variable and then by case.
+void standardize_table(CaseTable& table, int variable_count, Standardize choice) {
+    if (choice == Standardize::Off)
+        return;
+    for (int column = 0; column < variable_count; ++column)
+        standardize(table.size(), [&](int row) -> float& { return table.row(row)[column]; });
+    if (choice == Standardize::Twice)
+        for (int row = 0; row < table.size(); ++row)
+            standardize(variable_count, [&](int column) -> float& { return table.row(row)[column]; });
+}
+
+void write_codes(const CaseTable& table, int column, std::span<u8> codes) {
+    ValueRange range;
+    for (int row = 0; row < table.size(); ++row)
+        range.include(table.row(row)[column]);
+    for (int row = 0; row < table.size(); ++row)
+        codes[row] = prep_scale_to_code(table.row(row)[column], range);
+}
+
+/// An icon without a label is captioned by its place, which is not its case's number once a case has been left out.
+std::vector<std::string> icon_labels(const LineRows& rows) {
+    std::vector<std::string> labels = rows.table.labels();
+    for (int row = 0; row < rows.table.size(); ++row)
+        if (labels[row].empty() && rows.case_numbers[row] != row + 1)
+            labels[row] = numbered_case_caption(rows.case_numbers[row]);
+    return labels;
+}
+
+} // namespace
+
+void prep_icon_plot(Preparation& prep, GraphDescription& description) {
+    const int variable_count = static_cast<int>(prep.slots.size());
+    LineRows rows = prep_line_data_pass(prep, {.row_limit = max_case_labels});
+    standardize_table(rows.table, variable_count, prep.options.standardize);
+
+    BuilderMv& graph = description.begin_mv(
+        {.font_index = prep.request.font_number, .variable_count = variable_count, .case_count = rows.table.size()});
+    for (int column = 0; column < variable_count; ++column)
+        write_codes(rows.table, column, graph.var_create(column, var_name_from_letter(prep, prep.slots[column])));
+    for (int row = 0; row < rows.table.size(); ++row)
+        graph.set_case_mark(row, rows.table.marks()[row]);
+    graph.set_case_labels(icon_labels(rows));
+    graph.set_icons({.type = static_cast<IconType>(prep.request.subtype() - 1),
+                     .standardized = prep.options.standardize != Standardize::Off,
+                     .criterion = prep.data.selection.program.text,
+                     .legend = prep.options.legend});
+
+    TopTitles titles(prep, graph);
+    titles.add_standard();
+    if (rows.truncated)
+        titles.add("Truncated Data");
+}
+
+} // namespace nuv::grafmenu
