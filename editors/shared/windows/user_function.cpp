@@ -14,7 +14,7 @@ MarkupLines formula_help(FormulaVariables variables) {
     return {
         variables == FormulaVariables::X
             ? " X is argument;                    e.g:  y = 2*x + sin(pi)"
-            : " X and Y are arguments;            e.g:  z = sin(x)*y + pi",
+            : " X and Y are arguments;            e.g:  z = 2*x + sin(y)",
         " The left side is not required",
         " Operators: + - * ** ^^ / ( )",
         " Constants: Pi = 3.1415...   e = 2.7182...",
@@ -24,6 +24,10 @@ MarkupLines formula_help(FormulaVariables variables) {
         "            hypot(x,y) = sqrt(x^^2+y^^2), min(x,y), max(x,y)",
     };
     // clang-format on
+}
+
+Placement help_window() {
+    return {.column = 6, .row = 1, .frame = Frame::Single};
 }
 
 /// Shows what is wrong until a key is pressed, with the cursor on the place.
@@ -39,6 +43,16 @@ bool ends_form(KeyCode key) {
     return key == key::esc || key == key::enter || key == key::mouse_right || key == key::mouse_both;
 }
 
+/// False after Esc.
+bool run_formula_window(FormKit& kit, UserFunctionText& text, const KeyCallback& on_key) {
+    return Form(kit, {.window = {.column = 1, .row = 12, .frame = Frame::Single},
+                      .lines = {" User Function: ", "^w[76]"},
+                      .fields = {scrolling_text_field(text).auto_edit()},
+                      .on_key = on_key})
+        .run()
+        .has_value();
+}
+
 } // namespace
 
 bool edit_user_function(FormKit& kit, UserFunctionText& text, FormulaVariables variables) {
@@ -46,7 +60,7 @@ bool edit_user_function(FormKit& kit, UserFunctionText& text, FormulaVariables v
     std::optional<TextWindow> help;
     const auto on_key = [&](Form& form, KeyCode key) {
         if (key == key::f(9)) {
-            help.emplace(kit, formula_help(variables), Placement{.column = 6, .row = 1, .frame = Frame::Single});
+            help.emplace(kit, formula_help(variables), help_window());
             return true;
         }
         if (!ends_form(key) || str_is_blank(text.view()))
@@ -56,12 +70,16 @@ bool edit_user_function(FormKit& kit, UserFunctionText& text, FormulaVariables v
             show_formula_error(form, *error);
         return error.has_value();
     };
-    Form(kit, {.window = {.column = 1, .row = 12, .frame = Frame::Single},
-               .lines = {" User Function: ", "^w[76]"},
-               .fields = {scrolling_text_field(text).auto_edit()},
-               .on_key = on_key})
-        .run();
+    run_formula_window(kit, text, on_key);
     return text.view() != before;
+}
+
+bool correct_user_function(FormKit& kit, UserFunctionText& text) {
+    return run_formula_window(kit, text, [&](Form&, KeyCode key) {
+        if (key == key::f(9))
+            form_popup_any_key(kit, formula_help(FormulaVariables::XAndY), help_window());
+        return key == key::f(9);
+    });
 }
 
 } // namespace nuv::editors

@@ -10,4 +10,8 @@ namespace nuv::editors {
 /// Tells whether the text has changed.
 bool edit_user_function(FormKit& kit, UserFunctionText& text, FormulaVariables variables);
 
+/// The same window for a surface's formula that has failed. It takes any text, and tells whether the user ended it
+/// with Enter rather than Esc.
+bool correct_user_function(FormKit& kit, UserFunctionText& text);
+
 } // namespace nuv::editors

@@ -1,0 +1,145 @@
+#include "auxiliary/surfcalc/surface_fit.hpp"
+
+#include "auxiliary/surfcalc/spline_grid.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace nuv::auxiliary {
+namespace {
+
+using Points = std::span<const SpacePoint>;
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+double squared_distance(const SpacePoint& point, double x, double y) {
+    return (point.x - x) * (point.x - x) + (point.y - y) * (point.y - y);
+}
+
+/// Of the rectangle that holds the points.
+double squared_diagonal(Points points) {
+    const auto [left, right] = std::ranges::minmax(points, {}, &SpacePoint::x);
+    const auto [front, back] = std::ranges::minmax(points, {}, &SpacePoint::y);
+    return std::pow(right.x - left.x, 2) + std::pow(back.y - front.y, 2);
+}
+
+/// Whether a second point at the same place counts as a neighbour.
+enum class Twins { Count, Ignore };
+
+/// The mean squared distance to the nearest neighbour, judged from about nine of the points.
+double squared_spacing(Points points, Twins twins) {
+    const std::size_t stride = std::max<std::size_t>(1, points.size() / 9);
+    double sum = 0;
+    for (std::size_t i = 0; i < points.size(); i += stride) {
+        double nearest = infinity;
+        for (const SpacePoint& other : points) {
+            const double distance = squared_distance(other, points[i].x, points[i].y);
+            if (&other != &points[i] && (distance > 0 || twins == Twins::Count))
+                nearest = std::min(nearest, distance);
+        }
+        sum += nearest;
+    }
+    return sum / static_cast<double>(points.size() / stride);
+}
+
+/// Fits a quadratic of its own at each place, in which the near points count most.
+class LocalFits {
+public:
+    LocalFits(Points points, double stiffness)
+        : points_(points.begin(), points.end()), squared_diagonal_(squared_diagonal(points)),
+          softening_((10 * std::pow(stiffness, 4) + 0.01) * squared_diagonal_) {}
+
+    /// With weights that fall with the fourth power of the distance.
+    std::optional<Heights> distance_weighted(const GridNodes& nodes, Progress& progress, int percent = 100) {
+        const auto height = [&](double x, double y) {
+            for (SpacePoint& point : points_) {
+                const double nearness = softening_ / (softening_ + squared_distance(point, x, y));
+                point.weight = nearness * nearness;
+            }
+            return fitted_height(x, y);
+        };
+        return heights_at(nodes, height, progress, percent);
+    }
+
+    /// With weights that fall exponentially. Their decay depends on the data's unit, and can leave a node with too few
+    /// points that count; it is then halved, for the whole surface, until every node has enough.
+    std::optional<Heights> exponentially_weighted(const GridNodes& nodes, Progress& progress) {
+        const double spacing = squared_spacing(points_, Twins::Count);
+        for (double decay = 1 / std::sqrt(spacing > 0 ? spacing : squared_spacing(points_, Twins::Ignore));;
+             decay /= 2) {
+            const auto height = [&](double x, double y) {
+                weigh_exponentially(x, y, decay);
+                return fitted_height(x, y);
+            };
+            const std::optional<Heights> heights = heights_at(nodes, height, progress);
+            const bool nearly_even = !(decay * squared_diagonal_ > 1);
+            if (heights || nearly_even)
+                return heights;
+        }
+    }
+
+private:
+    /// Only the ratios of the weights matter. The nearest point gets 1, so that they cannot all underflow.
+    void weigh_exponentially(double x, double y, double decay) {
+        double nearest = infinity;
+        for (const SpacePoint& point : points_)
+            nearest = std::min(nearest, squared_distance(point, x, y));
+        for (SpacePoint& point : points_) {
+            constexpr double largest_exponent = 200;
+            const double distance = squared_distance(point, x, y);
+            const double exponent = decay * (distance - nearest);
+            point.weight = exponent < largest_exponent
+                               ? std::exp(-exponent) * (softening_ + nearest) / (softening_ + distance)
+                               : 0;
+        }
+    }
+
+    std::optional<double> fitted_height(double x, double y) const {
+        const auto fit = local_quadratic_fit(points_, Shape::Quadratic);
+        return fit ? std::optional(fit->at(x, y)) : std::nullopt;
+    }
+
+    std::vector<SpacePoint> points_;
+    double squared_diagonal_;
+    double softening_; ///< The squared distance within which the weights hardly fall.
+};
+
+std::optional<Heights> spline_smooth(LocalFits& fits, const GridNodes& nodes, Progress& progress) {
+    constexpr int side = 10;
+    constexpr int percent_for_fits = 80;
+    GridNodes knots = nodes;
+    knots.x.count = knots.y.count = side;
+    const std::optional<Heights> coarse = fits.distance_weighted(knots, progress, percent_for_fits);
+    if (!coarse)
+        return std::nullopt;
+    progress.stage({.steps = nodes.x.count, .percent = 100 - percent_for_fits});
+    return spline_grid(*coarse, side, nodes, progress);
+}
+
+std::optional<Heights> local_surface(Points points, const SurfaceRecipe& recipe, Progress& progress) {
+    LocalFits fits(points, recipe.stiffness);
+    switch (recipe.method) {
+    case SurfaceMethod::NegativeExponential: return fits.exponentially_weighted(recipe.nodes, progress);
+    case SurfaceMethod::SplineSmooth: return spline_smooth(fits, recipe.nodes, progress);
+    default: return fits.distance_weighted(recipe.nodes, progress);
+    }
+}
+
+} // namespace
+
+std::optional<FittedSurface> fit_surface_grid(Points points, const SurfaceRecipe& recipe, Progress& progress) {
+    // Points that do not determine one quadratic for all do not determine the local ones either.
+    const auto whole =
+        local_quadratic_fit(points, recipe.method == SurfaceMethod::LinearSmooth ? Shape::Plane : Shape::Quadratic);
+    if (!whole)
+        return std::nullopt;
+    if (recipe.method <= SurfaceMethod::QuadraticSmooth) {
+        const auto height = [&](double x, double y) { return whole->at(x, y); };
+        return FittedSurface{.heights = *heights_at(recipe.nodes, height, progress), .polynomial = whole->expanded()};
+    }
+    const std::optional<Heights> heights = local_surface(points, recipe, progress);
+    return heights ? std::optional(FittedSurface{.heights = *heights}) : std::nullopt;
+}
+
+} // namespace nuv::auxiliary

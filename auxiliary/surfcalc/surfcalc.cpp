@@ -1,0 +1,192 @@
+#include "auxiliary/surfcalc/surfcalc.hpp"
+
+#include "auxiliary/surfcalc/progress_window.hpp"
+#include "auxiliary/surfcalc/sample.hpp"
+#include "auxiliary/surfcalc/surface_fit.hpp"
+#include "common/forms/program_colours.hpp"
+#include "common/graph/fatal_error.hpp"
+#include "editors/shared/scaling/autoscale.hpp"
+#include "editors/shared/style/style_file.hpp"
+#include "editors/shared/windows/user_function.hpp"
+#include "platform/machine/memory.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace nuv::auxiliary {
+namespace {
+
+constexpr int fewest_nodes = 2;
+constexpr int most_nodes = 50;
+static_assert(most_nodes * most_nodes <= Graph3D::grid_capacity);
+
+constexpr int contour_levels = 8;
+
+FormColours surfcalc_colours(const SharedRecord& record) {
+    FormColours colours = form_colours_of(record);
+    if (colours.in_colour)
+        colours.title = scr_swap_attr(colours.border);
+    return colours;
+}
+
+void surf_autoscale_axes(Graph3D& graph) {
+    for (const Axis3D axis : all_axes_3d) {
+        ScaleRecord& scale = graph.scales[axis];
+        if (scale.automatic() && editors::spec3d_autoscale(graph, axis, scale) == editors::Autoscaled::LogNotPositive)
+            fatal_error(ErrorNumber::LogNotPositive);
+    }
+}
+
+bool needs_grid(const Graph3D& graph) {
+    return graph.type >= PlotType3D::Ribbons || (graph.second_surface && graph.type != PlotType3D::Scatter);
+}
+
+void complete_fresh_graph(SharedRecord& record) {
+    Graph3D& graph = record.g3d;
+    surf_autoscale_axes(graph);
+    exit_on_error(editors::ensure_config(GraphFamily::Graph3D, record));
+    if (!needs_grid(graph))
+        return;
+    if (graph.surface_method == SurfaceMethod::RawData)
+        graph.surface_method = SurfaceMethod::QuadraticSmooth;
+    graph.grid_valid = false;
+}
+
+/// Unlike std::clamp, this takes limits in any order.
+float held_within(const ScaleRecord& scale, double value) {
+    return static_cast<float>(std::fmin(std::fmax(value, scale.min.get()), scale.max.get()));
+}
+
+void limit_grid_size(Graph3D& graph) {
+    const int limit = std::clamp<int>(graph.grid_limit, fewest_nodes, most_nodes);
+    for (le::i16* nodes : {&graph.grid_columns, &graph.grid_rows})
+        *nodes = static_cast<std::int16_t>(std::clamp<int>(*nodes, fewest_nodes, limit));
+}
+
+GridNodes nodes_of(const Graph3D& graph) {
+    const ScaleRecord& x = graph.scales[Axis3D::X];
+    const ScaleRecord& y = graph.scales[Axis3D::Y];
+    return {.x = {x.min, x.max, graph.grid_columns}, .y = {y.min, y.max, graph.grid_rows}};
+}
+
+std::span<le::f32> grid_of(const Graph3D& graph, int surface) {
+    return deref(surface == 0 ? graph.grid_1 : graph.grid_2, graph.grid_columns * graph.grid_rows);
+}
+
+/// Two views of a formula share one grid.
+int surface_count(const Graph3D& graph) {
+    return graph.second_surface && graph.surface_method != SurfaceMethod::UserFunction ? 2 : 1;
+}
+
+void store_heights(const Graph3D& graph, int surface, std::span<const double> heights) {
+    std::ranges::transform(heights, grid_of(graph, surface).begin(),
+                           [&](double z) { return held_within(graph.scales[Axis3D::Z], z); });
+}
+
+SurfaceCoefficients stored(const Quadratic& fit) {
+    const auto single = [](double value) {
+        constexpr double largest = std::numeric_limits<float>::max();
+        return static_cast<float>(std::clamp(value, -largest, largest));
+    };
+    return {single(fit.constant), single(fit.x), single(fit.y), single(fit.xx), single(fit.xy), single(fit.yy)};
+}
+
+void surface_grid_driver(SharedRecord& record, FormKit& kit) {
+    Graph3D& graph = record.g3d;
+    const SurfaceRecipe recipe{
+        .method = graph.surface_method, .stiffness = record.fit_smoothing, .nodes = nodes_of(graph)};
+    for (int surface = 0; surface < surface_count(graph); ++surface) {
+        const std::vector<SpacePoint> sample = sample_points(record, surface);
+        if (sample.empty()) {
+            std::ranges::fill(grid_of(graph, surface), 0.0f);
+            graph.coefficients[surface] = {};
+            continue;
+        }
+        ProgressWindow progress(kit);
+        const std::optional<FittedSurface> fitted = fit_surface_grid(sample, recipe, progress);
+        if (!fitted)
+            fatal_error(ErrorNumber::FitTooFew);
+        store_heights(graph, surface, fitted->heights);
+        graph.coefficients[surface] = stored(fitted->polynomial);
+    }
+}
+
+/// False when the formula has no value at some node.
+bool try_user_function(const Graph3D& graph, FormKit& kit) {
+    const Formula formula(deref(graph.user_function).text.view());
+    ProgressWindow progress(kit);
+    const auto heights = heights_at(
+        nodes_of(graph), [&](double x, double y) { return formula.evaluate(x, y); }, progress);
+    if (heights)
+        store_heights(graph, 0, *heights);
+    return heights.has_value();
+}
+
+/// The user corrects a formula until it works, or gives it up with Esc.
+void compute_user_function(const Graph3D& graph, FormKit& kit) {
+    bool wants_to_go_on = true;
+    while (!try_user_function(graph, kit)) {
+        if (!wants_to_go_on)
+            throw ComputationAborted{};
+        wants_to_go_on = editors::correct_user_function(kit, deref(graph.user_function).text);
+    }
+}
+
+/// A height as the Z axis measures it.
+float on_z_axis(const Graph3D& graph, float z) {
+    const ScaleRecord& scale = graph.scales[Axis3D::Z];
+    if (!scale.logarithmic())
+        return z;
+    const float height = held_within(scale, z);
+    if (!(height > 0))
+        fatal_error(ErrorNumber::LogNotPositive);
+    return graph.log_base == AxisLogBase::Ten ? std::log10(height) : std::log(height);
+}
+
+void store_z_range(Graph3D& graph) {
+    float lowest = grid_of(graph, 0).front();
+    float highest = lowest;
+    for (int surface = 0; surface < surface_count(graph); ++surface)
+        for (const float z : grid_of(graph, surface)) {
+            lowest = std::min(lowest, z);
+            highest = std::max(highest, z);
+        }
+    graph.grid_z_min = on_z_axis(graph, lowest);
+    graph.grid_z_max = on_z_axis(graph, highest);
+}
+
+void compute_grids(SharedRecord& record) {
+    Graph3D& graph = record.g3d;
+    FormKit kit(surfcalc_colours(record));
+    limit_grid_size(graph);
+    if (graph.surface_method == SurfaceMethod::UserFunction)
+        compute_user_function(graph, kit);
+    else
+        surface_grid_driver(record, kit);
+
+    store_z_range(graph);
+    graph.grid_valid = true;
+    if (record.run_state == RunState::FreshGraph)
+        graph.contour_step = graph.grid_z_max / contour_levels - graph.grid_z_min / contour_levels;
+}
+
+} // namespace
+
+ExitCode surfcalc_main(SharedRecord& record) {
+    Graph3D& graph = record.g3d;
+    if (record.run_state == RunState::FreshGraph)
+        complete_fresh_graph(record);
+    graph.deviation_level = held_within(graph.scales[Axis3D::Z], graph.deviation_level);
+
+    const bool computed = graph.surface_method > SurfaceMethod::RawData && graph.surface_method < SurfaceMethod::Fixed;
+    try {
+        if (computed && !graph.grid_valid)
+            compute_grids(record);
+        return ExitCode::ShowGraph;
+    } catch (const ComputationAborted&) {
+        record.request = RequestCode::GeneralLayout;
+        return record.run_state == RunState::Editor ? ExitCode::Edit3D : ExitCode::GraphicsMenu;
+    }
+}
+
+} // namespace nuv::auxiliary

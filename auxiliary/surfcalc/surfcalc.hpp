@@ -1,0 +1,12 @@
+#pragma once
+
+#include "codes/exit_code.hpp"
+#include "records/shared_record.hpp"
+
+namespace nuv::auxiliary {
+
+/// Completes a fresh 3D graph, computes its grids unless they are valid, and tells which program comes next.
+/// A surface that cannot be fitted is a `FatalError`.
+ExitCode surfcalc_main(SharedRecord& record);
+
+} // namespace nuv::auxiliary
