@@ -1,3 +1,7 @@
+#include "grafwin/window/files/file_commands.hpp"
+#include "grafwin/window/help/menu_help.hpp"
+#include "grafwin/window/help/tutorial.hpp"
+#include "grafwin/window/printing/batch_print.hpp"
 #include "grafwin/window/request_loop.hpp"
 
 namespace nuv::grafwin {
@@ -8,13 +12,17 @@ WindowCommands window_commands() {
     WindowCommands commands;
 
     // Graph files
-    // Not connected yet: load_graph_file, merge_graph_file, save_graph_file.
+    commands.load_graph_file = load_graph_file;
+    commands.merge_graph_file = merge_graph_file;
+    commands.save_graph_file = save_graph_file;
 
     // Printing
-    // Not connected yet: batch_print.
+    commands.batch_print = batch_print;
 
     // Help
-    // Not connected yet: show_menu_help, help_tutorial, font_tables_loop.
+    commands.show_menu_help = show_menu_help;
+    commands.help_tutorial = help_tutorial;
+    // Not connected yet: font_tables_loop.
 
     // Drawing objects and embedded graphs
     // Not connected yet: redraw_page_objects, draw_enter_object, embed_graph_file, select_drawing_object,

@@ -1,5 +1,6 @@
 #include "grafwin/window/request_loop.hpp"
 
+#include "grafwin/window/files/naming.hpp"
 #include "grafwin/window/menu/internal_menu.hpp"
 #include "grafwin/window/show_graph.hpp"
 #include "platform/machine/sound.hpp"
@@ -9,13 +10,9 @@ namespace {
 
 constexpr std::string_view graph_files = "*.ngf";
 
-Placement file_list(std::string title) {
-    return {.column = 20, .row = 5, .frame = Frame::Double, .title = std::move(title)};
-}
-
 /// Lets the user pick the current name from the list of graph files, and tells whether one was picked.
 bool pick_current_name(GraphWindow& window) {
-    const FileChoice choice = window.files.pick_one(file_list("Select a NUV graph file  (<esc>-none)"), graph_files);
+    const FileChoice choice = window.files.pick_one(graph_file_list(), graph_files);
     if (!choice.paths.empty())
         window.current_name = choice.paths.front();
     return !choice.paths.empty();
@@ -29,7 +26,7 @@ void print_graph(GraphWindow& window, PrintRun run) {
 [[noreturn]] void print_chosen_files(GraphWindow& window) {
     window.record.print_request = OutputDevice::Printer;
     const FileChoice choice =
-        window.files.pick_several(file_list("Select a NUV graph files (<esc>-none)"), graph_files);
+        window.files.pick_several(graph_file_list("Select a NUV graph files (<esc>-none)"), graph_files);
     for (const std::string& path : choice.paths) {
         window.current_name = path;
         if (window.commands.load_graph_file(window, FileNaming::Typed))

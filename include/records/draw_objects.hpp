@@ -10,7 +10,7 @@ namespace nuv {
 inline constexpr int max_objects = 254;
 
 /// The shape of a drawing object. The last three come from old graph files and are converted when first drawn.
-enum class ObjectType : u8 { Arrow, Polyline, Box, Ellipse, Text, OldFixedText, OldDynamicText, OldLine };
+enum class ObjectType : u8 { Arrow, Polyline, Box, Ellipse, Text, OldDynamicText, OldFixedText, OldLine };
 
 /// Whether an object is attached to the graph's scales or to the page.
 enum class ObjectMode : u8 { Dynamic, Fixed };

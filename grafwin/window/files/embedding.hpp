@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grafwin/window/graph_window.hpp"
+#include "grafwin/window/files/naming.hpp"
 
 namespace nuv::grafwin {
 
@@ -8,9 +8,6 @@ namespace nuv::grafwin {
 /// Nothing when the user cancels or, with a beep, when the graph has no room for it or its path is too long.
 /// A list of files leaves graphics mode and shows the graph anew, so take the canvas only afterwards.
 std::optional<std::string> choose_file_to_embed(GraphWindow& window, FileNaming naming);
-
-/// Whether there is a graph file of that name. Nobody is asked.
-bool is_graph_file(std::string_view name);
 
 /// A graph file and where it goes.
 struct Embedding {

@@ -1,0 +1,88 @@
+#include "grafwin/window/files/embedding.hpp"
+
+#include "common/text/file_names.hpp"
+#include "grafwin/render/device/scoped.hpp"
+#include "grafwin/render/draw_graph.hpp"
+#include "grafwin/window/files/format/graph_file.hpp"
+#include "grafwin/window/object_lists.hpp"
+#include "grafwin/window/show_graph.hpp"
+#include "platform/machine/sound.hpp"
+
+namespace nuv::grafwin {
+namespace {
+
+/// The view scale below which the fixed font is too coarse.
+constexpr double least_scale_of_fixed_font = 0.7;
+
+bool review_meta_name(GraphWindow& window) {
+    window.session.store();
+    window.leave_graphics_mode();
+    const bool chosen = open_graph_file(window, window.meta_name, FileNaming::Review);
+    show_graph(window);
+    return chosen;
+}
+
+bool ask_meta_name(GraphWindow& window, FileNaming naming) {
+    const NameAnswer answer =
+        naming == FileNaming::Review ? NameAnswer::Review : ask_load_name(window.dialog_screen(), window.meta_name);
+    return answer == NameAnswer::Review ? review_meta_name(window) : answer == NameAnswer::Accepted;
+}
+
+/// The change of scale that makes the whole drawing area as large as the box.
+ViewScale factors_for(const Canvas& canvas, Rect box) {
+    const DrawingArea& area = canvas.area;
+    return {.x = area.scale.x * width_of(box) / width_of(area.rect) / canvas.scale().x,
+            .y = area.scale.y * height_of(box) / height_of(area.rect) / canvas.scale().y};
+}
+
+void draw_scaled(const GraphContext& graph) {
+    const ScopedViewScale scale(graph.canvas, factors_for(graph.canvas, graph.box));
+    if (graph.canvas.scale().mean() < least_scale_of_fixed_font && graph.record.font_index == 0)
+        graph.record.font_index = 1;
+    try {
+        draw_graph(graph);
+    } catch (const FatalError& error) {
+        // No setting of the host would mend a box that is too small, and the user must be able to get at the box.
+        if (error.number != ErrorNumber::FrameDraw)
+            throw;
+        machine::beep();
+    }
+}
+
+} // namespace
+
+std::optional<std::string> choose_file_to_embed(GraphWindow& window, FileNaming naming) {
+    std::optional<std::string> path;
+    if (embedded_graphs_of(window.record).has_room(window.session.arena())) {
+        if (!ask_meta_name(window, naming))
+            return std::nullopt;
+        path = path_make_absolute(window.meta_name, sizeof(EmbeddedGraph::file_name));
+    }
+    if (!path)
+        machine::beep();
+    return path;
+}
+
+void draw_embedded_file(const GraphContext& host, const Embedding& embedding,
+                        const std::function<void(const GraphContext&)>& draw_objects) {
+    if (is_empty(embedding.box) || is_empty(host.canvas.area.rect))
+        return;
+    PrivateGraph file(read_graph_file(embedding.file_name), host.record);
+    if (file.record.graph_kind == GraphKind::Graph3D)
+        file.record.g3d.animated = false;
+    DrawnGraph drawn;
+    const GraphContext graph{
+        .canvas = host.canvas, .record = file.record, .arena = file.arena, .box = embedding.box, .drawn = drawn};
+
+    Device& device = host.canvas.device;
+    const ScopedBackground background(device, embedding.opaque ? file.record.background_colour : device.background());
+    if (embedding.opaque)
+        device.fill_rect_color(device.background(), embedding.box);
+    draw_scaled(graph);
+    draw_objects(graph);
+
+    device.set_colour_patterns(deref(host.record.colour_patterns));
+    host.canvas.text.load_font_fallback(host.record.font_index + 1);
+}
+
+} // namespace nuv::grafwin
