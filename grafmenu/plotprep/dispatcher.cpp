@@ -2,6 +2,7 @@
 
 #include "grafmenu/plotprep/frequency/frequency_scatterplot.hpp"
 #include "grafmenu/plotprep/frequency/probability_plot.hpp"
+#include "grafmenu/plotprep/histogram/histograms.hpp"
 #include "grafmenu/plotprep/lines/line_plot.hpp"
 #include "grafmenu/plotprep/lines/line_plot_3d.hpp"
 #include "grafmenu/plotprep/multivariate/icon_plot.hpp"
@@ -29,6 +30,15 @@ PlotFamilyRoutine routine_of_graph(GraphNumber graph) {
     case GraphNumber::BlockPlot: return prep_3d_line_plots;
     case GraphNumber::SquareMatrix:
     case GraphNumber::RectangularMatrix: return prep_matrix_plot;
+    case GraphNumber::BasicHistogram:
+    case GraphNumber::CategorizedHistogram: return prep_histograms;
+    case GraphNumber::BoxPlot:
+    case GraphNumber::BoxWhisker:
+    case GraphNumber::CategorizedBoxPlot: return prep_box_plot;
+    case GraphNumber::PieCount:
+    case GraphNumber::CategorizedPie: return prep_pie_count;
+    case GraphNumber::MultiPatternBar: return prep_multi_pattern_bar;
+    case GraphNumber::Histogram3D: return prep_3d_histograms;
     case GraphNumber::FunctionPlot: return prep_function_plot;
     case GraphNumber::FunctionPlot3D: return prep_function_plot_3d;
     case GraphNumber::SurfaceDataPlot:
@@ -45,6 +55,7 @@ PlotFamilyRoutine routine_of_graph(GraphNumber graph) {
 
 PlotFamilyRoutine routine_of_type(GraphType type) {
     switch (type) {
+    case GraphType::Histograms: return prep_histograms;
     case GraphType::Scatterplots:
     case GraphType::Fitting2D: return prep_scatter_fit;
     case GraphType::LinePlots:

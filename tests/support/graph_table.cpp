@@ -13,10 +13,20 @@ using enum GraphNumber;
 // clang-format off
 constexpr GraphRecipe recipes[] = {
     // basic plots
+    {BasicHistogram,          "iris",     "p 1 Enter 1 Enter Enter Enter"},
 
     {BasicScatterplot,        "iris",     "p 2 Enter x 3 Enter y 4 Enter Enter Enter"},
+    {BoxPlot,                 "iris",     "p 3 Enter x 5 Enter y 3 Enter Enter Enter"},
+    {BoxWhisker,              "ozone",    "p 4 Enter x 5 Enter y 2 Enter Enter Enter"},
 
     // histograms
+    {Histogram,               "ozone",    "h 1 Enter 3 Enter Enter Enter"},
+    {SmoothedHistogram,       "iris",     "h 2 Enter 3 Enter Enter Enter"},
+    {CumulativeHistogram,     "ozone",    "h 3 Enter 3 Enter Enter Enter"},
+    {MultipleHistogram,       "iris",     "h 4 Enter '1-3' Enter Enter Enter"},
+    {DoubleYHistogram,        "iris",     "h 5 Enter l 2 Enter r 3 Enter Enter Enter"},
+    {HangingBars,             "ozone",    "h 6 Enter 3 Enter Enter Enter"},
+    {NormalObservedHistogram, "ozone",    "h 7 Enter 3 Enter Enter Enter"},
 
     // scatterplots
     {Scatterplot,             "iris",     "s 1 Enter x 3 Enter y 1 Enter Enter e e Enter Enter Enter"},
@@ -45,10 +55,15 @@ constexpr GraphRecipe recipes[] = {
     // multiplots
 
     {CategorizedScatterplot,  "cars",     "m 3 Enter c 7 Enter r 9 Enter x 1 Enter y 2 Enter Enter Enter"},
+    {CategorizedHistogram,    "ozone",    "m 4 Enter c 5 Enter r Esc x 3 Enter Enter Enter"},
+
+    {CategorizedBoxPlot,      "cars",     "m 6 Enter c 9 Enter r Esc x 8 Enter y 2 Enter Enter Enter"},
+    {CategorizedPie,          "cars",     "m 7 Enter c 9 Enter r 8 Enter x 7 Enter Enter Enter"},
 
     // 3D scatterplots
 
     // 3D graphs
+    {Histogram3D,             "iris",     "d 5 Enter x 5 Enter y 3 Enter Enter Enter"},
 
     // 4D graphs
 
@@ -57,6 +72,9 @@ constexpr GraphRecipe recipes[] = {
     // other
     {NormalProbability,       "iris",     "o 1 Enter 2 Enter Enter Enter"},
     {HalfNormalProbability,   "ozone",    "o 2 Enter 2 Enter Enter"},
+    {PieCount,                "iris",     "o 3 Enter 1 Enter Enter Enter"},
+
+    {MultiPatternBar,         "ozone",    "o 5 Enter 3 Enter Enter Enter"},
 
     {Voronoi,                 "cars",     "o 6 Enter x 1 Enter y 5 Enter Enter Enter"},
 };

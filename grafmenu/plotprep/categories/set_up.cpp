@@ -99,6 +99,20 @@ void categ_setup_slots(Preparation& prep, RangePass pass) {
         categ_setup_slot(prep, prep.group_count);
 }
 
+void categ_limit_cells(Preparation& prep) {
+    const auto limits = cell_limits(prep.graph());
+    Slot& slot = prep.plotted().front();
+    const int most = limits ? limits->cells / cell_count(prep.groups()) : slot.categories.count();
+    if (slot.categories.count() <= most)
+        return;
+    msg_error(prep.console, Message::TooManyCategories);
+    if (most < 2)
+        throw PreparationAbandoned{};
+    slot.rule->mode = TextMode::EqualSteps;
+    slot.rule->count = static_cast<std::uint8_t>(most);
+    slot.categories = categ_equal_steps(prep, slot, most);
+}
+
 Categories categ_equal_steps(const Preparation& prep, const Slot& slot, int count) {
     double narrowest = 0;
     for (const Slot& other : prep.slots)

@@ -12,8 +12,9 @@ ValueRange add_computed_line(Builder2D& graph, int slot, const ComputedLine& lin
     ValueRange range;
     for (int i = 0; i < line.point_count; ++i) {
         const double x = line.first_x + (line.last_x - line.first_x) * i / (line.point_count - 1);
-        series.points[i] = {to_stored(x), to_stored(function(x))};
-        range.include(series.points[i].y);
+        const float y = to_stored(function(x));
+        series.points[i] = line.horizontal ? PointXY{y, to_stored(x)} : PointXY{to_stored(x), y};
+        range.include(y);
     }
     gdoc_plot_set_type(series.plot, {.type = PlotType2D::Line});
     gdoc_plot_set_line(series.plot, {.type = line.type, .width = 0, .colour = line_colour});

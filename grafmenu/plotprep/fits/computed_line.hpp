@@ -15,7 +15,8 @@ struct ComputedLine {
     LineType type = LineType::Solid;
     double first_x = 0;
     double last_x = 0;
-    int point_count = 2; ///< evenly spaced; at least 2
+    int point_count = 2;     ///< evenly spaced; at least 2
+    bool horizontal = false; ///< x and y change places
 };
 
 /// Puts the curve of a function into a slot, and returns the range of its y values.

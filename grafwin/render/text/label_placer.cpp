@@ -16,23 +16,28 @@ int shift_inside(int from, int to, int low, int high) {
 
 void LabelPlacer::draw(Point point, std::string_view label, LabelSide preferred) {
     using enum LabelSide;
-    TextLayer& text = canvas_.text;
-    const Size size{text.width(label), text.height()};
-    // A line's height includes some air above and below the letters, which neighbours may share.
-    const Size slack{-size.height / 8, size.height / 8};
-    for (const LabelSide side : {preferred, Above, Below, Right, Left}) {
-        const Rect box = box_beside(point, size, side);
-        const Rect ink = inset(box, slack);
-        if (label.empty() || std::ranges::any_of(taken_, [&](Rect other) { return overlap(ink, other); }))
-            continue;
-        taken_.push_back(ink);
-        text.set_alignment(HAlign::Left, VAlign::Bottom);
-        text.draw({box.x1, box.y1}, label);
-        return;
-    }
+    const Size size{canvas_.text.width(label), canvas_.text.height()};
+    for (const LabelSide side : {preferred, Above, Below, Right, Left})
+        if (draw_at(corner_beside(point, size, side), label))
+            return;
 }
 
-Rect LabelPlacer::box_beside(Point point, Size size, LabelSide side) const {
+bool LabelPlacer::draw_at(Point corner, std::string_view label) {
+    TextLayer& text = canvas_.text;
+    Rect box = rect_between(corner, corner + Point{text.width(label), text.height()});
+    box = moved(box,
+                {shift_inside(box.x1, box.x2, room_.x1, room_.x2), shift_inside(box.y1, box.y2, room_.y1, room_.y2)});
+    // A line's height includes some air above and below the letters, which neighbours may share.
+    const Rect ink = inset(box, Size{-text.height() / 8, text.height() / 8});
+    if (label.empty() || std::ranges::any_of(taken_, [&](Rect other) { return overlap(ink, other); }))
+        return false;
+    taken_.push_back(ink);
+    text.set_alignment(HAlign::Left, VAlign::Bottom);
+    text.draw({box.x1, box.y1}, label);
+    return true;
+}
+
+Point LabelPlacer::corner_beside(Point point, Size size, LabelSide side) const {
     const int gap = canvas_.lengths().gap_m6;
     Point corner = point - Point{size.width / 2, size.height / 2};
     switch (side) {
@@ -41,9 +46,7 @@ Rect LabelPlacer::box_beside(Point point, Size size, LabelSide side) const {
     case LabelSide::Right: corner.x = point.x + gap; break;
     case LabelSide::Left: corner.x = point.x - gap - size.width; break;
     }
-    const Rect box = rect_between(corner, corner + Point{size.width, size.height});
-    return moved(box,
-                 {shift_inside(box.x1, box.x2, room_.x1, room_.x2), shift_inside(box.y1, box.y2, room_.y1, room_.y2)});
+    return corner;
 }
 
 } // namespace nuv::grafwin

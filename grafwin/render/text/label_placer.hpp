@@ -17,9 +17,11 @@ public:
 
     /// Writes in the current text style, which must be horizontal.
     void draw(Point point, std::string_view label, LabelSide preferred);
+    /// The same at a lower left corner and nowhere else. False when that place is taken, or the label empty.
+    bool draw_at(Point corner, std::string_view label);
 
 private:
-    Rect box_beside(Point point, Size size, LabelSide side) const;
+    Point corner_beside(Point point, Size size, LabelSide side) const;
 
     Canvas& canvas_;
     Rect room_;

@@ -20,6 +20,10 @@ void g2d_draw_line(const PlotView& view);
 void g2d_draw_bars(const PlotView& view);
 /// A range from each point to the partner plot's point at the same place.
 void g2d_draw_ranges(const PlotView& view);
+/// One pie with a slice for each y that is not negative.
+void g2d_draw_pie(const PlotView& view);
+/// A bar for each y, side by side across the frame and each in a fill of its own.
+void g2d_draw_mpatt_bar(const PlotView& view);
 
 /// The line through the points of a bar or range plot, when it is on.
 void g2d_draw_connecting_line(const PlotView& view);

@@ -1,0 +1,159 @@
+#include "common/text/numbers.hpp"
+#include "grafmenu/plotprep/builders/plot_settings.hpp"
+#include "grafmenu/plotprep/histogram/bins.hpp"
+#include "grafmenu/plotprep/histogram/category_graph.hpp"
+#include "grafmenu/plotprep/histogram/histograms.hpp"
+#include "grafmenu/plotprep/labels/names.hpp"
+#include "grafmenu/plotprep/scatter/outliers.hpp"
+
+namespace nuv::grafmenu {
+namespace {
+
+constexpr int outline_colour = 1;
+constexpr std::string_view mean_legend = " Mean    ";
+
+/// What the user's coefficient multiplies to give half the length of an interval.
+enum class Spread { Deviation, Error, Constant };
+
+double spread_of(const Moments& box, Spread spread) {
+    switch (spread) {
+    case Spread::Deviation: return box.standard_deviation();
+    case Spread::Error: return std::sqrt(box.variance() / box.weight());
+    case Spread::Constant: break;
+    }
+    return 1;
+}
+
+std::string prep_whisker_legend(Spread spread, float coefficient) {
+    const std::string plus_minus = "\xF1";
+    const std::string number =
+        numconv_put_real(coefficient, {.width = 5, .decimals = 3, .bare_integers = true, .unpadded = true});
+    if (spread == Spread::Constant)
+        return plus_minus + number;
+    if (coefficient == 1)
+        return plus_minus + (spread == Spread::Deviation ? "Std.Dev." : "Std.Err.");
+    return plus_minus + number + (spread == Spread::Deviation ? "*SD" : "*SE");
+}
+
+/// An interval round each mean. It takes two slots, one for the upper ends and one for the lower.
+struct Interval {
+    Spread spread;
+    int slot, lower_slot;
+    double width; ///< In categories.
+    BarStyle style;
+};
+
+/// Writes the description of a box plot whose moments are known.
+class BoxLayout {
+public:
+    BoxLayout(const Preparation& prep, std::span<const Moments> boxes, GraphDescription& description)
+        : prep_(prep), boxes_(boxes), graph_(prep, description), style_(prep.options.box_style),
+          coefficient_(prep.options.interval_value.value_or(1)) {}
+
+    void lay_out() {
+        if (style_ > BoxStyle::Lines)
+            add_columns();
+        else
+            add_boxes();
+        if (prep_.options.outliers_level.is_set())
+            values_.include(
+                prep_mark_outliers(prep_, {.moments = boxes_, .horizontal = graph_.horizontal}, graph_.builder));
+        add_axes();
+    }
+
+private:
+    /// The standard deviation round the standard error round the mean.
+    void add_boxes() {
+        const bool whiskers = style_ == BoxStyle::Lines;
+        PlotRecord2D& outer = add_interval({.spread = Spread::Deviation,
+                                            .slot = 0,
+                                            .lower_slot = 4,
+                                            .width = 0.7,
+                                            .style = whiskers ? BarStyle::Line : BarStyle::Box});
+        style_first_plot(outer, whiskers);
+
+        PlotRecord2D& inner =
+            add_interval({.spread = Spread::Error, .slot = 1, .lower_slot = 3, .width = 0.8, .style = BarStyle::Box});
+        gdoc_plot_set_fill(inner, {.area = true, .pattern = whiskers ? hollow_pattern : 3, .colour = outline_colour});
+
+        PlotRecord2D& means = add_heights(2, mean_legend, Spread::Constant, 0);
+        gdoc_plot_set_type(means, {.type = PlotType2D::Scatter});
+        gdoc_plot_set_marker(means, {.type = MarkerType::FilledSquare, .size = 5, .colour = outline_colour});
+    }
+
+    /// A column up to the mean, with one interval round its top.
+    void add_columns() {
+        const bool whiskers = prep_.graph() == GraphNumber::BoxWhisker;
+        PlotRecord2D& means = add_heights(0, mean_legend, Spread::Constant, 0);
+        gdoc_plot_set_type(means, {.type = graph_.bar_type(), .bar_style = BarStyle::Box, .width = width_of(0.8)});
+        style_first_plot(means, whiskers);
+
+        const Spread spread = style_ == BoxStyle::ColumnsSd   ? Spread::Deviation
+                              : style_ == BoxStyle::ColumnsSe ? Spread::Error
+                                                              : Spread::Constant;
+        add_interval({.spread = spread,
+                      .slot = 1,
+                      .lower_slot = 2,
+                      .width = 0.35,
+                      .style = whiskers ? BarStyle::Line : BarStyle::Box});
+    }
+
+    static void style_first_plot(PlotRecord2D& plot, bool whiskers) {
+        if (whiskers)
+            gdoc_plot_set_line(plot, {.colour = outline_colour});
+        else
+            gdoc_plot_set_fill(plot, {.area = true, .pattern = hollow_pattern, .colour = outline_colour});
+    }
+
+    PlotRecord2D& add_interval(const Interval& interval) {
+        const std::string legend = prep_whisker_legend(interval.spread, coefficient_);
+        PlotRecord2D& plot = add_heights(interval.slot, legend, interval.spread, coefficient_);
+        gdoc_plot_set_type(plot, {.type = graph_.range_type(),
+                                  .bar_style = interval.style,
+                                  .width = width_of(interval.width),
+                                  .partner = interval.lower_slot});
+        gdoc_plot_set_line(plot, {.type = LineType::Solid, .colour = outline_colour});
+        add_heights(interval.lower_slot, "", interval.spread, -coefficient_);
+        return plot;
+    }
+
+    /// A series that lies a multiple of a spread above each mean.
+    PlotRecord2D& add_heights(int slot, std::string_view legend, Spread spread, double multiple) {
+        std::vector<double> heights;
+        for (const Moments& box : boxes_)
+            heights.push_back(box.weight() > 0 ? box.mean() + multiple * spread_of(box, spread) : missing_value);
+        values_.include(range_of(heights));
+        return graph_.add_series(slot, {.name = legend}, heights).plot;
+    }
+
+    float width_of(double categories) const { return to_stored(categories * graph_.categories.step()); }
+
+    void add_axes() {
+        const Slot& by = prep_.plotted().front();
+        const ScaleRecord heights = linear_scale(axis_nice_scale(range_widen(values_, 0.05)));
+        graph_.name_heights(var_name_from_letter(prep_, prep_.slots.back()));
+        if (has_box_categories(prep_)) {
+            graph_.name_categories(var_name_from_letter(prep_, by));
+            graph_.set_axes(category_axis(prep_, by, Spacing::ByValue), heights);
+        } else {
+            graph_.set_axes({.scale = linear_scale({.start = -1, .end = 1, .step = 1})}, heights);
+            graph_.builder.axis(graph_.category_axis_id()).values_mode = ValuesMode::Off;
+        }
+    }
+
+    const Preparation& prep_;
+    const std::span<const Moments> boxes_;
+    CategoryGraph graph_;
+    const BoxStyle style_;
+    const float coefficient_;
+    ValueRange values_;
+};
+
+} // namespace
+
+void prep_box_plot(Preparation& prep, GraphDescription& description) {
+    const std::vector<Moments> boxes = prep_box_moments(prep);
+    BoxLayout(prep, boxes, description).lay_out();
+}
+
+} // namespace nuv::grafmenu

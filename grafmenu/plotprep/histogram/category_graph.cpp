@@ -1,0 +1,77 @@
+#include "grafmenu/plotprep/histogram/category_graph.hpp"
+
+#include "grafmenu/plotprep/builders/plot_settings.hpp"
+#include "grafmenu/plotprep/categories/cells.hpp"
+#include "grafmenu/plotprep/categories/panels.hpp"
+
+namespace nuv::grafmenu {
+namespace {
+
+/// Colour 1, that of the outlines, is passed over.
+float fill_of_category(int index) {
+    return category_fill_code(2 + index + index / (colour_count - 1));
+}
+
+} // namespace
+
+CategoryGraph::CategoryGraph(const Preparation& prep, GraphDescription& description)
+    : builder(description.begin_2d(prep.request.font_number)), titles(prep, builder),
+      categories(prep.plotted().front().categories),
+      horizontal(prep.request.offered(Option::Orientation) &&
+                 prep.options.orientation == OrientationChoice::Horizontal),
+      prep_(prep) {
+    builder.set_orientation(horizontal);
+    titles.add_standard();
+    lay_out_panels(prep, builder);
+}
+
+Series CategoryGraph::add_series(int slot, SeriesOptions options, std::span<const double> heights, double shift) {
+    options.point_count = static_cast<int>(heights.size());
+    options.with_codes = options.with_codes || (slot == 0 && prep_.group_count > 0);
+    const Series series = builder.create_series(slot, options);
+    for (int cell = 0; cell < options.point_count; ++cell) {
+        const float place = to_stored(categories.centre(cell % categories.count()) + shift);
+        const float height = std::isnan(heights[cell]) ? missing_value : to_stored(heights[cell]);
+        series.points[cell] = horizontal ? PointXY{height, place} : PointXY{place, height};
+    }
+    write_codes(series.codes);
+    return series;
+}
+
+/// A category has the same fill in every panel.
+void CategoryGraph::write_codes(std::span<PointXY> codes) const {
+    for (int cell = 0; cell < std::ssize(codes); ++cell)
+        codes[cell] = {fill_of_category(cell % categories.count()),
+                       panel_code(prep_.groups(), cell / categories.count())};
+}
+
+void CategoryGraph::set_axes(const CategoryAxis& across, const ScaleRecord& heights) {
+    const AxisId axis = category_axis_id();
+    gdoc_axis_set_ticks(
+        builder.axis(axis),
+        {.major_size = 2, .major_kind = TickKind::Inside, .minor_size = 1, .minor_kind = TickKind::Off});
+    place_axis_labels(builder, axis, across.labels);
+    builder.axis(axis).value_format = across.value_format;
+    builder.scale(axis) = across.scale;
+    builder.scale(horizontal ? AxisId::LowerX : AxisId::LeftY) = heights;
+    builder.scale(AxisId::RightY) = builder.scale(AxisId::LeftY);
+}
+
+void CategoryGraph::name_categories(std::string_view title) {
+    const AxisTitleItems items = axis_title_items(prep_);
+    builder.set_title(horizontal ? items.y : items.x, title);
+}
+
+void CategoryGraph::name_heights(std::string_view title) {
+    const AxisTitleItems items = axis_title_items(prep_);
+    builder.set_title(horizontal ? items.x : items.y, title);
+}
+
+ValueRange range_of(std::span<const double> heights) {
+    ValueRange range;
+    for (const double height : heights)
+        range.include(to_stored(height));
+    return range;
+}
+
+} // namespace nuv::grafmenu

@@ -1,0 +1,47 @@
+#include "common/graph/cases.hpp"
+#include "grafwin/render/flat/plots/case_fills.hpp"
+#include "grafwin/render/flat/plots/plots.hpp"
+#include "grafwin/render/text/label_placer.hpp"
+#include "grafwin/render/text/number_text.hpp"
+
+namespace nuv::grafwin {
+namespace {
+
+std::string caption_of(const PlotView& view, const PlotPoint& point) {
+    switch (view.plot.figures.mode) {
+    case FiguresMode::OnlyY:
+    case FiguresMode::XY: return format_number(point.y);
+    case FiguresMode::Labels: return case_label_text(view.graph, point.index);
+    default: return {};
+    }
+}
+
+} // namespace
+
+void g2d_draw_mpatt_bar(const PlotView& view) {
+    const Rect area = view.panel.frame.data_area();
+    const int places = std::max<int>(view.panel.cases ? view.panel.cases->count : view.plot.used_count.get(), 1);
+    const auto edge = [&](int place) { return area.x1 + width_of(area) * place / places; };
+
+    CaseFills fills(view);
+    std::vector<std::pair<Point, std::string>> captions;
+    int place = 0;
+    for (const PlotPoint& point : view.points) {
+        if (!view.y.contains(point.y))
+            continue;
+        const Rect bar{edge(place), area.y1, edge(place + 1), view.y.to_device(point.y)};
+        ++place;
+        if (const std::optional<CaseFill> fill = fills.take(point.index)) {
+            view.canvas.device.set_fill(fill->style);
+            view.canvas.device.box(bar);
+            captions.emplace_back(Point{centre_of(bar).x, bar.y2}, caption_of(view, point));
+        }
+    }
+
+    view.canvas.text.set_style(view.plot.figures.style);
+    LabelPlacer labels(view.canvas, view.panel.frame.inside());
+    for (const auto& [top, caption] : captions)
+        labels.draw(top, caption, LabelSide::Above);
+}
+
+} // namespace nuv::grafwin
