@@ -8,7 +8,9 @@ namespace nuv::grafwin {
 KeyCode show_help_window(const DialogScreen& screen, HelpTopic topic, std::optional<Point> top_left) {
     const std::span<const std::string_view> lines = help_text(topic).lines;
     const Point lower_right = Point{screen.device.bounds().x2, 0} + screen.at(-63, 12);
-    Dialog text(screen, {.lines = {lines.begin(), lines.end()}, .top_left = top_left.value_or(lower_right)});
+    Dialog text(screen, {.lines = {lines.begin(), lines.end()},
+                         .top_left = top_left.value_or(lower_right),
+                         .frame = DialogFrame::None});
     return text.run().key;
 }
 

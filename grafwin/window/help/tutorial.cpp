@@ -44,7 +44,7 @@ MarkupLines read_help_section(std::string_view contents, int page) {
         const std::string_view line = take_line(contents);
         if (str_skip_blanks(line).starts_with(".end"))
             break;
-        lines.emplace_back(line.empty() ? " " : line);
+        lines.push_back(std::string(line) + ' ');
     }
     return lines;
 }

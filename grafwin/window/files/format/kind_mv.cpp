@@ -35,10 +35,12 @@ bool is_valid(GraphMv& graph) {
            graph.variable_count <= GraphMv::max_variables && graph.case_label_count <= max_case_labels;
 }
 
+/// The editor takes any number for a feature's variable. One that names no variable means none.
 FarPtr<ChernoffFeatures> read_features(GraphReader& in, int variable_count) {
-    const auto features = in.read<ChernoffFeatures>();
-    for (const ChernoffFeature& feature : features)
-        require_valid(feature.variable >= 0 && feature.variable <= variable_count);
+    auto features = in.read<ChernoffFeatures>();
+    for (ChernoffFeature& feature : features)
+        if (feature.variable < 0 || feature.variable > variable_count)
+            feature.variable = 0;
     return in.arena.add_low(features);
 }
 
