@@ -49,6 +49,12 @@ constexpr GraphRecipe recipes[] = {
     {FunctionPlot,            "cars",     "f 9 Enter f 'y=50+40*sin(x/5)*exp(-x/50)' Enter Enter"},
 
     // 3D fitting
+    {LinearFit3D,             "cars",     "t 1 Enter Enter Enter"},
+    {QuadraticFit3D,          "ozone",    "t 2 Enter x 1 Enter y 3 Enter z 2 Enter Enter Enter"},
+    {LeastSquaresFit3D,       "volcano",  "t 3 Enter Enter p t '0.1' Enter Enter"},
+    {NegExpFit3D,             "volcano",  "t 4 Enter Enter p c Enter"},
+    {SplineFit3D,             "volcano",  "t 5 Enter Enter p t '0.1' Enter Enter"},
+    {FunctionPlot3D,          "cars",     "t 6 Enter f 'z=50+40*sin(x/12)*cos(y/16)' Enter Enter"},
 
     // icon plots
 
@@ -61,11 +67,24 @@ constexpr GraphRecipe recipes[] = {
     {CategorizedPie,          "cars",     "m 7 Enter c 9 Enter r 8 Enter x 7 Enter Enter Enter"},
 
     // 3D scatterplots
+    {Scatterplot3D,           "iris",     "c 1 Enter Enter Enter"},
+    {MultipleScatterplot3D,   "iris",     "c 2 Enter x 1 Enter y 2 Enter z '3-4' Enter Enter Enter"},
+    {SpacePlot,               "cars",     "c 3 Enter Enter Enter"},
+    {MultipleSpacePlot,       "iris",     "c 4 Enter x 1 Enter y 2 Enter z '3-4' Enter Enter Enter"},
+    {SpectralPlot,            "ozone",    "c 5 Enter x 1 Enter y 3 Enter z 2 Enter Enter Enter"},
+    {SpikesPlot,              "ozone",    "c 6 Enter x 1 Enter y 3 Enter z 2 Enter Enter d '40' Enter Enter"},
 
     // 3D graphs
+    {SurfaceDataPlot,         "volcano",  "d 3 Enter Enter f f f Enter Enter"},
+    {SurfaceFunctionPlot,     "cars",     "d 4 Enter Enter f 'z=60*x+3000/y-150' Enter Enter"},
     {Histogram3D,             "iris",     "d 5 Enter x 5 Enter y 3 Enter Enter Enter"},
+    {TracePlot,               "airline",  "d 6 Enter x 3 Enter y 2 Enter z 1 Enter Enter Enter"},
+    {MultipleTracePlot,       "anscombe", "d 7 Enter x 1 Enter y 2 Enter z '4 6' Enter Enter Enter"},
+    {ContourPlot,             "volcano",  "d 8 Enter Enter f f f Enter Enter"},
 
     // 4D graphs
+    {Scatterplot4D,           "cars",     "x 1 Enter c 9 Enter x 1 Enter y 2 Enter z 3 Enter Enter Enter"},
+    {SurfacePlot4D,           "cars",     "x 2 Enter c 9 Enter x 1 Enter y 2 Enter z 3 Enter Enter Enter"},
 
     // sequential
 

@@ -15,6 +15,8 @@ void draw_by_type(const PlotView& view) {
         g2d_draw_ranges(view);
     else if (is_bar_type(type))
         g2d_draw_bars(view);
+    else if (type == PlotType2D::Voronoi)
+        voronoi_draw(view);
     else if (type == PlotType2D::Pie)
         g2d_draw_pie(view);
     else if (type == PlotType2D::MpattBar)

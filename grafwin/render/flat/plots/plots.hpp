@@ -20,6 +20,8 @@ void g2d_draw_line(const PlotView& view);
 void g2d_draw_bars(const PlotView& view);
 /// A range from each point to the partner plot's point at the same place.
 void g2d_draw_ranges(const PlotView& view);
+/// The points, and the borders of the region that is nearest to each.
+void voronoi_draw(const PlotView& view);
 /// One pie with a slice for each y that is not negative.
 void g2d_draw_pie(const PlotView& view);
 /// A bar for each y, side by side across the frame and each in a fill of its own.

@@ -1,0 +1,27 @@
+#include "grafwin/render/device/progress_box.hpp"
+#include "grafwin/render/flat/plots/plots.hpp"
+#include "grafwin/render/flat/plots/tessellation.hpp"
+
+namespace nuv::grafwin {
+namespace {
+
+std::vector<VoronoiEdge> tessellate(const PlotView& view) {
+    const std::vector<PlotPoint> shown = view.points_in_window();
+    if (shown.empty())
+        return {};
+    const std::vector<RealPoint> points(shown.begin(), shown.end());
+    const DataWindow window{.low = {view.x.min(), view.y.min()}, .high = {view.x.max(), view.y.max()}};
+    ProgressBox progress(view.canvas);
+    progress.begin({.steps = static_cast<int>(points.size())});
+    return voronoi_edges(points, window, [&](int done) { progress.check_abort(done); });
+}
+
+} // namespace
+
+void voronoi_draw(const PlotView& view) {
+    for (const VoronoiEdge& edge : tessellate(view))
+        view.draw_line(std::array{view.to_device(edge.from), view.to_device(edge.to)}, view.plot.line);
+    g2d_draw_points(view);
+}
+
+} // namespace nuv::grafwin
