@@ -39,7 +39,7 @@ std::string case_label_text(const GraphMv& graph, int index) {
 }
 
 std::string numbered_case_caption(int number) {
-    return " Case # " + std::to_string(number);
+    return std::string(case_caption_prefix) + std::to_string(number);
 }
 
 } // namespace nuv

@@ -15,7 +15,8 @@ std::string case_label_text(const Graph2D& graph, int index);
 std::string case_label_text(const Graph3D& graph, int index);
 std::string case_label_text(const GraphMv& graph, int index);
 
-/// What stands under the icon of a case that has no label.
+/// What stands under the icon of a case that has no label: this prefix and its number.
+inline constexpr std::string_view case_caption_prefix = " Case # ";
 std::string numbered_case_caption(int number);
 
 } // namespace nuv

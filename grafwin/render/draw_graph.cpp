@@ -2,6 +2,7 @@
 
 #include "grafwin/render/device/scoped.hpp"
 #include "grafwin/render/flat/graph_2d.hpp"
+#include "grafwin/render/multivariate/graph_mv.hpp"
 
 namespace nuv::grafwin {
 
@@ -19,8 +20,7 @@ void draw_graph(const GraphContext& graph) {
     case GraphFamily::Graph3D: // Not connected yet: g3d_show.
         break;
 
-    case GraphFamily::Multivariate: // Not connected yet: gmv_show.
-        break;
+    case GraphFamily::Multivariate: gmv_show(graph); break;
 
     case GraphFamily::Page: break;
     }

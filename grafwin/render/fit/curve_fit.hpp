@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grafwin/render/fit/polynomial.hpp"
+#include "platform/machine/memory.hpp"
 #include "records/shared_record.hpp"
 
 #include <vector>

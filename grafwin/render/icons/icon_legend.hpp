@@ -1,0 +1,21 @@
+#pragma once
+
+#include "grafwin/render/canvas.hpp"
+#include "grafwin/render/multivariate/coded_variable.hpp"
+
+namespace nuv::grafwin {
+
+/// The legend of an icon graph: its heading, and then the entries that follow it as on a line of text.
+using IconLegend = std::vector<std::string>;
+
+/// Names the variable of each feature that has one.
+IconLegend face_legend(const ChernoffFeatures& features, std::span<const CodedVariable> variables);
+
+/// Names the variables of the other icons, which come in the order that they are shown in.
+IconLegend position_legend(IconType type, std::span<const CodedVariable* const> shown);
+
+/// Writes a legend at the bottom of an area, on as many lines as it takes, and returns what is left above it.
+/// Ends the program with `ErrorNumber::IconsFonts` when nothing is.
+Rect draw_icon_legend(TextLayer& text, const IconLegend& legend, TextStyle style, Rect area);
+
+} // namespace nuv::grafwin

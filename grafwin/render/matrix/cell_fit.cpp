@@ -1,0 +1,46 @@
+#include "grafwin/render/device/progress_box.hpp"
+#include "grafwin/render/fit/curve_fit.hpp"
+#include "grafwin/render/matrix/cells.hpp"
+
+#include <cmath>
+
+namespace nuv::grafwin {
+namespace {
+
+/// Everything is in codes. A polynomial goes on for one range of its data, a smoothing fit across the whole cell.
+FittedCurve fit_in_codes(const MatrixCell& cell, std::span<const CodePair> pairs) {
+    constexpr double side = MvVariable::max_code;
+    ProgressBox box(cell.canvas);
+    box.begin({.steps = curve_steps});
+    return fit_curve(std::vector<RealPoint>(pairs.begin(), pairs.end()), fit_setup(cell.record.gmv.fit, cell.record),
+                     {.x = {0, side},
+                      .spline_units = {side, 8 * side},
+                      .polynomial_overhang = 1,
+                      .smoothing_overhang = side,
+                      .weight_unit = 1,
+                      .weight_reach = side,
+                      .progress = [&](int step) { box.check_abort(step); }});
+}
+
+} // namespace
+
+ErrorNumber gmv_cell_fit(const MatrixCell& cell, std::span<const CodePair> pairs) {
+    const MatrixFit& fit = cell.record.gmv.fit;
+    if (fit.type == FitType::Off)
+        return ErrorNumber::None;
+    const FittedCurve curve = fit_in_codes(cell, pairs);
+
+    std::vector<std::vector<Point>> pieces(1);
+    for (const RealPoint point : curve.points) {
+        if (std::isfinite(point.y))
+            pieces.back().push_back(cell.to_device(point));
+        else if (!pieces.back().empty())
+            pieces.emplace_back();
+    }
+    cell.canvas.device.set_line_style(fit.line);
+    for (const std::vector<Point>& piece : pieces)
+        cell.canvas.device.polyline(piece);
+    return curve.error;
+}
+
+} // namespace nuv::grafwin

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "grafwin/render/canvas.hpp"
+#include "grafwin/render/multivariate/coded_variable.hpp"
+
+/// What the cells of a matrix graph show.
+namespace nuv::grafwin {
+
+/// One cell. The device is clipped to it, and the text style is that of the variables' names.
+struct MatrixCell {
+    Canvas& canvas;
+    const SharedRecord& record;
+    Rect box;
+
+    /// The place of two codes: 0 is the left or the lower edge, and `MvVariable::max_code` the opposite one.
+    Point to_device(RealPoint codes) const {
+        return {box.x1 + float_to_offset(codes.x * width_of(box) / MvVariable::max_code),
+                box.y1 + float_to_offset(codes.y * height_of(box) / MvVariable::max_code)};
+    }
+};
+
+/// The codes that a case has of a cell's two variables.
+struct CodePair : RealPoint {
+    int index; ///< Of the case.
+};
+
+/// The pairs of the cases that have both values.
+std::vector<CodePair> code_pairs(const CodedVariable& x, const CodedVariable& y);
+
+/// The pairs as markers, as a line or as columns.
+void gmv_matrix_pair_cell(const MatrixCell& cell, std::span<const CodePair> pairs);
+
+/// The graph's fitted function, if it has one. The error tells why a polynomial or a smoothing fit shows no curve.
+ErrorNumber gmv_cell_fit(const MatrixCell& cell, std::span<const CodePair> pairs);
+
+/// A variable's name, and its histogram if the graph has those.
+void gmv_matrix_variable_cell(const MatrixCell& cell, const CodedVariable& variable);
+
+/// A text in the middle of a cell, unless the cell is too low for it.
+void gmv_matrix_centred_text(const MatrixCell& cell, const std::string& words);
+
+} // namespace nuv::grafwin
