@@ -95,6 +95,11 @@ std::vector<std::string> directories_to_try(const DeviceSetupState& state) {
     return directories;
 }
 
+/// A line end or an end-of-file mark in a value would make it more than one line's value.
+bool has_control_character(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](unsigned char character) { return character < ' '; });
+}
+
 } // namespace
 
 CgiConfig::CgiConfig(std::string_view text) {
@@ -191,7 +196,7 @@ ConfigChange CgiConfig::set_key(std::string_view key, std::string_view value) {
     const auto setting = get(key);
     if (setting ? str_equal_ignoring_case(setting->value, value) : value.empty())
         return ConfigChange::Unchanged;
-    if (setting && setting->is_fixed)
+    if ((setting && setting->is_fixed) || has_control_character(value))
         return ConfigChange::Refused;
 
     const auto has_key = [&](const Line& line) {

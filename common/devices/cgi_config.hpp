@@ -51,7 +51,8 @@ public:
     std::optional<ConfigSetting> get(std::string_view key) const;
     /// The values of all the file's lines with a key.
     std::vector<std::string> values_in_file(std::string_view key) const;
-    /// Gives a key a value; an empty value removes it. Refused when another value is fixed.
+    /// Gives a key a value; an empty value removes it. Refused when another value is fixed, or this one holds a control
+    /// character.
     ConfigChange set_key(std::string_view key, std::string_view value);
 
     /// The registry of drivers, in the order in which they are offered. `cgicfg_load_devices` fills it.

@@ -23,4 +23,15 @@ bool envfile_read(std::string_view name, PageOptions& page_options, ColourPatter
     return true;
 }
 
+ErrorNumber envfile_write(std::string_view name, const PageOptions& page_options,
+                          const ColourPatternTable& colour_patterns, const DeviceChoices& devices) {
+    const EnvFile contents{style_file_signature, EnvFile::kind_letter, page_options, colour_patterns, devices};
+    auto file = machine::File::replace(name);
+    if (!file)
+        return ErrorNumber::CreateFile;
+    if (failed(file->write(machine::bytes_of(contents))) || failed(file->close()))
+        return ErrorNumber::WriteFile;
+    return ErrorNumber::None;
+}
+
 } // namespace nuv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codes/error_number.hpp"
 #include "common/devices/device_set.hpp"
 
 namespace nuv {
@@ -16,5 +17,9 @@ inline constexpr ColourPatternTable default_colour_patterns{0, 1, 8, 19, 13, 6, 
 /// changed, when the file is missing, short or of another kind; nobody tells the user which.
 bool envfile_read(std::string_view name, PageOptions& page_options, ColourPatternTable& colour_patterns,
                   DeviceChoices& devices);
+
+/// Writes one. After a failure an existing file is as it was.
+[[nodiscard]] ErrorNumber envfile_write(std::string_view name, const PageOptions& page_options,
+                                        const ColourPatternTable& colour_patterns, const DeviceChoices& devices);
 
 } // namespace nuv

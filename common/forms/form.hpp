@@ -36,6 +36,7 @@ struct FormSpec {
     HotKeys hot_keys = HotKeys::Move;
     KeyCallback on_key;     ///< Sees each key before the kit's hook and the default keys.
     FormCallback on_change; ///< The current field's value has changed; the new value is stored already.
+    FormCallback on_enter;  ///< The cursor has come to a field.
     FormCallback on_leave;  ///< The cursor leaves the current field, or the form ends on it.
     FormCallback on_draw;   ///< Draws what the mark-up cannot, after the text and before the fields.
 };

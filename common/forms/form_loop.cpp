@@ -52,6 +52,8 @@ std::optional<int> Form::loop() {
         next_.reset();
         scroll_to(current_);
         const Visit visit(this, true);
+        if (spec_.on_enter)
+            spec_.on_enter(*this);
         run_field();
         if (spec_.on_leave)
             spec_.on_leave(*this);

@@ -25,8 +25,10 @@ constexpr ExitCode prepare_exit_code(GraphFamily family) {
     return ExitCode{static_cast<int>(ExitCode::Prepare2D) + static_cast<int>(family)};
 }
 
-/// The code that asks for a family's settings editor.
+/// The code that asks for a family's settings editor. A page has output options only, which the icon editor shows.
 constexpr ExitCode edit_exit_code(GraphFamily family) {
+    if (family == GraphFamily::Page)
+        return ExitCode::EditIcon;
     return ExitCode{static_cast<int>(ExitCode::Edit2D) + static_cast<int>(family)};
 }
 

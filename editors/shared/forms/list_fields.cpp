@@ -54,6 +54,10 @@ Field blank_field() {
     return markable_entry().protect().coloured([](const FormColours& colours, FieldState) { return colours.text; });
 }
 
+Field label_field(std::string_view text) {
+    return blank_field().covered_by([label = std::string(text)] { return std::optional(label); });
+}
+
 Attribute text_colour_of(int graph_colour) {
     return text_colours[static_cast<std::size_t>(graph_colour) % text_colours.size()];
 }

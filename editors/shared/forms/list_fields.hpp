@@ -30,6 +30,9 @@ Field pattern_field(IntegerRef pattern);
 /// An empty, protected field, for a place that has no meaning at present.
 Field blank_field();
 
+/// A protected field that shows a text as if it were part of the form's.
+Field label_field(std::string_view text);
+
 /// The text colour that stands for a graph colour.
 Attribute text_colour_of(int graph_colour);
 

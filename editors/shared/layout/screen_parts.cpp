@@ -4,6 +4,7 @@
 #include "common/text/strings.hpp"
 #include "editors/shared/forms/list_fields.hpp"
 #include "editors/shared/forms/number_fields.hpp"
+#include "platform/machine/code_page.hpp"
 #include "platform/machine/memory.hpp"
 
 namespace nuv::editors {
@@ -53,6 +54,13 @@ struct FormatSwitch {
 };
 
 } // namespace
+
+MarkupLines drawn_lines(std::initializer_list<std::string_view> lines) {
+    MarkupLines converted;
+    for (const std::string_view line : lines)
+        converted.push_back(machine::from_utf8(line));
+    return converted;
+}
 
 std::string heading_bar(std::string_view left, std::string_view right, int width) {
     const int left_width = width - static_cast<int>(right.size()) - 2;

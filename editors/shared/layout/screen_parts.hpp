@@ -10,6 +10,9 @@ namespace nuv::editors {
 inline constexpr std::string_view size_mark = "\xE4";
 inline constexpr std::string_view arrow_keys = "\x1B\x1A\x18\x19";
 
+/// Lines that are drawn in the source with box characters, in the screen's code page.
+MarkupLines drawn_lines(std::initializer_list<std::string_view> lines);
+
 /// A first line in the title colour, with a text at each end.
 std::string heading_bar(std::string_view left, std::string_view right, int width = machine::text_columns);
 

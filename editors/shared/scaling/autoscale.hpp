@@ -24,6 +24,12 @@ std::optional<DataRange> spec3d_data_range(const Graph3D& graph, Axis3D axis);
 [[nodiscard]] Autoscaled axis_autoscale(const Graph2D& graph, AxisId axis, ScaleRecord& scale);
 [[nodiscard]] Autoscaled spec3d_autoscale(const Graph3D& graph, Axis3D axis, ScaleRecord& scale);
 
+/// An automatic Y axis that no plot uses repeats the other one.
+void link_y_scales(const Graph2D& graph);
+
+/// Scales all automatic axes of a 2D graph. Gives the first one that had to be made linear for it.
+[[nodiscard]] std::optional<AxisId> scale_automatic_axes(const Graph2D& graph);
+
 /// Gives a scale another's type, limits and step. Its mode stays.
 void copy_scale_to(const ScaleRecord& from, ScaleRecord& to);
 

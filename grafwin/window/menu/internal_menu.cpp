@@ -101,10 +101,9 @@ private:
         window_.queued = {.code = RequestCode::Print};
     }
 
-    /// A page's output options are those of the icon and matrix editor.
     [[noreturn]] void leave_for_editor(RequestCode screen) {
         window_.record.request = screen;
-        exit_program(edit_exit_code(family_ == GraphFamily::Page ? GraphFamily::Multivariate : family_));
+        exit_program(edit_exit_code(family_));
     }
 
     void general_layout() {

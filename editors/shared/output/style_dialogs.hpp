@@ -1,0 +1,45 @@
+#pragma once
+
+#include "common/devices/env_file.hpp"
+#include "common/forms/form_kit.hpp"
+#include "records/shared_record.hpp"
+
+namespace nuv::editors {
+
+/// The output choices that are saved beside a style.
+struct OutputEnvironment {
+    PageOptions page;
+    ColourPatternTable patterns;
+    DeviceChoices devices;
+};
+
+/// What each device of a set has chosen.
+DeviceChoices choices_of(const DeviceSet& set);
+
+/// The output choices that are in force.
+OutputEnvironment stored_environment(const SharedRecord& record);
+
+/// Saves and retrieves the graph's style together with an output environment of the same name. A file that cannot be
+/// written, and a style that cannot be read, are fatal.
+class StyleDialogs {
+public:
+    StyleDialogs(FormKit& kit, SharedRecord& record);
+
+    /// Asks for a name and writes both files, each unless the user declines to overwrite it.
+    void save_style_and_env(const OutputEnvironment& environment);
+
+    /// Asks for a style and gives it to the graph. The result is its environment, if it has one; a device that the
+    /// file does not name is `OutputKind::Unset` there.
+    std::optional<OutputEnvironment> retrieve_style_and_env();
+
+private:
+    bool ask_name_to_retrieve();
+    std::string name_with(std::string_view extension) const;
+
+    FormKit& kit_;
+    SharedRecord& record_;
+    GraphFamily family_;
+    std::string name_; ///< The last one used.
+};
+
+} // namespace nuv::editors
