@@ -3,6 +3,7 @@
 #include "package/nuv/supervisor/key_names.hpp"
 
 #include <algorithm>
+#include <ostream>
 #include <stdexcept>
 
 namespace nuv::test {
@@ -100,6 +101,10 @@ constexpr GraphRecipe recipes[] = {
 // clang-format on
 
 } // namespace
+
+void PrintTo(const GraphRecipe& recipe, std::ostream* out) {
+    *out << recipe.sample << ": " << recipe.keys;
+}
 
 std::span<const GraphRecipe> graph_table() {
     return recipes;

@@ -15,6 +15,9 @@ struct GraphRecipe {
     std::string_view keys;
 };
 
+/// Names a recipe in the messages of a test.
+void PrintTo(const GraphRecipe& recipe, std::ostream* out);
+
 /// A recipe for each graph, in the order of the menu. The tests of the whole system and the gallery follow them.
 std::span<const GraphRecipe> graph_table();
 const GraphRecipe& recipe_for(GraphNumber graph);
