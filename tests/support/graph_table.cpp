@@ -96,7 +96,7 @@ constexpr GraphRecipe recipes[] = {
 
     {MultiPatternBar,         "ozone",    "o 5 Enter 3 Enter Enter Enter"},
 
-    {Voronoi,                 "cars",     "o 6 Enter x 1 Enter y 5 Enter Enter Enter"},
+    {Voronoi,                 "iris",     "o 6 Enter x 1 Enter y 2 Enter Enter Enter"},
 };
 // clang-format on
 

@@ -147,5 +147,14 @@ TEST_F(SpacePlots, AFitGetsRealCasesFromTheWholeFileAndAllOfARareCategory) {
         ASSERT_EQ(z[i], 2 * x[i] + y[i]);
 }
 
+TEST_F(SpacePlots, NoSelectedCaseGivesAMessage) {
+    use_cloud(20);
+    select("V1>5");
+    for (const GraphNumber number : {Scatterplot3D, TracePlot, SurfacePlot4D}) {
+        expect_message("NO CASES in this subset");
+        EXPECT_FALSE(prepare(number, number == SurfacePlot4D ? two_views : xyz));
+    }
+}
+
 } // namespace
 } // namespace nuv::grafmenu
