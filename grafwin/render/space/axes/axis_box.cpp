@@ -1,0 +1,78 @@
+#include "grafwin/render/space/axes/axis_box.hpp"
+
+#include "grafwin/render/frame/ticks.hpp"
+
+namespace nuv::grafwin {
+namespace {
+
+/// The gridlines at the major ticks of one axis, in the plane through a point. Each has a solid stroke at either end.
+void draw_gridlines(const Scene& scene, Vec3 through, Axis3D axis, Axis3D run) {
+    Device& device = scene.canvas.device;
+    const LineStyle style = scene.graph.options.gridline;
+    const Vec3 stroke = along(run, major_tick_length(scene.graph.axes[axis]));
+    for (const double value : major_ticks(scene.graph.scales[axis])) {
+        const Vec3 from = through.with(axis, scene.space.place(axis, value)).with(run, scene.space.box().low[run]);
+        const Vec3 to = from.with(run, scene.space.box().high[run]);
+        device.set_line_style(style);
+        scene.line(from, to);
+        device.set_line_style(solid_line({.colour = style.colour, .width = style.width}));
+        scene.line(from, from + stroke);
+        scene.line(to, to - stroke);
+    }
+}
+
+void g3d_face_gridlines(const Scene& scene, const Face& face, Vec3 through) {
+    const GridMode mode = scene.graph.wall_grids[face.id];
+    const auto [first, second] = face.axes;
+    if (mode == GridMode::X || mode == GridMode::Both)
+        draw_gridlines(scene, through, first, second);
+    if (mode == GridMode::LeftY || mode == GridMode::Both)
+        draw_gridlines(scene, through, second, first);
+}
+
+void draw_ticks(const Scene& scene, const ScaleLine& scale, std::span<const double> values, TickKind kind,
+                double length) {
+    if (kind == TickKind::Off)
+        return;
+    for (const double value : values) {
+        const double place = scene.space.place(scale.axis, value);
+        scene.line(scale.at(place, kind == TickKind::Inside ? 0 : length),
+                   scale.at(place, kind == TickKind::Outside ? 0 : -length));
+    }
+}
+
+void draw_scale(const Scene& scene, const ScaleLine& scale) {
+    const AxisStyle& style = scene.graph.axes[scale.axis];
+    const ScaleRecord& values = scene.graph.scales[scale.axis];
+    const Box& box = scene.space.box();
+    scene.canvas.device.set_line_style(solid_line(style.line));
+    scene.line(scale.at(box.low[scale.axis]), scale.at(box.high[scale.axis]));
+    if (scene.detail == Detail::Full)
+        draw_ticks(scene, scale, minor_ticks(values), style.minor_kind, minor_tick_length(style));
+    draw_ticks(scene, scale, major_ticks(values), style.major_kind, major_tick_length(style));
+}
+
+} // namespace
+
+void g3d_draw_axis_box(const Scene& scene, BoxPass pass) {
+    const bool front = pass == BoxPass::Front;
+    const PlotType3D type = axis_box_type(scene.graph);
+    const Box& box = scene.space.box();
+    if (type != PlotType3D::Space && type != PlotType3D::Spectral)
+        for (const Face& face : box_faces)
+            if (box.shows(face, scene.space.eye()) == front)
+                g3d_face_gridlines(scene, face, box.corner(face.corners.front()));
+
+    // A spectral plot's planes bring their own X and Z scales.
+    for (const ScaleLine& scale : scale_lines_of(scene.graph, scene.space))
+        if (scale.front == front && (type != PlotType3D::Spectral || scale.axis == Axis3D::Y))
+            draw_scale(scene, scale);
+}
+
+void draw_spectral_frame(const Scene& scene, double y) {
+    g3d_face_gridlines(scene, box_faces[static_cast<std::size_t>(BoxFace::MaxY)], along(Axis3D::Y, y));
+    for (const ScaleLine& scale : spectral_plane_scales(scene.graph, scene.space, y))
+        draw_scale(scene, scale);
+}
+
+} // namespace nuv::grafwin

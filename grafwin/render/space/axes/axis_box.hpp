@@ -1,0 +1,18 @@
+#pragma once
+
+#include "grafwin/render/space/axes/scale_lines.hpp"
+#include "grafwin/render/space/scene.hpp"
+
+/// The lines of the axis box: gridlines, scales and ticks.
+namespace nuv::grafwin {
+
+/// The part of the box that lies behind the data, and the part before them.
+enum class BoxPass { Back, Front };
+
+/// Draws the gridlines and the scales of one pass.
+void g3d_draw_axis_box(const Scene& scene, BoxPass pass);
+
+/// Draws the frame and the gridlines of the spectral plane at a place along Y.
+void draw_spectral_frame(const Scene& scene, double y);
+
+} // namespace nuv::grafwin

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "grafwin/render/space/scene.hpp"
+#include "grafwin/render/text/plane_text.hpp"
+
+/// The values and titles along the scales of a 3D graph. They lie in the planes of the box. In the fixed font, and
+/// where the eye sees a plane nearly edge on, they face the viewer instead.
+namespace nuv::grafwin {
+
+/// A value or a title with its place.
+struct AxisLabel {
+    std::string text;
+    TextStyle style;
+    Heading heading = Heading::Right;
+    std::optional<TextPlane> plane{};   ///< Its base is the text's middle. None for a text that faces the viewer.
+    std::array<RealPoint, 4> corners{}; ///< On the view plane, in order round the text.
+};
+
+/// Places the labels of all scales, with a device unit of text `unit` long. Values that would touch are thinned out.
+std::vector<AxisLabel> lay_axis_labels_out(TextLayer& text, const SharedRecord& record, const BoxSpace& space,
+                                           double unit);
+
+/// Draws what has been placed.
+void draw_axis_labels(const Scene& scene, std::span<const AxisLabel> labels);
+
+} // namespace nuv::grafwin

@@ -1,0 +1,80 @@
+#include "grafwin/render/space/geometry/box_space.hpp"
+
+#include <algorithm>
+#include <numbers>
+
+namespace nuv::grafwin {
+namespace {
+
+Box limits_of(const Graph3D& graph) {
+    Box limits;
+    for (const Axis3D axis : all_axes_3d) {
+        limits.low[axis] = graph.scales[axis].min;
+        limits.high[axis] = graph.scales[axis].max;
+    }
+    return limits;
+}
+
+double positive_or(float value, double otherwise) {
+    return !is_missing_value(value) && value > 0 ? value : otherwise;
+}
+
+Box box_of(const BoxProportions& proportions) {
+    const Vec3 half{positive_or(proportions.x, 1), positive_or(proportions.y, 1), positive_or(proportions.z, 1)};
+    return {-1 * half, half};
+}
+
+} // namespace
+
+ZTransform::ZTransform(const Graph3D& graph)
+    : logarithmic_(graph.scales[Axis3D::Z].logarithmic() && graph.scales[Axis3D::Z].min > 0),
+      minimum_(graph.scales[Axis3D::Z].min), log_of_base_(graph.log_base == AxisLogBase::Ten ? std::numbers::ln10 : 1) {
+}
+
+double ZTransform::height_of(double value) const {
+    return logarithmic_ ? std::log(value <= 0 ? minimum_ : value) / log_of_base_ : value;
+}
+
+double ZTransform::value_of(double height) const {
+    return logarithmic_ ? std::exp(height * log_of_base_) : height;
+}
+
+BoxSpace::BoxSpace(const Graph3D& graph, Vec3 view_point)
+    : z_transform_(graph), scales_(limits_of(graph)), world_(scales_), box_(box_of(graph.proportions)) {
+    world_.low.z = z_transform_.height_of(scales_.low.z);
+    world_.high.z = z_transform_.height_of(scales_.high.z);
+
+    // The eye keeps its place among the data when the floor goes down.
+    const Vec3 centre = 0.5 * (world_.low + world_.high);
+    const Vec3 half = world_.high - centre;
+    if (graph.contour_on && graph.type == PlotType3D::Surface)
+        world_.low.z -= positive_or(graph.floor_drop, 0);
+    for (const Axis3D axis : all_axes_3d) {
+        const double placed = place_linear(axis, centre[axis] + view_point[axis] * half[axis]);
+        eye_[axis] = half[axis] > 0 && std::isfinite(placed) ? placed : view_point[axis];
+    }
+}
+
+bool BoxSpace::contains(Vec3 data) const {
+    return std::ranges::all_of(
+        all_axes_3d, [&](Axis3D axis) { return data[axis] >= scales_.low[axis] && data[axis] <= scales_.high[axis]; });
+}
+
+double BoxSpace::place_linear(Axis3D axis, double value) const {
+    const double range = world_.high[axis] - world_.low[axis];
+    return range > 0 ? std::lerp(box_.low[axis], box_.high[axis], (value - world_.low[axis]) / range) : 0;
+}
+
+double BoxSpace::place(Axis3D axis, double value) const {
+    return place_linear(axis, axis == Axis3D::Z ? z_transform_.height_of(value) : value);
+}
+
+Vec3 BoxSpace::place(Vec3 data) const {
+    return {place(Axis3D::X, data.x), place(Axis3D::Y, data.y), place(Axis3D::Z, data.z)};
+}
+
+double BoxSpace::level(double height) const {
+    return std::clamp(place_linear(Axis3D::Z, height), box_.low.z, box_.high.z);
+}
+
+} // namespace nuv::grafwin

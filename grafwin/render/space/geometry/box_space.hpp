@@ -1,0 +1,53 @@
+#pragma once
+
+#include "grafwin/render/space/geometry/box.hpp"
+#include "records/graph_3d.hpp"
+
+namespace nuv::grafwin {
+
+/// Turns values of Z into heights: the values themselves, or their logarithms.
+class ZTransform {
+public:
+    explicit ZTransform(const Graph3D& graph);
+
+    /// A value without a logarithm counts as the scale's minimum. A missing one stays missing.
+    double height_of(double value) const;
+    double value_of(double height) const;
+
+private:
+    bool logarithmic_;
+    double minimum_;
+    double log_of_base_;
+};
+
+/// The space that a 3D graph is drawn in. The axis box lies round its origin, and reaches as far along each axis as
+/// the graph's proportions say.
+class BoxSpace {
+public:
+    /// The view point is in units where the box reaches from -1 to 1.
+    BoxSpace(const Graph3D& graph, Vec3 view_point);
+
+    const Box& box() const { return box_; }
+    double floor() const { return box_.low.z; }
+    Vec3 eye() const { return eye_; }
+    const ZTransform& z_transform() const { return z_transform_; }
+
+    /// Whether a data point lies within all three scales. One with a missing value does not.
+    bool contains(Vec3 data) const;
+    /// The place of a value along an axis.
+    double place(Axis3D axis, double value) const;
+    Vec3 place(Vec3 data) const;
+    /// The place of a height along Z, kept within the box.
+    double level(double height) const;
+
+private:
+    double place_linear(Axis3D axis, double value) const;
+
+    ZTransform z_transform_;
+    Box scales_; ///< In data units.
+    Box world_;  ///< The same with heights for Z, and with the room for a contour map below them.
+    Box box_;
+    Vec3 eye_;
+};
+
+} // namespace nuv::grafwin

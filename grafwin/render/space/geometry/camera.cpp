@@ -1,0 +1,40 @@
+#include "grafwin/render/space/geometry/camera.hpp"
+
+namespace nuv::grafwin {
+namespace {
+
+/// Seen from straight above or below, Y points to the right.
+Vec3 right_of(Vec3 ahead) {
+    const Vec3 right = cross(ahead, along(Axis3D::Z, 1));
+    return length(right) > 1e-7 ? normalised(right) : along(Axis3D::Y, 1);
+}
+
+} // namespace
+
+Camera::Camera(Vec3 eye)
+    : eye_(eye), ahead_(normalised(-1 * eye)), right_(right_of(ahead_)), up_(cross(right_, ahead_)),
+      distance_(length(eye)) {}
+
+RealPoint Camera::project(Vec3 point) const {
+    constexpr double least_depth = 0.05;
+    const double enlargement = 1 / std::max(1 + dot(ahead_, point) / distance_, least_depth);
+    return {enlargement * dot(right_, point), enlargement * dot(up_, point)};
+}
+
+void ViewBounds::include(RealPoint point) {
+    low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+    high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+}
+
+Viewport::Viewport(const ViewBounds& window, Rect rect)
+    : scale_(std::min(width_of(rect) / (window.high.x - window.low.x),
+                      height_of(rect) / (window.high.y - window.low.y))),
+      origin_{(rect.x1 + rect.x2 - (window.low.x + window.high.x) * scale_) / 2,
+              (rect.y1 + rect.y2 - (window.low.y + window.high.y) * scale_) / 2} {}
+
+Point Viewport::to_device(RealPoint point) const {
+    const RealPoint real = to_real(point);
+    return {float_to_offset(real.x), float_to_offset(real.y)};
+}
+
+} // namespace nuv::grafwin

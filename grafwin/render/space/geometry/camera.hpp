@@ -1,0 +1,48 @@
+#pragma once
+
+#include "grafwin/render/device/geometry.hpp"
+#include "grafwin/render/space/geometry/vector.hpp"
+
+#include <limits>
+
+/// From space to the view plane, and from there to the device.
+namespace nuv::grafwin {
+
+/// An eye that looks at the origin, with Z upwards. The view plane passes through the origin.
+class Camera {
+public:
+    explicit Camera(Vec3 eye);
+
+    Vec3 eye() const { return eye_; }
+    /// Where a point appears on the view plane. One that is not ahead of the eye counts as just ahead of it.
+    RealPoint project(Vec3 point) const;
+
+private:
+    Vec3 eye_, ahead_, right_, up_;
+    double distance_;
+};
+
+/// The smallest rectangle of the view plane round some points.
+struct ViewBounds {
+    static constexpr double far = std::numeric_limits<double>::max();
+    RealPoint low{far, far}, high{-far, -far};
+
+    void include(RealPoint point);
+};
+
+/// Shows a part of the view plane in the middle of a device rectangle, as large as its proportions allow.
+class Viewport {
+public:
+    Viewport(const ViewBounds& window, Rect rect);
+
+    /// The device units per unit of the view plane.
+    double scale() const { return scale_; }
+    RealPoint to_real(RealPoint point) const { return {origin_.x + point.x * scale_, origin_.y + point.y * scale_}; }
+    Point to_device(RealPoint point) const;
+
+private:
+    double scale_;
+    RealPoint origin_;
+};
+
+} // namespace nuv::grafwin

@@ -1,0 +1,90 @@
+#include "grafwin/render/space/plots/data_points.hpp"
+
+#include "common/graph/cases.hpp"
+#include "grafwin/render/text/number_text.hpp"
+#include "platform/machine/memory.hpp"
+
+namespace nuv::grafwin {
+namespace {
+
+int g3d_point_step(Detail detail, int count) {
+    constexpr int preview_points = 100;
+    return detail == Detail::Preview ? std::max((count + preview_points - 1) / preview_points, 1) : 1;
+}
+
+/// The names of the second view's points follow those of the first.
+std::string g3d_point_label(const Graph3D& graph, int slot, const DataPoint& point) {
+    const auto [x, y, z] = point.data;
+    switch (graph.figures) {
+    case FiguresMode3D::OnlyX: return format_number(x);
+    case FiguresMode3D::OnlyY: return format_number(y);
+    case FiguresMode3D::OnlyZ: return format_number(z);
+    case FiguresMode3D::XY: return format_point({x, y});
+    case FiguresMode3D::XZ: return format_point({x, z});
+    case FiguresMode3D::YZ: return format_point({y, z});
+    case FiguresMode3D::XYZ: return format_point({x, y, z});
+    case FiguresMode3D::Labels:
+        return case_label_text(graph, point.index + (graph.second_surface ? slot * plot_at(graph, 0).value_count : 0));
+    default: return {};
+    }
+}
+
+void label_points(const Scene& scene, std::span<const DataPoint> points, int slot) {
+    TextLayer& text = scene.canvas.text;
+    text.set_style(scene.graph.options.figures_style);
+    text.set_alignment(HAlign::Centre, VAlign::Bottom);
+    for (const DataPoint& point : points) {
+        text.draw(scene.to_device(point.place) + Point{0, scene.canvas.lengths().gap_m6},
+                  g3d_point_label(scene.graph, slot, point));
+        scene.check_user_break();
+    }
+}
+
+} // namespace
+
+const Plot3DRecord& plot_at(const Graph3D& graph, int slot) {
+    return deref(graph.plot_records.at(static_cast<std::size_t>(slot)));
+}
+
+std::vector<DataPoint> points_of(const Graph3D& graph, int slot, const BoxSpace& space, Detail detail) {
+    if (slot >= std::ssize(graph.plots()))
+        return {};
+    const Plot3DRecord& plot = plot_at(graph, slot);
+    const int count = plot.value_count;
+    const std::span<const le::f32> x = deref(plot.values[Axis3D::X], count);
+    const std::span<const le::f32> y = deref(plot.values[Axis3D::Y], count);
+    const std::span<const le::f32> z = deref(plot.values[Axis3D::Z], count);
+
+    const int step = g3d_point_step(detail, count);
+    std::vector<DataPoint> points;
+    for (int index = 0; index < count; index += step)
+        if (const Vec3 data{x[index], y[index], z[index]}; space.contains(data))
+            points.push_back({.index = index,
+                              .data = data,
+                              .place = space.place(data),
+                              .follows_gap = points.empty() || points.back().index != index - step});
+    return points;
+}
+
+void mark_points(const Scene& scene, std::span<const DataPoint> points, PointMarking marking) {
+    const Graph3D& graph = scene.graph;
+    const CaseBitSet marked = graph.plots().size() == 1 ? marked_points_of(graph) : CaseBitSet{};
+    std::vector<Point> own, unmarked;
+    for (const DataPoint& point : points)
+        (!marked.bits || case_marked(marked, point.index) ? own : unmarked).push_back(scene.to_device(point.place));
+
+    if (!unmarked.empty())
+        scene.canvas.markers.draw(plot_at(graph, 1).marker, unmarked);
+    scene.canvas.markers.draw(plot_at(graph, marking.marker_slot).marker, own);
+    if (scene.detail == Detail::Full && graph.figures != FiguresMode3D::None)
+        label_points(scene, points, marking.slot);
+    scene.check_user_break();
+}
+
+void draw_z_lines(const Scene& scene, std::span<const DataPoint> points, double level, LineStyle style) {
+    scene.canvas.device.set_line_style(style);
+    for (const DataPoint& point : points)
+        scene.line(point.place.with(Axis3D::Z, level), point.place);
+}
+
+} // namespace nuv::grafwin

@@ -1,0 +1,41 @@
+#include "grafwin/render/space/axes/scale_lines.hpp"
+#include "grafwin/render/space/plots/data_points.hpp"
+#include "grafwin/render/space/plots/plots.hpp"
+
+namespace nuv::grafwin {
+namespace {
+
+void draw_plot(const Scene& scene, PointMarking marking) {
+    const std::vector<DataPoint> points = points_of(scene.graph, marking.slot, scene.space, scene.detail);
+    draw_z_lines(scene, points, base_level(scene.graph, scene.space), plot_at(scene.graph, marking.marker_slot).z_line);
+    mark_points(scene, points, marking);
+}
+
+} // namespace
+
+void g3d_draw_points(const Scene& scene, int view) {
+    if (scene.graph.second_surface)
+        return draw_plot(scene, {.slot = view, .marker_slot = 0});
+    for (int slot = 0; slot < std::ssize(scene.graph.plots()); ++slot)
+        draw_plot(scene, {.slot = slot, .marker_slot = slot});
+}
+
+void g3d_draw_grid_points(const Scene& scene, const HeightGrid& grid) {
+    const Plot3DRecord& plot = plot_at(scene.graph, 0);
+    const double base = base_level(scene.graph, scene.space);
+    scene.canvas.device.set_line_style(plot.z_line);
+    std::vector<Point> tops;
+    for (int column = 0; column < grid.columns; ++column) {
+        for (int row = 0; row < grid.rows; ++row) {
+            if (!grid.has({column, row}))
+                continue;
+            const Vec3 top = node_place(scene, grid, {column, row});
+            scene.line(top.with(Axis3D::Z, base), top);
+            tops.push_back(scene.to_device(top));
+        }
+        scene.check_user_break();
+    }
+    scene.canvas.markers.draw(plot.marker, tops);
+}
+
+} // namespace nuv::grafwin

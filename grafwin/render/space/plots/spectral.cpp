@@ -1,0 +1,25 @@
+#include "grafwin/render/space/axes/axis_box.hpp"
+#include "grafwin/render/space/plots/data_points.hpp"
+#include "grafwin/render/space/plots/plots.hpp"
+
+namespace nuv::grafwin {
+
+void g3d_draw_spectral_planes(const Scene& scene) {
+    const Graph3D& graph = scene.graph;
+    const int planes = std::max<int>(graph.spectral_planes, 1);
+    std::vector<std::vector<DataPoint>> slabs(static_cast<std::size_t>(planes));
+    for (DataPoint point : points_of(graph, 0, scene.space, scene.detail)) {
+        // Rounding must not put a value that lies on the border of two slabs into the lower one.
+        const int plane = cell_at(scene.fractions_of(point.place).y + 1e-9, planes);
+        point.place.y = spectral_plane_place(graph, scene.space, plane);
+        slabs[plane].push_back(point);
+    }
+
+    for (const int plane : far_to_near(planes, scene.fractions_of(scene.space.eye()).y)) {
+        draw_spectral_frame(scene, spectral_plane_place(graph, scene.space, plane));
+        draw_z_lines(scene, slabs[plane], scene.space.floor(), plot_at(graph, 0).z_line);
+        mark_points(scene, slabs[plane], {});
+    }
+}
+
+} // namespace nuv::grafwin

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "grafwin/render/canvas.hpp"
+#include "grafwin/render/space/geometry/box_space.hpp"
+#include "grafwin/render/space/geometry/camera.hpp"
+
+namespace nuv::grafwin {
+
+/// How much of a graph is drawn.
+enum class Detail {
+    Full,
+    Preview, ///< The mini-graph of ROTATE: no texts, and a sample of the data.
+};
+
+/// One view of a 3D graph, fitted into a rectangle. It draws what is given in the box's space.
+struct Scene {
+    Canvas& canvas;
+    const Graph3D& graph;
+    const BoxSpace& space;
+    Camera camera;
+    Viewport viewport;
+    Detail detail;
+
+    Point to_device(Vec3 point) const { return viewport.to_device(camera.project(point)); }
+
+    /// A line in the device's line style.
+    void line(Vec3 from, Vec3 to) const { canvas.device.line(to_device(from), to_device(to)); }
+    /// A filled quadrilateral with a solid outline.
+    void facet(const std::array<Vec3, 4>& corners, FillStyle fill, Pen border) const;
+
+    /// The place in the box that lies at fractions of its X and Y sides, at a level.
+    Vec3 at_fractions(RealPoint fractions, double level) const;
+    /// The reverse, for the plan of any place.
+    RealPoint fractions_of(Vec3 point) const;
+
+    /// As `Canvas::check_user_break`. A preview is over at once, and leaves the keys to ROTATE.
+    void check_user_break() const;
+};
+
+} // namespace nuv::grafwin

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "grafwin/render/text/title_layout.hpp"
+
+namespace nuv::grafwin {
+
+/// The names and symbols of a 3D graph's plots, where it shows raw data.
+Legend points_legend(const GraphContext& graph);
+
+/// The Z titles of a contour plot, with a sample of its lines or with its colours and the values that part them.
+Legend contour_legend(const GraphContext& graph);
+
+} // namespace nuv::grafwin

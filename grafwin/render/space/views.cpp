@@ -1,0 +1,83 @@
+#include "grafwin/render/space/views.hpp"
+
+#include "grafwin/render/space/axes/axis_box.hpp"
+#include "grafwin/render/space/axes/axis_labels.hpp"
+#include "grafwin/render/space/plots/plots.hpp"
+
+namespace nuv::grafwin {
+namespace {
+
+/// The box and its labels, fitted into a rectangle.
+struct Arrangement {
+    Viewport viewport;
+    std::vector<AxisLabel> labels;
+};
+
+Viewport viewport_for(const BoxSpace& space, std::span<const AxisLabel> labels, Rect rect) {
+    const Camera camera(space.eye());
+    ViewBounds window;
+    for (int corner = 0; corner < Box::corner_count; ++corner)
+        window.include(camera.project(space.box().corner(corner)));
+    for (const AxisLabel& label : labels)
+        for (const RealPoint corner : label.corners)
+            window.include(corner);
+    return {window, rect};
+}
+
+/// The labels take room from the box, and so grow relative to it; a few rounds settle that. Labels that would leave
+/// the box too little room are drawn smaller.
+Arrangement g3d_scene_setup(const GraphContext& graph, const BoxSpace& space, Rect rect, Detail detail) {
+    constexpr int rounds = 4;
+    constexpr double least_share_for_box = 0.65;
+    Arrangement fitted{.viewport = viewport_for(space, {}, rect), .labels = {}};
+    const double least_scale = graph.canvas.text.is_fixed() ? 0 : least_share_for_box * fitted.viewport.scale();
+    for (int round = 0; round < rounds && detail == Detail::Full; ++round) {
+        const double unit = 1 / std::max(fitted.viewport.scale(), least_scale);
+        fitted.labels = lay_axis_labels_out(graph.canvas.text, graph.record, space, unit);
+        fitted.viewport = viewport_for(space, fitted.labels, rect);
+    }
+    return fitted;
+}
+
+std::vector<Rect> view_rects(const Graph3D& graph, const ViewOptions& options) {
+    const Rect area = options.area;
+    if (!graph.second_surface)
+        return {area};
+    const int middle = centre_of(area).x;
+    const int gap = options.detail == Detail::Preview ? 100 : 200;
+    return {{area.x1, area.y1, middle - gap, area.y2}, {middle + gap, area.y1, area.x2, area.y2}};
+}
+
+void draw_view(const Scene& scene, std::span<const AxisLabel> labels, int view, Strata& strata) {
+    const auto draw_front = [&] {
+        g3d_draw_axis_box(scene, BoxPass::Front);
+        draw_axis_labels(scene, labels);
+    };
+    if (!strata.skipping())
+        g3d_draw_axis_box(scene, BoxPass::Back);
+    // Whoever steps through the strata needs the scales from the start.
+    if (strata.waits_for_keys())
+        draw_front();
+    g3d_draw_plots(scene, view, strata);
+    draw_front();
+}
+
+} // namespace
+
+void draw_views(const GraphContext& graph, const ViewOptions& options, Strata& strata) {
+    const Graph3D& settings = graph.record.g3d;
+    const BoxSpace space(settings, options.view_point);
+    int view = 0;
+    for (const Rect rect : view_rects(settings, options)) {
+        const Arrangement fitted = g3d_scene_setup(graph, space, rect, options.detail);
+        const Scene scene{.canvas = graph.canvas,
+                          .graph = settings,
+                          .space = space,
+                          .camera = Camera(space.eye()),
+                          .viewport = fitted.viewport,
+                          .detail = options.detail};
+        draw_view(scene, fitted.labels, view++, strata);
+    }
+}
+
+} // namespace nuv::grafwin

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "grafwin/render/space/plots/strata.hpp"
+
+namespace nuv::grafwin {
+
+/// Where a graph is drawn, from where it is seen, and how much of it is shown.
+struct ViewOptions {
+    Rect area;
+    Vec3 view_point;
+    Detail detail = Detail::Full;
+};
+
+/// Draws the axis box and the data of a graph's one view, or of its two side by side.
+void draw_views(const GraphContext& graph, const ViewOptions& options, Strata& strata);
+
+} // namespace nuv::grafwin
