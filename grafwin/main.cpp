@@ -1,3 +1,5 @@
+#include "grafwin/render/space/graph_3d.hpp"
+#include "grafwin/render/space/rotate.hpp"
 #include "grafwin/window/files/file_commands.hpp"
 #include "grafwin/window/help/menu_help.hpp"
 #include "grafwin/window/help/tutorial.hpp"
@@ -29,7 +31,8 @@ WindowCommands window_commands() {
     // select_embedded_graph.
 
     // 3D graphs
-    // Not connected yet: g3d_rotate_view, g3d_redraw_data.
+    commands.g3d_rotate_view = g3d_rotate_view;
+    commands.g3d_redraw_data = g3d_redraw_data;
 
     return commands;
 }

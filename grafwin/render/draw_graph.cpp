@@ -2,6 +2,7 @@
 
 #include "grafwin/render/device/scoped.hpp"
 #include "grafwin/render/flat/graph_2d.hpp"
+#include "grafwin/render/space/graph_3d.hpp"
 #include "grafwin/render/multivariate/graph_mv.hpp"
 
 namespace nuv::grafwin {
@@ -17,8 +18,7 @@ void draw_graph(const GraphContext& graph) {
     switch (family_of(graph.record.graph_kind)) {
     case GraphFamily::Graph2D: g2d_show(graph); break;
 
-    case GraphFamily::Graph3D: // Not connected yet: g3d_show.
-        break;
+    case GraphFamily::Graph3D: g3d_show(graph); break;
 
     case GraphFamily::Multivariate: gmv_show(graph); break;
 

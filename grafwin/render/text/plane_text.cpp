@@ -6,17 +6,6 @@
 namespace nuv::grafwin {
 namespace {
 
-enum class TextSide { Length, Height };
-
-double world_per_unit(const TextLayer& layer, const TextPlane& plane, TextSide side) {
-    const double along = plane.scale.at(plane.along_axis), up = plane.scale.at(plane.up_axis);
-    const Heading direction = layer.direction();
-    if (direction >= Heading::UpRight)
-        return std::hypot(along, up);
-    const bool horizontal = direction == Heading::Right || direction == Heading::Left;
-    return horizontal == (side == TextSide::Length) ? along : up;
-}
-
 double radians_of(Heading direction) {
     const int number = static_cast<int>(direction);
     return (number % 4 * 2 + number / 4) * std::numbers::pi / 4;
@@ -41,14 +30,6 @@ void gtext_draw_3d(TextLayer& layer, const TextPlane& plane, std::string_view te
         };
     };
     layer.draw_placed(text, placement(is_mirrored(placement(1), layer.height()) ? -1 : 1));
-}
-
-double gtext3d_scaled_width(const TextLayer& layer, const TextPlane& plane, std::string_view text) {
-    return layer.width(text) * world_per_unit(layer, plane, TextSide::Length);
-}
-
-double gtext3d_scaled_height(const TextLayer& layer, const TextPlane& plane) {
-    return layer.height() * world_per_unit(layer, plane, TextSide::Height);
 }
 
 } // namespace nuv::grafwin

@@ -23,10 +23,4 @@ using WorldProjection = std::function<RealPoint(const WorldPoint&)>;
 /// Draws a text in perspective, in the current style and alignment. It runs whichever way keeps it from being mirrored.
 void gtext_draw_3d(TextLayer& layer, const TextPlane& plane, std::string_view text, const WorldProjection& project);
 
-/// The length of a text in the plane, in world units.
-double gtext3d_scaled_width(const TextLayer& layer, const TextPlane& plane, std::string_view text);
-
-/// The height of a line in the plane, in world units.
-double gtext3d_scaled_height(const TextLayer& layer, const TextPlane& plane);
-
 } // namespace nuv::grafwin

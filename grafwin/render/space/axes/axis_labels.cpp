@@ -52,8 +52,7 @@ public:
     ScaleLabeller(TextLayer& text, const Graph3D& graph, const BoxSpace& space, const ScaleLine& scale, double unit)
         : text_(text), graph_(graph), space_(space), camera_(space.eye()), scale_(scale), unit_(unit),
           run_(on_view_plane(along(scale.axis, 1))), out_(on_view_plane(along(scale.offset_axis, scale.outward))),
-          normal_(outward_normal()),
-          in_plane_(!text.is_fixed() && std::abs(cross(run_, out_)) >= least_legible_area) {}
+          normal_(outward_normal()), in_plane_(!text.is_fixed() && std::abs(cross(run_, out_)) >= least_legible_area) {}
 
     std::vector<AxisLabel> lay_out(std::span<const TitleItem* const> titles) {
         const AxisStyle& style = graph_.axes[scale_.axis];
@@ -82,7 +81,9 @@ private:
     }
 
     /// Half the length and half the height of a text.
-    RealPoint half_size(std::string_view text) const { return unit_ / 2 * RealPoint(text_.width(text), text_.height()); }
+    RealPoint half_size(std::string_view text) const {
+        return unit_ / 2 * RealPoint(text_.width(text), text_.height());
+    }
 
     /// The first number of a Z scale is left out where it would meet those on the floor.
     std::vector<ValueLabel> values() const {
@@ -143,7 +144,8 @@ private:
 
     void add_title(const TitleItem& title) {
         const bool upright = !in_plane_ && std::abs(run_.y) > 2 * std::abs(run_.x);
-        AxisLabel label{.text = title.text.str(), .style = title.style, .heading = upright ? Heading::Up : Heading::Right};
+        AxisLabel label{
+            .text = title.text.str(), .style = title.style, .heading = upright ? Heading::Up : Heading::Right};
         text_.set_style(label.style, label.heading);
         RealPoint half = half_size(label.text);
         if (upright)
@@ -195,8 +197,9 @@ std::vector<AxisLabel> lay_axis_labels_out(TextLayer& text, const SharedRecord& 
     std::vector<AxisLabel> labels;
     for (const ScaleLine& scale : scale_lines_of(record.g3d, space))
         if (scale.labelled)
-            std::ranges::move(ScaleLabeller(text, record.g3d, space, scale, unit).lay_out(titles_of(record, scale.axis)),
-                              std::back_inserter(labels));
+            std::ranges::move(
+                ScaleLabeller(text, record.g3d, space, scale, unit).lay_out(titles_of(record, scale.axis)),
+                std::back_inserter(labels));
     return labels;
 }
 

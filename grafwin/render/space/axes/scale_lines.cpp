@@ -36,7 +36,7 @@ Axis3D other_level_axis(Axis3D axis) {
 
 /// The ticks of a floor edge lie in the floor, and those of a top edge stand upright.
 ScaleLine edge_scale(const BoxSpace& space, Axis3D axis, int corner) {
-    const Axis3D offset_axis = axis == Z              ? g3d_view_octant(space.eye(), space.box()).across
+    const Axis3D offset_axis = axis == Z               ? g3d_view_octant(space.eye(), space.box()).across
                                : at_maximum(corner, Z) ? Z
                                                        : other_level_axis(axis);
     return {.axis = axis,

@@ -10,14 +10,16 @@ namespace nuv::grafwin {
 /// A line with ticks that crosses the box along one axis.
 struct ScaleLine {
     Axis3D axis;
-    Vec3 through;         ///< Any point of it.
-    Axis3D offset_axis;   ///< What its ticks and values lie along.
-    int outward = 1;      ///< The sign of the direction along that axis that leads away from the data.
-    bool front = false;   ///< It is drawn after the data.
+    Vec3 through;          ///< Any point of it.
+    Axis3D offset_axis;    ///< What its ticks and values lie along.
+    int outward = 1;       ///< The sign of the direction along that axis that leads away from the data.
+    bool front = false;    ///< It is drawn after the data.
     bool labelled = false; ///< It has the values and titles of its axis.
 
     /// Its point at a place along its axis, moved outwards by a distance.
-    Vec3 at(double place, double out = 0) const { return through.with(axis, place) + along(offset_axis, outward * out); }
+    Vec3 at(double place, double out = 0) const {
+        return through.with(axis, place) + along(offset_axis, outward * out);
+    }
 };
 
 /// The type that decides on the scales. Two views always have those of a surface.

@@ -27,8 +27,8 @@ void ViewBounds::include(RealPoint point) {
 }
 
 Viewport::Viewport(const ViewBounds& window, Rect rect)
-    : scale_(std::min(width_of(rect) / (window.high.x - window.low.x),
-                      height_of(rect) / (window.high.y - window.low.y))),
+    : scale_(
+          std::min(width_of(rect) / (window.high.x - window.low.x), height_of(rect) / (window.high.y - window.low.y))),
       origin_{(rect.x1 + rect.x2 - (window.low.x + window.high.x) * scale_) / 2,
               (rect.y1 + rect.y2 - (window.low.y + window.high.y) * scale_) / 2} {}
 

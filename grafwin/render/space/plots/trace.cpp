@@ -15,7 +15,9 @@ Pen trace_pen(const Graph3D& graph, const Plot3DRecord& plot) {
 /// Joins the points, or their shadows on a level.
 void join_points(const Scene& scene, std::span<const DataPoint> points, LineStyle style,
                  std::optional<double> level = {}) {
-    const auto place = [&](const DataPoint& point) { return point.place.with(Axis3D::Z, level.value_or(point.place.z)); };
+    const auto place = [&](const DataPoint& point) {
+        return point.place.with(Axis3D::Z, level.value_or(point.place.z));
+    };
     scene.canvas.device.set_line_style(style);
     for (std::size_t i = 1; i < points.size(); ++i)
         if (!points[i].follows_gap)
@@ -31,7 +33,8 @@ void g3d_draw_traces(const Scene& scene) {
         const std::vector<DataPoint> points = points_of(graph, slot, scene.space, scene.detail);
         if (graph.contour_on)
             join_points(scene, points, thin_line(graph.options.contour.colour), scene.space.floor());
-        draw_z_lines(scene, points, scene.space.floor(), {.type = plot.z_line.type, .colour = plot.z_line.colour, .width = 0});
+        draw_z_lines(scene, points, scene.space.floor(),
+                     {.type = plot.z_line.type, .colour = plot.z_line.colour, .width = 0});
         join_points(scene, points, solid_line(trace_pen(graph, plot)));
         mark_points(scene, points, {.slot = slot, .marker_slot = slot});
     }

@@ -41,7 +41,8 @@ std::optional<std::string> method_text(const Graph3D& graph, const SurfaceCoeffi
 } // namespace
 
 std::optional<std::string> g3d_fit_text(const Graph3D& graph, int surface) {
-    const std::optional<std::string> text = method_text(graph, graph.coefficients.at(static_cast<std::size_t>(surface)));
+    const std::optional<std::string> text =
+        method_text(graph, graph.coefficients.at(static_cast<std::size_t>(surface)));
     return text ? std::optional(strip_plus_minus(*text).substr(0, title_length)) : std::nullopt;
 }
 
