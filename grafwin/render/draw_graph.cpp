@@ -2,8 +2,8 @@
 
 #include "grafwin/render/device/scoped.hpp"
 #include "grafwin/render/flat/graph_2d.hpp"
-#include "grafwin/render/space/graph_3d.hpp"
 #include "grafwin/render/multivariate/graph_mv.hpp"
+#include "grafwin/render/space/graph_3d.hpp"
 
 namespace nuv::grafwin {
 
