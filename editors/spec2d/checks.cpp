@@ -1,0 +1,71 @@
+#include "editors/spec2d/checks.hpp"
+
+#include "editors/shared/program/bad_setting.hpp"
+#include "editors/spec2d/general/general_screen.hpp"
+
+namespace nuv::editors {
+
+namespace {
+
+constexpr double most_ticks = 999;
+
+constexpr std::pair<AxisId, ErrorNumber> scale_errors[] = {
+    {AxisId::LeftY, ErrorNumber::BadLeftYScale},
+    {AxisId::LowerX, ErrorNumber::BadXScale},
+    {AxisId::RightY, ErrorNumber::BadRightYScale},
+};
+
+bool is_proper(const ScaleRecord& scale) {
+    return scale.min < scale.max && scale.step > 0 && (!scale.logarithmic() || scale.min > 0);
+}
+
+bool has_too_many_ticks(const AxisStyle& axis, const ScaleRecord& scale) {
+    const bool marked = axis.major_kind != TickKind::Off || axis.values_mode != ValuesMode::Off;
+    return marked && (double{scale.max} - scale.min) / scale.step > most_ticks;
+}
+
+bool is_in_frame(const PieGeometry& pie, const ScaleRecord& x, const ScaleRecord& y) {
+    constexpr double depth_with_side = 1.2;
+    if (pie.y_radius() == 0 && pie.x_radius == 0)
+        return true;
+    const double dy = (y.max - y.min) * pie.y_radius() / 100;
+    const double dx = (x.max - x.min) * pie.x_radius / 100;
+    if (pie.centre_y + dy > y.max || pie.centre_y - (pie.thick() ? depth_with_side : 1) * dy < y.min)
+        return false;
+    return pie.x_radius == 0 || (pie.centre_x + dx <= x.max && pie.centre_x - dx >= x.min);
+}
+
+} // namespace
+
+void check_general_layout(const Graph2D& graph) {
+    const PlotRecord2D& first = deref(graph.plot_records.front());
+    if (graph.categorized() && (!first.codes || (!first.x_categories && !first.y_categories)))
+        throw BadSetting{ErrorNumber::NoCategorization, general_field::mode};
+
+    const GeneralRecord2D& general = deref(graph.general_record);
+    for (const auto& [axis, number] : scale_errors)
+        if (!is_proper(general.scales[axis]))
+            throw BadSetting{number, general_field::scaling(axis)};
+    for (const AxisId axis : {AxisId::LowerX, AxisId::LeftY, AxisId::RightY})
+        if (has_too_many_ticks(general.axes[axis], general.scales[axis]))
+            throw BadSetting{ErrorNumber::TooManyTicks, general_field::scaling(axis)};
+}
+
+void check_data_layout(const Graph2D& graph) {
+    for (const FarPtr<PlotRecord2D> pointer : graph.plots()) {
+        const PlotRecord2D& plot = deref(pointer);
+        if ((is_range_type(plot.type) || is_bar_type(plot.type)) && plot.bar_style == BarStyle::Box && plot.width < 0)
+            throw BadSetting{.number = ErrorNumber::NegativeBoxWidth, .screen = RequestCode::DataLayout};
+    }
+}
+
+void check_pies(const Graph2D& graph) {
+    const auto& scales = deref(graph.general_record).scales;
+    for (const FarPtr<PlotRecord2D> pointer : graph.plots()) {
+        const PlotRecord2D& plot = deref(pointer);
+        if (plot.type == PlotType2D::Pie && !is_in_frame(plot.pie, scales[AxisId::LowerX], scales[AxisId::LeftY]))
+            throw BadSetting{.number = ErrorNumber::PieOutOfFrame, .screen = RequestCode::DataLayout};
+    }
+}
+
+} // namespace nuv::editors

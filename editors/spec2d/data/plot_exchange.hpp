@@ -1,0 +1,32 @@
+#pragma once
+
+#include "editors/spec2d/data/text_data.hpp"
+
+namespace nuv::editors {
+
+/// The dialogs that work on a range of plots. The range and the file name are kept from one to the next.
+class PlotExchange {
+public:
+    explicit PlotExchange(Editor2D& editor) : editor_(editor) {}
+
+    /// Appends the numbers of a text file to the plots.
+    void text_data_import();
+
+    /// Writes the plots' points to a text file.
+    void text_data_export();
+
+    /// Removes the plots' points, the legends and options of all plots, or both.
+    void data2d_clear_plots();
+
+private:
+    enum class Transfer { Import, Export };
+
+    bool ask_for_transfer(Transfer transfer);
+    bool range_is_proper() const;
+
+    Editor2D& editor_;
+    std::string file_name_;
+    PlotRange range_;
+};
+
+} // namespace nuv::editors

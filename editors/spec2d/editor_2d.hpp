@@ -1,0 +1,64 @@
+#pragma once
+
+#include "common/forms/form_kit.hpp"
+#include "common/graph/graph_session.hpp"
+#include "editors/shared/scaling/autoscale.hpp"
+
+namespace nuv::editors {
+
+/// The axis whose scale and label table an axis uses.
+constexpr AxisId scaled_axis_of(AxisId axis) {
+    return axis == AxisId::TopX ? AxisId::LowerX : axis;
+}
+
+/// The graph that the screens of spec2d edit, and what has to follow from their changes.
+class Editor2D {
+public:
+    Editor2D(GraphSession& session, FormKit& form_kit);
+
+    SharedRecord& record;
+    Graph2D& graph;
+    GeneralRecord2D& general;
+    Arena& arena;
+    FormKit& kit;
+
+    /// The plot in slot 0..9.
+    PlotRecord2D& plot(int slot) const;
+
+    /// Shows an error that needs no change of screen or field.
+    void report(ErrorNumber number) const;
+
+    /// Scales the automatic axes again if what they have to hold has changed since the last call. Gives an axis that
+    /// had to be made linear.
+    [[nodiscard]] std::optional<AxisId> follow_data();
+
+    /// Has every fitted curve computed afresh, as it must be after a change of points or of a formula.
+    void forget_fits() const;
+
+    /// The same for each plot whose fit, Y side or scales are not those that it came with.
+    void invalidate_fits() const;
+
+    /// A fill code for a case that has none; each call gives another.
+    int next_case_style();
+
+private:
+    /// The settings that a kept curve depends on.
+    struct FitBasis {
+        FitType type;
+        YSide side;
+        std::array<ScaleType, 2> scale_types;
+        std::array<float, 4> limits;
+
+        bool operator==(const FitBasis&) const = default;
+    };
+    using DataRanges = std::vector<std::optional<std::pair<float, float>>>;
+
+    FitBasis fit_basis(const PlotRecord2D& fitted) const;
+    DataRanges data_ranges() const;
+
+    std::vector<FitBasis> first_bases_;
+    DataRanges scaled_for_;
+    int case_styles_given_ = 0;
+};
+
+} // namespace nuv::editors

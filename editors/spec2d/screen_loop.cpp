@@ -1,0 +1,62 @@
+#include "editors/spec2d/screen_loop.hpp"
+
+#include "common/graph/plots.hpp"
+#include "editors/shared/program/bad_setting.hpp"
+#include "editors/shared/windows/scale_values.hpp"
+#include "editors/spec2d/checks.hpp"
+#include "editors/spec2d/data/data_screen.hpp"
+#include "editors/spec2d/general/general_screen.hpp"
+
+namespace nuv::editors {
+
+namespace {
+
+void run_screens(Editor2D& editor, PlotExchange& exchange) {
+    RequestCode& request = editor.record.request;
+    while (request == RequestCode::GeneralLayout || request == RequestCode::DataLayout) {
+        const bool general = request == RequestCode::GeneralLayout;
+        request = general ? gen2d_screen(editor) : data2d_screen(editor, exchange);
+        if (const std::optional<AxisId> made_linear = editor.follow_data())
+            throw BadSetting{ErrorNumber::LogNotPositive, general_field::scale_type(*made_linear)};
+        if (general)
+            check_general_layout(editor.graph);
+        else
+            check_data_layout(editor.graph);
+    }
+    check_general_layout(editor.graph);
+    check_data_layout(editor.graph);
+    check_pies(editor.graph);
+}
+
+void return_to(Editor2D& editor, const BadSetting& bad) {
+    editor.record.request = bad.screen;
+    if (bad.field)
+        editor.graph.editor.general_field = static_cast<u8>(*bad.field);
+}
+
+void ready_for_drawing(Editor2D& editor) {
+    for (const AxisId axis : all_axes_2d)
+        drop_text_without_table(editor.general.axes[axis], editor.general.scale_tables[scaled_axis_of(axis)]);
+    editor.invalidate_fits();
+    if (editor.graph.categorized() && is_pie_only(editor.graph))
+        editor.graph.categ_scale = PanelScales::Common;
+    editor.graph.editor.written_back = true;
+}
+
+} // namespace
+
+ExitCode spec2d_screens(GraphSession& session, FormKit& kit) {
+    Editor2D editor(session, kit);
+    // A graph that comes straight from the menu has not been scaled.
+    if (editor.record.run_state == RunState::FreshGraph && scale_automatic_axes(editor.graph))
+        editor.report(ErrorNumber::LogNotPositive);
+
+    PlotExchange exchange(editor);
+    until_settings_hold(
+        kit, [&] { run_screens(editor, exchange); }, [&](const BadSetting& bad) { return_to(editor, bad); },
+        KeyHint::Omitted);
+    ready_for_drawing(editor);
+    return ExitCode::ShowGraph;
+}
+
+} // namespace nuv::editors
