@@ -4,13 +4,20 @@
 #include "grafwin/window/files/merge.hpp"
 #include "grafwin/window/files/naming.hpp"
 #include "platform/machine/files.hpp"
+#include "records/shared_block.hpp"
 
 namespace nuv::grafwin {
 namespace {
 
 void replace_graph(GraphSession& session, std::string_view contents) {
+    SharedRecord& record = session.record();
+    const FarPtr<u8> block = session.arena().state().buf + -static_cast<int>(offsetof(SharedBlock, arena));
+    const BlockAreas areas = areas_of(block.as<SharedBlock>());
+    record.page_options = areas.page_options;
+    record.colour_patterns = areas.colour_patterns;
+
     session.clear_arena();
-    session.record() = gfile_read(contents, session.record(), session.arena());
+    record = gfile_read(contents, record, session.arena());
     session.store();
 }
 

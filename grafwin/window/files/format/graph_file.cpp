@@ -18,7 +18,7 @@ void gfile_write_c(ByteWriter& out, SharedRecord& record) {
 void gfile_read_c(GraphReader& in, SharedRecord& record) {
     for (FarPtr<TitleItem>& item : record.title_items)
         item = in.arena.add_low(title_item_image());
-    read_print_settings(in, record);
+    read_print_settings(in);
     read_draw_objects(in, record);
     read_embedded_graphs(in, record);
 }
@@ -35,6 +35,14 @@ void read_body(GraphReader& in, GraphKind kind, SharedRecord& record) {
     case GraphFamily::Multivariate: return gfile_read_mv(in, record);
     case GraphFamily::Page: return gfile_read_c(in, record);
     }
+}
+
+/// The front end keeps the print settings outside the arena, so a graph that filled it has no room for them.
+template <class Settings>
+void place_settings(Arena& arena, FarPtr<Settings>& place, const Settings& settings) {
+    if (const FarPtr<Settings> room = arena.alloc_low<Settings>())
+        place = room;
+    deref(place) = settings;
 }
 
 SharedRecord without_graph(SharedRecord record) {
@@ -82,6 +90,9 @@ SharedRecord gfile_read(std::string_view contents, const SharedRecord& current, 
         GraphReader in(contents.substr(graph_file_label_size), arena);
         SharedRecord record = without_graph(current);
         read_body(in, *kind, record);
+        place_settings(arena, record.page_options, in.page_options);
+        if (in.colour_patterns)
+            place_settings(arena, record.colour_patterns, *in.colour_patterns);
         return record;
     } catch (const EndOfBytes&) {
         fatal_error(ErrorNumber::ReadFile);

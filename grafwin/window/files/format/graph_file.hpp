@@ -18,6 +18,7 @@ std::optional<GraphKind> graph_file_kind(std::string_view contents);
 std::string gfile_write(SharedRecord record);
 
 /// Lays the graph of a file out in an empty arena, and gives `current` with that graph in place of its own.
+/// The print settings of `current` must lie outside that arena.
 /// Throws `FatalError`: `ReadFile` when the file ends early, `InvalidFile` when it makes no sense, and `FileMemory`
 /// when the arena is too small.
 SharedRecord gfile_read(std::string_view contents, const SharedRecord& current, Arena& arena);

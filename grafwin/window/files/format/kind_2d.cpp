@@ -115,7 +115,7 @@ void gfile_write_2d(ByteWriter& out, SharedRecord& record) {
 void gfile_read_2d(GraphReader& in, SharedRecord& record) {
     Graph2D& graph = record.g2d = graph_2d_image();
     read_titles(in, record);
-    read_print_settings(in, record);
+    read_print_settings(in);
     in.read_bytes(bytes_from_to(graph.plot_count, graph.categ_form_y));
     read_settings_2d(in, graph);
     require_valid(graph.mode <= Graph2DMode::CategorizedByTwo);

@@ -132,7 +132,7 @@ void gfile_write_3d(ByteWriter& out, SharedRecord& record) {
 void gfile_read_3d(GraphReader& in, SharedRecord& record) {
     Graph3D& graph = record.g3d = {};
     read_titles(in, record);
-    read_print_settings(in, record);
+    read_print_settings(in);
     in.read_bytes(stored_part(graph));
     require_valid(is_valid(graph));
     graph.layout_field = graph_3d_image().layout_field;

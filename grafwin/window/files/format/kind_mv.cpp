@@ -85,7 +85,7 @@ void gfile_write_mv(ByteWriter& out, SharedRecord& record) {
 void gfile_read_mv(GraphReader& in, SharedRecord& record) {
     GraphMv& graph = record.gmv = graph_mv_image();
     read_titles(in, record);
-    read_print_settings(in, record);
+    read_print_settings(in);
     for (const std::span<u8> fields : first_fields(graph))
         in.read_bytes(fields);
     read_criterion(in, graph);

@@ -126,14 +126,10 @@ PlotRecord2D read_old_plot(GraphReader& in) {
 } // namespace
 
 void gfile_read_old_2d(GraphReader& in, SharedRecord& record) {
-    // The file has no patterns, and those in force may lie in the arena that is about to be filled.
-    const ColourPatternTable patterns = deref(record.colour_patterns);
-    record.colour_patterns = in.arena.add_low(patterns);
-
     Graph2D& graph = record.g2d = graph_2d_image();
     read_head(in, record);
     read_titles(in, record);
-    read_page_options(in, record);
+    read_page_options(in);
     in.read(graph.plot_count);
     const int text_count = in.read<u8>();
     const int line_count = in.read<u8>();

@@ -39,17 +39,15 @@ void write_print_settings(ByteWriter& out, const SharedRecord& record) {
     out.write(deref(record.colour_patterns));
 }
 
-void read_print_settings(GraphReader& in, SharedRecord& record) {
-    read_page_options(in, record);
-    const auto patterns = in.read<ColourPatternTable>();
-    require_valid(std::ranges::max(patterns) < fill_pattern_count);
-    record.colour_patterns = in.arena.add_low(patterns);
+void read_print_settings(GraphReader& in) {
+    read_page_options(in);
+    in.colour_patterns = in.read<ColourPatternTable>();
+    require_valid(std::ranges::max(*in.colour_patterns) < fill_pattern_count);
 }
 
-void read_page_options(GraphReader& in, SharedRecord& record) {
-    const auto page = in.read<PageOptions>();
-    require_valid(page.orientation <= Orientation::Landscape);
-    record.page_options = in.arena.add_low(page);
+void read_page_options(GraphReader& in) {
+    in.read(in.page_options);
+    require_valid(in.page_options.orientation <= Orientation::Landscape);
 }
 
 void write_label_tables(ByteWriter& out, std::span<const FarPtr<AxisDescTable>> tables) {

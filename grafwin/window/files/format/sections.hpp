@@ -4,6 +4,8 @@
 #include "common/graph/fatal_error.hpp"
 #include "grafwin/window/object_lists.hpp"
 
+#include <optional>
+
 /// The sections that several kinds of graph file have. A stored pointer only tells whether its record is there.
 namespace nuv::grafwin {
 
@@ -39,6 +41,9 @@ public:
     }
 
     Arena& arena;
+    /// These two wait here until everything else has its place.
+    PageOptions page_options{};
+    std::optional<ColourPatternTable> colour_patterns;
 };
 
 /// The eleven titles.
@@ -47,8 +52,8 @@ void read_titles(GraphReader& in, SharedRecord& record);
 
 /// The page options and the colour patterns.
 void write_print_settings(ByteWriter& out, const SharedRecord& record);
-void read_print_settings(GraphReader& in, SharedRecord& record);
-void read_page_options(GraphReader& in, SharedRecord& record);
+void read_print_settings(GraphReader& in);
+void read_page_options(GraphReader& in);
 
 /// A label table for each pointer that is set.
 void write_label_tables(ByteWriter& out, std::span<const FarPtr<AxisDescTable>> tables);

@@ -1,0 +1,106 @@
+#include "tests/support/graph_files.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace nuv::test {
+namespace {
+
+/// A block of zeros with some places filled in. It goes by offsets, to owe nothing to the records' declarations.
+struct Block {
+    explicit Block(std::size_t size) : bytes(size, '\0') {}
+
+    Block& byte(std::size_t at, int value) { return put(at, static_cast<std::uint8_t>(value)); }
+    Block& word(std::size_t at, int value) { return put(at, static_cast<std::uint16_t>(value)); }
+    Block& real(std::size_t at, float value) { return put(at, value); }
+    Block& text(std::size_t at, std::string_view value) {
+        bytes.replace(at, value.size(), value);
+        return *this;
+    }
+    template <class T>
+    Block& put(std::size_t at, T value) {
+        std::memcpy(&bytes.at(at), &value, sizeof value);
+        return *this;
+    }
+
+    std::string bytes;
+};
+
+std::string general_record() {
+    Block general(234);
+    for (std::size_t axis = 0; axis < 4; ++axis) {
+        const std::size_t style = 4 + 14 * axis, scale = 60 + 14 * axis;
+        general.byte(style, 1).byte(style + 1, 2).byte(style + 6, 6).byte(style + 7, 4);
+        general.byte(scale + 1, 3).real(scale + 2, 0).real(scale + 6, 4).real(scale + 10, 1);
+    }
+    return general.byte(4 + 3, 1).byte(18 + 3, 2).word(176, 1).bytes; // Numbers at the left, labels below.
+}
+
+std::string label_table() {
+    Block table(468);
+    table.text(36 * 9, std::string(36 * 4, '\xFF'));
+    return table.text(0, "Wednesday").text(9, "Thu").real(324, 1).real(328, 3).bytes;
+}
+
+/// A line with markers through two points, with a text and an arrow on it.
+std::string old_graph_file() {
+    const std::string no_table(468, '\0');
+    std::string file = "\5\4\3\6G" + Block(26).byte(1, 'G').byte(20, 1).bytes;
+    file += Block(11 * 90).byte(4, 1).byte(5, 5).text(9, "An old graph").bytes;
+    file += Block(18).real(10, 100).real(14, 100).bytes;
+    file += Block(4 + 8 + 2).byte(0, 2).byte(1, 1).byte(2, 1).bytes;
+    file += general_record() + no_table + label_table() + no_table + no_table;
+    file += Block(62).text(1, "Old note").real(42, 1).real(46, 3).byte(56, 5).byte(57, 4).bytes;
+    file += Block(46)
+                .real(2, 3)
+                .real(6, 2)
+                .real(10, 2)
+                .real(14, 3)
+                .word(26, 24000)
+                .word(28, 12000)
+                .word(30, 16000)
+                .word(32, 18000)
+                .byte(39, 2)
+                .bytes;
+    file += Block(118)
+                .byte(27, 1)
+                .word(28, 2)
+                .word(30, 2)
+                .word(32, 2)
+                .byte(72, 5)
+                .byte(73, 5)
+                .byte(74, 5)
+                .byte(75, 1)
+                .byte(81, 3)
+                .bytes;
+    file += Block(16).real(0, 1).real(4, 1).real(8, 3).real(12, 2).bytes + "000" + std::string(2, '\0');
+    file += Block(118).byte(27, 10).bytes;
+    return file + "0";
+}
+
+TEST(OldGraphFile, LoadsAndIsSavedAsA2DGraph) {
+    const Folder folder;
+    folder.write("old.ngf", old_graph_file());
+    Nuv nuv(folder);
+    open_first_graph_file(nuv);
+    ASSERT_EQ(nuv.state(), "grafwin graphics");
+    const Picture shown = nuv.picture();
+    EXPECT_GT(shown.ink(), 5000);
+
+    save_graph(nuv, "new");
+    const std::string file = folder.read("new.ngf");
+    constexpr std::size_t table = 5 + 28 + 990 + 34 + 11 + 2 + 2 + 234, plot = table + 1250 + 2 * 160;
+    EXPECT_EQ(file.at(4), '2');
+    EXPECT_STREQ(&file.at(table), "Wednesday");
+    EXPECT_STREQ(&file.at(table + 21), "Thu");
+    EXPECT_STREQ(&file.at(table + 1250 + 34), "Old note");
+    EXPECT_EQ(file.at(plot + 72), 6) << "the marker";
+    EXPECT_EQ(file.at(plot + 150 + 16 + 5 + 27), 13) << "no plot";
+
+    load_graph(nuv, "new");
+    EXPECT_EQ(nuv.picture(), shown);
+}
+
+} // namespace
+} // namespace nuv::test
