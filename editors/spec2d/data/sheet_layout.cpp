@@ -32,7 +32,7 @@ constexpr Line menu_lines[] = {
     {Subject::Fit,          "Fitted f:",        "│ ^f[_______] ^f[_________]^f[__] ^f[_] ", "0012"},
     {Subject::FirstOption,  "Options: ",        "│ ^f[_______] ^f[_________]^f[___]^f[_] ", "0012"},
     {Subject::SecondOption, "         ",        "│ ^f[_______] ^f[_________]^f[___]^f[_] ", "0012"},
-    {Subject::ThirdOption,  "         ",        "│ ^f[__]^f[____] ^f[______]^f[_________] ", "0011"},
+    {Subject::ThirdOption,  "         ",        "│ ^f[__] ^f[____] ^f[______] ^f[_______]", "0011"},
 };
 constexpr std::string_view upper_rule = "────────┼───────────────────────┼───────────────────────┼───────────────────────";
 constexpr std::string_view lower_rule = "────────┴───────────────────────┼───────────────────────┼───────────────────────";
