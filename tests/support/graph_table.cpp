@@ -70,22 +70,22 @@ constexpr GraphRecipe recipes[] = {
     // 3D scatterplots
     {Scatterplot3D,           "iris",     "c 1 Enter Enter Enter"},
     {MultipleScatterplot3D,   "iris",     "c 2 Enter x 1 Enter y 2 Enter z '3-4' Enter Enter Enter"},
-    {SpacePlot,               "cars",     "c 3 Enter Enter Enter"},
+    {SpacePlot,               "ozone",    "c 3 Enter x 1 Enter y 3 Enter z 2 Enter Enter Enter"},
     {MultipleSpacePlot,       "iris",     "c 4 Enter x 1 Enter y 2 Enter z '3-4' Enter Enter Enter"},
     {SpectralPlot,            "ozone",    "c 5 Enter x 1 Enter y 3 Enter z 2 Enter Enter Enter"},
     {SpikesPlot,              "ozone",    "c 6 Enter x 1 Enter y 3 Enter z 2 Enter Enter d '40' Enter Enter"},
 
     // 3D graphs
-    {SurfaceDataPlot,         "volcano",  "d 3 Enter Enter f f f Enter Enter"},
-    {SurfaceFunctionPlot,     "cars",     "d 4 Enter Enter f 'z=60*x+3000/y-150' Enter Enter"},
+    {SurfaceDataPlot,         "volcano",  "d 3 Enter Enter f t '0.1' Enter Enter"},
+    {SurfaceFunctionPlot,     "volcano",  "d 4 Enter Enter f 'z=95+95*exp(-((x-300)^2+(y-300)^2)/80000)' Enter c Enter"},
     {Histogram3D,             "iris",     "d 5 Enter x 5 Enter y 3 Enter Enter Enter"},
     {TracePlot,               "airline",  "d 6 Enter x 3 Enter y 2 Enter z 1 Enter Enter Enter"},
     {MultipleTracePlot,       "anscombe", "d 7 Enter x 1 Enter y 2 Enter z '4 6' Enter Enter Enter"},
-    {ContourPlot,             "volcano",  "d 8 Enter Enter f f f Enter Enter"},
+    {ContourPlot,             "volcano",  "d 8 Enter Enter p f t '0.1' Enter Enter"},
 
     // 4D graphs
     {Scatterplot4D,           "cars",     "x 1 Enter c 9 Enter x 1 Enter y 2 Enter z 3 Enter Enter Enter"},
-    {SurfacePlot4D,           "cars",     "x 2 Enter c 9 Enter x 1 Enter y 2 Enter z 3 Enter Enter Enter"},
+    {SurfacePlot4D,           "ozone",    "x 2 Enter c 5 Enter x 1 Enter y 3 Enter z 2 Enter Enter Enter Enter"},
 
     // sequential
 
