@@ -21,9 +21,9 @@ constexpr GraphRecipe recipes[] = {
     {BoxWhisker,              "ozone",    "p 4 Enter x 5 Enter y 2 Enter Enter Enter"},
 
     // histograms
-    {Histogram,               "ozone",    "h 1 Enter 3 Enter Enter Enter"},
+    {Histogram,               "ozone",    "h 1 Enter 2 Enter Enter x Esc '0 20 40 60 80 100 120 140 160 180' Enter Enter"},
     {SmoothedHistogram,       "iris",     "h 2 Enter 3 Enter Enter Enter"},
-    {CumulativeHistogram,     "ozone",    "h 3 Enter 3 Enter Enter Enter"},
+    {CumulativeHistogram,     "ozone",    "h 3 Enter 3 Enter Enter f f Enter"},
     {MultipleHistogram,       "iris",     "h 4 Enter '1-3' Enter Enter Enter"},
     {DoubleYHistogram,        "iris",     "h 5 Enter l 2 Enter r 3 Enter Enter Enter"},
     {HangingBars,             "ozone",    "h 6 Enter 3 Enter Enter Enter"},
@@ -92,7 +92,7 @@ constexpr GraphRecipe recipes[] = {
     // other
     {NormalProbability,       "iris",     "o 1 Enter 2 Enter Enter Enter"},
     {HalfNormalProbability,   "ozone",    "o 2 Enter 2 Enter Enter"},
-    {PieCount,                "iris",     "o 3 Enter 1 Enter Enter Enter"},
+    {PieCount,                "iris",     "o 3 Enter 1 Enter Enter t o 2 Enter Enter"},
 
     {MultiPatternBar,         "ozone",    "o 5 Enter 3 Enter Enter Enter"},
 

@@ -128,9 +128,17 @@ private:
 
     float width_of(double categories) const { return to_stored(categories * graph_.categories.step()); }
 
+    /// Columns rise from the frame, which must not lengthen them by lying below 0 without need.
+    ScaleRecord value_scale() const {
+        AxisSpan span = axis_nice_scale(range_widen(values_, 0.05));
+        if (style_ > BoxStyle::Lines && values_.min >= 0)
+            span.start = std::max(span.start, 0.0f);
+        return linear_scale(span);
+    }
+
     void add_axes() {
         const Slot& by = prep_.plotted().front();
-        const ScaleRecord heights = linear_scale(axis_nice_scale(range_widen(values_, 0.05)));
+        const ScaleRecord heights = value_scale();
         graph_.name_heights(var_name_from_letter(prep_, prep_.slots.back()));
         if (has_box_categories(prep_)) {
             graph_.name_categories(var_name_from_letter(prep_, by));

@@ -40,7 +40,8 @@ ScaleRecord automatic_scale(ValueRange counts) {
 
 /// An ellipse stands a little above the middle of the frame, which leaves room for its side.
 PieOptions pie_options(const Preparation& prep, const ScaleRecord& x, const ScaleRecord& y) {
-    constexpr float radius_percent = 35;
+    // A panel is narrow, and its labels take more of it.
+    const float radius_percent = prep.group_count > 0 ? 25 : 35;
     const bool thick = prep.options.pie_style == PieChoice::Solid;
     if (!prep.options.pie_ellipse)
         return {.thick = thick};

@@ -18,22 +18,33 @@ void LabelPlacer::draw(Point point, std::string_view label, LabelSide preferred)
     using enum LabelSide;
     const Size size{canvas_.text.width(label), canvas_.text.height()};
     for (const LabelSide side : {preferred, Above, Below, Right, Left})
-        if (draw_at(corner_beside(point, size, side), label))
+        if (draw_at(corner_beside(point, size, side), std::array{label}))
             return;
 }
 
-bool LabelPlacer::draw_at(Point corner, std::string_view label) {
+Size LabelPlacer::size_of(Lines label) const {
+    Size size;
+    for (const std::string_view line : label)
+        size = {std::max(size.width, canvas_.text.width(line)), size.height + canvas_.text.height()};
+    return size;
+}
+
+bool LabelPlacer::draw_at(Point corner, Lines label) {
     TextLayer& text = canvas_.text;
-    Rect box = rect_between(corner, corner + Point{text.width(label), text.height()});
+    const Size size = size_of(label);
+    Rect box = rect_between(corner, corner + Point{size.width, size.height});
     box = moved(box,
                 {shift_inside(box.x1, box.x2, room_.x1, room_.x2), shift_inside(box.y1, box.y2, room_.y1, room_.y2)});
     // A line's height includes some air above and below the letters, which neighbours may share.
     const Rect ink = inset(box, Size{-text.height() / 8, text.height() / 8});
-    if (label.empty() || std::ranges::any_of(taken_, [&](Rect other) { return overlap(ink, other); }))
+    if (size.width == 0 || std::ranges::any_of(taken_, [&](Rect other) { return overlap(ink, other); }))
         return false;
     taken_.push_back(ink);
     text.set_alignment(HAlign::Left, VAlign::Bottom);
-    text.draw({box.x1, box.y1}, label);
+    for (const std::string_view line : label) {
+        box.y2 -= text.height();
+        text.draw({box.x1 + (size.width - text.width(line)) / 2, box.y2}, line);
+    }
     return true;
 }
 

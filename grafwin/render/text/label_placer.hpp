@@ -17,8 +17,12 @@ public:
 
     /// Writes in the current text style, which must be horizontal.
     void draw(Point point, std::string_view label, LabelSide preferred);
-    /// The same at a lower left corner and nowhere else. False when that place is taken, or the label empty.
-    bool draw_at(Point corner, std::string_view label);
+
+    /// A label of lines that are centred under one another.
+    using Lines = std::span<const std::string_view>;
+    Size size_of(Lines label) const;
+    /// Writes one at a lower left corner and nowhere else. False when that place is taken, or the label is empty.
+    bool draw_at(Point corner, Lines label);
 
 private:
     Point corner_beside(Point point, Size size, LabelSide side) const;

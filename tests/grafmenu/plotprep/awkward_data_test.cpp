@@ -32,6 +32,7 @@ protected:
 
 TEST_F(AwkwardData, StillGiveAGraphWithUsableScales) {
     options.first_categories = options.second_categories = TextOption(TextMode::EqualSteps, 38);
+    options.x_categories = options.first_categories;
     options.ellipse = EllipseChoice::Confidence;
     options.ellipse_coefficient.set(0.9f);
     options.confidence_level.set(0.95f);
@@ -46,6 +47,9 @@ TEST_F(AwkwardData, StillGiveAGraphWithUsableScales) {
                                         GraphNumber::FrequencyScatterplot, GraphNumber::Voronoi})
             expect_usable_scales(graph, xy);
         expect_usable_scales(GraphNumber::CategorizedScatterplot, panels);
+        for (const GraphNumber graph : {GraphNumber::HangingBars, GraphNumber::PieCount, GraphNumber::MultiPatternBar})
+            expect_usable_scales(graph, {{Role::X, {1}}});
+        expect_usable_scales(GraphNumber::BoxPlot, xy);
         expect_usable_scales(GraphNumber::NormalProbability, {{Role::X, {1}}});
         expect_usable_scales(GraphNumber::HalfNormalProbability, {{Role::X, {1}}});
     }

@@ -78,9 +78,9 @@ bool PlotFitter::has_bands() const {
 }
 
 FittedCurve PlotFitter::fit(FitPoints points) const {
-    // The dependent variable's axis counts an eighth in an upright graph; a horizontal one smooths more locally.
+    // For a spline the dependent variable's axis counts an eighth. A horizontal graph smooths more locally.
     constexpr double eighth = 0.125;
-    const double dependent_unit = (dependent_.max() - dependent_.min()) / (record_.horizontal ? 1 : eighth);
+    const double dependent_unit = (dependent_.max() - dependent_.min()) / eighth;
     if (view_.points.empty() && choice_.type != FitType::Custom && view_.panel.cases)
         return {};
     ProgressBox box(view_.canvas);

@@ -4,6 +4,8 @@
 #include "common/math/tick_step.hpp"
 #include "platform/machine/memory.hpp"
 
+#include <cmath>
+
 namespace nuv::grafwin {
 namespace {
 
@@ -15,6 +17,7 @@ public:
     void add(double value, float margin) {
         const auto lo = static_cast<float>(value) - margin;
         const auto hi = static_cast<float>(value) + margin;
+        all_whole_ = all_whole_ && value == std::floor(value);
         if (!logarithmic_ || lo > 0)
             range_ = range_ ? DataRange{std::min(range_->lo, lo), std::max(range_->hi, hi)} : DataRange{lo, hi};
     }
@@ -26,13 +29,19 @@ public:
         if (!range_)
             return;
         const bool from_zero = has_bars_ && !logarithmic_ && range_->lo >= 0;
-        if (choose_tick_step(scale, from_zero ? DataRange{0, range_->hi} : *range_) && from_zero)
+        if (!choose_tick_step(scale, from_zero ? DataRange{0, range_->hi} : *range_))
+            return;
+        if (from_zero)
             scale.min = 0.0f;
+        // Nothing lies between counts, or between numbered categories.
+        if (all_whole_ && scale.from_zero())
+            scale.step = std::ceil(scale.step);
     }
 
 private:
     bool logarithmic_;
     bool has_bars_ = false;
+    bool all_whole_ = true;
     std::optional<DataRange> range_;
 };
 

@@ -29,7 +29,7 @@ RealPoint direction_of(double angle) {
 struct Slice {
     int start, end;
     CaseFill fill;
-    std::string label;
+    std::string name, percentage;
 
     double middle() const { return (start + end) / 2.0; }
     bool whole() const { return end - start >= full_turn; }
@@ -39,9 +39,8 @@ bool shows_percentages(const PlotRecord2D& plot) {
     return plot.figures.mode != FiguresMode::None && plot.figures.mode != FiguresMode::Labels;
 }
 
-std::string slice_label(const PlotView& view, int case_index, double percentage) {
-    return case_label_text(view.graph, case_index) +
-           (shows_percentages(view.plot) ? formatted(" %.2f %%", percentage) : "");
+std::string percentage_text(const PlotRecord2D& plot, double percentage) {
+    return shows_percentages(plot) ? formatted("%.2f %%", percentage) : "";
 }
 
 /// The slices follow one another clockwise. Those that are left out, or too thin for an angle, keep their share.
@@ -65,24 +64,31 @@ std::vector<Slice> slices_of(const PlotView& view) {
         turned += angle;
         const int start = (first - turned + 2 * full_turn) % full_turn;
         if (const std::optional<CaseFill> fill = fills.take(value.index); fill && angle > 0)
-            slices.push_back({start, start + angle, *fill, slice_label(view, value.index, value.y / total * 100)});
+            slices.push_back({start, start + angle, *fill, case_label_text(view.graph, value.index),
+                              percentage_text(view.plot, value.y / total * 100)});
     }
     return slices;
 }
 
 /// The widest label that any panel may have, so that the pies of all get one size.
-int label_room(const PlotView& view) {
-    int widest = 0;
-    for (int index = 0; index <= view.graph.case_label_count && index < max_case_labels; ++index)
-        widest = std::max(widest, view.canvas.text.width(slice_label(view, index, 50)));
-    return widest;
+struct LabelWidths {
+    int in_one_line, in_two_lines;
+};
+
+LabelWidths label_widths(const PlotView& view) {
+    const TextLayer& text = view.canvas.text;
+    int name = 0;
+    for (int index = 0; index < std::min<int>(view.graph.case_label_count, max_case_labels); ++index)
+        name = std::max(name, text.width(case_label_text(view.graph, index)));
+    const int percentage = text.width(percentage_text(view.plot, 50));
+    return {.in_one_line = name + text.width(" ") + percentage, .in_two_lines = std::max(name, percentage)};
 }
 
 /// A third of the frame, or down to half of that where the labels would not fit beside it.
 Ellipse automatic_top(const PlotView& view, Rect area) {
     const int usual = std::min(width_of(area), height_of(area)) / 3;
-    const int radius =
-        std::clamp(float_to_offset((width_of(area) / 2.0 - label_room(view)) / label_radius), usual / 2, usual);
+    const double room = width_of(area) / 2.0 - label_widths(view).in_two_lines;
+    const int radius = std::clamp(float_to_offset(room / label_radius), usual / 2, usual);
     const int thickness = view.plot.pie.thick() ? radius / thicknesses_in_radius : 0;
     return {centre_of(area) + Point{0, thickness / 2}, radius, radius};
 }
@@ -137,15 +143,15 @@ public:
     }
 
     /// A label whose place is taken moves outwards on a line, and is left out when that does not help.
-    void draw_label(const Slice& slice) {
+    void draw_label(const Slice& slice, LabelPlacer::Lines label) {
         constexpr int most_moves = 3;
         const RealPoint outwards = direction_of(slice.middle());
         const Point lowered = outwards.y <= 0 ? depth_ : Point{};
-        const Size size{canvas_.text.width(slice.label), canvas_.text.height()};
+        const Size size = labels_.size_of(label);
         const Point near = place(slice, slice.middle(), label_radius) - lowered;
         for (int move = 0; move <= most_moves; ++move) {
-            const Point anchor = near + Point{0, (outwards.y < 0 ? -move : move) * size.height};
-            if (!labels_.draw_at(anchor - anchor_in(size, outwards), slice.label))
+            const Point anchor = near + Point{0, (outwards.y < 0 ? -move : move) * canvas_.text.height()};
+            if (!labels_.draw_at(anchor - anchor_in(size, outwards), label))
                 continue;
             canvas_.device.set_line_style(leader_);
             if (move > 0)
@@ -161,7 +167,7 @@ private:
             return along > least ? 0 : along < -least ? length : length / 2;
         };
         // Neighbours on either side of 12 or 6 o'clock turn away from one another.
-        constexpr double nearly_upright = 0.05;
+        constexpr double nearly_upright = 0.001;
         constexpr double nearly_level = 0.38;
         return {part(outwards.x, nearly_upright, label.width), part(outwards.y, nearly_level, label.height)};
     }
@@ -208,6 +214,27 @@ private:
     LineStyle leader_;
 };
 
+/// Labels that are too wide for the room beside the pie take two lines, and then smaller letters.
+void draw_labels(const PlotView& view, Ellipse top, std::vector<Slice> slices, PiePainter& painter) {
+    constexpr double smallest_letters = 0.6;
+    const Rect area = view.panel.frame.data_area();
+    const double room = std::min(top.centre.x - area.x1, area.x2 - top.centre.x) - label_radius * top.rx;
+    const LabelWidths widths = label_widths(view);
+    const double factor = std::clamp(room / std::max(widths.in_two_lines, 1), smallest_letters, 1.0);
+    const ScopedViewScale shrunk(view.canvas, {factor, factor});
+    view.canvas.text.set_style(view.plot.figures.style);
+
+    // Labels give way upwards and downwards, so those at the sides come first.
+    std::ranges::stable_sort(slices, {}, [](const Slice& slice) { return std::abs(direction_of(slice.middle()).y); });
+    for (const Slice& slice : slices) {
+        const std::string both = slice.name + " " + slice.percentage;
+        if (widths.in_one_line <= room || slice.name.empty() || slice.percentage.empty())
+            painter.draw_label(slice, std::array{str_trim(both)});
+        else
+            painter.draw_label(slice, std::array<std::string_view, 2>{slice.name, slice.percentage});
+    }
+}
+
 } // namespace
 
 void g2d_draw_pie(const PlotView& view) {
@@ -225,11 +252,7 @@ void g2d_draw_pie(const PlotView& view) {
             painter.draw_sides(slice);
     for (const Slice& slice : slices)
         painter.draw_top(slice);
-
-    // Labels give way upwards and downwards, so those at the sides come first.
-    std::ranges::stable_sort(slices, {}, [](const Slice& slice) { return std::abs(direction_of(slice.middle()).y); });
-    for (const Slice& slice : slices)
-        painter.draw_label(slice);
+    draw_labels(view, top, std::move(slices), painter);
 }
 
 } // namespace nuv::grafwin

@@ -1,6 +1,8 @@
 #include "common/graph/fatal_error.hpp"
 #include "common/graph/point_list.hpp"
 #include "grafwin/render/draw_graph.hpp"
+#include "grafwin/render/flat/panels/captions.hpp"
+#include "grafwin/render/flat/panels/panel_cases.hpp"
 #include "tests/grafwin/test_graph.hpp"
 
 #include <gtest/gtest.h>
@@ -41,6 +43,11 @@ protected:
         return deref(record.g2d.plot_records[record.g2d.plot_count++] = session.arena().add_low(plot));
     }
 
+    void add_codes(PlotRecord2D& plot, const std::vector<PointXY>& codes) {
+        plot.codes = create_point_list(session.arena(), plot.capacity);
+        std::ranges::copy(codes, chunk_points(plot.codes).begin());
+    }
+
     void draw() {
         canvas.device.clear_screen(0);
         draw_graph(context());
@@ -50,7 +57,7 @@ protected:
         const GraphScaling& scaling = drawn.scaling.value();
         constexpr double pixel = 32768.0 / machine::graphics_width;
         const auto column = static_cast<int>((scaling.origin.x + place.x * scaling.x_factor) / pixel);
-        const auto row = static_cast<int>((scaling.origin.y + place.y * scaling.y_factor) / pixel);
+        const auto row = static_cast<int>((scaling.origin.y + (place.y - scaling.y_min) * scaling.y_factor) / pixel);
         return machine::graphics_pixels()[(machine::graphics_height - 1 - row) * machine::graphics_width + column] != 0;
     }
 };
@@ -144,6 +151,79 @@ TEST_F(Plots, FailuresLeaveByTheirExceptions) {
     plot.fit.type = FitType::Polynomial;
     EXPECT_THROW(draw(), FatalError);
     EXPECT_EQ(title(0).text.view(), "@df");
+}
+
+constexpr float solid_white = 256 * solid_pattern + 1;
+
+TEST_F(Plots, APieRunsClockwiseFromItsStartAndLeavesNegativeValuesOut) {
+    general().scales[AxisId::LeftY].min = -10.0f;
+    PlotRecord2D& pie = add(Pie, {{1, 1}, {2, -4}, {3, 1}, {4, 2}});
+    add_codes(pie, {{solid_white, 0}, {solid_white, 0}, {0, 0}, {solid_white, 0}});
+    draw();
+    EXPECT_TRUE(ink_at({6, 2}) && ink_at({4, 2}) && ink_at({4, -2}));
+    EXPECT_FALSE(ink_at({6, -2}));
+
+    pie.pie.start_angle = -90.0f;
+    draw();
+    EXPECT_TRUE(ink_at({6, -2}));
+    EXPECT_FALSE(ink_at({6, 2}));
+}
+
+TEST_F(Plots, APieWithoutARadiusOrAnAngleDrawsNothingAndOneTooLargeIsAnError) {
+    PlotRecord2D& pie = add(Pie, {{1, 1e-5f}, {2, 10}});
+    add_codes(pie, {{solid_white, 0}, {0, 0}});
+    draw();
+    EXPECT_EQ(width_of(test::ink_bounds()), 0);
+
+    add_codes(pie, {{solid_white, 0}, {solid_white, 0}});
+    pie.pie = {.centre_x = 5, .centre_y = 5, .x_radius = 30};
+    draw();
+    EXPECT_EQ(width_of(test::ink_bounds()), 0);
+
+    pie.pie.set_y_radius(51, false);
+    EXPECT_THROW(draw(), FatalError);
+}
+
+TEST_F(Plots, MultiPatternBarsShareTheWidthWhateverTheirX) {
+    add_codes(add(MpattBar, {{70, 2}, {0, 8}, {0, 6}, {0, 4}}),
+              {{solid_white, 0}, {0, 0}, {-solid_white, 0}, {solid_white, 0}});
+    draw();
+    EXPECT_TRUE(ink_at({2.4, 1.9}) && ink_at({5.1, 5.9}) && ink_at({9.9, 3.9}));
+    EXPECT_FALSE(ink_at({2.4, 2.1}) || ink_at({3, 1}) || ink_at({7.6, 5}));
+}
+
+TEST_F(Plots, EachPanelShowsOnlyItsOwnCases) {
+    PlotRecord2D& plot = add(Scatter, {{2, 2}, {8, 8}, {5, 5}});
+    add_codes(plot, {{0, 0}, {0, 256}, {0, 1}});
+    plot.x_categories = plot.y_categories = session.arena().add_low(PieRecord{.entry_count = 2});
+    record.g2d.mode = Graph2DMode::CategorizedByTwo;
+    draw();
+    // The scaling is that of the lower left panel.
+    EXPECT_TRUE(ink_at({8, 8}));
+    EXPECT_FALSE(ink_at({2, 2}) || ink_at({5, 5}));
+    EXPECT_GT(test::ink_bounds().x2, canvas.area.rect.x2 * 2 / 3);
+}
+
+TEST_F(Plots, AnIndependentPanelStartsItsBarsAtZeroAndHoldsTheirWidth) {
+    add(BarX, {{1, 900}, {20, 41}, {21, 44}});
+    GeneralRecord2D panel = general();
+    scale_to_cases(panel, record.g2d, {.first = 1, .count = 2});
+    EXPECT_EQ(panel.scales[AxisId::LeftY].min, 0);
+    EXPECT_NEAR(panel.scales[AxisId::LeftY].max, 55, 10);
+    EXPECT_NEAR(panel.scales[AxisId::LowerX].min, 19, 0.5);
+    EXPECT_GE(panel.scales[AxisId::LowerX].max, 21.5);
+}
+
+TEST(Captions, NameACategoryInEachForm) {
+    using enum CategoryCaptionForm;
+    const PieRecord age{
+        .title = "AGE", .entry_count = 20, .names = {"young"}, .lower_bounds = {10, 2.5f}, .upper_bounds = {20, 2.5f}};
+    EXPECT_EQ(categ_caption(age, ByNames, 0), "young");
+    EXPECT_EQ(categ_caption(age, ByRanges, 0), std::string("10\xF3") + "AGE<20");
+    EXPECT_EQ(categ_caption(age, ByRanges, 1), "AGE=2.5");
+    EXPECT_EQ(categ_caption(age, ByRanges, 16), "");
+    EXPECT_EQ(categ_caption(age, ByIndices, 16), "AGE=17");
+    EXPECT_EQ(categ_caption(age, ByDivision, 16), "AGE=17/20");
 }
 
 } // namespace

@@ -1,0 +1,222 @@
+#include "grafmenu/plotprep/histogram/category_axis.hpp"
+
+#include "common/graph/cases.hpp"
+#include "tests/grafmenu/plotprep/prep_fixture.hpp"
+
+namespace nuv::grafmenu {
+namespace {
+
+using enum GraphNumber;
+using Numbers = std::vector<float>;
+
+class Histograms : public PrepFixture {
+protected:
+    Histograms() { options.orientation = OrientationChoice::Vertical; }
+
+    bool prepare_x(GraphNumber graph, int variable) { return prepare(graph, {{Role::X, {variable}}}); }
+
+    static Numbers column(const std::vector<PointXY>& list, le::f32 PointXY::*part) {
+        Numbers numbers;
+        for (const PointXY& point : list)
+            numbers.push_back(point.*part);
+        return numbers;
+    }
+    Numbers xs(int slot) const { return column(points(slot), &PointXY::x); }
+    Numbers ys(int slot) const { return column(points(slot), &PointXY::y); }
+
+    static void expect_near(const Numbers& found, const std::vector<double>& wanted) {
+        ASSERT_EQ(found.size(), wanted.size());
+        for (std::size_t i = 0; i < found.size(); ++i)
+            EXPECT_NEAR(found[i], wanted[i], 1e-4) << "at " << i;
+    }
+
+    void use_boundaries(const std::string& text) {
+        options.x_categories = TextOption(TextMode::Text);
+        options.x_categories.set_text(text);
+    }
+};
+
+TEST_F(Histograms, CountTheSepalsOfIrisUprightLyingAndCumulated) {
+    use_sample("iris");
+    ASSERT_TRUE(prepare_x(Histogram, 1));
+    EXPECT_EQ(xs(0), (Numbers{4, 5, 6, 7, 8}));
+    EXPECT_EQ(ys(0), (Numbers{4, 48, 63, 29, 6}));
+    EXPECT_EQ(plot(0).width, 0.75f);
+    EXPECT_EQ(scale(AxisId::LowerX), (std::array{3.5f, 8.5f, 1.0f}));
+
+    options.orientation = OrientationChoice::Horizontal;
+    ASSERT_TRUE(prepare_x(CumulativeHistogram, 1));
+    EXPECT_EQ(xs(0), (Numbers{4, 52, 115, 144, 150}));
+    EXPECT_EQ(plot(0).type, PlotType2D::BarLeftY);
+    EXPECT_EQ(title_text(title::x_axis), "No. of obs.");
+    EXPECT_EQ(title_text(title::left_y_axis), "SEPALLEN");
+}
+
+TEST_F(Histograms, FollowWeightsSelectionAndMissingValues) {
+    use_sample("ozone");
+    use_boundaries("0 200");
+    ASSERT_TRUE(prepare_x(Histogram, 2));
+    EXPECT_EQ(ys(0), Numbers{116}); // of 153 days
+    select("V5=6");
+    ASSERT_TRUE(prepare_x(Histogram, 2));
+    EXPECT_EQ(ys(0), Numbers{9});
+
+    data.selection = {};
+    use_rows({{0, 1}, {1, 2.5}, {10, 2}, {11, 0.25}, {12, missing}, {31, 1}});
+    data.weight = {.on = true, .variable = 2};
+    use_boundaries("0 10 30");
+    ASSERT_TRUE(prepare_x(Histogram, 1));
+    EXPECT_EQ(ys(0), (Numbers{4.5, 0.25}));
+    EXPECT_EQ(xs(0), (Numbers{5, 20}));
+}
+
+TEST_F(Histograms, SumWeightsBeyondWhatSinglePrecisionCanAddTo) {
+    use_cases(1001, [](int i) { return Row{1, i == 0 ? 16777216.0 : 1}; });
+    data.weight = {.on = true, .variable = 2};
+    ASSERT_TRUE(prepare_x(Histogram, 1));
+    EXPECT_EQ(ys(0), Numbers{16778216});
+}
+
+TEST_F(Histograms, OfSeveralVariablesShareTheirCategories) {
+    use_rows({{0, 10, 0}, {0, 10, 10}, {0, missing, 10}});
+    options.x_categories = TextOption(TextMode::EqualSteps, 2);
+    ASSERT_TRUE(prepare(MultipleHistogram, {{Role::XList, {1, 2, 3}}}));
+    expect_near(xs(0), {-3, 7});
+    expect_near(xs(2), {3, 13});
+    EXPECT_EQ(plot(1).width, 2);
+    EXPECT_EQ(ys(1), (Numbers{0, 2}));
+    EXPECT_EQ(scale(AxisId::LowerX), (std::array{-5.0f, 15.0f, 10.0f}));
+
+    ASSERT_TRUE(prepare(DoubleYHistogram, {{Role::LeftList, {1}}, {Role::RightList, {2}}}));
+    EXPECT_EQ(plot(1).side, YSide::Right);
+    EXPECT_EQ(plot(1).name.view(), "B /R");
+    EXPECT_GE(scale(AxisId::LeftY)[1], 3.3f);
+    EXPECT_LT(scale(AxisId::RightY)[1], 3.3f);
+}
+
+TEST_F(Histograms, HangFromTheNormalCurve) {
+    // Mean 2 and deviation 1, so the expected counts are 4 times the standard normal density.
+    use_rows({{1}, {1}, {3}, {3}});
+    ASSERT_TRUE(prepare_x(HangingBars, 1));
+    expect_near(ys(0), {0.967883, 1.595769, 0.967883});
+    EXPECT_NEAR(ys(2)[0], 0.967883 - 2, 1e-5);
+    EXPECT_TRUE(is_missing_value(ys(2)[1]));
+    EXPECT_NEAR(xs(1).front(), -0.985, 1e-5);
+    EXPECT_EQ(scale(AxisId::LowerX), (std::array{-1.5f, 5.5f, 1.0f}));
+    EXPECT_LT(scale(AxisId::LeftY)[0], -1.04f);
+
+    options.fitted_function = HistogramFit::Normal;
+    ASSERT_TRUE(prepare_x(CumulativeHistogram, 1));
+    EXPECT_NEAR(ys(1).front(), 0, 0.01);
+    EXPECT_NEAR(ys(1).back(), 4, 0.01);
+
+    use_rows({{5}, {5}});
+    ASSERT_TRUE(prepare_x(HangingBars, 1));
+    EXPECT_EQ(ys(0), Numbers{2});
+    EXPECT_EQ(plot(1).type, PlotType2D::None);
+}
+
+TEST(AlignBinStart, MovesByWholeStepsAndOnlyOutwards) {
+    EXPECT_EQ(prep_align_bin_start(3, 4, 2), 4);
+    EXPECT_EQ(prep_align_bin_start(4.1, 4, 2), 6);
+    EXPECT_EQ(prep_align_bin_start(8.9, 4, 2), 8);
+    EXPECT_EQ(prep_align_bin_start(-1.1, 4, -2), -2);
+}
+
+TEST_F(Histograms, BoxPlotsShowTheMeansAndDeviationsOfIris) {
+    use_sample("iris");
+    const Roles petals{{Role::X, {5}}, {Role::Y, {3}}};
+    ASSERT_TRUE(prepare(BoxPlot, petals));
+    EXPECT_EQ(xs(2), (Numbers{1, 2, 3}));
+    expect_near(ys(2), {1.462, 4.260, 5.552});
+    expect_near(ys(0), {1.462 + 0.171919, 4.260 + 0.465188, 5.552 + 0.546348});
+    expect_near(ys(plot(0).partner), {1.462 - 0.171919, 4.260 - 0.465188, 5.552 - 0.546348});
+    EXPECT_NEAR(ys(plot(1).partner)[0], 1.462 - 0.171919 / std::sqrt(50), 1e-5);
+
+    options.box_style = BoxStyle::ColumnsSe;
+    options.interval_value.set(1.96f);
+    ASSERT_TRUE(prepare(BoxWhisker, petals));
+    EXPECT_EQ(plot(0).type, PlotType2D::BarX);
+    EXPECT_NEAR(ys(1)[2], 5.552 + 1.96 * 0.546348 / std::sqrt(50), 1e-5);
+    EXPECT_EQ(plot(1).name.view(), "\xF1"
+                                   "1.960*SE");
+}
+
+TEST_F(Histograms, BoxPlotsLeaveEmptyCategoriesOutAndKeepOutliersInView) {
+    use_rows({{1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 100}, {2, missing}, {3, 7}});
+    options.outliers_level.set(1.5f);
+    ASSERT_TRUE(prepare(BoxPlot, {{Role::X, {1}}, {Role::Y, {2}}}));
+    EXPECT_EQ(plot(2).point_count, 2);
+    EXPECT_EQ(ys(5), Numbers{100});
+    EXPECT_GT(scale(AxisId::LeftY)[1], 100);
+
+    ASSERT_TRUE(prepare(BoxPlot, {{Role::Y, {2}}}));
+    expect_near(ys(2), {107.0 / 6});
+}
+
+TEST_F(Histograms, PanelsRunDownTheColumnsAndPiesKeepTheirFillsAndNames) {
+    use_rows({{1, 1, 5}, {1, 2, 6}, {1, 2, 6}, {2, 1, 6}, {missing, 1, 9}});
+    ASSERT_TRUE(prepare(CategorizedPie, {{Role::FirstCategory, {1}}, {Role::SecondCategory, {2}}, {Role::X, {3}}}));
+    EXPECT_EQ(ys(0), (Numbers{0, 2, 1, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(column(codes(0), &PointXY::y), (Numbers{0, 0, 256, 256, 1, 1, 257, 257}));
+    EXPECT_EQ(codes(0)[7].x, codes(0)[1].x);
+    EXPECT_EQ(case_label_text(record.g2d, 7), "6:");
+
+    use_sample("iris");
+    options.alpha_categories = true;
+    options.exploded_slice.set(3);
+    ASSERT_TRUE(prepare_x(PieCount, 5));
+    EXPECT_EQ(column(codes(0), &PointXY::x), (Numbers{2 * 256 + 2, 3 * 256 + 3, -(4 * 256 + 4)}));
+    EXPECT_EQ(case_label_text(record.g2d, 0), "SETOSA");
+}
+
+TEST_F(Histograms, TooManyCellsMakeTheStepsFewerOrEndTheGraph) {
+    use_cases(2500, [](int i) { return Row{i % 50 * 1.0, i / 50 * 1.0, i * 1.0}; });
+    options.x_categories = TextOption(TextMode::EqualSteps, 100);
+    expect_message("Too many categories");
+    ASSERT_TRUE(prepare(CategorizedHistogram, {{Role::FirstCategory, {1}}, {Role::X, {3}}}));
+    EXPECT_EQ(options.x_categories.count, 60);
+    EXPECT_EQ(points(0).size(), 3000u);
+
+    options.second_categories = TextOption(TextMode::EqualSteps, 50);
+    expect_message("Too many categories");
+    EXPECT_FALSE(
+        prepare(CategorizedHistogram, {{Role::FirstCategory, {1}}, {Role::SecondCategory, {2}}, {Role::X, {3}}}));
+}
+
+TEST_F(Histograms, OfTwoVariablesFillTheGridRowByRow) {
+    use_rows({{1, 1, 1}, {1, 2, 2.5}, {3, 2, 1}, {3, 2, 3}, {2, missing, 1}});
+    data.weight = {.on = true, .variable = 3};
+    ASSERT_TRUE(prepare(Histogram3D, {{Role::X, {1}}, {Role::Y, {2}}}));
+    const Graph3D& graph = record.g3d;
+    EXPECT_EQ(graph.grid_columns, 3);
+    const auto grid = deref(graph.grid_1, graph.grid_columns * graph.grid_rows);
+    EXPECT_EQ(Numbers(grid.begin(), grid.end()), (Numbers{1, 2.5, 0, 0, 0, 4}));
+    EXPECT_EQ(graph.scales[Axis3D::X].max, 3.5f);
+}
+
+TEST_F(Histograms, WithoutCasesSaySo) {
+    use_rows({{1, missing}, {2, missing}});
+    const auto expect_refusals = [&](int variable) {
+        const std::pair<GraphNumber, Roles> graphs[] = {
+            {Histogram, {{Role::X, {variable}}}},
+            {PieCount, {{Role::X, {variable}}}},
+            {BoxPlot, {{Role::X, {1}}, {Role::Y, {variable}}}},
+            {CategorizedHistogram, {{Role::FirstCategory, {variable}}, {Role::X, {1}}}},
+            {Histogram3D, {{Role::X, {1}}, {Role::Y, {variable}}}},
+        };
+        for (const auto& [graph, roles] : graphs) {
+            expect_message("NO CASES in this subset");
+            EXPECT_FALSE(prepare(graph, roles)) << find_graph(graph)->name;
+        }
+    };
+    expect_refusals(2);
+    select("V1>5");
+    expect_refusals(1);
+    data.selection = {};
+    use_boundaries("10 20");
+    expect_refusals(1);
+}
+
+} // namespace
+} // namespace nuv::grafmenu
