@@ -33,6 +33,7 @@ struct FormSpec {
     MarkupLines lines;
     std::vector<Field> fields; ///< One for each field of the mark-up, in reading order.
     VerticalMoves vertical_moves = VerticalMoves::ByOrder;
+    std::vector<FieldLink> links;
     HotKeys hot_keys = HotKeys::Move;
     KeyCallback on_key;     ///< Sees each key before the kit's hook and the default keys.
     FormCallback on_change; ///< The current field's value has changed; the new value is stored already.

@@ -121,6 +121,12 @@ void Form::go_to(int index) {
 }
 
 bool Form::move(Direction direction) {
+    for (const FieldLink& link : spec_.links) {
+        if (link.from == current_ && link.direction == direction && !is_protected(link.to)) {
+            go_to(link.to);
+            return true;
+        }
+    }
     const std::optional<int> neighbour = find_neighbour(text_.fields, current_, direction, spec_.vertical_moves,
                                                         [this](int index) { return !is_protected(index); });
     if (neighbour)

@@ -19,6 +19,15 @@ FormRow slot(int width, Field field) {
     return {formatted("^w[%d]", width), {std::move(field)}};
 }
 
+FormRow spread(const FormRow& left, const FormRow& right, int width) {
+    const int taken = markup_parse({left.markup + right.markup}, {}).width;
+    return left + str_pad_blank("", std::max(width - taken, 0)) + right;
+}
+
+FormRow padded(const FormRow& part, int width) {
+    return spread(part, "", width);
+}
+
 FormSpec with_rows(FormSpec spec, const std::vector<FormRow>& rows) {
     for (const FormRow& row : rows) {
         spec.lines.push_back(row.markup);

@@ -23,6 +23,12 @@ FormRow operator+(FormRow left, const FormRow& right);
 /// One field of `width` slots.
 FormRow slot(int width, Field field);
 
+/// Two parts at the two ends of `width` columns, with blanks between.
+FormRow spread(const FormRow& left, const FormRow& right, int width);
+
+/// The part with blanks after it, up to `width` columns.
+FormRow padded(const FormRow& part, int width);
+
 /// The description with the rows as its lines and fields.
 FormSpec with_rows(FormSpec spec, const std::vector<FormRow>& rows);
 

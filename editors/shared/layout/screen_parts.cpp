@@ -1,5 +1,6 @@
 #include "editors/shared/layout/screen_parts.hpp"
 
+#include "common/dialogs/popups.hpp"
 #include "common/graph/fatal_error.hpp"
 #include "common/text/strings.hpp"
 #include "editors/shared/forms/list_fields.hpp"
@@ -92,6 +93,16 @@ FormRow title_row(const SharedRecord& record, int index) {
     return name + " " + slot(width, scrolling_text_field(item.text)) + " " + text_style_slots(item.style);
 }
 
+std::vector<FormRow> title_rows_beside(const SharedRecord& record, const std::array<SideSetting, title::count>& side) {
+    std::vector<FormRow> rows;
+    for (int index = 0; index < title::count; ++index) {
+        const SideSetting& setting = side[index];
+        rows.push_back(
+            spread(title_row(record, index) + "  " + std::string(setting.label), setting.slots, machine::text_columns));
+    }
+    return rows;
+}
+
 FormRow colour_size_slots(u8& colour, u8& size) {
     return {"^w[2] ^w[1]", {colour_field(colour), size_field(size)}};
 }
@@ -102,6 +113,14 @@ FormRow text_style_slots(TextStyle& style) {
 
 FormRow line_style_slots(LineStyle& style) {
     return slot(7, line_style_field(style.type)) + " " + colour_size_slots(style.colour, style.width);
+}
+
+FormRow marker_style_slots(MarkerStyle& style) {
+    return slot(3, marker_field(style.type)) + " " + colour_size_slots(style.colour, style.size);
+}
+
+FormRow short_fill_slots(u8& pattern, u8& colour) {
+    return {"^w[7] ^w[2]", {list_field(pattern, std::span(vocabulary::fill_patterns).first<20>()), colour_field(colour)}};
 }
 
 FormRow border_slots(Border& border) {
@@ -130,6 +149,14 @@ FormRow value_format_slot(AxisStyle& axis, std::string_view automatic, int width
                           return (key == key::f(2) && !state->on) || state->take_key(form, key, value);
                       });
     return {"^f[" + str_pad_blank(slots, width) + "]", {std::move(field)}};
+}
+
+void show_layout_help(FormKit& kit, const MarkupLines& own_lines) {
+    MarkupLines lines = {" To change a setting press the space bar, PgDn/PgUp or a digit,   ",
+                         " or click the mouse. Texts and numbers are typed; F2 edits them.",
+                         " The symbol \xE4 marks the fields that control size."};
+    lines.insert(lines.end(), own_lines.begin(), own_lines.end());
+    form_popup_any_key(kit, lines, {.column = 6, .row = 3, .frame = Frame::Double});
 }
 
 bool screen_keys(KeyCode key, const std::function<void()>& help) {

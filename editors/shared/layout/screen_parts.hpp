@@ -25,12 +25,27 @@ std::string title_ruler();
 /// Title 0..10 with its name ("t:", "X:", "Yl:", "Yr:"; in 3D "Y:", "Z:"): text, colour and size. 49 columns.
 FormRow title_row(const SharedRecord& record, int index);
 
+/// A labelled setting, for one of the rows beside the titles.
+struct SideSetting {
+    std::string_view label;
+    FormRow slots;
+};
+
+/// The eleven title rows, each with a setting that ends at the right edge of the screen. 80 columns.
+std::vector<FormRow> title_rows_beside(const SharedRecord& record, const std::array<SideSetting, title::count>& side);
+
 /// A colour and a size. 4 columns.
 FormRow colour_size_slots(u8& colour, u8& size);
 FormRow text_style_slots(TextStyle& style);
 
 /// Style, colour and width. 12 columns.
 FormRow line_style_slots(LineStyle& style);
+
+/// Symbol, colour and size. 8 columns.
+FormRow marker_style_slots(MarkerStyle& style);
+
+/// One of the first 20 patterns, which are all that 3D, icon and matrix graphs offer, and a colour. 10 columns.
+FormRow short_fill_slots(u8& pattern, u8& colour);
 
 /// OFF or ON, colour and width. 8 columns.
 FormRow border_slots(Border& border);
@@ -41,6 +56,9 @@ Field font_field(SharedRecord& record);
 /// An axis' value format, which reads ` "6.3"` and takes `width` columns. Space switches it to the general format,
 /// for which `automatic` stands, and back.
 FormRow value_format_slot(AxisStyle& axis, std::string_view automatic, int width);
+
+/// Shows a screen's F9 help until a key is pressed: how settings are changed, then the screen's own 14 lines.
+void show_layout_help(FormKit& kit, const MarkupLines& own_lines);
 
 /// The keys of every full screen, for its `on_key`: Ctrl-Q leaves for the graphics menu, F9 calls `help`, and Enter and
 /// the right button do nothing. Esc and both buttons are left to the kit, which cancels the form.

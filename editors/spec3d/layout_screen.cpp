@@ -1,0 +1,194 @@
+#include "editors/spec3d/layout_screen.hpp"
+
+#include "editors/shared/forms/list_fields.hpp"
+#include "editors/shared/forms/number_fields.hpp"
+#include "editors/shared/layout/screen_parts.hpp"
+#include "editors/shared/windows/scale_values.hpp"
+#include "editors/shared/windows/user_function.hpp"
+#include "editors/spec3d/axis_rows.hpp"
+#include "editors/spec3d/checks.hpp"
+#include "editors/spec3d/field_numbers.hpp"
+#include "editors/spec3d/grid_rule.hpp"
+#include "editors/spec3d/help.hpp"
+#include "editors/spec3d/option_windows.hpp"
+#include "editors/spec3d/scales.hpp"
+#include "editors/spec3d/type_choices.hpp"
+#include "editors/spec3d/type_picture.hpp"
+
+namespace nuv::editors {
+
+namespace {
+
+using Leaving = GridRule::Leaving;
+
+constexpr vocabulary::Words<9> figure_names = {"NONE", "only X", "only Y", "only Z", "X-Y",
+                                               "X-Z",  "Y-Z",    "X-Y-Z",  "LABELS"};
+
+/// "Type:" and "Data:" stand under the picture, beside the last two axis rows.
+std::vector<FormRow> upper_rows(GraphSession& session) {
+    Graph3D& graph = session.record().g3d;
+    const auto ask_function = [&graph](Form& form) {
+        if (graph.surface_method == SurfaceMethod::UserFunction)
+            edit_user_function(form.kit(), deref(graph.user_function).text, FormulaVariables::XAndY);
+    };
+    std::vector<FormRow> rows = axis_rows(session);
+    std::vector<FormRow> left(rows.size() - 2);
+    left.push_back("Type: " + slot(type_choice_width, graph_type_field(graph)));
+    left.push_back("Data: " + slot(type_choice_width, surface_method_field(graph).on_change(ask_function)));
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        rows[row] = padded(left[row], type_picture_width + 1) + rows[row];
+    return rows;
+}
+
+/// One colour and size for the values of all three scales.
+FormRow scale_value_slots(Graph3D& graph) {
+    Options3D& options = graph.options;
+    const auto hand_to_axes = [&](Form&) {
+        for (AxisStyle& axis : graph.axes)
+            axis.value_style = {.colour = options.value_colour, .size = options.value_size};
+    };
+    return {"^w[2] ^w[1]",
+            {colour_field(options.value_colour).on_change(hand_to_axes),
+             size_field(options.value_size).on_change(hand_to_axes)}};
+}
+
+/// A grid has at least its two edges, and no more nodes than there is room for.
+Field cuts_field(le::i16& nodes, const Graph3D& graph) {
+    const int most = std::max<int>(graph.grid_limit, 2);
+    return word_field({[&nodes] { return nodes.get(); },
+                       [&nodes, most](int typed) { nodes = static_cast<std::int16_t>(std::clamp(typed, 2, most)); }});
+}
+
+FormRow triple_slots(Triple& triple) {
+    return {"X:^w[7] Y:^w[7] Z:^w[7]", {float_field(triple.x), float_field(triple.y), float_field(triple.z)}};
+}
+
+std::vector<FormRow> lower_rows(SharedRecord& record) {
+    Graph3D& graph = record.g3d;
+    const FormRow figures = slot(7, list_field(graph.figures, figure_names));
+    const FormRow cuts("X:^w[2]  Y:^w[2]  ", {cuts_field(graph.grid_columns, graph), cuts_field(graph.grid_rows, graph)});
+    // clang-format off
+    return title_rows_beside(record, {{
+        {"Gridline  style:",         optional_line_slots(graph.options.gridline)},
+        {"Scale values:",            scale_value_slots(graph)},
+        {"Figures in gr:",           figures + " " + text_style_slots(graph.options.figures_style)},
+        {"Borders:",                 border_slots(record.border)},
+        {"Background color:",        slot(2, colour_field(record.background_colour)) + "  "},
+        {"Number of cuts",           cuts},
+        {"Animated stratification:", slot(3, switch_field(graph.animated)) + " "},
+        {"Perspective/eye position", ""},
+        {"",                         triple_slots(graph.view_point)},
+        {"Axes (box) proportions",   ""},
+        {"",                         triple_slots(graph.proportions)},
+    }});
+    // clang-format on
+}
+
+std::vector<FormRow> screen_rows(GraphSession& session) {
+    SharedRecord& record = session.record();
+    std::vector<FormRow> rows = upper_rows(session);
+    rows.insert(rows.begin(), heading_bar("NUV:GRAPHICS", "GENERAL/LAYOUT"));
+    rows.push_back(spread(title_ruler() + "  Font:", slot(8, font_field(record)) + "    ", machine::text_columns));
+    for (const FormRow& row : lower_rows(record))
+        rows.push_back(row);
+    rows.emplace_back(
+        footer_bar({arrow_keys, "^O-Options", "^M-Mult/patterns", "F9-Help", "<esc>-Show graph", "^Q-Quit"}));
+    return rows;
+}
+
+// clang-format off
+constexpr FieldLink links[] = {
+    {field_3d::fourth_edge[Axis3D::X], Direction::Down, field_3d::first_gridlines},
+    {field_3d::fourth_edge[Axis3D::Z], Direction::Down, field_3d::first_gridlines},
+    {field_3d::z_line,                 Direction::Down, field_3d::font},
+    {field_3d::z_line_colour,          Direction::Down, field_3d::font},
+    {field_3d::z_line_width,           Direction::Down, field_3d::font},
+    {field_3d::x_cuts,                 Direction::Down, field_3d::eye[Axis3D::X]},
+    {field_3d::eye[Axis3D::X],         Direction::Up,   field_3d::x_cuts},
+    {field_3d::eye[Axis3D::Y],         Direction::Up,   field_3d::x_cuts},
+};
+// clang-format on
+
+/// Some types are drawn within a frame, which needs the second edge of two axes.
+void switch_frame_on(Graph3D& graph) {
+    if (graph.type == PlotType3D::Space || graph.type == PlotType3D::Contour)
+        graph.edges[Axis3D::X][1] = graph.edges[Axis3D::Y][1] = true;
+    else if (graph.type == PlotType3D::Spectral)
+        graph.edges[Axis3D::X][1] = graph.edges[Axis3D::Z][1] = true;
+}
+
+class LayoutScreen {
+public:
+    LayoutScreen(GraphSession& session, FormKit& kit)
+        : graph_(session.record().g3d), options_(kit, graph_type_options_form(session.record())),
+          plots_(kit, multiple_plots_form(graph_)),
+          form_(kit, with_rows({.vertical_moves = VerticalMoves::ByColumn,
+                                .links = {std::begin(links), std::end(links)},
+                                .on_key = [this](Form&, KeyCode key) { return spec3d_layout_keys(key); },
+                                .on_change = [this](Form&) { show_changes(); },
+                                .on_leave = [this](Form&) { spec3d_field_left(); },
+                                .on_draw = [this](Form&) { spec3d_type_picture(graph_); }},
+                               screen_rows(session))) {}
+
+    Leaving run() {
+        form_.go_to(graph_.layout_field);
+        form_.draw();
+        until_settings_hold(
+            form_.kit(), [this] { attempt(); },
+            [this](const BadSetting& bad) { form_.go_to(bad.field.value_or(form_.current())); });
+        graph_.layout_field = static_cast<u8>(form_.current());
+        return leaving_;
+    }
+
+private:
+    void attempt() {
+        leaving_ = Leaving::Normally;
+        for (const Axis3D axis : all_axes_3d)
+            spec3d_rescale(graph_, axis);
+        show_changes();
+        form_.loop();
+        if (const std::optional<BadSetting> bad = spec3d_check_axes(graph_))
+            throw *bad;
+    }
+
+    bool spec3d_layout_keys(KeyCode key) {
+        switch (key) {
+        case key::ctrl('o'): options_.run(); return true;
+        case key::ctrl('m'): plots_.run(); return true;
+        case key::ctrl('s'): leaving_ = Leaving::StraightToGraph; [[fallthrough]];
+        case key::ctrl('p'): form_.cancel(); return true;
+        default: return screen_keys(key, [this] { spec3d_help(form_.kit()); });
+        }
+    }
+
+    void spec3d_field_left() {
+        if (form_.current() != field_3d::type)
+            return;
+        switch_frame_on(graph_);
+        show_changes();
+    }
+
+    void show_changes() {
+        spec3d_type_picture(graph_);
+        form_.show_fields();
+    }
+
+    Graph3D& graph_;
+    Form options_, plots_, form_;
+    Leaving leaving_ = Leaving::Normally;
+};
+
+} // namespace
+
+ExitCode spec3d_layout_screen(GraphSession& session, FormKit& kit) {
+    SharedRecord& record = session.record();
+    Graph3D& graph = record.g3d;
+    note_lack_of_raw_data(graph);
+    const GridRule grid(record);
+    const Leaving leaving = LayoutScreen(session, kit).run();
+    for (const Axis3D axis : all_axes_3d)
+        drop_text_without_table(graph.axes[axis], graph.scale_tables[axis]);
+    return grid.settle(record, leaving);
+}
+
+} // namespace nuv::editors

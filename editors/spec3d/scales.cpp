@@ -1,0 +1,42 @@
+#include "editors/spec3d/scales.hpp"
+
+#include "editors/shared/scaling/autoscale.hpp"
+#include "editors/spec3d/field_numbers.hpp"
+
+namespace nuv::editors {
+
+namespace {
+
+void copy_limits(const ScaleRecord& from, ScaleRecord& to) {
+    to.min = from.min;
+    to.max = from.max;
+    to.step = from.step;
+}
+
+} // namespace
+
+void spec3d_rescale(Graph3D& graph, Axis3D axis) {
+    ScaleRecord& scale = graph.scales[axis];
+    if (!scale.automatic())
+        return;
+    switch (spec3d_autoscale(graph, axis, scale)) {
+    case Autoscaled::Done: break;
+    case Autoscaled::NoData: scale.mode = ScalingMode::ManualFromZero; break;
+    case Autoscaled::LogNotPositive: throw BadSetting{ErrorNumber::LogNotPositive, field_3d::scale_type[axis]};
+    }
+}
+
+void spec3d_set_scaling(Graph3D& graph, Axis3D axis, ScalingMode mode) {
+    ScaleRecord& scale = graph.scales[axis];
+    ScaleRecord& manual = graph.manual_scales[axis];
+    const bool was_automatic = scale.automatic();
+    scale.mode = mode;
+    if (scale.automatic() && !was_automatic) {
+        copy_limits(scale, manual);
+        spec3d_rescale(graph, axis);
+    } else if (!scale.automatic() && was_automatic && manual.step != 0) {
+        copy_limits(manual, scale);
+    }
+}
+
+} // namespace nuv::editors

@@ -1,0 +1,124 @@
+#include "editors/specmv/icon_screen.hpp"
+
+#include "common/math/grid_size.hpp"
+#include "common/text/strings.hpp"
+#include "editors/shared/forms/list_fields.hpp"
+#include "editors/shared/forms/number_fields.hpp"
+#include "editors/specmv/pictures.hpp"
+#include "editors/specmv/screen_frame.hpp"
+#include "editors/specmv/windows.hpp"
+#include "platform/machine/memory.hpp"
+
+namespace nuv::editors {
+
+namespace {
+
+constexpr int criterion_width = 28;
+
+/// The fields that are named in links. The record keeps the current one's number.
+namespace icon_field {
+constexpr int columns = 2, type = 3, order = 4, borders = 8, border_colour = 9, border_width = 10;
+}
+
+constexpr vocabulary::Words<8> icon_names = {"CHERNOFF FACES", "STAR ICONS",   "SUN RAY ICONS", "POLYGON ICONS",
+                                             "PIE ICONS",      "COLUMN ICONS", "LINE ICONS",    "PROFILE ICONS"};
+
+MarkupLines icon_layout_help() {
+    // clang-format off
+    return {
+        "",
+        " EDIT LABELS        ON opens the texts that stand under the icons",
+        " NUMBER OF ROWS,    arrange the icons; cases beyond the last row",
+        " NUMBER OF COLUMNS  are left out; 0 chooses both automatically",
+        " ICON TYPE          faces, stars, sun rays, polygons, pies,",
+        "                    columns, lines or profiles",
+        " ORDER IN ICON/CHERNOFF DEFINITION",
+        "                    ON opens the place of each variable in the",
+        "                    icon, or the variable of each facial feature",
+        "",
+    };
+    // clang-format on
+}
+
+std::string criterion_text(const GraphMv& graph) {
+    if (graph.criterion_length == 0 || !graph.criterion)
+        return "Not given";
+    return markup_quote(str_in(deref(graph.criterion, std::min<int>(graph.criterion_length, criterion_width))));
+}
+
+std::vector<FormRow> upper_rows(FormKit& kit, GraphMv& graph) {
+    const Field labels = window_switch(vocabulary::off_on, [&] { case_labels_window(kit, graph); });
+    const Field order = window_switch(vocabulary::off_on, [&] {
+        if (graph.icon_type == IconType::ChernoffFaces)
+            chernoff_window(kit, graph);
+        else
+            icon_order_window(kit, graph);
+    });
+    return {
+        heading_bar("ICON GRAPHS", "ICON/LAYOUT"),
+        "",
+        beside_picture("Number of variables:", std::to_string(graph.variable_count)),
+        beside_picture("Number of cases:", std::to_string(graph.case_count)),
+        beside_picture("Labels from var:",
+                       graph.label_variable == -1 ? "# not given" : std::to_string(graph.label_variable)),
+        beside_picture("Standarized:", graph.standardized ? "Y" : "N"),
+        beside_picture("Selection criterion:", criterion_text(graph)),
+        "",
+        beside_picture("Edit labels:", slot(3, labels)),
+        beside_picture("Number of rows:", slot(3, byte_field(graph.rows))),
+        beside_picture("Number of columns:", slot(3, byte_field(graph.columns))),
+        " Icon type: " + slot(14, list_field(graph.icon_type, icon_names)) + "    Order in icon/Chernoff faces def: " +
+            slot(3, order),
+    };
+}
+
+std::array<SideSetting, title::count> side_settings(SharedRecord& record) {
+    GraphMv& graph = record.gmv;
+    // clang-format off
+    return {{
+        {"Borders:",        border_slots(record.border)},
+        {"Case names:",     text_style_slots(graph.name_style)},
+        {"Legend:",         slot(3, switch_field(graph.legend_on)) + " "},
+        {"Text in legend:", text_style_slots(graph.legend_style)},
+        {"Scatter:",        marker_style_slots(graph.styles.scatter.style)},
+        {"Line:",           line_style_slots(graph.styles.line.style)},
+        {"Area:",           area_slots(graph.styles.area.style)},
+        {},
+        font_setting(record),
+        background_setting(record),
+    }};
+    // clang-format on
+}
+
+std::vector<FieldLink> links() {
+    using namespace icon_field;
+    return {
+        {columns, Direction::Down, order},
+        {type, Direction::Up, columns},
+        {order, Direction::Up, columns},
+        {order, Direction::Down, borders},
+        {borders, Direction::Up, order},
+        {border_colour, Direction::Up, order},
+        {border_width, Direction::Up, order},
+    };
+}
+
+} // namespace
+
+void icon_layout_screen(FormKit& kit, SharedRecord& record) {
+    GraphMv& graph = record.gmv;
+    if (graph.rows == 0 || graph.columns == 0) {
+        const GridSize grid = near_square_grid(graph.case_count);
+        IntegerRef(graph.rows).set(grid.rows);
+        IntegerRef(graph.columns).set(grid.columns);
+    }
+    run_mv_screen(kit, record,
+                  {.upper_rows = upper_rows(kit, graph),
+                   .side = side_settings(record),
+                   .links = links(),
+                   .help = icon_layout_help(),
+                   .draw_picture = [&] { icon_type_picture(record); }},
+                  graph.icon_field);
+}
+
+} // namespace nuv::editors

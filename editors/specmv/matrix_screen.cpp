@@ -1,0 +1,117 @@
+#include "editors/specmv/matrix_screen.hpp"
+
+#include "editors/shared/forms/list_fields.hpp"
+#include "editors/shared/forms/number_fields.hpp"
+#include "editors/shared/windows/user_function.hpp"
+#include "editors/specmv/pictures.hpp"
+#include "editors/specmv/screen_frame.hpp"
+#include "editors/specmv/windows.hpp"
+#include "platform/machine/memory.hpp"
+
+namespace nuv::editors {
+
+namespace {
+
+/// The fields that are named in links. The record keeps the current one's number.
+namespace matrix_field {
+constexpr int columns = 1, fit_line = 3, fit_width = 5, half = 6, order = 7, type = 8, borders = 12, border_width = 14;
+}
+
+constexpr vocabulary::Words<6> type_names = {"SQUARE SCATTER MATRIX", "SQUARE LINE MATRIX", "SQUARE COLUMN MATRIX",
+                                             "RECT. SCATTER MATRIX",  "RECT. LINE MATRIX",  "RECT. COLUMN MATRIX"};
+
+MarkupLines matrix_layout_help() {
+    // clang-format off
+    return {
+        "",
+        " NUMBER OF ROWS,     how many variables go down and across; a",
+        " NUMBER OF COLUMNS   rectangular matrix gives the first ones to",
+        "                     the rows, and the next ones to the columns",
+        " ORDER OF VARIABLES  NEW opens the place of each variable",
+        " GRAPH TYPE          points, lines or columns, in a square or a",
+        "                     rectangular matrix",
+        " FITTED F            a function fitted in every cell, and its",
+        "                     line; CUSTOM asks for a formula",
+        "",
+    };
+    // clang-format on
+}
+
+FormRow fit_slots(FormKit& kit, MatrixFit& fit) {
+    const auto specmv_user_function_entry = [&](Form&) {
+        if (fit.type != FitType::Custom)
+            return;
+        UserFunctionText& text = deref(fit.function);
+        edit_user_function(kit, text, FormulaVariables::X);
+        fit.function_length = static_cast<u8>(text.view().size());
+    };
+    return slot(6, list_field(fit.type, vocabulary::fit_types).on_change(specmv_user_function_entry)) + "  " +
+           line_style_slots(fit.line);
+}
+
+std::vector<FormRow> upper_rows(FormKit& kit, GraphMv& graph) {
+    const Field half = list_field(graph.half_matrix, {"FULL MATRIX", "HALF MATRIX"}).protected_when([&graph] {
+        return is_rectangular(graph.matrix_type);
+    });
+    const Field order = window_switch({"ORIGINAL", "NEW"}, [&] { matrix_order_window(kit, graph); });
+    return {
+        heading_bar("MATRIX GRAPHS", "MATRIX/LAYOUT"),
+        "",
+        beside_picture("Number of variables:", std::to_string(graph.variable_count)),
+        "",
+        beside_picture("Number of rows:", slot(3, byte_field(graph.rows))),
+        beside_picture("Number of columns:", slot(3, byte_field(graph.columns))),
+        beside_picture("Fitted f:", fit_slots(kit, graph.fit)),
+        beside_picture("Matrix type:", slot(11, half)),
+        beside_picture("Order of variables:", slot(8, order)),
+        "",
+        "",
+        " Graph type: " + slot(21, list_field(graph.matrix_type, type_names)),
+    };
+}
+
+std::array<SideSetting, title::count> side_settings(SharedRecord& record) {
+    GraphMv& graph = record.gmv;
+    MvStyles& styles = graph.styles;
+    // clang-format off
+    return {{
+        {"Borders:",            border_slots(record.border)},
+        {"Frame:",              colour_size_slots(graph.frame.colour, graph.frame.width)},
+        {"Histograms:",         slot(3, switch_field(graph.histograms_on)) + " " + area_slots(styles.area.style)},
+        {"Text in histograms:", text_style_slots(graph.name_style)},
+        {"Scatter:",            marker_style_slots(styles.scatter.style)},
+        {"Scatter marked:",     marker_style_slots(styles.marked_scatter.style)},
+        {"Line:",               line_style_slots(styles.line.style)},
+        {"Column:",             area_slots(styles.column.style)},
+        font_setting(record),
+        background_setting(record),
+    }};
+    // clang-format on
+}
+
+std::vector<FieldLink> links() {
+    using namespace matrix_field;
+    std::vector<FieldLink> all = {{order, Direction::Down, type}, {type, Direction::Up, order}};
+    for (int field = fit_line; field <= fit_width; ++field) {
+        all.push_back({field, Direction::Up, columns});
+        all.push_back({field, Direction::Down, half});
+        all.push_back({field, Direction::Down, order});
+    }
+    for (int field = borders; field <= border_width; ++field)
+        all.push_back({field, Direction::Up, order});
+    return all;
+}
+
+} // namespace
+
+void matrix_layout_screen(FormKit& kit, SharedRecord& record) {
+    run_mv_screen(kit, record,
+                  {.upper_rows = upper_rows(kit, record.gmv),
+                   .side = side_settings(record),
+                   .links = links(),
+                   .help = matrix_layout_help(),
+                   .draw_picture = [&] { matrix_type_picture(record); }},
+                  record.gmv.matrix_field);
+}
+
+} // namespace nuv::editors

@@ -1,0 +1,148 @@
+#include "editors/specmv/pictures.hpp"
+
+#include "common/screen/frame.hpp"
+#include "editors/shared/layout/sketch.hpp"
+
+namespace nuv::editors {
+
+namespace {
+
+constexpr int icon_width = 23;
+constexpr int matrix_width = 21;
+
+// clang-format off
+constexpr SketchArt icon_art[] = {
+   {"   ☺  ☺  ☺  ☺  ☺  ☺",
+    "",
+    "   ☺  ☺  ☺  ☺  ☺  ☺",
+    "",
+    "   ☺  ☺  ☺  ☺  ☺  ☺",
+    "",
+    "   ☺  ☺  ☺  ☺  ☺  ☺"},
+
+   {R"( /│\   /│    /│\    │\)",
+    R"( ─┼─   ─┼─   ─┼    ─┼─)",
+    R"( \│/   \│/   \│     │/)",
+    "",
+    R"(  │\   /│\   /│    /│\)",
+    R"( ─┼─   ─┼─   ─┼─    ┼─)",
+    R"( \│/    │/   \│    \│/)"},
+
+   {R"( \│/   \│/   \│/   \│/)",
+    R"( ─○─   ─•─   ─○─   ─•─)",
+    R"( /│\   /│\   /│\   /│\)",
+    "",
+    R"( \│/   \│/   \│/   \│/)",
+    R"( ─•─   ─○─   ─•─   ─○─)",
+    R"( /│\   /│\   /│\   /│\)"},
+
+   {" ▄█▄    ▄    ▄▄     █▄",
+    " ███   ███▄  ███   ███",
+    "  ▀    ▀█▀   ▀██   ▀▀",
+    "",
+    "  ▄▄   ▄█    ▄█▄    ▄",
+    " ███   ███   ██▀   ███",
+    " ▀█     ▀▀   ▀▀    ██▀"},
+
+   {R"( /░█\ /▒█\  /░░\ /██\)",
+    R"( \▒▒/ \░█/  \▒█/ \░▒/)",
+    "",
+    "",
+    "",
+    R"( /▒░\ /░█\  /█▒\ /░▒\)",
+    R"( \██/ \░▒/  \░▒/ \█▒/)"},
+
+   {"   ▌    ▌   ▌        ▌",
+    " ▌ ▌    ▌▌  ▌ ▌    ▌ ▌",
+    " ▌▌▌▌  ▌▌▌▌ ▌▌▌▌  ▌▌▌▌",
+    "",
+    " ▌       ▌     ▌   ▌",
+    " ▌▌ ▌  ▌ ▌   ▌▌▌   ▌▌",
+    " ▌▌▌▌  ▌▌▌▌ ▌▌▌▌  ▌▌▌▌"},
+
+   {R"(  /\   \    /\       /)",
+    R"( /  \   \_/   \_  /\/)",
+    "",
+    "",
+    R"( _       /\    _  \)",
+    R"(  \/\  _/   \_/    \/\)",
+    ""},
+
+   {"  ▄    █       ▄   █▄",
+    " ▄██▄  ██▄▄  ▄██  ▄██",
+    " ████  ████ ████  ████",
+    "",
+    " ▄  ▄    █  ▄▄       █",
+    " █▄██  ▄███ ███▄  █▄▄█",
+    " ████  ████ ████  ████"},
+};
+
+// The cells of a pair of variables are marked p, those of a single variable v.
+constexpr SketchArt full_matrix =
+   {" ┌─────┬─────┬─────┐",
+    " │vvvvv│ppppp│ppppp│",
+    " ├─────┼─────┼─────┤",
+    " │ppppp│vvvvv│ppppp│",
+    " ├─────┼─────┼─────┤",
+    " │ppppp│ppppp│vvvvv│",
+    " └─────┴─────┴─────┘"};
+constexpr SketchArt half_matrix =
+   {" ┌─────┐",
+    " │vvvvv│",
+    " ├─────┼─────┐",
+    " │ppppp│vvvvv│",
+    " ├─────┼─────┼─────┐",
+    " │ppppp│ppppp│vvvvv│",
+    " └─────┴─────┴─────┘"};
+constexpr SketchArt rectangular_matrix =
+   {"┌────┬────┬────┬────┐",
+    "│ N= │vvvv│vvvv│vvvv│",
+    "├────┼────┼────┼────┤",
+    "│vvvv│pppp│pppp│pppp│",
+    "├────┼────┼────┼────┤",
+    "│vvvv│pppp│pppp│pppp│",
+    "└────┴────┴────┴────┘"};
+
+// What shows through the marks, on each row of cells.
+constexpr std::string_view pair_textures[] = {
+      "·.·∙:··.∙·:∙·.·:∙.·∙·",
+    R"(_/\_/\/\_/\_/\_/\/\_/)",
+      "▌▌ ▌▌▌▌ ▌▌▌ ▌▌▌▌ ▌▌ ▌",
+};
+constexpr std::string_view square_histograms      = "  ▄██▄▄ ▄▄█▄▄ ▄▄██▄";
+constexpr std::string_view square_names           = "   var   var   var";
+constexpr std::string_view rectangular_histograms = " ▄█▄▄ ▄██▄ ▄▄█▄ █▄▄▄";
+constexpr std::string_view rectangular_names      = " var  var  var  var";
+// clang-format on
+
+Sketch texture(std::string_view row) {
+    SketchArt art;
+    art.fill(row);
+    return {art, matrix_width};
+}
+
+void draw_boxed(const Sketch& sketch, int width, const SharedRecord& record) {
+    const Attribute attribute = record.colour_display ? red_sketch : black_sketch;
+    form_frame_draw(Frame::Single, {.left = 1, .top = 2, .right = 2 + width, .bottom = 10}, black_sketch);
+    sketch.draw({.column = 2, .row = 3}, attribute);
+}
+
+} // namespace
+
+void icon_type_picture(const SharedRecord& record) {
+    const auto type = static_cast<std::size_t>(record.gmv.icon_type) % std::size(icon_art);
+    draw_boxed({icon_art[type], icon_width}, icon_width, record);
+}
+
+void matrix_type_picture(const SharedRecord& record) {
+    const GraphMv& graph = record.gmv;
+    const bool rectangular = is_rectangular(graph.matrix_type);
+    const std::string_view histograms = rectangular ? rectangular_histograms : square_histograms;
+    const std::string_view names = rectangular ? rectangular_names : square_names;
+    Sketch sketch(rectangular ? rectangular_matrix : graph.half_matrix ? half_matrix : full_matrix, matrix_width);
+    sketch.fill('p', texture(pair_textures[static_cast<std::size_t>(graph.matrix_type) % std::size(pair_textures)]));
+    sketch.fill('v', texture(graph.histograms_on ? histograms : names));
+    draw_boxed(sketch, matrix_width, record);
+}
+
+} // namespace nuv::editors

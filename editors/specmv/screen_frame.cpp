@@ -1,0 +1,67 @@
+#include "editors/specmv/screen_frame.hpp"
+
+#include "editors/shared/forms/list_fields.hpp"
+
+namespace nuv::editors {
+
+namespace {
+
+constexpr int label_column = 30;
+constexpr int value_column = 51;
+
+void show_help(FormKit& kit, MarkupLines lines) {
+    lines.insert(lines.end(), {" t:   top title (5 lines)", " X:   bottom title (2 lines)",
+                               " Yl:  vertical left (2 lines)", " Yr:  vertical right (2 lines)"});
+    show_layout_help(kit, lines);
+}
+
+} // namespace
+
+void run_mv_screen(FormKit& kit, const SharedRecord& record, const MvScreen& screen, u8& current_field) {
+    std::vector<FormRow> rows = screen.upper_rows;
+    rows.emplace_back(title_ruler() + "  " + std::string(16, '\xC4') + " patt/color/\xE4");
+    for (const FormRow& row : title_rows_beside(record, screen.side))
+        rows.push_back(row);
+    rows.emplace_back(footer_bar({arrow_keys, "F9-Help", "<esc>-Show graph", "^Q-Quit"}));
+
+    const auto specmv_layout_keys = [&](Form&, KeyCode key) {
+        return screen_keys(key, [&] { show_help(kit, screen.help); });
+    };
+    const auto draw_picture = [&](Form&) { screen.draw_picture(); };
+    Form form(kit, with_rows({.vertical_moves = VerticalMoves::ByColumn,
+                              .links = screen.links,
+                              .on_key = specmv_layout_keys,
+                              .on_change = draw_picture,
+                              .on_draw = draw_picture},
+                             rows));
+    form.go_to(current_field);
+    form.draw();
+    form.loop();
+    current_field = static_cast<u8>(form.current());
+}
+
+FormRow beside_picture(const char* label, const FormRow& value) {
+    return padded(padded("", label_column) + label, value_column) + value;
+}
+
+Field window_switch(ChoiceTexts entries, std::function<void()> open) {
+    const auto entry = std::make_shared<int>(0);
+    return list_field(*entry, std::move(entries)).on_change([entry, open = std::move(open)](Form&) {
+        if (*entry == 1)
+            open();
+    });
+}
+
+FormRow area_slots(FillStyle& style) {
+    return short_fill_slots(style.pattern, style.colour) + "  ";
+}
+
+SideSetting font_setting(SharedRecord& record) {
+    return {"Font:", slot(8, font_field(record))};
+}
+
+SideSetting background_setting(SharedRecord& record) {
+    return {"Background color:", slot(2, colour_field(record.background_colour)) + "  "};
+}
+
+} // namespace nuv::editors
