@@ -37,15 +37,11 @@ void surf_autoscale_axes(Graph3D& graph) {
     }
 }
 
-bool needs_grid(const Graph3D& graph) {
-    return graph.type >= PlotType3D::Ribbons || (graph.second_surface && graph.type != PlotType3D::Scatter);
-}
-
 void complete_fresh_graph(SharedRecord& record) {
     Graph3D& graph = record.g3d;
     surf_autoscale_axes(graph);
     exit_on_error(editors::ensure_config(GraphFamily::Graph3D, record));
-    if (!needs_grid(graph))
+    if (!graph.needs_grid())
         return;
     if (graph.surface_method == SurfaceMethod::RawData)
         graph.surface_method = SurfaceMethod::QuadraticSmooth;

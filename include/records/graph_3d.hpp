@@ -134,6 +134,11 @@ struct Graph3D {
     Flag grid_valid;
     Reserved<1> reserved4;
 
+    /// Whether the type is drawn from a grid and not from points.
+    constexpr bool needs_grid() const {
+        return type >= PlotType3D::Ribbons || (second_surface && type != PlotType3D::Scatter);
+    }
+
     /// The slots that `plot_count` covers.
     constexpr std::span<const FarPtr<Plot3DRecord>> plots() const {
         return std::span(plot_records).first(plot_count < max_plots ? plot_count.get() : max_plots);
