@@ -2,6 +2,7 @@
 
 #include "editors/shared/scaling/autoscale.hpp"
 #include "editors/spec3d/field_numbers.hpp"
+#include "records/images.hpp"
 
 namespace nuv::editors {
 
@@ -11,6 +12,12 @@ void copy_limits(const ScaleRecord& from, ScaleRecord& to) {
     to.min = from.min;
     to.max = from.max;
     to.step = from.step;
+}
+
+/// Whether the copy was ever filled. Otherwise the automatic limits are the better start for manual ones.
+bool holds_limits(const ScaleRecord& manual) {
+    constexpr ScaleRecord untouched = graph_3d_image().manual_scales[Axis3D::X];
+    return manual.step != 0 && !std::ranges::equal(stored_bytes(manual), stored_bytes(untouched));
 }
 
 } // namespace
@@ -34,7 +41,7 @@ void spec3d_set_scaling(Graph3D& graph, Axis3D axis, ScalingMode mode) {
     if (scale.automatic() && !was_automatic) {
         copy_limits(scale, manual);
         spec3d_rescale(graph, axis);
-    } else if (!scale.automatic() && was_automatic && manual.step != 0) {
+    } else if (!scale.automatic() && was_automatic && holds_limits(manual)) {
         copy_limits(manual, scale);
     }
 }
