@@ -6,7 +6,9 @@ namespace nuv::editors {
 
 GridSettings GridSettings::of(const SharedRecord& record) {
     const Graph3D& graph = record.g3d;
-    const auto limits = [&](Axis3D axis) { return std::pair(graph.scales[axis].min.get(), graph.scales[axis].max.get()); };
+    const auto limits = [&](Axis3D axis) {
+        return std::pair(graph.scales[axis].min.get(), graph.scales[axis].max.get());
+    };
     const bool by_function = graph.surface_method == SurfaceMethod::UserFunction;
     return {.method = graph.surface_method,
             .columns = graph.grid_columns,

@@ -66,7 +66,8 @@ FormRow triple_slots(Triple& triple) {
 std::vector<FormRow> lower_rows(SharedRecord& record) {
     Graph3D& graph = record.g3d;
     const FormRow figures = slot(7, list_field(graph.figures, figure_names));
-    const FormRow cuts("X:^w[2]  Y:^w[2]  ", {cuts_field(graph.grid_columns, graph), cuts_field(graph.grid_rows, graph)});
+    const FormRow cuts("X:^w[2]  Y:^w[2]  ",
+                       {cuts_field(graph.grid_columns, graph), cuts_field(graph.grid_rows, graph)});
     // clang-format off
     return title_rows_beside(record, {{
         {"Gridline  style:",         optional_line_slots(graph.options.gridline)},

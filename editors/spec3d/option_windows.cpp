@@ -17,7 +17,8 @@ constexpr int plots_width = 62;
 
 /// The fields of 3D GRAPH TYPE OPTIONS that are named in links.
 namespace option_field {
-constexpr int border_colour = 1, spikes = 3, x_margin = 4, y_margin = 5, x_lines = 6, first_opposite_colour = 15, contour = 16;
+constexpr int border_colour = 1, spikes = 3, x_margin = 4, y_margin = 5, x_lines = 6, first_opposite_colour = 15,
+              contour = 16;
 constexpr int contour_step = 23, last_wall = 25, optimize = 29, levels = 31;
 constexpr int first_shade = 32, marker = 41, bottom_colour = 44;
 } // namespace option_field
@@ -109,12 +110,9 @@ std::vector<FormRow> box_and_point_rows(Graph3D& graph) {
 std::vector<FieldLink> option_links(const Options3D& options) {
     using namespace option_field;
     std::vector<FieldLink> links = {
-        {x_margin, Direction::Up, border_colour},
-        {y_margin, Direction::Down, first_opposite_colour},
-        {x_lines, Direction::Up, spikes},
-        {contour_step, Direction::Up, contour},
-        {optimize, Direction::Down, levels},
-        {last_wall, Direction::Down, marker},
+        {x_margin, Direction::Up, border_colour}, {y_margin, Direction::Down, first_opposite_colour},
+        {x_lines, Direction::Up, spikes},         {contour_step, Direction::Up, contour},
+        {optimize, Direction::Down, levels},      {last_wall, Direction::Down, marker},
         {last_wall + 1, Direction::Down, marker},
     };
     for (int shade = first_shade; shade < first_shade + std::ssize(options.shading_colours); ++shade) {

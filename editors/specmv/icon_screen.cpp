@@ -67,8 +67,8 @@ std::vector<FormRow> upper_rows(FormKit& kit, GraphMv& graph) {
         beside_picture("Edit labels:", slot(3, labels)),
         beside_picture("Number of rows:", slot(3, byte_field(graph.rows))),
         beside_picture("Number of columns:", slot(3, byte_field(graph.columns))),
-        " Icon type: " + slot(14, list_field(graph.icon_type, icon_names)) + "    Order in icon/Chernoff faces def: " +
-            slot(3, order),
+        " Icon type: " + slot(14, list_field(graph.icon_type, icon_names)) +
+            "    Order in icon/Chernoff faces def: " + slot(3, order),
     };
 }
 
@@ -93,12 +93,8 @@ std::array<SideSetting, title::count> side_settings(SharedRecord& record) {
 std::vector<FieldLink> links() {
     using namespace icon_field;
     return {
-        {columns, Direction::Down, order},
-        {type, Direction::Up, columns},
-        {order, Direction::Up, columns},
-        {order, Direction::Down, borders},
-        {borders, Direction::Up, order},
-        {border_colour, Direction::Up, order},
+        {columns, Direction::Down, order},    {type, Direction::Up, columns},  {order, Direction::Up, columns},
+        {order, Direction::Down, borders},    {borders, Direction::Up, order}, {border_colour, Direction::Up, order},
         {border_width, Direction::Up, order},
     };
 }

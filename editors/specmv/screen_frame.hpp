@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/forms/bindings.hpp"
 #include "editors/shared/layout/screen_parts.hpp"
 
 // What ICON/LAYOUT and MATRIX/LAYOUT have in common.

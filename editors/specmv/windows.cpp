@@ -69,9 +69,9 @@ void case_labels_window(FormKit& kit, GraphMv& graph) {
 
 void chernoff_window(FormKit& kit, GraphMv& graph) {
     ChernoffFeatures& features = deref(graph.features);
-    std::vector<FormRow> rows = {heading_bar("ICON GRAPHS", "CHERNOFF FACE DEFINITION", chernoff_width),
-                                 "^c[b] Facial feature               Default/ from:to  Variable           Color/size^c[t]",
-                                 ""};
+    std::vector<FormRow> rows = {
+        heading_bar("ICON GRAPHS", "CHERNOFF FACE DEFINITION", chernoff_width),
+        "^c[b] Facial feature               Default/ from:to  Variable           Color/size^c[t]", ""};
     for (std::size_t index = 0; index < features.size(); ++index) {
         FormRow row = feature_row(feature_names[index], features[index]);
         if (index < face_part_labels.size()) {

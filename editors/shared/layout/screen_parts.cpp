@@ -120,7 +120,8 @@ FormRow marker_style_slots(MarkerStyle& style) {
 }
 
 FormRow short_fill_slots(u8& pattern, u8& colour) {
-    return {"^w[7] ^w[2]", {list_field(pattern, std::span(vocabulary::fill_patterns).first<20>()), colour_field(colour)}};
+    return {"^w[7] ^w[2]",
+            {list_field(pattern, std::span(vocabulary::fill_patterns).first<20>()), colour_field(colour)}};
 }
 
 FormRow border_slots(Border& border) {
