@@ -5,11 +5,13 @@
 namespace nuv::grafwin {
 namespace {
 
-LabelSide side_for(PlotType2D type) {
-    switch (type) {
+/// The label of a bar stands beyond its tip.
+LabelSide side_for(const PlotRecord2D& plot, RealPoint point) {
+    switch (plot.type) {
     case PlotType2D::BarLeftY: return LabelSide::Right;
     case PlotType2D::BarRightY: return LabelSide::Left;
     case PlotType2D::BarTop: return LabelSide::Below;
+    case PlotType2D::BarDev: return point.y < plot.level ? LabelSide::Below : LabelSide::Above;
     default: return LabelSide::Above;
     }
 }
@@ -34,7 +36,7 @@ void g2d_point_labels(const PlotView& view, LabelPlacer& labels) {
     };
     if (!is_range_type(view.plot.type)) {
         for (const PlotPoint& point : view.points)
-            label(point, side_for(view.plot.type));
+            label(point, side_for(view.plot, point));
         return;
     }
     const bool upright = view.plot.type == PlotType2D::MinMaxX;
