@@ -5,14 +5,6 @@
 #include "grafmenu/plotprep/categories/panels.hpp"
 
 namespace nuv::grafmenu {
-namespace {
-
-/// Colour 1, that of the outlines, is passed over.
-float fill_of_category(int index) {
-    return category_fill_code(2 + index + index / (colour_count - 1));
-}
-
-} // namespace
 
 CategoryGraph::CategoryGraph(const Preparation& prep, GraphDescription& description)
     : builder(description.begin_2d(prep.request.font_number)), titles(prep, builder),
@@ -41,7 +33,7 @@ Series CategoryGraph::add_series(int slot, SeriesOptions options, std::span<cons
 /// A category has the same fill in every panel.
 void CategoryGraph::write_codes(std::span<PointXY> codes) const {
     for (int cell = 0; cell < std::ssize(codes); ++cell)
-        codes[cell] = {fill_of_category(cell % categories.count()),
+        codes[cell] = {slice_fill_code(cell % categories.count()),
                        panel_code(prep_.groups(), cell / categories.count())};
 }
 

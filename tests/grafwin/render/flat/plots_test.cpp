@@ -138,7 +138,7 @@ TEST_F(Plots, WhatHasNoPlaceOnALogarithmicAxisIsLeftOut) {
     plot.band_factor = 2;
     draw();
     // 10 lies halfway up, where a linear scale has 50.5.
-    EXPECT_TRUE(ink_at({5, 49.5}));
+    EXPECT_TRUE(ink_at({5, 50.5}));
     EXPECT_FALSE(ink_at({1.5, 25}));
 }
 
