@@ -67,7 +67,7 @@ FormRow value_format_row(Graph3D& graph) {
 FormRow tick_row(Graph3D& graph, const char* label, TickKind AxisStyle::*kind, u8 AxisStyle::*size) {
     return per_axis(label, [&](Axis3D axis) {
         AxisStyle& style = graph.axes[axis];
-        return FormRow("^w[6] ^w[1]",
+        return FormRow("^w[5] ^w[1]",
                        {list_field(style.*kind, {"OFF", "OUT", "IN", "CROSS"}), size_field(style.*size)});
     });
 }

@@ -13,7 +13,7 @@ constexpr SketchArt type_art[] = {
     "     │ • │  │ • │",
     "       │    │ │",
     "       │      │     y",
-    "",
+    "  └",
     "          x"},
 
    {"z      •       •",
@@ -29,7 +29,7 @@ constexpr SketchArt type_art[] = {
     "    •",
     "      •    •",
     "    •    •          y",
-    "",
+    "  └",
     "        x"},
 
    {"z      •       •",
@@ -37,7 +37,7 @@ constexpr SketchArt type_art[] = {
     "    ·│·│·│·│·│·│·│·",
     "         •   │   •",
     "             •      y",
-    "",
+    "  └",
     "          x"},
 
    {"z       ┌────•──┐",
@@ -45,7 +45,7 @@ constexpr SketchArt type_art[] = {
     "     │     │ └──┘",
     "     └─•───┘",
     "                    y",
-    "",
+    "  └",
     "          x"},
 
    {"z            ▄▀▀▄▄",
@@ -53,7 +53,7 @@ constexpr SketchArt type_art[] = {
     "           ▄▄   ▄▀",
     "     ▄▀▀▄▄▀  ▀▀▀",
     "                    y",
-    "",
+    "  └",
     "          x"},
 
    {"z         █   ▄",
@@ -61,7 +61,7 @@ constexpr SketchArt type_art[] = {
     "      ▄ █ █ █ █ █",
     "    ▄ █ █ █ █ █",
     "    █ █   █   █     y",
-    "",
+    "  └",
     "          x"},
 
    {"z         ▄▄▄",
@@ -69,7 +69,7 @@ constexpr SketchArt type_art[] = {
     "      ▓▓█ ▓▓█ ▄▄▄",
     "      ▓▓█ ▓▓█ ▓▓█",
     "      ▓▓█ ▓▓█ ▓▓█   y",
-    "",
+    "  └",
     "          x"},
 
    {"z         ▄██▄",
@@ -77,7 +77,7 @@ constexpr SketchArt type_art[] = {
     "      ▒▒▒▒▒▒▒▒▒▒▒▒▒",
     "    ░░░░░░   ░░░░░",
     "                    y",
-    "",
+    "  └",
     "          x"},
 
    {"",
@@ -85,7 +85,7 @@ constexpr SketchArt type_art[] = {
     "y    ░▒▒▓▓███▓▓▒▒░░",
     "     ░░▒▒▓▓██▓▓▒▒▒░",
     "      ░░░▒▒▒▒▒▒░░░",
-    "",
+    "  └",
     "           x"},
 };
 
@@ -95,7 +95,7 @@ constexpr SketchArt scatter_pair_art =
     "   •│ •│       • │ •",
     "   ││ │        │•  │",
     "   │  │        ││",
-    "         y           y",
+    " └       y   └       y",
     "    x           x"};
 
 constexpr SketchArt surface_pair_art =
@@ -104,7 +104,7 @@ constexpr SketchArt surface_pair_art =
     "   ▒▒▒▒▒▒       ▒▒▒▒▒",
     "  ░░░  ░      ░░░░░░",
     "",
-    "         y           y",
+    " └       y   └       y",
     "    x           x"};
 // clang-format on
 
@@ -167,7 +167,7 @@ struct Stroke {
 constexpr EnumArray<Course, Stroke, 3> strokes = {{{
     {1,  0, 3, {"─", "┬", "┴", "┼"}},
     {0,  1, 2, {"│", "┤", "├", "┼"}},
-    {1, -1, 2, {"/", "├", "┤", "┼"}},
+    {1, -1, 2, {"/", ">", "<", "x"}},
 }}};
 // clang-format on
 
