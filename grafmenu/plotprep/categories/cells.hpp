@@ -46,7 +46,7 @@ inline float category_fill_code(int k) {
     return static_cast<float>(k % 35 * 256 + k % 16);
 }
 
-/// The fill of a pie's slice, counted from 0. The fills in colour 1, which is that of the outlines, are passed over.
+/// The fill of a slice or a bar, counted from 0. The fills in colour 1, which is that of the outlines, are passed over.
 inline float slice_fill_code(int slice) {
     return category_fill_code(slice + 2 + slice / 15);
 }

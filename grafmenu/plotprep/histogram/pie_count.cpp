@@ -1,12 +1,10 @@
-#include "common/math/tick_step.hpp"
 #include "common/text/strings.hpp"
+#include "grafmenu/plotprep/axes/pie_frame.hpp"
 #include "grafmenu/plotprep/builders/plot_settings.hpp"
 #include "grafmenu/plotprep/histogram/bins.hpp"
 #include "grafmenu/plotprep/histogram/category_graph.hpp"
 #include "grafmenu/plotprep/histogram/histograms.hpp"
 #include "grafmenu/plotprep/labels/names.hpp"
-
-#include <numeric>
 
 namespace nuv::grafmenu {
 namespace {
@@ -31,27 +29,6 @@ std::vector<std::string> slice_names(const Preparation& prep, int slice_count) {
     return names;
 }
 
-/// The scale that the counts will be given: it is automatic, so that no slice gets lost when they are edited.
-ScaleRecord automatic_scale(ValueRange counts) {
-    ScaleRecord scale = linear_scale({}, ScalingMode::AutoFromZero);
-    static_cast<void>(choose_tick_step(scale, {counts.min, counts.max})); // a linear scale takes any data
-    return scale;
-}
-
-/// An ellipse stands a little above the middle of the frame, which leaves room for its side.
-PieOptions pie_options(const Preparation& prep, const ScaleRecord& x, const ScaleRecord& y) {
-    // A panel is narrow, and its labels take more of it.
-    const float radius_percent = prep.group_count > 0 ? 25 : 35;
-    const bool thick = prep.options.pie_style == PieChoice::Solid;
-    if (!prep.options.pie_ellipse)
-        return {.thick = thick};
-    return {.centre_x = std::midpoint<float>(x.min, x.max),
-            .centre_y = std::lerp(y.min.get(), y.max.get(), 0.53f),
-            .y_radius = radius_percent,
-            .x_radius = radius_percent,
-            .thick = thick};
-}
-
 } // namespace
 
 void prep_pie_count(Preparation& prep, GraphDescription& description) {
@@ -67,11 +44,8 @@ void prep_pie_count(Preparation& prep, GraphDescription& description) {
     if (const int exploded = prep.options.exploded_slice.value_or(0); exploded >= 1 && exploded <= slice_count)
         series.codes[exploded - 1].x = -series.codes[exploded - 1].x;
 
-    const ScaleRecord x = category_axis(prep, slot, Spacing::ByValue).scale;
-    const ScaleRecord y = automatic_scale(range_of(counts));
-    graph.set_axes({.scale = x}, y);
-    gdoc_plot_set_pie_geometry(series.plot, pie_options(prep, x, y));
-    graph.builder.hide_axes();
+    graph.set_axes({.scale = category_axis(prep, slot, Spacing::ByValue).scale}, pie_value_scale(range_of(counts)));
+    place_pie(prep, graph.builder);
 }
 
 } // namespace nuv::grafmenu

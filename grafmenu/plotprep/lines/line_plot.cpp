@@ -1,6 +1,7 @@
 #include "grafmenu/plotprep/lines/line_plot.hpp"
 
 #include "grafmenu/plotprep/axes/axes.hpp"
+#include "grafmenu/plotprep/axes/pie_frame.hpp"
 #include "grafmenu/plotprep/categories/cells.hpp"
 #include "grafmenu/plotprep/categories/panels.hpp"
 #include "grafmenu/plotprep/fits/fit_options.hpp"
@@ -70,7 +71,7 @@ public:
             graph_.set_case_bits(rows_.table.size(), case_bits(rows_.table.marks()));
         lay_out_panels(prep_, graph_);
         if (pie_)
-            place_pie();
+            finish_pie();
         else
             add_axis_titles();
     }
@@ -98,7 +99,7 @@ private:
         AxisSpan span = value_axis_span(values, place_value_labels(prep_, graph_, axis, labelled_by));
         if (prep_.request.type() == GraphType::Sequential && values.min > 0)
             span.start = std::max(span.start, 0.0f);
-        graph_.scale(axis) = linear_scale(span, pie_ ? ScalingMode::AutoFromZero : ScalingMode::ManualFromZero);
+        graph_.scale(axis) = linear_scale(span);
     }
 
     void add_value_axes() {
@@ -161,19 +162,11 @@ private:
                 *code++ = {slice_fill_code(point), panel_code(prep_.groups(), cell)};
     }
 
-    void place_pie() {
-        constexpr float ellipse_radius = 35;
-        PieOptions pie{.thick = prep_.options.pie_style == PieChoice::Solid};
-        if (prep_.options.pie_ellipse) {
-            const ValueRange values = prep_.plotted().front().range;
-            pie.centre_x = (rows_.places.front() + rows_.places.back()) / 2;
-            pie.centre_y = values.min / 2 + values.max / 2;
-            pie.x_radius = pie.y_radius = ellipse_radius;
-        }
-        gdoc_plot_set_pie_geometry(graph_.plot(0), pie);
+    void finish_pie() {
+        graph_.scale(AxisId::LeftY) = graph_.scale(AxisId::RightY) = pie_value_scale(prep_.plotted().front().range);
         if (prep_.options.case_labels.is_set())
             graph_.set_case_labels(rows_.table.labels());
-        graph_.hide_axes();
+        place_pie(prep_, graph_);
     }
 
     const Preparation& prep_;

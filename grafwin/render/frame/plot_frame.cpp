@@ -150,12 +150,22 @@ void PlotFrame::draw_values(AxisId axis) const {
     const int first_row = axis_tick_outside(canvas_, style) + axis_line_room(canvas_, style) + gap +
                           (crosswise ? text.height() / 2 : text.height());
     const int second_row = rows == LabelRows::Two ? first_row + text.height() + gap : first_row;
+
+    const std::vector<ValueLabel> labels = labels_of(general_, axis);
+    const auto touch = [&](int below, int above) { return above - below < text.height() * text.proportions().high; };
+    const auto neighbours_touch = [&](const ValueLabel& a, const ValueLabel& b) {
+        return touch(map(axis).to_device(a.value), map(axis).to_device(b.value));
+    };
+    // A number that is left out can be guessed, but a name cannot.
+    if (crosswise && style.values_mode == ValuesMode::Text)
+        text.shrink_until([&] { return std::ranges::adjacent_find(labels, neighbours_touch) == labels.end(); });
+
     bool second = false;
     std::optional<int> last_written;
-    for (const ValueLabel& label : labels_of(general_, axis)) {
+    for (const ValueLabel& label : labels) {
         const int along = map(axis).to_device(label.value);
-        if (crosswise && last_written && along - *last_written < text.height() * text.proportions().high)
-            continue; // it would touch the one before
+        if (crosswise && last_written && touch(*last_written, along))
+            continue;
         last_written = along;
         text.draw(beside(axis, along, second ? second_row : first_row), label.text);
         second = !second;

@@ -4,12 +4,9 @@ namespace nuv::grafwin {
 
 bool set_style_to_fit(TextLayer& text, TextStyle style, std::span<const std::string> captions, Size room) {
     const auto narrow_enough = [&](const std::string& caption) { return text.width(caption) <= room.width; };
-    for (int size = std::min<int>(style.size, size_step_count - 1); size >= 0; --size) {
-        text.set_style({style.colour, static_cast<u8>(size)});
-        if (text.height() <= room.height && std::ranges::all_of(captions, narrow_enough))
-            return true;
-    }
-    return false;
+    text.set_style(style);
+    return text.shrink_until(
+        [&] { return text.height() <= room.height && std::ranges::all_of(captions, narrow_enough); });
 }
 
 std::string cut_to_width(const TextLayer& text, std::string caption, int width) {

@@ -73,6 +73,11 @@ FontProportions proportions_of(const StrokeFont& font) {
         .low = base / cell, .mid = font.level(VAlign::Half, setting) / cell, .high = (base + setting.height) / cell};
 }
 
+/// A nominal size in points spans the capitals and the descenders.
+double capital_share(FontProportions font) {
+    return (font.high - font.low) / font.high;
+}
+
 } // namespace
 
 TextLayer::TextLayer(Device& device, FontLibrary& fonts, double base_size)
@@ -97,10 +102,9 @@ void TextLayer::load_font_fallback(int number) {
             return;
 }
 
-/// A nominal size in points spans the capitals and the descenders.
 void TextLayer::measure_font() {
     proportions_ = chosen_ ? proportions_of(*chosen_) : proportions_of(with_fixed_font().text_metrics());
-    const double capital_per_point = base_size_ * (proportions_.high - proportions_.low) / proportions_.high;
+    const double capital_per_point = base_size_ * capital_share(proportions_);
     for (int step = 0; step < size_step_count; ++step) {
         const double wanted = step_points[step] * capital_per_point;
         heights_.values[step] = chosen_ ? float_to_device(wanted) : fixed_font_height(wanted);
@@ -131,6 +135,17 @@ void TextLayer::set_alignment(HAlign horizontal, VAlign vertical) {
 
 void TextLayer::set_height(int nominal) {
     setting_.height = float_to_device(nominal * ratio_);
+}
+
+bool TextLayer::shrink_until(const std::function<bool()>& fits) {
+    constexpr double reduction = 0.93;
+    for (double points = step_points[style_.size]; !fits(); points *= reduction) {
+        stroke_ = chosen_ ? chosen_ : fonts_.load(simplex_font);
+        if (points < step_points[0] * reduction || !stroke_)
+            return false;
+        set_height(float_to_device(points * capital_share(proportions_of(*stroke_)) * base_size_));
+    }
+    return true;
 }
 
 void TextLayer::refresh_size(ViewScale scale) {

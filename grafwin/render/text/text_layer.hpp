@@ -43,6 +43,9 @@ public:
     void set_alignment(HAlign horizontal, VAlign vertical);
     /// Replaces the height of the style's size step by another, such as a fraction of `step_height`.
     void set_height(int nominal);
+    /// Makes the texts smaller until `fits` says so; false when even the smallest size does not do. The fixed font has
+    /// no small sizes, so the simplex font stands in for it. The next `set_style` ends this.
+    bool shrink_until(const std::function<bool()>& fits);
     /// Follows a change of the view scale; the style becomes horizontal, in size 4.
     void refresh_size(ViewScale scale);
 
