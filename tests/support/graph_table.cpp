@@ -19,6 +19,8 @@ constexpr GraphRecipe recipes[] = {
     {BasicScatterplot,        "iris",     "p 2 Enter x 3 Enter y 4 Enter Enter Enter"},
     {BoxPlot,                 "iris",     "p 3 Enter x 5 Enter y 3 Enter Enter Enter"},
     {BoxWhisker,              "ozone",    "p 4 Enter x 5 Enter y 2 Enter Enter Enter"},
+    {LineSequence,            "airline",  "p 5 Enter 1 Enter Enter Enter"},
+    {VerticalTime,            "ozone",    "p 6 Enter 1 Enter Enter Enter"},
 
     // histograms
     {Histogram,               "ozone",    "h 1 Enter 2 Enter Enter x Esc '0 20 40 60 80 100 120 140 160 180' Enter Enter"},
@@ -37,6 +39,10 @@ constexpr GraphRecipe recipes[] = {
     {LayeredScatterplot,      "ozone",    "s 5 Enter x 1 Enter y 2 Enter Enter Enter"},
 
     // line plots
+    {LinePlot,                "airline",  "l 1 Enter 1 Enter Enter i i i y Enter"},
+    {MultipleLinePlot,        "iris",     "l 2 Enter '1-4' Enter Enter Enter"},
+    {DoubleYLinePlot,         "ozone",    "l 3 Enter l 1 Enter r 3 Enter Enter t '61' Enter Enter"},
+    {AggregatedLinePlot,      "airline",  "l 4 Enter 1 Enter Enter a '12' Enter Enter"},
 
     // 2D fitting
     {LinearFit,               "anscombe", "f 1 Enter x 1 Enter y 2 Enter Enter Enter"},
@@ -58,11 +64,22 @@ constexpr GraphRecipe recipes[] = {
     {FunctionPlot3D,          "cars",     "t 6 Enter f 'z=50+40*sin(x/12)*cos(y/16)' Enter Enter"},
 
     // icon plots
+    {ChernoffFaces,           "cars",     "i 1 Enter '1-9' Enter Enter t '20' Enter e Enter"},
+    {StarIcons,               "cars",     "i 2 Enter '1-6' Enter Enter t '20' Enter e Enter"},
+    {SunRayIcons,             "cars",     "i 3 Enter '1-6' Enter Enter t '20' Enter e Enter"},
+    {PolygonIcons,            "cars",     "i 4 Enter '1-6' Enter Enter t '20' Enter e Enter"},
+    {PieIcons,                "cars",     "i 5 Enter '1-6' Enter Enter t '20' Enter e Enter"},
+    {ColumnIcons,             "cars",     "i 6 Enter '1-6' Enter Enter t '20' Enter e Enter"},
+    {LineIcons,               "cars",     "i 7 Enter '1-6' Enter Enter t '20' Enter e Enter"},
+    {ProfileIcons,            "cars",     "i 8 Enter '1-6' Enter Enter t '20' Enter e Enter"},
 
     // multiplots
+    {SquareMatrix,            "iris",     "m 1 Enter '1-4' Enter Enter i Enter"},
+    {RectangularMatrix,       "cars",     "m 2 Enter x '1 3 4' Enter y '2 5' Enter Enter f Enter"},
 
     {CategorizedScatterplot,  "cars",     "m 3 Enter c 7 Enter r 9 Enter x 1 Enter y 2 Enter Enter Enter"},
     {CategorizedHistogram,    "ozone",    "m 4 Enter c 5 Enter r Esc x 3 Enter Enter Enter"},
+    {CategorizedLinePlot,     "airline",  "m 5 Enter c 2 Enter r Esc x 1 Enter Enter Enter"},
 
     {CategorizedBoxPlot,      "cars",     "m 6 Enter c 9 Enter r Esc x 8 Enter y 2 Enter Enter Enter"},
     {CategorizedPie,          "cars",     "m 7 Enter c 9 Enter r 8 Enter x 7 Enter Enter Enter"},
@@ -76,6 +93,8 @@ constexpr GraphRecipe recipes[] = {
     {SpikesPlot,              "ozone",    "c 6 Enter x 1 Enter y 3 Enter z 2 Enter Enter d '40' Enter Enter"},
 
     // 3D graphs
+    {LineGraph3D,             "iris",     "d 1 Enter '1-4' Enter Enter a '10' Enter Enter"},
+    {BlockPlot,               "anscombe", "d 2 Enter '2 4 6' Enter Enter Enter"},
     {SurfaceDataPlot,         "volcano",  "d 3 Enter Enter f t '0.1' Enter Enter"},
     {SurfaceFunctionPlot,     "volcano",  "d 4 Enter Enter f 'z=95+95*exp(-((x-300)^2+(y-300)^2)/80000)' Enter c Enter"},
     {Histogram3D,             "iris",     "d 5 Enter x 5 Enter y 3 Enter Enter Enter"},
@@ -88,11 +107,21 @@ constexpr GraphRecipe recipes[] = {
     {SurfacePlot4D,           "ozone",    "x 2 Enter c 5 Enter x 1 Enter y 3 Enter z 2 Enter Enter Enter Enter"},
 
     // sequential
+    {LineChart,               "anscombe", "e 1 Enter '2 4 6' Enter Enter Enter"},
+    {AreaChart,               "iris",     "e 2 Enter '1-4' Enter Enter Enter"},
+    {MixedLineChart,          "anscombe", "e 3 Enter a '2 4' Enter l 6 Enter Enter Enter"},
+    {StepChart,               "airline",  "e 4 Enter 1 Enter Enter t '36' Enter Enter"},
+    {StepAreaChart,           "anscombe", "e 5 Enter '2 4 6' Enter Enter Enter"},
+    {MixedStepChart,          "anscombe", "e 6 Enter a '2 4' Enter l 6 Enter Enter Enter"},
+    {ColumnChart,             "anscombe", "e 7 Enter '2 4 6' Enter Enter Enter"},
+    {BarChart,                "cars",     "e 8 Enter 2 Enter Enter Enter"},
+    {PieChart,                "cars",     "e 9 Enter 3 Enter Enter f '25' Enter Enter"},
 
     // other
     {NormalProbability,       "iris",     "o 1 Enter 2 Enter Enter Enter"},
     {HalfNormalProbability,   "ozone",    "o 2 Enter 2 Enter Enter"},
     {PieCount,                "iris",     "o 3 Enter 1 Enter Enter t o 2 Enter Enter"},
+    {RangeChart,              "iris",     "o 4 Enter n 4 Enter x 1 Enter v 3 Enter Enter f '36' Enter t '65' Enter Enter"},
 
     {MultiPatternBar,         "ozone",    "o 5 Enter 3 Enter Enter Enter"},
 

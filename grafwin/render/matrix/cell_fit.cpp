@@ -7,16 +7,18 @@
 namespace nuv::grafwin {
 namespace {
 
-/// Everything is in codes. A polynomial goes on for one range of its data, a smoothing fit across the whole cell.
+/// Everything is in codes. A polynomial goes on for one range of its data, and least squares across the whole cell.
+/// Exponential weights die out beyond the data, where the curve would shoot off.
 FittedCurve fit_in_codes(const MatrixCell& cell, std::span<const CodePair> pairs) {
     constexpr double side = MvVariable::max_code;
+    const FitChoice choice = fit_setup(cell.record.gmv.fit, cell.record);
     ProgressBox box(cell.canvas);
     box.begin({.steps = curve_steps});
-    return fit_curve(std::vector<RealPoint>(pairs.begin(), pairs.end()), fit_setup(cell.record.gmv.fit, cell.record),
+    return fit_curve(std::vector<RealPoint>(pairs.begin(), pairs.end()), choice,
                      {.x = {0, side},
                       .spline_units = {side, 8 * side},
                       .polynomial_overhang = 1,
-                      .smoothing_overhang = side,
+                      .smoothing_overhang = choice.type == FitType::ExpSmoothing ? 0 : side,
                       .weight_unit = 1,
                       .weight_reach = side,
                       .progress = [&](int step) { box.check_abort(step); }});
