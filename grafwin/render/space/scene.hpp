@@ -3,6 +3,7 @@
 #include "grafwin/render/canvas.hpp"
 #include "grafwin/render/space/geometry/box_space.hpp"
 #include "grafwin/render/space/geometry/camera.hpp"
+#include "grafwin/render/text/label_placer.hpp"
 
 namespace nuv::grafwin {
 
@@ -20,6 +21,7 @@ struct Scene {
     Camera camera;
     Viewport viewport;
     Detail detail;
+    LabelPlacer& point_labels;
 
     Point to_device(Vec3 point) const { return viewport.to_device(camera.project(point)); }
 

@@ -19,7 +19,7 @@ Viewport viewport_for(const BoxSpace& space, std::span<const AxisLabel> labels, 
     for (int corner = 0; corner < Box::corner_count; ++corner)
         window.include(camera.project(space.box().corner(corner)));
     for (const AxisLabel& label : labels)
-        for (const RealPoint corner : label.corners)
+        for (const RealPoint corner : {label.bounds.low, label.bounds.high})
             window.include(corner);
     return {window, rect};
 }
@@ -37,6 +37,13 @@ Arrangement g3d_scene_setup(const GraphContext& graph, const BoxSpace& space, Re
         fitted.viewport = viewport_for(space, fitted.labels, rect);
     }
     return fitted;
+}
+
+/// Drawing objects are attached to the view plane.
+GraphScaling scaling_of(const Viewport& viewport) {
+    constexpr double largest = 1e30;
+    const auto factor = static_cast<float>(std::clamp(viewport.scale(), -largest, largest));
+    return {.x_factor = factor, .y_factor = factor, .origin = viewport.to_device({})};
 }
 
 std::vector<Rect> view_rects(const Graph3D& graph, const ViewOptions& options) {
@@ -70,12 +77,17 @@ void draw_views(const GraphContext& graph, const ViewOptions& options, Strata& s
     int view = 0;
     for (const Rect rect : view_rects(settings, options)) {
         const Arrangement fitted = g3d_scene_setup(graph, space, rect, options.detail);
-        const Scene scene{.canvas = graph.canvas,
+        if (options.detail == Detail::Full)
+ graph.drawn.scaling = scaling_of(fitted.viewport);
+ LabelPlacer point_labels(graph.canvas, rect);
+ for (const AxisLabel& label : fitted.labels)
+ point_labels.reserve(rect_between(fitted.viewport.to_device(label.bounds.low), fitted.viewport.to_device(label.bounds.high)));
+ const Scene scene{.canvas = graph.canvas,
                           .graph = settings,
                           .space = space,
                           .camera = Camera(space.eye()),
                           .viewport = fitted.viewport,
-                          .detail = options.detail};
+                          .detail = options.detail, .point_labels = point_labels};
         draw_view(scene, fitted.labels, view++, strata);
     }
 }

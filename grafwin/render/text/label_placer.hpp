@@ -24,6 +24,9 @@ public:
     /// Writes one at a lower left corner and nowhere else. False when that place is taken, or the label is empty.
     bool draw_at(Point corner, Lines label);
 
+    /// Keeps the labels off a place where something else is written.
+    void reserve(Rect place) { taken_.push_back(place); }
+
 private:
     Point corner_beside(Point point, Size size, LabelSide side) const;
 

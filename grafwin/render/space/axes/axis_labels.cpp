@@ -10,31 +10,9 @@ namespace {
 /// Between a scale and its values, in the box's space.
 constexpr double label_gap = 0.07;
 /// A text in a plane is legible while perspective leaves it this share of its area.
-constexpr double least_legible_area = 0.3;
+constexpr double least_legible_area = 0.4;
 /// Of a line's height, what its digits and capitals need to stay apart from those of the next.
 constexpr double inked_height = 0.9;
-
-RealPoint operator+(RealPoint a, RealPoint b) {
-    return {a.x + b.x, a.y + b.y};
-}
-RealPoint operator-(RealPoint a, RealPoint b) {
-    return {a.x - b.x, a.y - b.y};
-}
-RealPoint operator*(double factor, RealPoint a) {
-    return {factor * a.x, factor * a.y};
-}
-double dot(RealPoint a, RealPoint b) {
-    return a.x * b.x + a.y * b.y;
-}
-double cross(RealPoint a, RealPoint b) {
-    return a.x * b.y - a.y * b.x;
-}
-
-/// The corners of a parallelogram, by its middle and half of each side.
-template <class Place>
-std::array<Place, 4> corners_round(Place middle, Place along, Place up) {
-    return {middle - along - up, middle - along + up, middle + along + up, middle + along - up};
-}
 
 /// The titles of an axis that are not empty, the inner one first.
 std::vector<const TitleItem*> titles_of(const SharedRecord& record, Axis3D axis) {
@@ -59,9 +37,12 @@ public:
         const bool ticks_outside = style.major_kind == TickKind::Outside || style.major_kind == TickKind::Crossed;
         depth_ = (ticks_outside ? major_tick_length(style) : 0) + label_gap;
         add_values();
-        for (const TitleItem* title : titles)
-            add_title(*title);
-        return labels_;
+        if (scale_.among_data || !in_plane_)
+ add_facing_titles(titles);
+else
+ for (const TitleItem* title : titles)
+  add_title_in_plane(*title);
+return labels_;
     }
 
 private:
@@ -135,32 +116,52 @@ private:
 
     /// From a value's anchor to its middle: it stands beside a steep scale, under a flat one, and else between.
     RealPoint value_shift(RealPoint half) const {
-        return {std::abs(normal_.x) > 0.2 ? std::copysign(half.x, normal_.x) : 0,
+        return {std::abs(normal_.x) > 0.2 ? std::copysign(half.x + half.y / 2, normal_.x) : 0,
                 std::abs(normal_.y) > 0.45 ? std::copysign(half.y, normal_.y) : 0};
     }
 
     /// How far a text that faces the viewer reaches across the scale from its middle.
     double reach(RealPoint half) const { return std::abs(normal_.x) * half.x + std::abs(normal_.y) * half.y; }
 
-    void add_title(const TitleItem& title) {
-        const bool upright = !in_plane_ && std::abs(run_.y) > 2 * std::abs(run_.x);
-        AxisLabel label{
-            .text = title.text.str(), .style = title.style, .heading = upright ? Heading::Up : Heading::Right};
-        text_.set_style(label.style, label.heading);
-        RealPoint half = half_size(label.text);
-        if (upright)
-            std::swap(half.x, half.y);
-
-        const double half_depth = in_plane_ ? half.y : reach(half);
-        if (in_plane_)
-            lay_in_plane(label, scale_.at(0, depth_ + half_depth), scale_.axis, half);
-        else
-            face_viewer(label, camera_.project(scale_.at(0)) + (depth_ + half_depth) * normal_, half);
-        depth_ += 2 * half_depth;
+    void add_title_in_plane(const TitleItem& title) {
+        AxisLabel label{.text = title.text.str(), .style = title.style};
+        text_.set_style(label.style);
+        const RealPoint half = half_size(label.text);
+        lay_in_plane(label, scale_.at(0, depth_ + half.y), scale_.axis, half);
+        depth_ += 2 * half.y;
         labels_.push_back(std::move(label));
     }
 
-    /// The letters stand so that the text reads from left to right, or upwards along Z.
+    /// The titles make one block of lines, which reads upwards beside a steep scale.
+    void add_facing_titles(std::span<const TitleItem* const> titles) {
+        const bool upright = !scale_.among_data && std::abs(run_.y) > 2 * std::abs(run_.x);
+        const Heading heading = upright ? Heading::Up : Heading::Right;
+        const auto turned = [&](RealPoint size) { return upright ? RealPoint{size.y, size.x} : size; };
+        const auto half_of = [&](const TitleItem* title) {
+            text_.set_style(title->style, heading);
+            return half_size(title->text.view());
+        };
+        RealPoint block;
+        for (const TitleItem* title : titles)
+            block = {std::max(block.x, half_of(title).x), block.y + half_of(title).y};
+
+        const RealPoint down = upright ? RealPoint{1, 0} : RealPoint{0, -1};
+        RealPoint top = middle_of_titles(turned(block)) - block.y * down;
+        for (const TitleItem* title : titles) {
+            const RealPoint half = half_of(title);
+            labels_.push_back({.text = title->text.str(), .style = title->style, .heading = heading});
+            face_viewer(labels_.back(), top + half.y * down, turned(half));
+            top = top + 2 * half.y * down;
+        }
+    }
+
+    RealPoint middle_of_titles(RealPoint half) const {
+        if (scale_.among_data)
+            return camera_.project(scale_.at(space_.box().high[scale_.axis])) + RealPoint{0, label_gap + half.y};
+        return camera_.project(scale_.at(0)) + (depth_ + reach(half)) * normal_;
+    }
+
+/// The letters stand so that the text reads from left to right, or upwards along Z.
     void lay_in_plane(AxisLabel& label, Vec3 middle, Axis3D run_axis, RealPoint half) const {
         const Axis3D up_axis = run_axis == scale_.axis ? scale_.offset_axis : scale_.axis;
         const RealPoint run = on_view_plane(along(run_axis, 1));
@@ -170,12 +171,13 @@ private:
                        .up_axis = static_cast<int>(up_axis),
                        .up_sign = cross(reading, on_view_plane(along(up_axis, 1))) > 0 ? 1 : -1,
                        .scale = {unit_, unit_, unit_}};
-        std::ranges::transform(corners_round(middle, along(run_axis, half.x), along(up_axis, half.y)),
-                               label.corners.begin(), [&](Vec3 corner) { return camera_.project(corner); });
+        for (const double end : {-half.x, half.x})
+ for (const double side : {-half.y, half.y})
+ label.bounds.include(camera_.project(middle + along(run_axis, end) + along(up_axis, side)));
     }
 
     static void face_viewer(AxisLabel& label, RealPoint middle, RealPoint half) {
-        label.corners = corners_round(middle, {half.x, 0}, {0, half.y});
+        label.bounds = {middle - half, middle + half};
     }
 
     TextLayer& text_;
@@ -190,16 +192,24 @@ private:
     std::vector<AxisLabel> labels_;
 };
 
+/// Texts that face the viewer can meet where two scales do. Those in the planes have strips of their own.
+bool collides(const AxisLabel& label, std::span<const AxisLabel> others) {
+    return std::ranges::any_of(others, [&](const AxisLabel& other) {
+        return !(label.plane && other.plane) && label.bounds.overlaps(other.bounds);
+    });
+}
+
 } // namespace
 
 std::vector<AxisLabel> lay_axis_labels_out(TextLayer& text, const SharedRecord& record, const BoxSpace& space,
                                            double unit) {
     std::vector<AxisLabel> labels;
-    for (const ScaleLine& scale : scale_lines_of(record.g3d, space))
-        if (scale.labelled)
-            std::ranges::move(
-                ScaleLabeller(text, record.g3d, space, scale, unit).lay_out(titles_of(record, scale.axis)),
-                std::back_inserter(labels));
+for (const ScaleLine& scale : scale_lines_of(record.g3d, space)) {
+if (!scale.labelled) continue;
+std::vector<AxisLabel> own = ScaleLabeller(text, record.g3d, space, scale, unit).lay_out(titles_of(record, scale.axis));
+std::erase_if(own, [&](const AxisLabel& label) { return collides(label, labels); });
+labels.insert(labels.end(), own.begin(), own.end());
+}
     return labels;
 }
 
@@ -214,7 +224,7 @@ void draw_axis_labels(const Scene& scene, std::span<const AxisLabel> labels) {
         if (label.plane)
             gtext_draw_3d(text, *label.plane, label.text, project);
         else
-            text.draw(scene.viewport.to_device(0.5 * (label.corners[0] + label.corners[2])), label.text);
+            text.draw(scene.viewport.to_device(0.5 * (label.bounds.low + label.bounds.high)), label.text);
     }
 }
 

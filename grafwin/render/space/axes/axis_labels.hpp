@@ -13,7 +13,7 @@ struct AxisLabel {
     TextStyle style;
     Heading heading = Heading::Right;
     std::optional<TextPlane> plane{};   ///< Its base is the text's middle. None for a text that faces the viewer.
-    std::array<RealPoint, 4> corners{}; ///< On the view plane, in order round the text.
+    ViewBounds bounds{};
 };
 
 /// Places the labels of all scales, with a device unit of text `unit` long. Values that would touch are thinned out.

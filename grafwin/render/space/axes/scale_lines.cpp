@@ -63,7 +63,12 @@ std::vector<ScaleLine> box_edge_scales(const Graph3D& graph, const BoxSpace& spa
                 scales.back().labelled = position == scale_switch;
             }
     };
-    const QuadrantEdges& edges = edges_for(space);
+    QuadrantEdges edges = edges_for(space);
+// Seen from below, the near edges of the floor cross the data and the far ones are free.
+if (space.eye().z < space.floor())
+for (EdgeStarts* starts : {&edges.right, &edges.left})
+std::swap((*starts)[scale_switch], (*starts)[opposite_switch]);
+
     add(X, edges.right_axis, edges.right);
     add(Y, edges.left_axis, edges.left);
     add(Z, Z, edges.upright);
@@ -72,25 +77,26 @@ std::vector<ScaleLine> box_edge_scales(const Graph3D& graph, const BoxSpace& spa
 
 /// A level plane at the deviation level, and a Z scale through its middle.
 std::vector<ScaleLine> space_plot_scales(const Graph3D& graph, const BoxSpace& space) {
-    std::vector<ScaleLine> scales;
-    for (const Axis3D axis : {X, Y}) {
+    const double level = base_level(graph, space);
+std::vector<ScaleLine> scales; for (const Axis3D axis : {X, Y}) {
         const Axis3D offset_axis = other_level_axis(axis);
         for (const int outward : {-1, 1}) {
             const bool near = (space.eye()[offset_axis] < 0) == (outward < 0);
             const Vec3 through = along(offset_axis, outward * space.box().high[offset_axis]);
-            if (graph.edges[axis][near ? scale_switch : opposite_switch])
+            const bool lowest = near == (space.eye().z >= level);
+if (graph.edges[axis][lowest ? scale_switch : opposite_switch])
                 scales.push_back({.axis = axis,
-                                  .through = through.with(Z, base_level(graph, space)),
+                                  .through = through.with(Z, level),
                                   .offset_axis = offset_axis,
                                   .outward = outward,
                                   .front = near,
-                                  .labelled = near});
+                                  .labelled = lowest});
         }
     }
     if (graph.edges[Z][scale_switch]) {
         const ScaleLine edge = main_z_scale(space);
         scales.push_back(
-            {.axis = Z, .through = {}, .offset_axis = edge.offset_axis, .outward = edge.outward, .labelled = true});
+            {.axis = Z, .through = {}, .offset_axis = edge.offset_axis, .outward = edge.outward, .labelled = true, .among_data = true});
     }
     return scales;
 }

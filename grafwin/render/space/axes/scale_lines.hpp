@@ -15,6 +15,7 @@ struct ScaleLine {
     int outward = 1;       ///< The sign of the direction along that axis that leads away from the data.
     bool front = false;    ///< It is drawn after the data.
     bool labelled = false; ///< It has the values and titles of its axis.
+    bool among_data = false; ///< Its titles stand above it, since there is no room beside it.
 
     /// Its point at a place along its axis, moved outwards by a distance.
     Vec3 at(double place, double out = 0) const {

@@ -26,6 +26,10 @@ void ViewBounds::include(RealPoint point) {
     high = {std::max(high.x, point.x), std::max(high.y, point.y)};
 }
 
+bool ViewBounds::overlaps(const ViewBounds& other) const {
+    return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
+}
+
 Viewport::Viewport(const ViewBounds& window, Rect rect)
     : scale_(
           std::min(width_of(rect) / (window.high.x - window.low.x), height_of(rect) / (window.high.y - window.low.y))),

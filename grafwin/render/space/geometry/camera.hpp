@@ -8,6 +8,22 @@
 /// From space to the view plane, and from there to the device.
 namespace nuv::grafwin {
 
+constexpr RealPoint operator+(RealPoint a, RealPoint b) {
+    return {a.x + b.x, a.y + b.y};
+}
+constexpr RealPoint operator-(RealPoint a, RealPoint b) {
+    return {a.x - b.x, a.y - b.y};
+}
+constexpr RealPoint operator*(double factor, RealPoint a) {
+    return {factor * a.x, factor * a.y};
+}
+constexpr double dot(RealPoint a, RealPoint b) {
+    return a.x * b.x + a.y * b.y;
+}
+constexpr double cross(RealPoint a, RealPoint b) {
+    return a.x * b.y - a.y * b.x;
+}
+
 /// An eye that looks at the origin, with Z upwards. The view plane passes through the origin.
 class Camera {
 public:
@@ -28,6 +44,7 @@ struct ViewBounds {
     RealPoint low{far, far}, high{-far, -far};
 
     void include(RealPoint point);
+    bool overlaps(const ViewBounds& other) const;
 };
 
 /// Shows a part of the view plane in the middle of a device rectangle, as large as its proportions allow.

@@ -30,12 +30,9 @@ std::string g3d_point_label(const Graph3D& graph, int slot, const DataPoint& poi
 }
 
 void label_points(const Scene& scene, std::span<const DataPoint> points, int slot) {
-    TextLayer& text = scene.canvas.text;
-    text.set_style(scene.graph.options.figures_style);
-    text.set_alignment(HAlign::Centre, VAlign::Bottom);
-    for (const DataPoint& point : points) {
-        text.draw(scene.to_device(point.place) + Point{0, scene.canvas.lengths().gap_m6},
-                  g3d_point_label(scene.graph, slot, point));
+scene.canvas.text.set_style(scene.graph.options.figures_style);
+for (const DataPoint& point : points) {
+scene.point_labels.draw(scene.to_device(point.place), g3d_point_label(scene.graph, slot, point), LabelSide::Above);
         scene.check_user_break();
     }
 }

@@ -1,0 +1,162 @@
+#include "common/graph/fatal_error.hpp"
+#include "grafwin/render/space/axes/axis_labels.hpp"
+#include "grafwin/render/space/graph_3d.hpp"
+#include "grafwin/render/space/texts/fit_text.hpp"
+#include "tests/grafwin/render/space/space_graph.hpp"
+
+#include <random>
+
+namespace nuv::grafwin {
+namespace {
+
+using enum PlotType3D;
+
+TEST_F(SpaceGraph, ABarShowsTheThreeFacesTowardsTheEye) {
+    graph.type = Box;
+    set_grid(1, 1, [](int, int) { return 6; });
+    for (int corner = 0; corner < 8; ++corner) {
+        const auto side = [&](int bit) { return (corner & bit) != 0 ? 10.0f : -10.0f; };
+        graph.view_point = {side(1), side(2), side(4)};
+        draw();
+        for (int face = 0; face < 6; ++face)
+            EXPECT_EQ(pixels_in(static_cast<Colour>(first_wall_colour + face)) > 0, (corner >> face / 2 & 1) == face % 2)
+                << corner << ' ' << face;
+    }
+}
+
+TEST_F(SpaceGraph, ARidgeHidesWhatLiesBehindItAndShowsItsUndersideFromBelow) {
+    graph.type = Surface;
+    graph.options.x_lines.on = graph.options.y_lines.on = false;
+    // A plateau in the high colour, and a plain in the low colour at its foot.
+    set_grid(11, 11, [](int column, int) { return column < 8 ? 10 : 1; });
+    graph.view_point = {-20, 0, 3};
+    draw();
+    EXPECT_GT(pixels_in(high_colour), 1000);
+    EXPECT_EQ(pixels_in(low_colour), 0);
+
+    graph.view_point = {20, 0, 3};
+    draw();
+    EXPECT_GT(pixels_in(low_colour), 1000);
+    EXPECT_EQ(pixels_in(underside_colour), 0);
+
+    graph.view_point = {20, 0, -3};
+    draw();
+    EXPECT_EQ(pixels_in(low_colour), 0);
+    EXPECT_GT(pixels_in(underside_colour), 1000);
+}
+
+TEST_F(SpaceGraph, EachPointPlotShowsThePointsWithinItsScalesAndTellsTheMarkedOnes) {
+    // The second point lies on the far side of the last spectral slab.
+    add_plot({{2, 2, 5}, {8, 10, 5}, {missing_value, 5, 5}, {5, 5, 11}});
+    graph.marking = true;
+    graph.marked_points = session.arena().add_high(u8{0b1101});
+    graph.spikes = true;
+    for (const PlotType3D type : {Scatter, Space, Spectral, Deviation, Trace, Surface}) {
+        graph.type = type;
+        draw();
+        EXPECT_GT(pixels_in(other_marker_colour), 50) << static_cast<int>(type);
+        EXPECT_NEAR(pixels_in(marker_colour), pixels_in(other_marker_colour), 30) << static_cast<int>(type);
+    }
+}
+
+TEST_F(SpaceGraph, CrowdedValuesAreThinnedOut) {
+    graph.scales.items.fill({ScaleType::Linear, ScalingMode::Manual, 1000, 1200, 1});
+    const std::vector<AxisLabel> labels =
+        lay_axis_labels_out(canvas.text, record, BoxSpace(graph, {-10, -12, 10}), 1 / 6000.0);
+    EXPECT_GT(labels.size(), 15u);
+    for (std::size_t i = 1; i < labels.size(); ++i)
+        EXPECT_GT(std::abs(labels[i].bounds.low.y - labels[i - 1].bounds.low.y), 0.05) << labels[i].text;
+}
+
+TEST_F(SpaceGraph, LabelsStayOnTheScreenInEveryFontAndView) {
+    for (int place = title::x_axis; place < title::count; ++place)
+        title(place).text = "A title of some length";
+    graph.scales.items.fill({ScaleType::Linear, ScalingMode::Manual, 100000, 200000, 20000});
+    for (const u8 font : {0, 1})
+        for (const Triple eye : {Triple{-10, -12, 10}, Triple{15, 3, 1}, Triple{0, 0, 9}, Triple{2, -2, -2}}) {
+            record.font_index = font;
+            graph.view_point = eye;
+            draw();
+            EXPECT_GT(pixels_in(value_colour), 1000);
+            const Rect ink = test::ink_bounds(), room = inset(canvas.area.rect, 100);
+            EXPECT_TRUE(ink.x1 > room.x1 && ink.y1 > room.y1 && ink.x2 < room.x2 && ink.y2 < room.y2) << eye.x;
+        }
+}
+
+TEST_F(SpaceGraph, FormulasReplaceAsManyTitlesAsThereAreSurfaces) {
+    title(0).text = "@df";
+    title(1).text = "  @DF";
+    draw();
+    EXPECT_EQ(title(0).text.view(), "@df");
+
+    graph.surface_method = SurfaceMethod::LinearSmooth;
+    graph.coefficients = {{{1, -2, 0.5f}, {3, 4, -5}}};
+    draw();
+    draw();
+    EXPECT_EQ(title(0).text.view(), "z=1-2*x+0.5*y");
+    EXPECT_EQ(title(1).text.view(), "  @DF");
+    graph.second_surface = true;
+    draw();
+    EXPECT_EQ(title(1).text.view(), "z=3+4*x-5*y");
+
+    graph.surface_method = SurfaceMethod::QuadraticSmooth;
+    graph.coefficients[0] = {1.23456f, 2, 3, 4, -5, 6};
+    EXPECT_EQ(g3d_fit_text(graph, 0), "z=1.235+2*x+3*y+4*x*x-5*x*y+6*y*y");
+}
+
+TEST_F(SpaceGraph, AStoppedAnimationGoesOnToTheWholePicture) {
+    set_grid(5, 5, [](int column, int row) { return 1 + column + row; });
+    for (const PlotType3D type : {Ribbons, Block, Box, Surface}) {
+        graph.type = type;
+        graph.animated = graph.strata_limited = false;
+        draw();
+        const auto whole = test::screen_pixels();
+
+        graph.animated = true;
+        machine.keys("Space Space Esc");
+        draw();
+        EXPECT_TRUE(drawn.strata_stopped);
+        EXPECT_EQ(graph.strata_shown, 3);
+        const auto stopped = test::screen_pixels();
+        EXPECT_TRUE(stopped != whole);
+
+        graph.animated = false;
+        graph.strata_limited = true;
+        draw();
+        EXPECT_TRUE(test::screen_pixels() == stopped) << "the limit shows as many strata";
+
+        graph.animated = true;
+        machine.keys(type == Surface ? "" : "Space");
+        g3d_redraw_data(context());
+        EXPECT_FALSE(drawn.strata_stopped);
+        EXPECT_EQ(graph.strata_shown, Graph3D::all_strata);
+        EXPECT_TRUE(test::screen_pixels() == whole) << static_cast<int>(type);
+    }
+    machine.keys("Ctrl+C");
+    EXPECT_THROW(draw(), UserBreak);
+}
+
+TEST_F(SpaceGraph, DamagedSettingsGiveAPictureOrAMessage) {
+    add_plot({{1, 2, 3}, {9, 9, 9}});
+    graph.user_function = session.arena().add_low(user_function_3d_image());
+    graph.contour_on = graph.spikes = graph.legend_on = true;
+    set_grid(6, 6, [](int column, int row) { return column == 2 ? missing_value : column * row; });
+    const Graph3D sound = graph;
+    const std::span<u8> settings = bytes_from_to(graph.grid_columns, graph.y_margin);
+    std::mt19937 random(1);
+    for (int round = 0; round < 300; ++round) {
+        graph = sound;
+        graph.type = static_cast<PlotType3D>(round % 10);
+        for (int damage = 0; damage < 25; ++damage)
+            settings[random() % settings.size()] = static_cast<u8>(random());
+        graph.animated = false;
+        try {
+            draw();
+        } catch (const FatalError& error) {
+            EXPECT_EQ(error.number, ErrorNumber::FrameDraw);
+        }
+    }
+}
+
+} // namespace
+} // namespace nuv::grafwin

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "grafwin/render/draw_graph.hpp"
+#include "grafwin/render/space/geometry/vector.hpp"
+#include "records/images.hpp"
+#include "tests/grafwin/test_graph.hpp"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace nuv::grafwin {
+
+/// An empty 3D graph from 0 to 10 on all axes. Each thing that it can show has a colour of its own.
+class SpaceGraph : public testing::Test, public test::TestCanvas {
+protected:
+    static constexpr Colour axis_colour = 1, marker_colour = 2, other_marker_colour = 3, contour_colour = 4;
+    static constexpr Colour underside_colour = 5, low_colour = 6, high_colour = 7, value_colour = 8;
+    static constexpr Colour first_wall_colour = 10; ///< The six faces follow one another.
+
+    SpaceGraph() {
+        record.graph_kind = GraphKind::Graph3D;
+        graph = graph_3d_image();
+        graph.second_surface = false;
+        graph.plot_count = 0;
+        graph.scales.items.fill({ScaleType::Linear, ScalingMode::ManualFromZero, 0, 10, 2});
+        for (AxisStyle& axis : graph.axes) {
+            axis.line.colour = axis_colour;
+            axis.value_format = 0;
+        }
+        graph.grid_z_max = 10;
+        graph.contour_step = 2;
+        set_options(graph.options = {});
+        for (FarPtr<Plot3DRecord>& plot : graph.plot_records)
+            plot = session.arena().add_low(Plot3DRecord{.z_line = {LineType::Off, axis_colour, 0},
+                                                        .marker = {MarkerType::FilledSquare, other_marker_colour, 4}});
+        deref(graph.plot_records[0]).marker.colour = marker_colour;
+        graph.grid_1 = session.arena().add_high(le::f32{0}, Graph3D::grid_capacity);
+        graph.grid_2 = session.arena().add_high(le::f32{0}, Graph3D::grid_capacity);
+    }
+
+    Plot3DRecord& add_plot(const std::vector<Vec3>& points) {
+        Plot3DRecord& plot = deref(graph.plot_records[graph.plot_count]);
+        graph.plot_count = static_cast<std::uint16_t>(graph.plot_count + 1);
+        plot.value_count = static_cast<std::uint16_t>(points.size());
+        for (const Axis3D axis : all_axes_3d) {
+            plot.values[axis] = session.arena().add_high(le::f32{0}, points.size());
+            std::ranges::transform(points, deref(plot.values[axis], std::ssize(points)).begin(),
+                                   [&](Vec3 point) { return static_cast<float>(point[axis]); });
+        }
+        return plot;
+    }
+
+    void set_grid(int columns, int rows, const std::function<double(int, int)>& value) {
+        graph.grid_columns = static_cast<std::int16_t>(columns);
+        graph.grid_rows = static_cast<std::int16_t>(rows);
+        for (int node = 0; node < columns * rows; ++node)
+            deref(graph.grid_1 + node) = static_cast<float>(value(node / rows, node % rows));
+    }
+
+    void draw() {
+        canvas.device.clear_screen(0);
+        draw_graph(context());
+    }
+
+    /// The number of pixels in a colour.
+    static long pixels_in(Colour colour) { return std::ranges::count(machine::graphics_pixels(), colour); }
+
+    Graph3D& graph = record.g3d;
+
+private:
+    static void set_options(Options3D& options) {
+        options.gridline = {LineType::Dots, axis_colour, 0};
+        options.value_size = 4;
+        options.value_colour = value_colour;
+        options.figures_style = options.legend_style = {.colour = 9, .size = 4};
+        options.top_pattern = options.bottom_pattern = solid_pattern;
+        options.bottom_colour = underside_colour;
+        options.x_lines = options.y_lines = {.on = true, .pen = {.colour = axis_colour, .width = 0}};
+        options.last_shading_level = 1;
+        options.shading_colours = {low_colour, high_colour};
+        options.trace.colour = options.border.colour = axis_colour;
+        options.contour.colour = contour_colour;
+        options.wall_patterns.items.fill(solid_pattern);
+        std::iota(options.wall_colours.begin(), options.wall_colours.end(), first_wall_colour);
+    }
+};
+
+} // namespace nuv::grafwin

@@ -1,0 +1,82 @@
+#include "common/graph/shared_arena.hpp"
+#include "tests/support/graph_table.hpp"
+#include "tests/support/test_machine.hpp"
+
+#include <gtest/gtest.h>
+
+namespace nuv::test {
+namespace {
+
+/// The whole system, with the samples.
+class Views : public testing::Test {
+protected:
+    void show(GraphNumber graph) {
+        folder.add_samples();
+        draw(nuv, recipe_for(graph));
+        ASSERT_EQ(nuv.state(), "grafwin graphics");
+    }
+
+    /// The graph as the last program has left it.
+    Graph3D stored_graph() {
+        const TestMachine pc;
+        load_block(nuv.block());
+        const FarPtr<SharedBlock> block{.offset = std::uint16_t{0}, .segment = machine::shared_block_segment};
+        return deref(areas_of(block).arena.as<SharedRecord>()).g3d;
+    }
+
+    Folder folder;
+    Nuv nuv{folder};
+};
+
+/// The columns of a picture from one fraction of its width to another.
+Picture strip_of(const Picture& picture, double from, double to) {
+    const int left = static_cast<int>(from * picture.width);
+    Picture strip{.width = static_cast<int>(to * picture.width) - left, .height = picture.height, .rgb = {}};
+    for (int row = 0; row < picture.height; ++row) {
+        const auto start = picture.rgb.begin() + 3 * (row * picture.width + left);
+        strip.rgb.insert(strip.rgb.end(), start, start + 3 * strip.width);
+    }
+    return strip;
+}
+
+TEST_F(Views, RotateTurnsASmallCopyAndEnterKeepsTheNewEye) {
+    show(GraphNumber::SplineFit3D);
+    const Picture before = nuv.picture();
+    const Picture small = nuv.keys("Space r").picture();
+    const Picture turned = nuv.keys("Left Up Home").picture();
+    EXPECT_NE(small, before);
+    EXPECT_NE(turned, small);
+    EXPECT_EQ(strip_of(turned, 0, 0.79), strip_of(before, 0, 0.79));
+    EXPECT_EQ(nuv.keys("Esc").picture(), before);
+
+    // Four coarse steps are a quarter turn.
+    const Picture chosen = strip_of(nuv.keys("Space r Ins Right Right Right Right End").picture(), 0.85, 1);
+    EXPECT_NE(nuv.keys("Enter").picture(), before);
+    EXPECT_EQ(strip_of(nuv.keys("Space r").picture(), 0.85, 1), chosen);
+    nuv.keys("Esc Space Esc");
+    ASSERT_EQ(nuv.state(), "grafmenu text");
+    const ViewPoint3D eye = stored_graph().view_point;
+    EXPECT_NEAR(eye.x, 24, 1e-4);
+    EXPECT_NEAR(eye.y, -20, 1e-4);
+    EXPECT_NEAR(eye.z, 20, 1e-4);
+}
+
+TEST_F(Views, AContourPlotHasNothingToRotate) {
+    show(GraphNumber::ContourPlot);
+    const Picture before = nuv.picture();
+    EXPECT_EQ(nuv.keys("Space r").picture(), before);
+}
+
+TEST_F(Views, TwoViewsShowTheirOwnSurfacesAndTurnTogether) {
+    show(GraphNumber::SurfacePlot4D);
+    const Picture before = nuv.picture();
+    const Picture after = nuv.keys("Space r Ins Left Enter").picture();
+    for (const double left : {0.0, 0.5}) {
+        EXPECT_GT(strip_of(before, left, left + 0.5).ink(), 20000);
+        EXPECT_NE(strip_of(after, left, left + 0.5), strip_of(before, left, left + 0.5));
+    }
+    EXPECT_GT(std::abs(strip_of(before, 0, 0.5).ink() - strip_of(before, 0.5, 1).ink()), 2000);
+}
+
+} // namespace
+} // namespace nuv::test
