@@ -39,6 +39,14 @@ Picture strip_of(const Picture& picture, double from, double to) {
     return strip;
 }
 
+/// Where the mini-graph stands.
+Picture corner_of(const Picture& picture) {
+    Picture corner = strip_of(picture, 0.8, 1);
+    corner.height = picture.height * 2 / 5;
+    corner.rgb.resize(static_cast<std::size_t>(3 * corner.width * corner.height));
+    return corner;
+}
+
 TEST_F(Views, RotateTurnsASmallCopyAndEnterKeepsTheNewEye) {
     show(GraphNumber::SplineFit3D);
     const Picture before = nuv.picture();
@@ -50,9 +58,9 @@ TEST_F(Views, RotateTurnsASmallCopyAndEnterKeepsTheNewEye) {
     EXPECT_EQ(nuv.keys("Esc").picture(), before);
 
     // Four coarse steps are a quarter turn.
-    const Picture chosen = strip_of(nuv.keys("Space r Ins Right Right Right Right End").picture(), 0.85, 1);
+    const Picture chosen = corner_of(nuv.keys("Space r Ins Right Right Right Right End").picture());
     EXPECT_NE(nuv.keys("Enter").picture(), before);
-    EXPECT_EQ(strip_of(nuv.keys("Space r").picture(), 0.85, 1), chosen);
+    EXPECT_EQ(corner_of(nuv.keys("Space r").picture()), chosen);
     nuv.keys("Esc Space Esc");
     ASSERT_EQ(nuv.state(), "grafmenu text");
     const ViewPoint3D eye = stored_graph().view_point;

@@ -128,7 +128,7 @@ private:
         text_.set_style(label.style);
         const RealPoint half = half_size(label.text);
         lay_in_plane(label, scale_.at(0, depth_ + half.y), scale_.axis, half);
-        depth_ += 2 * half.y;
+        depth_ += 2 * half.y + label_gap / 2;
         labels_.push_back(std::move(label));
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grafwin/render/device/scoped.hpp"
 #include "grafwin/render/draw_graph.hpp"
 #include "grafwin/render/space/geometry/vector.hpp"
 #include "records/images.hpp"
@@ -64,7 +65,12 @@ protected:
     }
 
     /// The number of pixels in a colour.
-    static long pixels_in(Colour colour) { return std::ranges::count(machine::graphics_pixels(), colour); }
+    long pixels_in(Colour colour) {
+ const std::vector<std::uint8_t> pixels = test::screen_pixels();
+ const SavedScreen saved(canvas.device, canvas.device.bounds());
+ canvas.device.fill_rect_color(colour, canvas.device.bounds());
+ return std::ranges::count(pixels, machine::graphics_pixels().front());
+ }
 
     Graph3D& graph = record.g3d;
 
