@@ -38,11 +38,11 @@ public:
         depth_ = (ticks_outside ? major_tick_length(style) : 0) + label_gap;
         add_values();
         if (scale_.among_data || !in_plane_)
- add_facing_titles(titles);
-else
- for (const TitleItem* title : titles)
-  add_title_in_plane(*title);
-return labels_;
+            add_facing_titles(titles);
+        else
+            for (const TitleItem* title : titles)
+                add_title_in_plane(*title);
+        return labels_;
     }
 
 private:
@@ -161,7 +161,7 @@ private:
         return camera_.project(scale_.at(0)) + (depth_ + reach(half)) * normal_;
     }
 
-/// The letters stand so that the text reads from left to right, or upwards along Z.
+    /// The letters stand so that the text reads from left to right, or upwards along Z.
     void lay_in_plane(AxisLabel& label, Vec3 middle, Axis3D run_axis, RealPoint half) const {
         const Axis3D up_axis = run_axis == scale_.axis ? scale_.offset_axis : scale_.axis;
         const RealPoint run = on_view_plane(along(run_axis, 1));
@@ -172,8 +172,8 @@ private:
                        .up_sign = cross(reading, on_view_plane(along(up_axis, 1))) > 0 ? 1 : -1,
                        .scale = {unit_, unit_, unit_}};
         for (const double end : {-half.x, half.x})
- for (const double side : {-half.y, half.y})
- label.bounds.include(camera_.project(middle + along(run_axis, end) + along(up_axis, side)));
+            for (const double side : {-half.y, half.y})
+                label.bounds.include(camera_.project(middle + along(run_axis, end) + along(up_axis, side)));
     }
 
     static void face_viewer(AxisLabel& label, RealPoint middle, RealPoint half) {
@@ -204,12 +204,14 @@ bool collides(const AxisLabel& label, std::span<const AxisLabel> others) {
 std::vector<AxisLabel> lay_axis_labels_out(TextLayer& text, const SharedRecord& record, const BoxSpace& space,
                                            double unit) {
     std::vector<AxisLabel> labels;
-for (const ScaleLine& scale : scale_lines_of(record.g3d, space)) {
-if (!scale.labelled) continue;
-std::vector<AxisLabel> own = ScaleLabeller(text, record.g3d, space, scale, unit).lay_out(titles_of(record, scale.axis));
-std::erase_if(own, [&](const AxisLabel& label) { return collides(label, labels); });
-labels.insert(labels.end(), own.begin(), own.end());
-}
+    for (const ScaleLine& scale : scale_lines_of(record.g3d, space)) {
+        if (!scale.labelled)
+            continue;
+        std::vector<AxisLabel> own =
+            ScaleLabeller(text, record.g3d, space, scale, unit).lay_out(titles_of(record, scale.axis));
+        std::erase_if(own, [&](const AxisLabel& label) { return collides(label, labels); });
+        labels.insert(labels.end(), own.begin(), own.end());
+    }
     return labels;
 }
 

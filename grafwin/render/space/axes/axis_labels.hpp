@@ -12,7 +12,7 @@ struct AxisLabel {
     std::string text;
     TextStyle style;
     Heading heading = Heading::Right;
-    std::optional<TextPlane> plane{};   ///< Its base is the text's middle. None for a text that faces the viewer.
+    std::optional<TextPlane> plane{}; ///< Its base is the text's middle. None for a text that faces the viewer.
     ViewBounds bounds{};
 };
 

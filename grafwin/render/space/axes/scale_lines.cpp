@@ -64,10 +64,10 @@ std::vector<ScaleLine> box_edge_scales(const Graph3D& graph, const BoxSpace& spa
             }
     };
     QuadrantEdges edges = edges_for(space);
-// Seen from below, the near edges of the floor cross the data and the far ones are free.
-if (space.eye().z < space.floor())
-for (EdgeStarts* starts : {&edges.right, &edges.left})
-std::swap((*starts)[scale_switch], (*starts)[opposite_switch]);
+    // Seen from below, the near edges of the floor cross the data and the far ones are free.
+    if (space.eye().z < space.floor())
+        for (EdgeStarts* starts : {&edges.right, &edges.left})
+            std::swap((*starts)[scale_switch], (*starts)[opposite_switch]);
 
     add(X, edges.right_axis, edges.right);
     add(Y, edges.left_axis, edges.left);
@@ -78,13 +78,14 @@ std::swap((*starts)[scale_switch], (*starts)[opposite_switch]);
 /// A level plane at the deviation level, and a Z scale through its middle.
 std::vector<ScaleLine> space_plot_scales(const Graph3D& graph, const BoxSpace& space) {
     const double level = base_level(graph, space);
-std::vector<ScaleLine> scales; for (const Axis3D axis : {X, Y}) {
+    std::vector<ScaleLine> scales;
+    for (const Axis3D axis : {X, Y}) {
         const Axis3D offset_axis = other_level_axis(axis);
         for (const int outward : {-1, 1}) {
             const bool near = (space.eye()[offset_axis] < 0) == (outward < 0);
             const Vec3 through = along(offset_axis, outward * space.box().high[offset_axis]);
             const bool lowest = near == (space.eye().z >= level);
-if (graph.edges[axis][lowest ? scale_switch : opposite_switch])
+            if (graph.edges[axis][lowest ? scale_switch : opposite_switch])
                 scales.push_back({.axis = axis,
                                   .through = through.with(Z, level),
                                   .offset_axis = offset_axis,
@@ -95,8 +96,12 @@ if (graph.edges[axis][lowest ? scale_switch : opposite_switch])
     }
     if (graph.edges[Z][scale_switch]) {
         const ScaleLine edge = main_z_scale(space);
-        scales.push_back(
-            {.axis = Z, .through = {}, .offset_axis = edge.offset_axis, .outward = edge.outward, .labelled = true, .among_data = true});
+        scales.push_back({.axis = Z,
+                          .through = {},
+                          .offset_axis = edge.offset_axis,
+                          .outward = edge.outward,
+                          .labelled = true,
+                          .among_data = true});
     }
     return scales;
 }

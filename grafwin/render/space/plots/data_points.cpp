@@ -31,15 +31,17 @@ std::string g3d_point_label(const Graph3D& graph, int slot, const DataPoint& poi
 
 /// No label covers the middle of a marker.
 void label_points(const Scene& scene, std::span<const DataPoint> points, PointMarking marking) {
- const int radius = scene.canvas.device.steps().marker_radii[plot_at(scene.graph, marking.marker_slot).marker.size];
- for (const DataPoint& point : points) {
- const Point middle = scene.to_device(point.place);
- scene.point_labels.reserve(inset(rect_between(middle, middle), -std::min(radius, scene.canvas.lengths().gap_m6) / 2));
- }
+    const int radius = scene.canvas.device.steps().marker_radii[plot_at(scene.graph, marking.marker_slot).marker.size];
+    for (const DataPoint& point : points) {
+        const Point middle = scene.to_device(point.place);
+        scene.point_labels.reserve(
+            inset(rect_between(middle, middle), -std::min(radius, scene.canvas.lengths().gap_m6) / 2));
+    }
 
-scene.canvas.text.set_style(scene.graph.options.figures_style);
-for (const DataPoint& point : points) {
-scene.point_labels.draw(scene.to_device(point.place), g3d_point_label(scene.graph, marking.slot, point), LabelSide::Above);
+    scene.canvas.text.set_style(scene.graph.options.figures_style);
+    for (const DataPoint& point : points) {
+        scene.point_labels.draw(scene.to_device(point.place), g3d_point_label(scene.graph, marking.slot, point),
+                                LabelSide::Above);
         scene.check_user_break();
     }
 }

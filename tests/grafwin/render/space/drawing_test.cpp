@@ -19,7 +19,8 @@ TEST_F(SpaceGraph, ABarShowsTheThreeFacesTowardsTheEye) {
         graph.view_point = {side(1), side(2), side(4)};
         draw();
         for (int face = 0; face < 6; ++face)
-            EXPECT_EQ(pixels_in(static_cast<Colour>(first_wall_colour + face)) > 0, (corner >> face / 2 & 1) == face % 2)
+            EXPECT_EQ(pixels_in(static_cast<Colour>(first_wall_colour + face)) > 0,
+                      (corner >> face / 2 & 1) == face % 2)
                 << corner << ' ' << face;
     }
 }

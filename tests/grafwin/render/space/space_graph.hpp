@@ -66,11 +66,11 @@ protected:
 
     /// The number of pixels in a colour.
     long pixels_in(Colour colour) {
- const std::vector<std::uint8_t> pixels = test::screen_pixels();
- const SavedScreen saved(canvas.device, canvas.device.bounds());
- canvas.device.fill_rect_color(colour, canvas.device.bounds());
- return std::ranges::count(pixels, machine::graphics_pixels().front());
- }
+        const std::vector<std::uint8_t> pixels = test::screen_pixels();
+        const SavedScreen saved(canvas.device, canvas.device.bounds());
+        canvas.device.fill_rect_color(colour, canvas.device.bounds());
+        return std::ranges::count(pixels, machine::graphics_pixels().front());
+    }
 
     Graph3D& graph = record.g3d;
 
