@@ -97,7 +97,7 @@ constexpr GraphRecipe recipes[] = {
     {BlockPlot,               "anscombe", "d 2 Enter '2 4 6' Enter Enter Enter"},
     {SurfaceDataPlot,         "volcano",  "d 3 Enter Enter f t '0.1' Enter Enter"},
     {SurfaceFunctionPlot,     "volcano",  "d 4 Enter Enter f 'z=95+95*exp(-((x-300)^2+(y-300)^2)/80000)' Enter c Enter"},
-    {Histogram3D,             "iris",     "d 5 Enter x 5 Enter y 3 Enter Enter Enter"},
+    {Histogram3D,             "cars",     "d 5 Enter x 7 Enter y 8 Enter Enter Enter"},
     {TracePlot,               "airline",  "d 6 Enter x 3 Enter y 2 Enter z 1 Enter Enter Enter"},
     {MultipleTracePlot,       "anscombe", "d 7 Enter x 1 Enter y 2 Enter z '4 6' Enter Enter Enter"},
     {ContourPlot,             "volcano",  "d 8 Enter Enter p f t '0.1' Enter Enter"},

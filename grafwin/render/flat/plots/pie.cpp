@@ -153,9 +153,8 @@ public:
             const Point anchor = near + Point{0, (outwards.y < 0 ? -move : move) * canvas_.text.height()};
             if (!labels_.draw_at(anchor - anchor_in(size, outwards), label))
                 continue;
-            canvas_.device.set_line_style(leader_);
             if (move > 0)
-                canvas_.device.line(place(slice, slice.middle()) - lowered, anchor);
+                draw_leader(place(slice, slice.middle()) - lowered, anchor);
             return;
         }
     }
@@ -184,6 +183,12 @@ private:
 
     Point place(const Slice& slice, double angle, double radii = 1) const {
         return centre_for(slice) + reach(angle, radii);
+    }
+
+    void draw_leader(Point rim, Point label) {
+        canvas_.device.set_line_style(leader_);
+        canvas_.device.line(rim, label);
+        labels_.keep_clear(rect_between(rim, label));
     }
 
     void draw_rim(const Slice& slice, int from, int to) {
