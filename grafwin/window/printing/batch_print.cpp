@@ -42,9 +42,11 @@ void turn_paper(const SharedRecord& record) {
     }
 }
 
+/// A batch whose output is off is shown on the screen, graph by graph.
 void show_until_key(GraphWindow& window, const std::function<void()>& draw) {
     draw();
-    window.forms.keys().read();
+    if (window.forms.keys().read() == key::esc)
+        window.record.batch_broken = window.record.batch_mode;
     window.leave_graphics_mode();
 }
 

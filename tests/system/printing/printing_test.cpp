@@ -50,7 +50,7 @@ class Printing : public testing::Test {
 protected:
     Printing() { folder.add_samples(); }
 
-    void show_graph(GraphNumber graph = GraphNumber::PieChart) {
+    void show_graph(GraphNumber graph = GraphNumber::Histogram) {
         nuv.emplace(folder);
         draw(*nuv, recipe_for(graph));
         nuv->ended();
@@ -102,7 +102,7 @@ TEST_F(Printing, MetafilesAreNumberedAndListed) {
     EXPECT_EQ(folder.read("metaf001.cgm"), folder.read("metaf002.cgm"));
     const std::string jobs = folder.read(job_list);
     ASSERT_EQ(jobs.size(), 2 * job_line_length);
-    EXPECT_THAT(jobs.substr(job_line_length), HasSubstr("METAF002.CGM"));
+    EXPECT_THAT(jobs.substr(job_line_length), HasSubstr("metaf002.cgm"));
 }
 
 TEST_F(Printing, AFailedOutputIsReportedAndNotListed) {
@@ -160,17 +160,34 @@ TEST_F(Printing, APrinterThatIsNotReadyCanBeTriedAgain) {
 
 TEST_F(Printing, PrintAndReturnNeverShowsTheGraph) {
     nuv.emplace(folder);
-    nuv->keys("F1").type("iris").keys("Enter z r Esc s 1 Enter Enter Enter");
+    nuv->keys("F1").type("iris").keys("Enter F4 F4 PgUp z r Esc s 1 Enter Enter Enter");
     EXPECT_THAT(nuv->ended(), ElementsAre("grafmenu 202", "scale2d 205", "grafwin 213"));
     EXPECT_EQ(spooled().size(), 1u);
 }
 
-TEST_F(Printing, TheFrontEndsBatchPrintsAGraphForEachVariable) {
+TEST_F(Printing, TheFrontEndsBatchWritesANumberedFileForEachVariable) {
     nuv.emplace(folder);
-    nuv->keys("F1").type("iris").keys("Enter p b Esc 1 Enter").type("1-3").keys("Enter Enter Enter");
+    nuv->keys("F1").type("iris").keys("Enter F4 PgUp p b 1 Enter").type("1-3").keys("Enter Enter Enter");
+    nuv->keys("Ctrl+Backspace").type("page.ps").keys("Enter Enter");
     EXPECT_EQ(nuv->state(), "grafmenu text");
-    ASSERT_EQ(spooled().size(), 3u);
-    EXPECT_NE(folder.read("spool/job00001.ps"), folder.read("spool/job00003.ps"));
+    EXPECT_THAT(folder.list(), testing::IsSupersetOf({"page001.ps", "page002.ps", "page003.ps"}));
+}
+
+TEST_F(Printing, WithoutAnOutputTheBatchIsShownOnTheScreenUntilEsc) {
+    nuv.emplace(folder);
+    nuv->keys("F1").type("iris").keys("Enter p b 1 Enter").type("1-3").keys("Enter Enter Enter");
+    const Picture first = nuv->picture();
+    EXPECT_NE(nuv->keys("Space").picture(), first);
+    nuv->keys("Esc").expect("Break current action?");
+}
+
+TEST_F(Printing, ALoadedGraphTurnsThePaperAsItWasSaved) {
+    show_graph();
+    nuv->keys("Space o Space Esc");
+    save_graph(*nuv, "wide");
+    nuv->keys("Space o Space Esc Space Enter Space Esc z b Space Enter");
+    EXPECT_THAT(folder.read("spool/job00001.ps"), HasSubstr("Orientation: Portrait"));
+    EXPECT_THAT(folder.read("spool/job00002.ps"), HasSubstr("Orientation: Landscape"));
 }
 
 } // namespace

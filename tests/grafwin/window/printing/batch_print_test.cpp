@@ -1,0 +1,56 @@
+#include "grafwin/window/printing/batch_print.hpp"
+
+#include "tests/grafwin/test_graph.hpp"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace nuv::grafwin {
+namespace {
+
+using testing::EndsWith;
+
+class BatchPrintTest : public testing::Test, public test::TestGraph {
+protected:
+    BatchPrintTest() {
+        record.device_records =
+            areas_of({.offset = std::uint16_t{0}, .segment = machine::shared_block_segment}).devices;
+        record.print_request = OutputDevice::Plotter;
+    }
+
+    GraphWindow window{session, {}};
+};
+
+TEST_F(BatchPrintTest, TheScreenNamesTheOutputAndWarnsOfAnOrientationThatCannotBeHad) {
+    DeviceSet& devices = deref(record.device_records);
+    devices.devices[DriverClass::Plotter] = {.choice = {.driver_name = "HPGL",
+                                                        .output_name = "report.plt",
+                                                        .output_mode = OutputKind::File,
+                                                        .sequencing = true},
+                                             .sequence_number = 7};
+    devices.orientation = Orientation::Landscape;
+    devices.orientation_fixed = true;
+
+    std::vector<std::string> rows;
+    const auto look = [&] { rows = {machine.row(1), machine.row(2), machine.row(3)}; };
+    batch_print(window, look, PrintRun::Single);
+    EXPECT_THAT(rows, testing::ElementsAre(EndsWith("Driver: HPGL"), EndsWith("Output to file: REPOR007.PLT"),
+                                           EndsWith("WARNING : Orientation cannot be PORTRAIT")));
+}
+
+TEST_F(BatchPrintTest, TheClocksTurnWhileTheGraphIsDrawn) {
+    std::set<std::string> screens;
+    const auto draw_slowly = [&] {
+        for (int step = 0; step < 3; ++step) {
+            machine.tick(25);
+            window.breaks.check_user_break();
+            screens.insert(machine.screen());
+        }
+    };
+    batch_print(window, draw_slowly, PrintRun::Single);
+    EXPECT_EQ(screens.size(), 3u);
+}
+
+} // namespace
+} // namespace nuv::grafwin
