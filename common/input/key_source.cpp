@@ -55,6 +55,14 @@ KeyCode KeySource::read() {
     return last_key_;
 }
 
+bool KeySource::wait(std::chrono::milliseconds timeout) {
+    const ScopedValue waiting(breaks_ignored_, true);
+    while (!poll())
+        if (!machine::wait_for_input(timeout))
+            return false;
+    return true;
+}
+
 std::optional<KeyCode> KeySource::poll() {
     // While breaks are ignored, one that stands behind other keys is kept for the work that those keys start.
     if (!breaks_ignored_)

@@ -17,6 +17,9 @@ public:
     /// Waits for a key and takes it. Ctrl-Break during the wait is swallowed.
     KeyCode read();
 
+    /// Waits for a key for so long at most, and tells whether there is one. Ctrl-Break is swallowed.
+    bool wait(std::chrono::milliseconds timeout);
+
     /// The next key, left where it is. Cheap enough for the inner loop of long work, where it also keeps the clocks
     /// going and lets Ctrl-Break reach the break handler.
     std::optional<KeyCode> poll();

@@ -6,6 +6,7 @@
 #include "common/graph/graph_session.hpp"
 #include "grafwin/window/commands.hpp"
 #include "grafwin/window/dialog/dialog_screen.hpp"
+#include "grafwin/window/drawing/drawing_state.hpp"
 
 #include <optional>
 #include <string>
@@ -31,6 +32,7 @@ public:
     std::string current_name; ///< The graph file to save, load or merge.
     std::string meta_name;    ///< The graph file to embed.
     DrawnGraph drawn;
+    DrawingState drawing;
     /// The command bar is to come up without waiting for a key.
     bool pending_bar = false;
     /// What a help window has asked for. The menu hands it to the request loop before it does anything else.

@@ -114,8 +114,8 @@ DisplayDriver& Workstation::display() {
     return *display_;
 }
 
-void Workstation::set_target(Raster* raster) {
-    display().set_target(raster);
+Raster* Workstation::set_target(Raster* raster) {
+    return display().set_target(raster);
 }
 
 void Workstation::copy(const Raster* source, Rect from, Point to, const CopyOptions& options) {

@@ -67,7 +67,8 @@ public:
     // The rest is for the screen alone and fails on other devices.
 
     /// Sends all later drawing and copying into `raster`, which must stay in place meanwhile; null means the screen.
-    void set_target(Raster* raster);
+    /// Gives the target that was in force.
+    Raster* set_target(Raster* raster);
     /// Copies the part `from` of `source` (null: the screen) into the target, clipped, its lower left corner to `to`.
     void copy(const Raster* source, Rect from, Point to, const CopyOptions& options = {});
     /// The screen's pixels under `area`, whatever the clip rectangle and the target are.

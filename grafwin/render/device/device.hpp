@@ -13,6 +13,13 @@ namespace nuv::grafwin {
 /// A colour 0..15.
 using Colour = u8;
 
+/// The colour itself, unless that is the background's: then 0 or 1, whichever the background is not.
+constexpr Colour contrasting(Colour background, Colour colour) {
+    if (colour != background)
+        return colour;
+    return colour == 0 ? 1 : 0;
+}
+
 /// A solid line in a colour and a width step.
 constexpr LineStyle solid_line(Pen pen) {
     return {LineType::Solid, pen.colour, pen.width};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 /// Places on a device: square units, (0, 0) at the lower left, y upwards.
 namespace nuv::grafwin {
@@ -73,6 +74,29 @@ constexpr Quad corners_of(Rect rect) {
 /// The rectangle with two opposite corners.
 constexpr Rect rect_between(Point a, Point b) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+/// The smallest rectangle that holds two others.
+constexpr Rect united(Rect a, Rect b) {
+    return {std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2), std::max(a.y2, b.y2)};
+}
+
+/// The smallest rectangle that holds some points, of which there is at least one.
+constexpr Rect bounds_of(std::span<const Point> points) {
+    Rect bounds = rect_between(points.front(), points.front());
+    for (const Point point : points)
+        bounds = united(bounds, rect_between(point, point));
+    return bounds;
+}
+
+/// Whether one rectangle lies wholly within another.
+constexpr bool lies_within(Rect inner, Rect outer) {
+    return united(inner, outer) == outer;
+}
+
+/// The point of a rectangle that is nearest to another point.
+constexpr Point nearest_within(Point point, Rect rect) {
+    return {std::max(rect.x1, std::min(point.x, rect.x2)), std::max(rect.y1, std::min(point.y, rect.y2))};
 }
 
 /// Whether a rectangle has no width or no height, or is turned inside out.

@@ -155,9 +155,8 @@ Markers::Stamp Markers::make_stamp(const Look& look) {
     Stamp stamp{look, centre, clear, kit::Raster({0, 0, 2 * centre.x, 2 * centre.y}, clear)};
 
     const ScopedClip unclipped(device_, device_.bounds());
-    workstation.set_target(&stamp.pixels);
+    const ScopedTarget off_screen(device_, stamp.pixels);
     ShapePainter(device_, look).paint(stamp.centre);
-    workstation.set_target(nullptr);
     return stamp;
 }
 

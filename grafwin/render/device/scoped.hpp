@@ -24,6 +24,20 @@ using ScopedFill = ScopedAttribute<FillStyle, &Device::fill, &Device::set_fill>;
 using ScopedClip = ScopedAttribute<Rect, &Device::clip, &Device::set_clip>;
 using ScopedBackground = ScopedAttribute<Colour, &Device::background, &Device::set_background>;
 
+/// Sends the drawing on the screen into a raster.
+class [[nodiscard]] ScopedTarget {
+public:
+    ScopedTarget(Device& device, kit::Raster& raster)
+        : workstation_(device.workstation()), before_(workstation_.set_target(&raster)) {}
+    ~ScopedTarget() { workstation_.set_target(before_); }
+    ScopedTarget(const ScopedTarget&) = delete;
+    ScopedTarget& operator=(const ScopedTarget&) = delete;
+
+private:
+    kit::Workstation& workstation_;
+    kit::Raster* before_;
+};
+
 /// Keeps the pixels of a rectangle of the screen, and puts them back.
 class [[nodiscard]] SavedScreen {
 public:

@@ -18,16 +18,15 @@ std::optional<StrokeFont> load_font(const std::string& path) {
 } // namespace
 
 int FontLibrary::font_entry_of_number(int number) const {
-    const int count = std::min<int>(setup_.font_count, DeviceSetupState::max_fonts);
     int entry = 0;
-    while (entry + 1 < count && setup_.font_indexes[entry] + 1 < number)
+    while (entry + 1 < count() && number_at(entry) < number)
         ++entry;
-    const bool symbols_for_letters = number < first_symbol_font && setup_.font_indexes[entry] + 1 >= first_symbol_font;
+    const bool symbols_for_letters = number < first_symbol_font && number_at(entry) >= first_symbol_font;
     return symbols_for_letters && entry > 0 ? entry - 1 : entry;
 }
 
 int FontLibrary::nearest_installed(int number) const {
-    return setup_.font_indexes[font_entry_of_number(number)] + 1;
+    return number_at(font_entry_of_number(number));
 }
 
 const StrokeFont* FontLibrary::load(int number) {

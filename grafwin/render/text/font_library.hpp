@@ -15,6 +15,11 @@ class FontLibrary {
 public:
     explicit FontLibrary(const DeviceSetupState& setup) : setup_(setup) {}
 
+    /// The list of installed fonts: its length, and the name and the number of the font in a place.
+    int count() const { return std::clamp<int>(setup_.font_count, 1, DeviceSetupState::max_fonts); }
+    std::string_view name_at(int entry) const { return setup_.font_names.at(entry).view(); }
+    int number_at(int entry) const { return setup_.font_indexes.at(entry) + 1; }
+
     /// The place in the list of installed fonts that stands for a font number: that font's, or else the next one's.
     /// A symbol font never stands for a text font.
     int font_entry_of_number(int number) const;

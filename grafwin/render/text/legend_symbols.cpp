@@ -117,13 +117,13 @@ void legend_symbol_3d(Canvas& canvas, const Graph3D& graph, int plot, const Quad
     }
 }
 
-void legend_symbol_in_text(Canvas& canvas, const SharedRecord& graph, int plot, Point origin) {
+void legend_symbol_in_text(Canvas& canvas, const SharedRecord& graph, int plot, const TextLayer& text, Point origin) {
     if (!legend_symbol_valid(graph, plot))
         return;
 
     // The room of the blanks leans with the letters, and so does any box within it.
-    const Quad room = canvas.text.extent(origin, "    ").corners;
-    const FontProportions font = canvas.text.proportions();
+    const Quad room = text.extent(origin, legend_room).corners;
+    const FontProportions font = text.proportions();
     const Quad box{point_in(room, 0.1, font.low), point_in(room, 0.1, font.high), point_in(room, 0.9, font.high),
                    point_in(room, 0.9, font.low)};
 

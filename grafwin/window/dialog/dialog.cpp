@@ -1,5 +1,6 @@
 #include "grafwin/window/dialog/dialog.hpp"
 
+#include "common/math/cycle.hpp"
 #include "common/text/strings.hpp"
 
 #include <algorithm>
@@ -37,10 +38,6 @@ std::optional<Direction> direction_of(KeyCode key) {
     case key::right: return Direction::Right;
     default: return std::nullopt;
     }
-}
-
-int cycled(int index, int step, int count) {
-    return ((index + step) % count + count) % count;
 }
 
 bool turn_choice(const DialogChoice& field, KeyCode key) {

@@ -7,6 +7,8 @@
 #include <bitset>
 #include <map>
 
+#include <utility>
+
 namespace nuv::kit {
 
 /// The middle of the screen's pixel that holds a place.
@@ -26,7 +28,7 @@ public:
     void finish() override;
 
     /// The raster operations of `Workstation`.
-    void set_target(Raster* raster) { target_ = raster; }
+    Raster* set_target(Raster* raster) { return std::exchange(target_, raster); }
     void copy(const Raster* source, Rect from, Point to, const CopyOptions& options, Rect clip);
     static Raster save(Rect area);
     static void restore(const Raster& raster);

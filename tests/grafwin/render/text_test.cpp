@@ -229,7 +229,7 @@ TEST_F(TextTest, OnlyPlotsWithAStyleOfTheirOwnHaveALegendSymbol) {
     deref(record.g2d.plot_records[2]).fit.type = FitType::Custom;
     EXPECT_TRUE(legend_symbol_valid(record, 2));
 
-    legend_symbol_in_text(canvas, record, 0, {10000, 10000});
+    legend_symbol_in_text(canvas, record, 0, canvas.text, {10000, 10000});
     EXPECT_NEAR(ink_bounds().x1, 10000 + 0.1 * text.width("    "), 2 * pixel);
     EXPECT_NEAR(ink_bounds().x2, 10000 + 0.9 * text.width("    "), 2 * pixel);
 }
