@@ -1,5 +1,8 @@
 #include "grafwin/render/space/graph_3d.hpp"
 #include "grafwin/render/space/rotate.hpp"
+#include "grafwin/window/drawing/draw_commands.hpp"
+#include "grafwin/window/drawing/font_tables.hpp"
+#include "grafwin/window/drawing/object_choice.hpp"
 #include "grafwin/window/files/file_commands.hpp"
 #include "grafwin/window/help/menu_help.hpp"
 #include "grafwin/window/help/tutorial.hpp"
@@ -24,11 +27,14 @@ WindowCommands window_commands() {
     // Help
     commands.show_menu_help = show_menu_help;
     commands.help_tutorial = help_tutorial;
-    // Not connected yet: font_tables_loop.
+    commands.font_tables_loop = font_tables_loop;
 
     // Drawing objects and embedded graphs
-    // Not connected yet: redraw_page_objects, draw_enter_object, embed_graph_file, select_drawing_object,
-    // select_embedded_graph.
+    commands.redraw_page_objects = redraw_page_objects;
+    commands.draw_enter_object = draw_enter_object;
+    commands.embed_graph_file = embed_graph_file;
+    commands.select_drawing_object = select_drawing_object;
+    commands.select_embedded_graph = select_embedded_graph;
 
     // 3D graphs
     commands.g3d_rotate_view = g3d_rotate_view;

@@ -49,8 +49,8 @@ struct WindowCommands {
     /// Shows the font tables on the open device.
     std::function<FontTablesEnd(GraphWindow&)> font_tables_loop{};
 
-    /// Draws the embedded graphs and the drawing objects. False: one was dropped, so the picture is out of date.
-    std::function<bool(GraphWindow&)> redraw_page_objects{};
+    /// Draws the embedded graphs and the drawing objects.
+    std::function<void(GraphWindow&)> redraw_page_objects{};
     /// These add to the picture. False: nothing was added.
     std::function<bool(GraphWindow&)> draw_enter_object{};
     std::function<bool(GraphWindow&, FileNaming)> embed_graph_file{};

@@ -35,7 +35,8 @@ struct StoredToDevice {
     ViewScale scale;
 
     Point operator()(StoredPoint point) const {
-        return {float_to_offset(to.x + (point.x - from.x) * unit.x), float_to_offset(to.y + (point.y - from.y) * unit.y)};
+        return {float_to_offset(to.x + (point.x - from.x) * unit.x),
+                float_to_offset(to.y + (point.y - from.y) * unit.y)};
     }
 };
 
@@ -136,7 +137,8 @@ ObjectSpace object_space(const GraphContext& graph) {
     const SharedRecord& record = graph.record;
     const bool has_world = record.graph_kind == GraphKind::Graph3D ||
                            (record.graph_kind == GraphKind::Graph2D && record.g2d.mode == Graph2DMode::Regular);
-    return {.page = graph.canvas.area.rect, .target = graph.box, .world = has_world ? graph.drawn.scaling : std::nullopt};
+    return {
+        .page = graph.canvas.area.rect, .target = graph.box, .world = has_world ? graph.drawn.scaling : std::nullopt};
 }
 
 PlacedShape object_to_screen(const DrawObject& object, const ObjectSpace& space) {
@@ -211,12 +213,12 @@ void convert_old_object(DrawObject& object, const ObjectSpace& space) {
                              height_of(space.target) / double{world.y_factor}};
     ObjectPlace& place = object.place;
     switch (object.type) {
-    case ObjectType::OldFixedText:
+    case ObjectType::OldDynamicText:
         place.scale_x = stored_float(unscaled.x);
         place.scale_y = stored_float(unscaled.y);
         object.type = ObjectType::Text;
         break;
-    case ObjectType::OldDynamicText:
+    case ObjectType::OldFixedText:
         place.scale_x = place.scale_y = 1;
         object.type = ObjectType::Text;
         break;

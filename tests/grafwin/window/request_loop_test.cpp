@@ -15,7 +15,6 @@ protected:
         commands.redraw_page_objects = [this](GraphWindow&) {
             ++drawings;
             machine.burst(std::exchange(keys_while_drawing, ""));
-            return true;
         };
         commands.load_graph_file = [this](GraphWindow& window, FileNaming naming) {
             log.push_back(naming == FileNaming::Review ? "review" : "load " + window.current_name);
@@ -53,7 +52,7 @@ protected:
         WindowCommands disguised = commands;
         disguised.redraw_page_objects = [&](GraphWindow& window) {
             record.graph_kind = std::exchange(kind, GraphKind::Page);
-            return commands.redraw_page_objects(window);
+            commands.redraw_page_objects(window);
         };
         GraphWindow window(session, disguised);
         try {

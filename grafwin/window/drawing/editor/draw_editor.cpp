@@ -12,8 +12,9 @@ constexpr std::chrono::milliseconds blink_time{150};
 constexpr KeyCode help_key = key::f(9), font_tables_key = key::f(5);
 
 /// The keys that close the help window and then count in the editor too.
-constexpr KeyCode keys_through_help[] = {key::esc,         key::enter,      key::shift_f(9),        key::ctrl_print_screen,
-                                         key::mouse_right, key::mouse_both, key::mouse_right_double};
+constexpr KeyCode keys_through_help[] = {
+    key::esc,         key::enter,      key::shift_f(9),        key::ctrl_print_screen,
+    key::mouse_right, key::mouse_both, key::mouse_right_double};
 
 std::optional<Point> direction_of(KeyCode key) {
     switch (key) {

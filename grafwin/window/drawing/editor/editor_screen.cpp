@@ -96,7 +96,8 @@ void EditorScreen::draw_status(const Sketch& sketch) {
         const Rect beside = status.rect();
         const int gap = 2 * device_.pixel().height;
         const Point at{beside.x1, status_on_top_ ? beside.y1 - gap - cell.height : beside.y2 + gap};
-        device_.fill_rect_color(1, rect_between(at, at + Point{static_cast<int>(line.size()) * cell.width, cell.height}));
+        device_.fill_rect_color(1,
+                                rect_between(at, at + Point{static_cast<int>(line.size()) * cell.width, cell.height}));
         draw_plain(device_, at, line, {.colour = 0});
     }
 }

@@ -75,9 +75,9 @@ Column position_column(const GraphContext& graph, const Sketch& sketch) {
 Column kind_column(const Shape& shape) {
     if (shape.box_frame)
         return {on_off("F2", "-frame:", shape.box_frame == BoxFrame::On), background_item(shape.background)};
-    return {Item{"F2", "-type:", name_of(shape.type, type_names), 8},
-            shape.type == ObjectType::Arrow ? on_off("F6", "-label:", shape.labelled)
-                                            : background_item(shape.background)};
+    return {Item{"F2", "-type:", name_of(shape.type, type_names), 8}, shape.type == ObjectType::Arrow
+                                                                          ? on_off("F6", "-label:", shape.labelled)
+                                                                          : background_item(shape.background)};
 }
 
 std::vector<Column> object_columns(const GraphContext& graph, const Sketch& sketch) {
