@@ -12,35 +12,24 @@
 namespace nuv::grafwin {
 namespace {
 
-/// What the commands of the menu lead to. One that is not connected yet beeps.
+/// What the commands of the menu lead to.
 WindowCommands window_commands() {
-    WindowCommands commands;
-
-    // Graph files
-    commands.load_graph_file = load_graph_file;
-    commands.merge_graph_file = merge_graph_file;
-    commands.save_graph_file = save_graph_file;
-
-    // Printing
-    commands.batch_print = batch_print;
-
-    // Help
-    commands.show_menu_help = show_menu_help;
-    commands.help_tutorial = help_tutorial;
-    commands.font_tables_loop = font_tables_loop;
-
-    // Drawing objects and embedded graphs
-    commands.redraw_page_objects = redraw_page_objects;
-    commands.draw_enter_object = draw_enter_object;
-    commands.embed_graph_file = embed_graph_file;
-    commands.select_drawing_object = select_drawing_object;
-    commands.select_embedded_graph = select_embedded_graph;
-
-    // 3D graphs
-    commands.g3d_rotate_view = g3d_rotate_view;
-    commands.g3d_redraw_data = g3d_redraw_data;
-
-    return commands;
+    return {
+        .load_graph_file = load_graph_file,
+        .merge_graph_file = merge_graph_file,
+        .save_graph_file = save_graph_file,
+        .batch_print = batch_print,
+        .show_menu_help = show_menu_help,
+        .help_tutorial = help_tutorial,
+        .font_tables_loop = font_tables_loop,
+        .redraw_page_objects = redraw_page_objects,
+        .draw_enter_object = draw_enter_object,
+        .embed_graph_file = embed_graph_file,
+        .select_drawing_object = select_drawing_object,
+        .select_embedded_graph = select_embedded_graph,
+        .g3d_rotate_view = g3d_rotate_view,
+        .g3d_redraw_data = g3d_redraw_data,
+    };
 }
 
 ExitCode graph_window_main(GraphSession& session) {

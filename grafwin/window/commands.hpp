@@ -31,7 +31,8 @@ struct Request {
     int tutorial_page = 0;                 ///< For the tutorial.
 };
 
-/// The routines that the request loop and the menu hand their work to.
+/// The routines that the request loop and the menu hand their work to. The program sets them all; the tests of the
+/// loop put their own in their place.
 struct WindowCommands {
     /// These work on `current_name`, in text mode. False: the user cancelled, and the graph is as it was.
     std::function<bool(GraphWindow&, FileNaming)> load_graph_file{};

@@ -3,7 +3,6 @@
 #include "grafwin/window/files/naming.hpp"
 #include "grafwin/window/menu/internal_menu.hpp"
 #include "grafwin/window/show_graph.hpp"
-#include "platform/machine/sound.hpp"
 
 namespace nuv::grafwin {
 namespace {
@@ -113,11 +112,7 @@ void recover(GraphWindow& window) {
 /// Does one round of the loop's work, and then shows the graph. This is the point that a break comes back to.
 void work_and_show(GraphWindow& window, const std::function<void()>& work) {
     try {
-        try {
-            work();
-        } catch (const std::bad_function_call&) { // A command that is not connected yet.
-            machine::beep();
-        }
+        work();
         window.record.print_request = OutputDevice::Screen;
         show_graph(window);
     } catch (const UserBreak&) {
@@ -132,8 +127,6 @@ Request next_request(GraphWindow& window) {
             return run_internal_menu(window);
         } catch (const UserBreak&) {
             recover(window);
-        } catch (const std::bad_function_call&) { // A command that is not connected yet.
-            machine::beep();
         }
     }
 }
