@@ -6,6 +6,7 @@
 #include "common/forms/program_colours.hpp"
 #include "common/graph/fatal_error.hpp"
 #include "editors/shared/scaling/autoscale.hpp"
+#include "editors/shared/scaling/grid_heights.hpp"
 #include "editors/shared/style/style_file.hpp"
 #include "editors/shared/windows/user_function.hpp"
 #include "platform/machine/memory.hpp"
@@ -15,6 +16,10 @@
 
 namespace nuv::auxiliary {
 namespace {
+
+using editors::grid_of;
+using editors::held_within;
+using editors::surface_count;
 
 constexpr int fewest_nodes = 2;
 constexpr int most_nodes = 50;
@@ -48,11 +53,6 @@ void complete_fresh_graph(SharedRecord& record) {
     graph.grid_valid = false;
 }
 
-/// Unlike std::clamp, this takes limits in any order.
-float held_within(const ScaleRecord& scale, double value) {
-    return static_cast<float>(std::fmin(std::fmax(value, scale.min.get()), scale.max.get()));
-}
-
 void limit_grid_size(Graph3D& graph) {
     const int limit = std::clamp<int>(graph.grid_limit, fewest_nodes, most_nodes);
     for (le::i16* nodes : {&graph.grid_columns, &graph.grid_rows})
@@ -63,15 +63,6 @@ GridNodes nodes_of(const Graph3D& graph) {
     const ScaleRecord& x = graph.scales[Axis3D::X];
     const ScaleRecord& y = graph.scales[Axis3D::Y];
     return {.x = {x.min, x.max, graph.grid_columns}, .y = {y.min, y.max, graph.grid_rows}};
-}
-
-std::span<le::f32> grid_of(const Graph3D& graph, int surface) {
-    return deref(surface == 0 ? graph.grid_1 : graph.grid_2, graph.grid_columns * graph.grid_rows);
-}
-
-/// Two views of a formula share one grid.
-int surface_count(const Graph3D& graph) {
-    return graph.second_surface && graph.surface_method != SurfaceMethod::UserFunction ? 2 : 1;
 }
 
 void store_heights(const Graph3D& graph, int surface, std::span<const double> heights) {
@@ -128,29 +119,6 @@ void compute_user_function(const Graph3D& graph, FormKit& kit) {
     }
 }
 
-/// A height as the Z axis measures it.
-float on_z_axis(const Graph3D& graph, float z) {
-    const ScaleRecord& scale = graph.scales[Axis3D::Z];
-    if (!scale.logarithmic())
-        return z;
-    const float height = held_within(scale, z);
-    if (!(height > 0))
-        fatal_error(ErrorNumber::LogNotPositive);
-    return graph.log_base == AxisLogBase::Ten ? std::log10(height) : std::log(height);
-}
-
-void store_z_range(Graph3D& graph) {
-    float lowest = grid_of(graph, 0).front();
-    float highest = lowest;
-    for (int surface = 0; surface < surface_count(graph); ++surface)
-        for (const float z : grid_of(graph, surface)) {
-            lowest = std::min(lowest, z);
-            highest = std::max(highest, z);
-        }
-    graph.grid_z_min = on_z_axis(graph, lowest);
-    graph.grid_z_max = on_z_axis(graph, highest);
-}
-
 void compute_grids(SharedRecord& record) {
     Graph3D& graph = record.g3d;
     FormKit kit(surfcalc_colours(record));
@@ -160,7 +128,7 @@ void compute_grids(SharedRecord& record) {
     else
         surface_grid_driver(record, kit);
 
-    store_z_range(graph);
+    editors::store_z_range(graph);
     graph.grid_valid = true;
     if (record.run_state == RunState::FreshGraph)
         graph.contour_step = graph.grid_z_max / contour_levels - graph.grid_z_min / contour_levels;

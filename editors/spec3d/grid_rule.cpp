@@ -1,5 +1,6 @@
 #include "editors/spec3d/grid_rule.hpp"
 
+#include "editors/shared/scaling/grid_heights.hpp"
 #include "platform/machine/memory.hpp"
 
 namespace nuv::editors {
@@ -28,6 +29,7 @@ ExitCode GridRule::settle(SharedRecord& record, Leaving leaving) const {
     if (graph.surface_method == SurfaceMethod::Fixed) {
         graph.grid_columns = static_cast<std::int16_t>(settings_.columns);
         graph.grid_rows = static_cast<std::int16_t>(settings_.rows);
+        store_z_range(graph);
         return ExitCode::ShowGraph;
     }
     graph.grid_valid = grid_was_valid_ && GridSettings::of(record) == settings_;

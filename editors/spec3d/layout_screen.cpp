@@ -3,6 +3,7 @@
 #include "editors/shared/forms/list_fields.hpp"
 #include "editors/shared/forms/number_fields.hpp"
 #include "editors/shared/layout/screen_parts.hpp"
+#include "editors/shared/scaling/grid_heights.hpp"
 #include "editors/shared/windows/scale_values.hpp"
 #include "editors/shared/windows/user_function.hpp"
 #include "editors/spec3d/axis_rows.hpp"
@@ -189,6 +190,7 @@ ExitCode spec3d_layout_screen(GraphSession& session, FormKit& kit) {
     const Leaving leaving = LayoutScreen(session, kit).run();
     for (const Axis3D axis : all_axes_3d)
         drop_text_without_table(graph.axes[axis], graph.scale_tables[axis]);
+    graph.deviation_level = held_within(graph.scales[Axis3D::Z], graph.deviation_level);
     return grid.settle(record, leaving);
 }
 

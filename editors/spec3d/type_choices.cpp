@@ -1,6 +1,7 @@
 #include "editors/spec3d/type_choices.hpp"
 
 #include "editors/shared/forms/list_fields.hpp"
+#include "editors/shared/scaling/grid_heights.hpp"
 #include "platform/machine/memory.hpp"
 
 namespace nuv::editors {
@@ -32,7 +33,7 @@ Field narrowed_list(Code& value, std::span<const std::string_view> names, Code f
 bool fixed_grid_has_gaps(const Graph3D& graph) {
     if (graph.surface_method != SurfaceMethod::Fixed)
         return false;
-    return std::ranges::any_of(deref(graph.grid_1, graph.grid_columns * graph.grid_rows), is_missing_value);
+    return std::ranges::any_of(grid_of(graph, 0), is_missing_value);
 }
 
 /// Two views side by side show their points for one type, and their surfaces for every other.
