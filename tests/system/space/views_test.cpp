@@ -86,5 +86,24 @@ TEST_F(Views, TwoViewsShowTheirOwnSurfacesAndTurnTogether) {
     EXPECT_GT(std::abs(strip_of(before, 0, 0.5).ink() - strip_of(before, 0.5, 1).ink()), 2000);
 }
 
+TEST_F(Views, AnAnimationStopsAtEscIsPrintedSoAndGoesOnWithTab) {
+    show(GraphNumber::Histogram3D);
+    const Picture whole = nuv.picture();
+    nuv.keys("Space g Down Down Down Down Down Down Down Down Down Down Down Down Down Down");
+    nuv.keys("Right Right Right Right Right Right Up Up Space").expect("Animated stratification: ON");
+
+    // The histogram has seven rows.
+    const Picture one_row = nuv.keys("Esc").picture();
+    const Picture three_rows = nuv.keys("Space Space").picture();
+    EXPECT_LT(one_row.ink(), three_rows.ink());
+    EXPECT_LT(three_rows.ink(), whole.ink());
+    EXPECT_EQ(nuv.keys("Esc Tab Space Space Space").picture(), whole);
+
+    // Each print is followed by the animation from its start.
+    EXPECT_EQ(nuv.keys("Space Enter").picture(), one_row);
+    nuv.keys("Space Space Esc Enter");
+    EXPECT_LT(folder.read("spool/job00002.ps").size(), folder.read("spool/job00001.ps").size());
+}
+
 } // namespace
 } // namespace nuv::test
