@@ -1,7 +1,6 @@
 #include "editors/spec2d/editor_2d.hpp"
 
 #include "editors/shared/forms/error_box.hpp"
-#include "editors/spec2d/data/case_style.hpp"
 
 #include <utility>
 
@@ -53,14 +52,13 @@ void Editor2D::invalidate_fits() const {
             plot(slot).fit.cached = false;
 }
 
-int Editor2D::next_case_style() {
-    CaseStyle style{.colour = static_cast<u8>(++case_styles_given_ % colour_count)};
+CaseStyle Editor2D::next_case_style() {
+    CaseStyle style = CaseStyle::numbered(++case_styles_given_);
     if (style.colour == record.background_colour)
         style.colour = (style.colour + colour_count / 2) % colour_count;
-    if (style.colour == 0 && case_styles_given_ % fill_pattern_count == 0)
-        ++case_styles_given_;
-    style.pattern = static_cast<u8>(case_styles_given_ % fill_pattern_count);
-    return style.code();
+    if (style.code() == 0)
+        style.pattern = CaseStyle::numbered(++case_styles_given_).pattern;
+    return style;
 }
 
 } // namespace nuv::editors

@@ -3,6 +3,7 @@
 #include "common/forms/form_kit.hpp"
 #include "common/graph/graph_session.hpp"
 #include "editors/shared/scaling/autoscale.hpp"
+#include "records/case_style.hpp"
 
 namespace nuv::editors {
 
@@ -38,8 +39,8 @@ public:
     /// The same for each plot whose fit, Y side or scales are not those that it came with.
     void invalidate_fits() const;
 
-    /// A fill code for a case that has none; each call gives another.
-    int next_case_style();
+    /// A look for a case that has none; each call gives another.
+    CaseStyle next_case_style();
 
 private:
     /// The settings that a kept curve depends on.

@@ -8,8 +8,6 @@ namespace nuv::editors {
 // clang-format off
 void gen2d_help(FormKit& kit) {
     const MarkupLines lines = drawn_lines({
-        " Change a setting with <space>, <PgDn>, <PgUp>, a digit or a mouse ",
-        " click; <F2> edits a text. The fields marked Σ control size.",
         " ",
         " ^c[k]Columns^c[t]  specs for the left-Y, lower-X, right-Y and top-X axis.",
         "          MANUAL frees Max, Step and Min; /0 counts steps from 0;",
@@ -18,15 +16,14 @@ void gen2d_help(FormKit& kit) {
         " ^c[k]TYPE^c[t]     of all plots; DATA/LAYOUT sets each plot by itself.",
         " ^c[k]MODE^c[t]     regular, layered, or categorized (opens its window).",
         " ^c[k]FONT^c[t]     of all texts in the graph.",
-        " ",
         " ^c[k]Titles^c[t]                          │ ^c[k]Global specs^c[t]",
-        " t:  = Top title      (5 lines)  │ gridlines, values on all scales,",
+        " t:  = Top title      (5 lines)  │ gridlines, values on all scales, ",
         " X:  = Bottom title   (2 lines)  │ figures in graph, picture",
         " Yl: = Vertical left  (2 lines)  │ borders, general background",
         " Yr: = Vertical right (2 lines)  │ ^c[k]Control limits^c[t]",
         " @df = formula of a fit          │ lines, or a box between them",
     });
-    form_popup_any_key(kit, lines, {.column = 6, .row = 4, .frame = Frame::Double});
+    show_layout_help(kit, lines);
 }
 
 void data2d_help(FormKit& kit) {
@@ -43,7 +40,7 @@ void data2d_help(FormKit& kit) {
         "      4   1           └─1──2──3──4──",
         " ",
         "   <Ctrl>D switch Data/Menu",
-        "   <PgUp> <PgDn> scroll; with <Ctrl> to the end",
+        "   <PgUp> <PgDn> scroll; <Ctrl>: to the end",
         "   <Ctrl><Backspace> empties a cell",
         " ",
         " ",

@@ -56,7 +56,7 @@ bool DeviceRow::writes_file() const {
 }
 
 FormRow DeviceRow::slots() {
-    const std::string markup = "^w[8]   ^w[3]      ^w[36]  ^w[3]";
+    const std::string markup = "^w[8] ^w[3]     ^w[36] ^w[3]";
     if (drivers_.empty())
         return {markup, std::vector(4, blank_field())};
     const IntegerRef driver([this] { return driver_index(); }, [this](int index) { choose_driver(index); });

@@ -5,8 +5,8 @@
 #include "editors/shared/forms/list_fields.hpp"
 #include "editors/shared/forms/number_fields.hpp"
 #include "editors/shared/layout/screen_parts.hpp"
-#include "editors/spec2d/data/case_style.hpp"
 #include "editors/spec2d/data/plot_data.hpp"
+#include "records/case_style.hpp"
 
 namespace nuv::editors {
 
@@ -16,9 +16,6 @@ constexpr int geometry_fields = 6;
 constexpr int case_rows = 5;
 constexpr int fields_of_case = 5;
 constexpr int full_width = 54, reduced_width = 49;
-
-/// A bar that got the solid pattern automatically takes these dots instead.
-constexpr u8 dotted_pattern = 18;
 
 /// A point that is not missing.
 struct PieCase {
@@ -119,16 +116,14 @@ private:
     }
 
     CaseStyle automatic_style() {
-        CaseStyle style = CaseStyle::of(static_cast<float>(editor_.next_case_style()));
-        if (plot_.type == PlotType2D::MpattBar && style.pattern == solid_pattern)
-            style.pattern = dotted_pattern;
-        return style;
+        const CaseStyle style = editor_.next_case_style();
+        return plot_.type == PlotType2D::MpattBar ? style.without_solid() : style;
     }
 
     void pie_store_cases() {
         PlotData data(editor_, slot_);
         for (const PieCase& stored : cases_) {
-            data.set_style(stored.index, stored.style.code());
+            data.set_style(stored.index, stored.style);
             store_name(stored.index, stored.name);
         }
     }

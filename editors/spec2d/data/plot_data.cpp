@@ -42,9 +42,9 @@ bool PlotData::put(int index, PointXY point) {
     return true;
 }
 
-void PlotData::set_style(int index, int code) {
+void PlotData::set_style(int index, const CaseStyle& style) {
     const float panel = codes_.read_at(index).y;
-    codes_.write_at(index, {static_cast<float>(code), is_missing_value(panel) ? last_panel_ : panel});
+    codes_.write_at(index, {static_cast<float>(style.code()), is_missing_value(panel) ? last_panel_ : panel});
 }
 
 void PlotData::clear() {

@@ -23,6 +23,25 @@ ChoiceTexts with_mixed_if(bool mixed, const vocabulary::Words<Size>& words) {
     return mixed ? ChoiceTexts(vocabulary::with(words, "MIXED")) : ChoiceTexts(words);
 }
 
+/// The settings beside the titles are ragged. These moves keep Up and Down from passing over one of their rows.
+std::vector<FieldLink> side_links() {
+    constexpr int grid_mode = 57, grid_line = 58, values_colour = 64, figures = 69, borders = 75, background = 81;
+    constexpr int limit_mode = 85, first_limit_on = 92, first_limit_value = 93;
+    // clang-format off
+    return {
+        {grid_mode,         Direction::Down, values_colour},
+        {grid_line,         Direction::Down, values_colour},
+        {figures,           Direction::Up,   values_colour},
+        {borders,           Direction::Down, background},
+        {background,        Direction::Down, limit_mode},
+        {limit_mode,        Direction::Up,   background},
+        {limit_mode,        Direction::Down, first_limit_on},
+        {first_limit_on,    Direction::Up,   limit_mode},
+        {first_limit_value, Direction::Up,   limit_mode},
+    };
+    // clang-format on
+}
+
 class GeneralScreen {
 public:
     explicit GeneralScreen(Editor2D& editor)
@@ -34,12 +53,12 @@ public:
 
     RequestCode run() {
         const Graph2D before = graph_;
-        Form form(editor_.kit,
-                  with_rows({.vertical_moves = VerticalMoves::ByColumn,
-                             .on_key = [this](Form& running, KeyCode key) { return gen2d_keys(running, key); },
-                             .on_change = [this](Form& running) { show_change(running); },
-                             .on_draw = [this](Form&) { gen2d_preview(editor_); }},
-                            screen_rows()));
+        FormSpec spec{.vertical_moves = VerticalMoves::ByColumn,
+                      .links = side_links(),
+                      .on_key = [this](Form& running, KeyCode key) { return gen2d_keys(running, key); },
+                      .on_change = [this](Form& running) { show_change(running); },
+                      .on_draw = [this](Form&) { gen2d_preview(editor_); }};
+        Form form(editor_.kit, with_rows(std::move(spec), screen_rows()));
         form.go_to(graph_.editor.general_field);
         form.draw();
         const bool to_data = form.loop().has_value();
@@ -59,9 +78,8 @@ private:
         for (const FormRow& row : axes)
             rows.push_back((&row == &axes.back() ? graph_type_slot() : std::string(preview_width, ' ')) + row);
         rows.push_back(ruler());
-        const std::vector<FormRow> settings = global_settings();
-        for (int index = 0; index < title::count; ++index)
-            rows.push_back(title_row(record_, index) + " \xB3" + settings[index]);
+        for (const FormRow& row : title_rows_beside(record_, global_settings()))
+            rows.push_back(row);
         rows.emplace_back(footer_bar({arrow_keys, "^D-Data/Layout", "F9-Help", "<esc>-Show graph", "^Q-Quit"}));
         return rows;
     }
@@ -72,7 +90,7 @@ private:
     }
 
     FormRow ruler() {
-        const MarkupLines rule = drawn_lines({" ── titles ─ color/Σ ┬──────────────── patt/color/Σ"});
+        const MarkupLines rule = drawn_lines({" ── titles ─ color/Σ  ──────────────── patt/color/Σ"});
         return "Mode: " + slot(7, mode_field()) + "  Font: " + slot(8, font_field(record_)) + rule.front();
     }
 
@@ -89,23 +107,22 @@ private:
         });
     }
 
-    /// What stands to the right of each title.
-    std::vector<FormRow> global_settings() {
+    std::array<SideSetting, title::count> global_settings() {
+        const Field grid_mode = list_field(general_.grid_mode, {"NONE", "X", "LeftY", "BOTH"});
         // clang-format off
-        return {
-            "Gridlines: " + slot(5, list_field(general_.grid_mode, {"NONE", "X", "LeftY", "BOTH"})) + " " +
-                line_style_slots(general_.gridline),
-            "Scale values:            " + text_style_slots(general_.axes[AxisId::LowerX].value_style),
-            "Figures in gr:   " + figures_slots(),
-            "Borders:             " + border_slots(record_.border),
-            "Background color:        " + slot(2, colour_field(record_.background_colour)),
-            "Control limits:  " + slot(7, list_field(general_.limit_mode, {"OFF", "LINES", "BOX"})),
-            "        value    line",
-            "Y1: " + limit_slots(ControlLimitId::Y1),
-            "Y2: " + limit_slots(ControlLimitId::Y2),
-            "X1: " + limit_slots(ControlLimitId::X1),
-            "X2: " + limit_slots(ControlLimitId::X2),
-        };
+        return {{
+            {"Gridlines:",            slot(5, grid_mode) + " " + line_style_slots(general_.gridline)},
+            {"Scale values:",         text_style_slots(general_.axes[AxisId::LowerX].value_style)},
+            {"Figures in gr:",        figures_slots()},
+            {"Borders:",              border_slots(record_.border)},
+            {"Background color:",     slot(2, colour_field(record_.background_colour)) + "  "},
+            {"Control limits:",       slot(7, list_field(general_.limit_mode, {"OFF", "LINES", "BOX"})) + "     "},
+            {"        value    line", ""},
+            {"Y1:",                   limit_slots(ControlLimitId::Y1)},
+            {"Y2:",                   limit_slots(ControlLimitId::Y2)},
+            {"X1:",                   limit_slots(ControlLimitId::X1)},
+            {"X2:",                   limit_slots(ControlLimitId::X2)},
+        }};
         // clang-format on
     }
 

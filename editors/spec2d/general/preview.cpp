@@ -1,15 +1,12 @@
 #include "editors/spec2d/general/preview.hpp"
 
-#include "common/screen/text_screen.hpp"
+#include "editors/shared/layout/sketch.hpp"
 #include "editors/spec2d/general/type_pictures.hpp"
 #include "platform/machine/code_page.hpp"
 
 namespace nuv::editors {
 
 namespace {
-
-constexpr Attribute black_on_white = 0x70;
-constexpr Attribute red_on_white = 0x74;
 
 constexpr machine::CellRect paper{.left = 0, .top = 1, .right = 23, .bottom = 10};
 /// The cells of the four axes; the plots lie between them.
@@ -36,7 +33,7 @@ constexpr EnumArray<AxisId, AxisSketch, 4> sketches{{{
     {false, frame.top, frame.top - 1, U"─┴┬┼"},
 }}};
 
-void put(char32_t character, int column, int row, Attribute attribute = black_on_white) {
+void put(char32_t character, int column, int row, Attribute attribute = black_sketch) {
     scr_put_cell(machine::from_unicode(character).value_or(' '), attribute, column, row);
 }
 
@@ -127,7 +124,7 @@ void gen2d_preview(const Editor2D& editor) {
 
     const PlotRecord2D& first_shown = editor.plot(editor.graph.editor.shown_plots.front() % max_plots);
     preview_graph_type(type_picture(editor.graph.plot_type, first_shown.bar_style),
-                       editor.kit.colours().in_colour ? red_on_white : black_on_white);
+                       editor.kit.colours().in_colour ? red_sketch : black_sketch);
 }
 
 } // namespace nuv::editors

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grafmenu/plotprep/cases/slot.hpp"
+#include "records/case_style.hpp"
 
 /// The cells that up to two category variables divide the cases into, numbered from 0.
 /// Without a category variable there is one cell. `values` starts with the values of the category variables.
@@ -41,9 +42,9 @@ inline float panel_code(std::span<const Slot> groups, int cell) {
     return static_cast<float>(cell % rows * 256 + cell / rows);
 }
 
-/// The fill of the `k`th slice or bar: a pattern in the high byte and a colour in the low.
+/// The fill of the `k`th slice or bar.
 inline float category_fill_code(int k) {
-    return static_cast<float>(k % 35 * 256 + k % 16);
+    return static_cast<float>(CaseStyle::numbered(k).code());
 }
 
 /// The fill of a slice or a bar, counted from 0. The fills in colour 1, which is that of the outlines, are passed over.

@@ -7,6 +7,9 @@ namespace nuv::grafwin {
 
 /// The categories of a panel, counted from 0. With one category variable `y` is 0.
 struct PanelCategories {
+    /// As the `y` of a search for cases: the panel takes those of all rows.
+    static constexpr int all_rows = 255;
+
     int x = 0, y = 0;
 };
 

@@ -93,7 +93,7 @@ void PanelGrid::fill_cells() {
     CaseRun cases;
     for (int x = 0; x < below_.category_count(); ++x)
         for (int y = 0; y < left_.category_count(); ++y) {
-            cases = categ_next_panel(codes, cases.first + cases.count, {x, y});
+            cases = categ_next_panel(codes, cases.first + cases.count, {x, by_two_ ? y : PanelCategories::all_rows});
             cells_.push_back({.row = by_two_ ? y : x / size_.columns,
                               .column = by_two_ ? x : x % size_.columns,
                               .categories = {x, y},

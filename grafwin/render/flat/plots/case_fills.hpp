@@ -2,6 +2,7 @@
 
 #include "common/graph/point_list.hpp"
 #include "grafwin/render/flat/plot_view.hpp"
+#include "records/case_style.hpp"
 
 namespace nuv::grafwin {
 
@@ -22,7 +23,7 @@ public:
     std::optional<CaseFill> take(int case_index);
 
 private:
-    int auto_fill_style();
+    CaseStyle auto_fill_style();
 
     PointList codes_;
     Colour background_;

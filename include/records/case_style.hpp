@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace nuv::editors {
+namespace nuv {
 
 /// Whether a slice or bar stands in its place, apart from the others, or is left out.
 enum class Explode : u8 { No, Yes, Off };
@@ -28,10 +28,22 @@ struct CaseStyle {
                                        : Explode::No};
     }
 
+    /// The n-th of the series that goes through patterns and colours together.
+    static CaseStyle numbered(int n) {
+        return {.pattern = static_cast<u8>(n % fill_pattern_count), .colour = static_cast<u8>(n % colour_count)};
+    }
+
+    /// With dots in place of a solid fill, as the automatic styles of bars are.
+    CaseStyle without_solid() const {
+        constexpr u8 dots = 18;
+        return {pattern == solid_pattern ? dots : pattern, colour, explode};
+    }
+
+    /// The pattern in the high byte and the colour in the low; negative when exploded, and 0 when left out.
     int code() const {
         const int fill = explode == Explode::Off ? 0 : pattern * pattern_unit + colour;
         return explode == Explode::Yes ? -fill : fill;
     }
 };
 
-} // namespace nuv::editors
+} // namespace nuv
