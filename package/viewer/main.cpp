@@ -1,3 +1,4 @@
+#include "common/screen/text_screen.hpp"
 #include "common/text/strings.hpp"
 #include "package/viewer/document.hpp"
 #include "platform/machine/input.hpp"
@@ -9,9 +10,9 @@
 namespace nuv::viewer {
 namespace {
 
-constexpr std::uint8_t text_attribute = 0x07;
-constexpr std::uint8_t heading_attribute = 0x0F;
-constexpr std::uint8_t bar_attribute = 0x70;
+constexpr Attribute text_attribute = 0x07;
+constexpr Attribute heading_attribute = 0x0F;
+constexpr Attribute bar_attribute = 0x70;
 
 /// The title and the heading stand above the lines, the key hints below.
 constexpr int first_line_row = 2;
@@ -25,10 +26,8 @@ struct View {
     int shift = 0;
 };
 
-void write_row(int row, std::string_view text, std::uint8_t attribute) {
-    auto cell = machine::text_cells().begin() + row * machine::text_columns;
-    for (const char character : str_pad_blank(text, machine::text_columns))
-        *cell++ = {character, attribute};
+void write_row(int row, std::string_view text, Attribute attribute) {
+    scr_write_text_attr(str_pad_blank(text, machine::text_columns), attribute, 0, row);
 }
 
 void draw(Document& document, const std::string& name, View view) {
@@ -77,7 +76,7 @@ int run(machine::Arguments arguments) {
         return 1;
     }
     const auto document = open_document(arguments.front());
-    machine::set_cursor_position({.column = 0, .row = machine::text_rows()});
+    scr_park_cursor();
     machine::mouse_reset();
     for (View view;;) {
         draw(*document, arguments.front(), view);

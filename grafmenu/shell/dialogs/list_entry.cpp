@@ -84,9 +84,8 @@ private:
 };
 
 std::optional<float> boundary_value(std::string_view word) {
-    constexpr double largest = 3.0E38;
     const ParsedNumber number = numconv_parse(word);
-    if (!number.ok() || number.end < word.size() || std::abs(number.value) > largest)
+    if (!number.ok() || number.end < word.size() || std::abs(number.value) > largest_entered_number)
         return std::nullopt;
     return static_cast<float>(number.value);
 }

@@ -25,7 +25,6 @@ constexpr MessageEntry message_table[] = {
     {Message::OptionNotAvailable,          Sound::None,      " This option not available now "},
     {Message::InternalError,               Sound::Attention, " Internal NUV error "},
     {Message::SetPrinter,                  Sound::Attention, " Set printer (or disk file) "},
-    {Message::NoProgramSelected,           Sound::None,      " No program selected "},
     {Message::FileOperationError,          Sound::Attention, " File operation error"},
     {Message::NoCases,                     Sound::None,      " NO CASES in this subset "},
     {Message::TooManyUserGraphs,           Sound::Attention, " Too many user defined graphs "},
@@ -63,19 +62,23 @@ void key_wait_any(Console& console, AnswerFrom from) {
     read_answer(console, from);
 }
 
-/// Where the prompt begins, so that the screen's edge cuts it after a word.
-int prompt_column(std::size_t text_length) {
-    if (text_length >= 74)
-        return screen_columns + 1;
-    if (text_length >= 66)
-        return 76;
-    return text_length >= 54 ? 68 : 56;
+/// As much of the prompt as has room beside a message.
+std::string_view prompt_beside(std::string_view text) {
+    constexpr std::size_t gap = 2;
+    for (const std::string_view prompt : {any_key_prompt, {"press any key"}, {"press"}})
+        if (str_trim_right(text).size() + gap + prompt.size() <= screen_columns)
+            return prompt;
+    return {};
+}
+
+/// Writes at the right end of the message line.
+void write_prompt(Screen& screen, std::string_view prompt) {
+    screen.write({screen.rows(), screen_columns + 1 - static_cast<int>(prompt.size())}, prompt, Ink::HotkeyInverse);
 }
 
 void msg_box_wait(Console& console, std::string_view text, AnswerFrom from) {
     const Window line = message_line(console.screen, text);
-    console.screen.write({console.screen.rows(), prompt_column(str_trim_right(text).size())}, any_key_prompt,
-                         Ink::HotkeyInverse);
+    write_prompt(console.screen, prompt_beside(text));
     key_wait_any(console, from);
 }
 
@@ -105,11 +108,7 @@ void msg_write_error(Console& console) {
 void dlg_message_wait(Console& console, std::string_view text, AnswerFrom from) {
     constexpr std::size_t longest_beside_prompt = 61;
     const Window line = message_line(console.screen, text);
-    const int row = console.screen.rows();
-    if (text.size() <= longest_beside_prompt)
-        console.screen.write({row, 64}, " Press any key...", Ink::HotkeyInverse);
-    else
-        console.screen.write({row, 76}, " ... ", Ink::HotkeyInverse);
+    write_prompt(console.screen, text.size() <= longest_beside_prompt ? " Press any key..." : " ... ");
     key_wait_any(console, from);
 }
 

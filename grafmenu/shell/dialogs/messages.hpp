@@ -14,7 +14,6 @@ enum class Message {
     OptionNotAvailable,
     InternalError,
     SetPrinter,
-    NoProgramSelected,
     FileOperationError,
     NoCases,
     TooManyUserGraphs,

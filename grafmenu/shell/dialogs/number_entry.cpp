@@ -11,16 +11,17 @@ namespace {
 /// What differs between the entry of whole and of real numbers.
 struct NumberKind {
     NumberSyntax syntax;
+    int significant_digits;
     std::string_view too_small, too_large;
 };
 
-constexpr NumberKind whole_number{{.integer = true}, " TOO  SMALL ", " TOO  LARGE "};
-constexpr NumberKind real_number{{}, " too small ", " too large "};
+constexpr NumberKind whole_number{{.integer = true}, 10, " TOO  SMALL ", " TOO  LARGE "};
+constexpr NumberKind real_number{{}, 7, " too small ", " too large "};
 
 std::string text_of(double value, const NumberField& field, const NumberKind& kind) {
     const NumberLayout layout{.width = field.width - 1,
                               .decimals = field.decimals,
-                              .significant_digits = kind.syntax.integer ? 10 : 7,
+                              .significant_digits = kind.significant_digits,
                               .bare_integers = true,
                               .negative_exponents = true,
                               .blank_trailing_zeros = true};
@@ -29,9 +30,8 @@ std::string text_of(double value, const NumberField& field, const NumberKind& ki
 
 /// The number that is all of the field's text. Without one, the cursor goes to where the text is wrong.
 std::optional<double> num_parse(TextField& text, const NumberKind& kind) {
-    constexpr double largest = 3.0E38;
     const ParsedNumber number = numconv_parse(text.text, kind.syntax);
-    if (number.ok() && number.end >= text.text.size() && std::abs(number.value) <= largest)
+    if (number.ok() && number.end >= text.text.size() && std::abs(number.value) <= largest_entered_number)
         return kind.syntax.integer ? number.value : static_cast<float>(number.value);
     text.cursor = static_cast<int>(number.end);
     return std::nullopt;
@@ -45,7 +45,6 @@ std::optional<double> field_value_entry(Console& console, const NumberField& fie
         hint.emplace(screen, screen.from_row(screen.rows()));
         hint_line_show(screen, Hint::VariableByName);
     }
-    const std::optional<Window> keys = show_edit_keys(screen, field.keys_at);
     std::optional<Window> cells = Window(screen, {field.at.row, field.at.column, field.width, 1});
     std::optional<Window> complaint;
 

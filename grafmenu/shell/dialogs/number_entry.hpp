@@ -13,8 +13,6 @@ struct NumberField {
     int decimals = 0;
     /// Where " Correct it ", " TOO  LARGE " and the like appear.
     Place message_at{};
-    /// Where the editor's keys are shown.
-    std::optional<Place> keys_at{};
     /// With `FieldKind::VariableNumber`, F10 picks the variable by its name.
     FieldKind kind = FieldKind::Text;
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 namespace nuv::grafmenu {
+namespace {
 
+/// Shows the editor's keys, if there is a place for them, until the result goes.
 std::optional<Window> show_edit_keys(Screen& screen, std::optional<Place> at) {
     if (!at)
         return std::nullopt;
@@ -11,6 +13,8 @@ std::optional<Window> show_edit_keys(Screen& screen, std::optional<Place> at) {
     win_edit_keys_hint(screen, *at);
     return window;
 }
+
+} // namespace
 
 std::optional<std::string> field_text_input(Console& console, const LabelledField& field) {
     Screen& screen = console.screen;

@@ -4,6 +4,9 @@
 
 namespace nuv::grafmenu {
 
+/// No entry takes a number beyond this, so that each fits a float.
+inline constexpr double largest_entered_number = 3.0E38;
+
 /// What is being typed. F1 picks a file name from a list, and F10 a variable number.
 enum class FieldKind { Text, FileName, VariableNumber };
 
@@ -32,9 +35,6 @@ bool text_accept(Console& console, TextField& field);
 
 /// Draws a field.
 void text_edit_show(Screen& screen, const TextField& field);
-
-/// Shows the editor's keys, if there is a place for them, until the result goes.
-std::optional<Window> show_edit_keys(Screen& screen, std::optional<Place> at);
 
 /// A field on one line of the screen, with what stands round it.
 struct LabelledField {

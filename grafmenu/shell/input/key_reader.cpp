@@ -42,10 +42,14 @@ KeyCode KeyReader::read() {
     }
 }
 
+bool KeyReader::idle() const {
+    return !busy && !console_.progress.running();
+}
+
 /// Nothing when the macro is over.
 std::optional<KeyCode> KeyReader::next_played() {
     const Window banner = playing_banner(console_.screen, playing_->name);
-    const bool interruptible = !console_.progress.running() || console_.settings.key_option != 0;
+    const bool interruptible = idle() || console_.settings.key_option != 0;
     if (interruptible && break_waiting() && confirm_macro_interrupt())
         return std::nullopt;
 
@@ -87,7 +91,7 @@ KeyCode KeyReader::read_raw() {
         const KeyCode key = wait_for_key();
         if (!is_break(key))
             return current_ = key;
-        if (!console_.progress.running())
+        if (idle())
             shell_interrupt_question(console_);
     }
 }

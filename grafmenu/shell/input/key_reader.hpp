@@ -63,6 +63,8 @@ public:
     bool resume(const MacroState& state);
 
     HotKeys hot_keys = HotKeys::all();
+    /// Ctrl-C and Ctrl-Break do not offer to leave the program, just as under the progress box.
+    bool busy = false;
 
 private:
     static bool is_break(KeyCode key) { return key == key::ctrl_c || key == key::ctrl_break; }
@@ -71,6 +73,7 @@ private:
         return waiting && is_break(*waiting);
     }
 
+    bool idle() const;
     std::optional<KeyCode> next_played();
     std::optional<KeyCode> next_typed();
     KeyCode wait_for_key();

@@ -55,6 +55,7 @@ bool Output::is_on() const {
 void Output::select() {
     if (console_.settings.output_mode == OutputMode::Off || file_.is_open())
         return;
+    const HotKeyOff mode_stays(console_.keys, HotKey::OptionsWindow);
     if (console_.settings.output_mode == OutputMode::Printer)
         open_printer();
     else
@@ -108,7 +109,10 @@ bool Output::resume(std::int64_t position) {
 }
 
 std::int64_t Output::position() const {
-    return file_.is_open() && !file_.is_port() ? static_cast<std::int64_t>(file_.position()) : 0;
+    if (file_.is_open() && !file_.is_port())
+        return static_cast<std::int64_t>(file_.position());
+    const auto former = machine::File::open(console_.settings.output_file_name);
+    return former && !former->is_port() ? static_cast<std::int64_t>(former->size()) : 0;
 }
 
 void Output::line(std::string_view text) {

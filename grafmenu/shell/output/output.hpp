@@ -36,7 +36,7 @@ public:
     /// output off and gives false.
     bool resume(std::int64_t position);
 
-    /// The position in the disk file, for the settings file.
+    /// Where the next run is to go on in the disk file. For one that was closed it is the end, so nothing is lost.
     std::int64_t position() const;
 
 private:

@@ -14,9 +14,9 @@ void win_menu_frame(Screen& screen, int row, int height, FrameStyle style) {
     screen.frame({row + height - lower_rows, 1, screen_columns, lower_rows}, style);
 }
 
-void win_list_item(Screen& screen, Place at, int width, std::string_view text, Ink ink) {
+void win_list_item(Screen& screen, Place at, int width, std::string_view text) {
     screen.blank(at, width);
-    screen.write(at, " " + std::string(text) + " ", ink);
+    screen.write(at, " " + std::string(text) + " ", Ink::Item);
 }
 
 void win_edit_keys_hint(Screen& screen, Place at) {

@@ -12,7 +12,7 @@ inline constexpr std::string_view module_title = "NUV/3:   G R A P H I C S";
 void win_menu_frame(Screen& screen, int row, int height, FrameStyle style);
 
 /// The value of a list setting between two blanks, over whatever stood in `width` cells.
-void win_list_item(Screen& screen, Place at, int width, std::string_view text, Ink ink = Ink::Item);
+void win_list_item(Screen& screen, Place at, int width, std::string_view text);
 
 /// The keys of the text editor, in `edit_keys_hint_width` cells.
 void win_edit_keys_hint(Screen& screen, Place at);

@@ -8,6 +8,8 @@
 namespace nuv::grafmenu {
 namespace {
 
+constexpr Attribute grey_on_black = 0x07, black_on_grey = 0x70;
+
 /// Foreground and background exchanged, without blinking.
 Attribute attr_inverse(Attribute attribute) {
     constexpr Attribute blink = 0x80;
@@ -43,8 +45,8 @@ std::uint8_t Screen::attribute(Ink ink) const {
     switch (ink) {
     case Ink::HotkeyInverse: return attr_inverse(attribute(Ink::Hotkey));
     case Ink::BoxInverse: return attr_inverse(attribute(Ink::Box));
-    case Ink::Terminal: return 0x07;
-    case Ink::Alert: return 0x70;
+    case Ink::Terminal: return grey_on_black;
+    case Ink::Alert: return black_on_grey;
     default: return colours_[static_cast<std::size_t>(ink)];
     }
 }

@@ -2,6 +2,8 @@
 
 #include "platform/machine/directories.hpp"
 
+#include <algorithm>
+
 namespace nuv::grafmenu {
 
 std::optional<std::string> dir_check(std::string_view text) {

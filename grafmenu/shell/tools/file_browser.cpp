@@ -1,5 +1,6 @@
 #include "grafmenu/shell/tools/file_browser.hpp"
 
+#include "common/scoped_value.hpp"
 #include "common/text/paths.hpp"
 #include "common/text/strings.hpp"
 #include "grafmenu/shell/dialogs/column_picker.hpp"
@@ -14,6 +15,16 @@ namespace {
 
 constexpr int names_per_row = 6;
 constexpr int name_width = 12;
+
+/// A name without wildcards stands for all files with its extension.
+std::string browse_pattern(std::string_view text) {
+    constexpr std::size_t longest_extension = 4;
+    if (text.find_first_of("*?") != std::string_view::npos)
+        return std::string(text);
+    const PathParts parts = path_split(text);
+    return std::string(parts.directory) + '*' +
+           std::string(parts.extension.empty() ? ".*" : parts.extension.substr(0, longest_extension));
+}
 
 bool has_bad_drive(std::string_view pattern) {
     return pattern.size() > 1 && pattern[1] == ':' && (to_upper(pattern[0]) < 'A' || to_upper(pattern[0]) > 'Z');
@@ -56,15 +67,8 @@ std::optional<std::string> pick_file(Console& console, const std::string& patter
 
 } // namespace
 
-std::string browse_pattern(std::string_view text) {
-    if (text.find_first_of("*?") != std::string_view::npos)
-        return std::string(text);
-    const PathParts parts = path_split(text);
-    return std::string(parts.directory) + '*' +
-           std::string(parts.extension.empty() ? ".*" : parts.extension.substr(0, 4));
-}
-
 std::optional<std::string> file_browser(Console& console, std::string_view text) {
+    const ScopedValue busy(console.keys.busy, true);
     console.screen.park_cursor();
     const std::string pattern = browse_pattern(str_is_blank(text) ? console.settings.data_directory : str_trim(text));
     const std::vector<std::string> names = dir_list_files(console.screen, pattern);

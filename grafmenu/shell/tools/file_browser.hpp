@@ -8,9 +8,6 @@ namespace nuv::grafmenu {
 
 class Console;
 
-/// What to list for the text of a file-name field. A name without wildcards stands for all files with its extension.
-std::string browse_pattern(std::string_view text);
-
 /// Lists the files that a file-name field's text stands for, or those of the data directory when it is empty. The user
 /// may view any of them and pick one, whose path is the result.
 std::optional<std::string> file_browser(Console& console, std::string_view text);

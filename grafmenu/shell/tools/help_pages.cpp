@@ -49,9 +49,13 @@ std::vector<HelpPage> general_help_pages(std::string_view text) {
     return pages;
 }
 
+std::string read_help_file(std::string_view name) {
+    const auto path = machine::find_on_path(name);
+    return path ? machine::read_file(*path).value_or("") : "";
+}
+
 HelpPage formula_help() {
-    const auto path = machine::find_on_path("FORMULA.HLP");
-    const std::string text = path ? machine::read_file(*path).value_or("") : "";
+    const std::string text = read_help_file("FORMULA.HLP");
     std::string_view rest = text;
     return take_page(rest);
 }

@@ -4,8 +4,6 @@
 #include "grafmenu/shell/tools/children.hpp"
 #include "grafmenu/shell/tools/help_pages.hpp"
 #include "grafmenu/shell/tools/modules.hpp"
-#include "platform/machine/environment.hpp"
-#include "platform/machine/files.hpp"
 
 #include <algorithm>
 
@@ -16,9 +14,8 @@ enum class Help { General, Program };
 
 /// None when the file is missing or holds no whole page.
 std::vector<HelpPage> read_help(Help help) {
-    const auto path =
-        machine::find_on_path(std::string(help == Help::General ? "NUV" : graphics_module.code()) + ".HLP");
-    const std::string text = path ? machine::read_file(*path).value_or("") : "";
+    const std::string text =
+        read_help_file(std::string(help == Help::General ? "NUV" : graphics_module.code()) + ".HLP");
     if (text.empty())
         return {};
     return help == Help::General ? general_help_pages(text) : program_help_pages(text);
@@ -40,32 +37,29 @@ void draw_page(Screen& screen, const HelpPage& page, Help help) {
 }
 
 int page_after(KeyCode pressed, int page, int last_page, Help help) {
+    constexpr int last_digit = 9;
     if (pressed == key::page_up || pressed == key::page_down)
         return std::clamp(page + (pressed == key::page_up ? -1 : 1), 1, last_page);
-    for (int number = 1; number <= std::min(last_page, 9); ++number)
+    for (int number = 1; number <= std::min(last_page, last_digit); ++number)
         if (pressed == (help == Help::General ? key::f(number) : key::typed(static_cast<char>('0' + number))))
             return number;
     return page;
 }
 
 /// Pages through one of the two helps. True when the user asks for the other.
-bool browse(Console& console, Help help, int topic) {
+bool browse(Console& console, Help help) {
     const std::vector<HelpPage> pages = read_help(help);
     if (pages.empty()) {
         dlg_message_wait(console, " Help file not found     ");
         return false;
     }
     const int last_page = static_cast<int>(pages.size());
-    for (int page = help == Help::Program ? std::min(topic, last_page) : 1;;) {
+    for (int page = 1;;) {
         draw_page(console.screen, pages[static_cast<std::size_t>(page - 1)], help);
         const KeyCode pressed = console.keys.read();
-        if (pressed == key::esc)
-            return false;
-        if (pressed == key::enter && topic > 0)
-            return true;
-        if (pressed == key::enter)
-            msg_error(console, Message::NoProgramSelected);
-        else if (pressed == key::f(8))
+        if (pressed == key::esc || pressed == key::enter)
+            return pressed == key::enter;
+        if (pressed == key::f(8))
             shell_dos_prompt(console);
         else
             page = page_after(pressed, page, last_page, help);
@@ -74,10 +68,10 @@ bool browse(Console& console, Help help, int topic) {
 
 } // namespace
 
-void help_show(Console& console, int topic) {
+void help_show(Console& console) {
     const Window window(console.screen, console.screen.all());
-    Help help = topic > 0 ? Help::Program : Help::General;
-    while (browse(console, help, topic))
+    Help help = Help::Program;
+    while (browse(console, help))
         help = help == Help::General ? Help::Program : Help::General;
 }
 

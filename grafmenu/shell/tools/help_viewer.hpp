@@ -4,7 +4,7 @@ namespace nuv::grafmenu {
 
 class Console;
 
-/// The full-screen help. A topic above 0 opens the program's own help at that page, 0 the package's general help.
-void help_show(Console& console, int topic);
+/// The full-screen help. It opens on the program's own pages, with the package's general help one key away.
+void help_show(Console& console);
 
 } // namespace nuv::grafmenu

@@ -16,7 +16,6 @@ namespace {
 constexpr int window_column = 48;
 constexpr int window_width = 32;
 constexpr int window_height = 24;
-constexpr int first_help_page = 1;
 
 struct Entry {
     std::string_view text;
@@ -143,7 +142,7 @@ private:
         case HotKey::ReportStyle: next_report_style(); break;
         case HotKey::JobHeader: edit_job_header(); break;
         case HotKey::DosCommand: shell_dos_prompt(console_); break;
-        case HotKey::MoreHelp: help_show(console_, first_help_page); break;
+        case HotKey::MoreHelp: help_show(console_); break;
         case HotKey::DataSpecs: data_specs_review(console_, data_); break;
         default: break;
         }

@@ -8,6 +8,10 @@ namespace {
 using namespace std::string_literals;
 using Ended = std::vector<std::string>;
 
+/// Places in the settings file.
+constexpr std::size_t line = 81, word = 5, words = 4 * line;
+constexpr std::size_t report_style = words + 5 * word, run_flags = words + 7 * word, resume_flags = words + 13 * word;
+
 /// The front end worked by macros, command runs and the mouse, and its reports.
 struct Automation : testing::Test {
     Folder folder;
@@ -16,7 +20,6 @@ struct Automation : testing::Test {
 
     /// Leaves a command file for the next start, as the package's command language does.
     void prepare_command_run(const std::string& commands) {
-        constexpr std::size_t line = 81, word = 5, run_flags = 4 * line + 7 * word, resume_flags = 4 * line + 13 * word;
         Nuv(folder).keys("Esc");
         std::string settings = folder.read("conf_nuv");
         settings.replace(run_flags, word, "    1").replace(resume_flags, word, "    1");
@@ -41,6 +44,32 @@ TEST_F(Automation, ARecordedMacroLoadsTheFileAgainInALaterSession) {
     Nuv nuv(folder);
     nuv.expect("NONAME").keys("Alt+F3").expect("Macro nuvAlt03.mac not found");
     nuv.keys("Space Alt+F2").expect("150c * 5v").expect("regular scatterplots");
+}
+
+TEST_F(Automation, AMacroIsRecordedAndPlayedAcrossItsGraphs) {
+    Nuv nuv(folder);
+    nuv.keys("F1").type("iris").keys("Enter Ctrl+Home s 1 Enter Enter Enter");
+    const Picture scatterplot = nuv.picture();
+    nuv.keys("Space Esc").expect("RECORDING MACRO").keys("h 1 Enter 2 Enter Enter Enter");
+    const Picture histogram = nuv.picture();
+    nuv.keys("Space Esc Ctrl+Home Alt+F1 Space");
+    EXPECT_EQ(folder.read("nuvalt01.mac"), "s1\r\r\rh1\r2\r\r\r");
+
+    folder.remove("conf_nuv");
+    Nuv later(folder);
+    EXPECT_EQ(later.keys("F1").type("iris").keys("Enter Alt+F1").picture(), scatterplot);
+    EXPECT_EQ(later.keys("Space Esc").picture(), histogram);
+    later.keys("Space Esc l").expect("regular line");
+}
+
+TEST_F(Automation, ACommandRunPrintsItsGraphsWithARecordForEachStart) {
+    // F1 and the file; F9, F4 twice for the printer; "print and Return"; the graph.
+    const std::string print_a_scatterplot = "\0\x3Biris\r\0\x43\0\x3E\0\x3E\x1Bzr\x1Bs1\r\r\r"s;
+    prepare_command_run(print_a_scatterplot + "\xFF\x02\x04\0h1\r\r\r\r\x1B"s);
+    Nuv nuv(folder);
+    EXPECT_EQ(nuv.state(), "none");
+    EXPECT_EQ(folder.list("spool").size(), 2u);
+    EXPECT_EQ(folder.read("conf_nuv").substr(report_style, word), "    4");
 }
 
 TEST_F(Automation, ACommandRunSetsItsHeaderTypesItsKeysAndEnds) {
@@ -77,6 +106,20 @@ TEST_F(Automation, ReportsReachADiskFile) {
     EXPECT_TRUE(folder.read("iris.d").ends_with(" saved in: iris.s\r\nLong sepals\r\n\r\n")) << folder.read("iris.d");
 }
 
+TEST_F(Automation, AReportFileThatWasSwitchedOffAndOnIsNotOverwrittenInTheNextSession) {
+    {
+        Nuv nuv(folder);
+        nuv.keys("F1").type("iris").keys("Enter F9 F4 F5 Esc Enter Enter");
+        save_a_condition(nuv);
+        nuv.keys("F8 F4 F4 F4 Esc");
+    }
+    const std::string first_report = folder.read("iris.d");
+    folder.remove("iris.s");
+    Nuv nuv(folder);
+    save_a_condition(nuv);
+    EXPECT_EQ(folder.read("iris.d"), first_report + first_report);
+}
+
 TEST_F(Automation, ReportsReachThePrinterAsOneJob) {
     Nuv nuv(folder);
     nuv.keys("F1").type("iris").keys("Enter F9 F4 F4 F5 Esc");
@@ -93,7 +136,8 @@ TEST_F(Automation, ReportsReachThePrinterAsOneJob) {
 TEST_F(Automation, CtrlCLeavesOnlyAfterAYes) {
     Nuv nuv(folder);
     nuv.keys("Ctrl+C").expect("INTERRUPT the program").keys("n");
-    EXPECT_EQ(nuv.state(), "grafmenu text");
+    nuv.keys("F1 F1 Ctrl+C").expect("<cr>-load").keys("Esc");
+    EXPECT_EQ(nuv.screen().find("<cr>-load"), std::string::npos) << "the file list asks nothing";
     nuv.keys("Ctrl+Break y");
     EXPECT_EQ(nuv.ended(), Ended{"grafmenu 211"});
 }

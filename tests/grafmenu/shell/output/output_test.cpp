@@ -59,6 +59,14 @@ TEST_F(Reports, ADiskFileGoesOnInTheNextRun) {
     EXPECT_EQ(next.settings.output_mode, OutputMode::Off);
 }
 
+TEST_F(Reports, TheModeCannotChangeWhileItsFileIsAskedFor) {
+    console.hooks.options_window = [&] { output.set_mode(OutputMode::Printer); };
+    pc.type("out.d").keys("Enter F9 Enter");
+    output.set_mode(OutputMode::Disk);
+    output.select();
+    EXPECT_EQ(settings.output_mode, OutputMode::Disk);
+}
+
 TEST_F(Reports, ThePrinterGetsOneJob) {
     output.set_mode(OutputMode::Printer);
     output.select();
