@@ -11,7 +11,7 @@ std::vector<AxisLabel> case_axis_labels(const Preparation& prep, const LineRows&
 
 float case_axis_step(const Preparation& prep, ValueRange places) {
     const int group = aggregation_index(prep);
-    if (group > 1)
+    if (group > 1 && prep.group_count == 0)
         return to_stored(group * std::max(std::ceil(places.width() / group / max_axis_labels), 1.0));
     return std::max(std::trunc(axis_nice_scale(places).step), 1.0f);
 }

@@ -95,9 +95,14 @@ private:
             gdoc_axis_set_ticks(graph_.axis(axis), plain_ticks);
     }
 
+    /// Areas and bars compare by their sizes, so theirs starts at 0 if the values allow it.
     void add_value_axis(AxisId axis, const Slot& labelled_by, ValueRange values) {
+        const bool never_negative = prep_.request.type() == GraphType::Sequential && values.min >= 0;
+        const PlotTypeOptions& lowest = series_.back().look;
+        if (never_negative && (lowest.area || is_bar_type(lowest.type)))
+            values.min = 0;
         AxisSpan span = value_axis_span(values, place_value_labels(prep_, graph_, axis, labelled_by));
-        if (prep_.request.type() == GraphType::Sequential && values.min > 0)
+        if (never_negative)
             span.start = std::max(span.start, 0.0f);
         graph_.scale(axis) = linear_scale(span);
     }

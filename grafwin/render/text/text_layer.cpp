@@ -139,11 +139,11 @@ void TextLayer::set_height(int nominal) {
 
 bool TextLayer::shrink_until(const std::function<bool()>& fits) {
     constexpr double reduction = 0.93;
-    for (double points = step_points[style_.size]; !fits(); points *= reduction) {
+    for (double nominal = heights_[style_.size]; !fits(); nominal *= reduction) {
         stroke_ = chosen_ ? chosen_ : fonts_.load(simplex_font);
-        if (points < step_points[0] * reduction || !stroke_)
+        if (!stroke_ || nominal < reduction * step_points[0] * capital_share(proportions_of(*stroke_)) * base_size_)
             return false;
-        set_height(float_to_device(points * capital_share(proportions_of(*stroke_)) * base_size_));
+        set_height(float_to_device(nominal));
     }
     return true;
 }

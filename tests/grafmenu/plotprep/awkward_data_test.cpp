@@ -50,6 +50,11 @@ TEST_F(AwkwardData, StillGiveAGraphWithUsableScales) {
         for (const GraphNumber graph : {GraphNumber::HangingBars, GraphNumber::PieCount, GraphNumber::MultiPatternBar})
             expect_usable_scales(graph, {{Role::X, {1}}});
         expect_usable_scales(GraphNumber::BoxPlot, xy);
+        expect_usable_scales(GraphNumber::LinePlot, {{Role::X, {1}}});
+        expect_usable_scales(GraphNumber::PieChart, {{Role::X, {1}}});
+        expect_usable_scales(GraphNumber::ColumnChart, {{Role::XList, {1, 2}}});
+        for (const GraphNumber graph : {GraphNumber::LineGraph3D, GraphNumber::SunRayIcons, GraphNumber::SquareMatrix})
+            EXPECT_TRUE(prepare(graph, {{Role::XList, {1, 2}}}));
         expect_usable_scales(GraphNumber::NormalProbability, {{Role::X, {1}}});
         expect_usable_scales(GraphNumber::HalfNormalProbability, {{Role::X, {1}}});
     }

@@ -62,6 +62,17 @@ protected:
     }
 };
 
+TEST_F(Plots, AValueBetweenGapsAndTheLastStepShow) {
+    PlotRecord2D& plot = add(Line, {{1, 2}, missing_point, {3, 7}, missing_point, {5, 4}, {6, 9}});
+    draw();
+    EXPECT_TRUE(ink_at({3, 7}));
+    EXPECT_FALSE(ink_at({3.7, 7}));
+    plot.type = Step;
+    draw();
+    EXPECT_TRUE(ink_at({3.7, 7}) && ink_at({6.7, 9}));
+    EXPECT_FALSE(ink_at({4.5, 7}));
+}
+
 TEST_F(Plots, EachTypePutsItsInkWhereItBelongs) {
     struct Case {
         PlotType2D type;

@@ -1,0 +1,158 @@
+#include "tests/grafmenu/plotprep/prep_fixture.hpp"
+
+namespace nuv::grafmenu {
+namespace {
+
+using enum GraphNumber;
+using Values = std::vector<float>;
+
+/// Stands for a missing value in what is expected.
+constexpr float gap = -1;
+
+class Lines : public PrepFixture {
+protected:
+    Values xs(int slot) const { return coordinates(slot, &PointXY::x); }
+    Values ys(int slot) const { return coordinates(slot, &PointXY::y); }
+
+private:
+    Values coordinates(int slot, le::f32 PointXY::*coordinate) const {
+        Values values;
+        for (const PointXY& point : points(slot))
+            values.push_back(is_missing_value(point.*coordinate) ? gap : (point.*coordinate).get());
+        values.resize(plot(slot).used_count);
+        return values;
+    }
+};
+
+TEST_F(Lines, AMissingValueKeepsItsPlaceAndAnExcludedCaseDoesNot) {
+    use_rows({{1, 1}, {2, 1}, {missing, 1}, {4, 0}, {5, 1}});
+    select("V2=1");
+    GraphRequest wanted = request(LinePlot, {{Role::X, {1}}});
+    wanted.first_case = 2;
+    ASSERT_TRUE(prepare(wanted));
+    EXPECT_EQ(xs(0), (Values{2, 3, 4}));
+    EXPECT_EQ(ys(0), (Values{2, gap, 5}));
+    EXPECT_EQ(scale(AxisId::LowerX), (std::array<float, 3>{1, 5, 1}));
+    EXPECT_EQ(title_text(0), "INCLUDED IF V2=1");
+}
+
+TEST_F(Lines, TheTimePlotRunsUpwards) {
+    use_rows({{7}, {9}});
+    ASSERT_TRUE(prepare(VerticalTime, {{Role::X, {1}}}));
+    EXPECT_TRUE(record.horizontal);
+    EXPECT_EQ(xs(0), (Values{7, 9}));
+    EXPECT_EQ(title_text(title::left_y_axis), "CASE");
+    EXPECT_EQ(title_text(title::x_axis), "A");
+}
+
+TEST_F(Lines, GroupsGiveWeightedMeansAndRangesAndTheMeansGetTheFit) {
+    use_rows({{1, 3}, {5, 1}, {100, 0}, {missing, 1}, {missing, 1}, {8, 2}});
+    data.weight.on = true;
+    data.weight.variable = 2;
+    options.aggregation.set(2);
+    options.range_marks = true;
+    options.curve_fit = CurveFit::Linear;
+    ASSERT_TRUE(prepare(AggregatedLinePlot, {{Role::X, {1}}}));
+    EXPECT_EQ(xs(1), (Values{2, 4, 6}));
+    EXPECT_EQ(ys(0), (Values{1, gap, 8}));
+    EXPECT_EQ(ys(1), (Values{2, gap, 8}));
+    EXPECT_EQ(ys(2), (Values{5, gap, 8}));
+    EXPECT_EQ(plot(0).partner, 2);
+    EXPECT_EQ(plot(0).fit.type, FitType::Off);
+    EXPECT_EQ(plot(1).fit.type, FitType::Linear);
+    EXPECT_EQ(title_text(1), "(Aggr.Index = 2)");
+}
+
+TEST_F(Lines, EachPanelCountsAndAggregatesItsOwnCases) {
+    use_rows({{2, 10}, {1, 1}, {missing, 99}, {2, 20}, {1, 3}, {2, 60}});
+    const Roles roles{{Role::FirstCategory, {1}}, {Role::X, {2}}};
+    ASSERT_TRUE(prepare(CategorizedLinePlot, roles));
+    EXPECT_EQ(xs(0), (Values{1, 2, 1, 2, 3}));
+    EXPECT_EQ(ys(0), (Values{1, 3, 10, 20, 60}));
+    EXPECT_EQ(codes(0)[2].y, 1);
+
+    options.aggregation.set(2);
+    ASSERT_TRUE(prepare(CategorizedLinePlot, roles));
+    EXPECT_EQ(ys(0), (Values{2, 15, 60}));
+}
+
+TEST_F(Lines, ALongSequenceKeepsItsExtremesButLosesItsMarks) {
+    use_cases(100000, [](int i) { return Row{i == 70000 ? 500.0 : i == 99999 ? -7.0 : i % 10}; });
+    select("V1>5");
+    options.select_points.mode = TextMode::Text;
+    ASSERT_TRUE(prepare(LinePlot, {{Role::X, {1}}}));
+    const Values values = ys(0);
+    const auto peak = std::ranges::max_element(values);
+    EXPECT_EQ(*peak, 500);
+    EXPECT_NEAR(xs(0)[peak - values.begin()], 70001, 64);
+    EXPECT_EQ(std::ranges::min(values), -7);
+    EXPECT_EQ(record.g2d.marked_cases.count, 0);
+    EXPECT_EQ(title_text(0), "Condensed Data Plot");
+}
+
+TEST_F(Lines, ALongSequenceIsFittedByRealCases) {
+    use_cases(100000, [](int i) { return Row{i + 1.0}; });
+    options.curve_fit = CurveFit::Linear;
+    ASSERT_TRUE(prepare(LinePlot, {{Role::X, {1}}}));
+    EXPECT_EQ(xs(0), ys(0));
+    EXPECT_GT(xs(0).back(), 99900);
+}
+
+TEST_F(Lines, TheFullestGraphsFitTheArena) {
+    use_cases(7000, [](int i) { return Row{i % 3 + 1.0, i % 7 + 0.0}; });
+    options.case_labels.set(0);
+    options.alpha_categories = true;
+    select("V1>1");
+    options.select_points.mode = TextMode::Text;
+    GraphRequest marked = request(LinePlot, {{Role::X, {1}}});
+    marked.last_case = 5800;
+    EXPECT_TRUE(prepare(marked));
+    data.selection.active = false;
+    EXPECT_TRUE(
+        prepare(CategorizedLinePlot, {{Role::FirstCategory, {1}}, {Role::SecondCategory, {2}}, {Role::X, {1}}}));
+    options.case_labels.clear();
+    options.alpha_categories = false;
+    ASSERT_TRUE(prepare(MultipleLinePlot, {{Role::XList, std::vector(10, 1)}}));
+    EXPECT_EQ(title_text(0), "Truncated Data Plot");
+    EXPECT_EQ(plot(9).point_count, 600);
+}
+
+TEST_F(Lines, SequentialChartsStackFromZeroWithTheAreasLowest) {
+    use_rows({{10, 20, 40}, {11, missing, 41}});
+    ASSERT_TRUE(prepare(MixedLineChart, {{Role::XList, {1, 2}}, {Role::YList, {3}}}));
+    EXPECT_EQ(ys(0), (Values{70, gap}));
+    EXPECT_EQ(ys(1), (Values{30, gap}));
+    EXPECT_EQ(ys(2), (Values{10, 11}));
+    EXPECT_EQ(plot(0).name.str(), "C");
+    EXPECT_FALSE(plot(0).area_on);
+    EXPECT_TRUE(plot(1).area_on && plot(2).area_on);
+    EXPECT_EQ(scale(AxisId::LeftY)[0], 0);
+    EXPECT_GE(scale(AxisId::LeftY)[1], 70);
+}
+
+TEST_F(Lines, ThreeDimensionalGraphsTakeSeventyTwoCases) {
+    use_cases(100, [](int i) { return Row{i + 0.0, i + 0.5}; });
+    ASSERT_TRUE(prepare(BlockPlot, {{Role::XList, {1, 2}}}));
+    EXPECT_EQ(record.g3d.grid_columns, 72);
+    EXPECT_EQ(record.g3d.grid_rows, 2);
+    EXPECT_EQ(deref(record.g3d.grid_1 + 71 * 2 + 1), 71.5f);
+    EXPECT_EQ(record.g3d.scales[Axis3D::X].max, 72);
+    EXPECT_EQ(title_text(0), "Truncated Data Plot");
+}
+
+TEST_F(Lines, NothingToPlotGivesTheMessage) {
+    use_rows({{missing, 1}, {missing, 2}});
+    for (const GraphNumber graph : {MultipleLinePlot, ColumnChart, LineGraph3D, StarIcons, SquareMatrix}) {
+        expect_message("NO CASES");
+        EXPECT_FALSE(prepare(graph, {{Role::XList, {1}}}));
+    }
+    select("V2>2");
+    options.aggregation.set(2);
+    for (const GraphNumber graph : {MultipleLinePlot, ColumnChart, StarIcons, SquareMatrix}) {
+        expect_message("NO CASES");
+        EXPECT_FALSE(prepare(graph, {{Role::XList, {2}}}));
+    }
+}
+
+} // namespace
+} // namespace nuv::grafmenu
