@@ -33,10 +33,11 @@ public:
     /// had to be made linear.
     [[nodiscard]] std::optional<AxisId> follow_data();
 
-    /// Has every fitted curve computed afresh, as it must be after a change of points or of a formula.
-    void forget_fits() const;
+    /// Notes that points have changed, so that no fitted curve holds any longer.
+    void note_changed_points() { points_changed_ = true; }
 
-    /// The same for each plot whose fit, Y side or scales are not those that it came with.
+    /// For the way out: has each fit computed afresh whose points, function, Y side or scales have changed. The titles
+    /// that gave the old results then ask for the new ones.
     void invalidate_fits() const;
 
     /// A look for a case that has none; each call gives another.
@@ -46,6 +47,7 @@ private:
     /// The settings that a kept curve depends on.
     struct FitBasis {
         FitType type;
+        std::string formula;
         YSide side;
         std::array<ScaleType, 2> scale_types;
         std::array<float, 4> limits;
@@ -56,9 +58,11 @@ private:
 
     FitBasis fit_basis(const PlotRecord2D& fitted) const;
     DataRanges data_ranges() const;
+    void renew_fit_titles() const;
 
     std::vector<FitBasis> first_bases_;
     DataRanges scaled_for_;
+    bool points_changed_ = false;
     int case_styles_given_ = 0;
 };
 

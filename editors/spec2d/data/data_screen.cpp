@@ -148,8 +148,7 @@ private:
         if (!fit.function)
             fit.function = editor_.arena.add_low(UserFunctionText(""));
         UserFunctionText& text = deref(fit.function);
-        if (edit_user_function(editor_.kit, text, FormulaVariables::X))
-            fit.cached = false;
+        edit_user_function(editor_.kit, text, FormulaVariables::X);
         fit.function_length = static_cast<u8>(text.view().size());
     }
 

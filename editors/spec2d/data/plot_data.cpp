@@ -18,7 +18,7 @@ PlotData::PlotData(Editor2D& editor, int slot)
 PlotData::~PlotData() {
     points_.store_sizes(plot_);
     plot_.point_count = static_cast<std::uint16_t>(points_.count_valid());
-    editor_.forget_fits();
+    editor_.note_changed_points();
 }
 
 bool PlotData::make_room(int index) {

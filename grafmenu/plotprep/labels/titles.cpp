@@ -1,10 +1,11 @@
 #include "grafmenu/plotprep/labels/titles.hpp"
 
+#include "common/graph/fit_titles.hpp"
+
 namespace nuv::grafmenu {
 namespace {
 
 constexpr std::size_t longest_line = 79;
-constexpr std::string_view fit_marker = "@df";
 
 constexpr EnumArray<FitType, std::string_view, 9> fit_titles{{
     "",

@@ -1,6 +1,7 @@
 #include "grafwin/render/text/title_layout.hpp"
 
 #include "common/graph/fatal_error.hpp"
+#include "common/graph/fit_titles.hpp"
 #include "common/text/strings.hpp"
 #include "grafwin/render/device/scoped.hpp"
 
@@ -55,7 +56,7 @@ Heading heading_on(Side side) {
 /// "@em" keeps a line empty, and "@df" keeps one for a formula that has not come.
 bool is_place_holder(std::string_view text) {
     text = str_skip_blanks(text);
-    return str_equal_ignoring_case(text, "@em") || str_equal_ignoring_case(text, "@df");
+    return str_equal_ignoring_case(text, "@em") || str_equal_ignoring_case(text, fit_marker);
 }
 
 /// Moves the middle of a text no further than it takes to keep the text between two limits.

@@ -53,13 +53,13 @@ TEST_F(DataLayout, TheCursorKeysReachEveryFieldAndKeepToTheirPlot) {
 
 TEST_F(DataLayout, TypedPointsLengthenThePlotAndItsAutomaticScales) {
     pc.keys("Down Ctrl+Backspace Enter Down Down");
-    for (int row = 4; row <= 12; ++row)
+    for (int row = 4; row <= 16; ++row)
         pc.type(std::to_string(row)).keys("Tab").type("70").keys("Shift+Tab Down");
-    expect_shown("13 │");
+    expect_shown("17 │");
     pc.keys("Esc");
     edit(first_cell);
-    EXPECT_EQ(points_of(0), "1,10 -,30 3,20 4,70 5,70 6,70 7,70 8,70 9,70 10,70 11,70 12,70");
-    EXPECT_THAT((std::array{plot.point_count, plot.used_count, plot.capacity}), ElementsAre(11, 12, 25));
+    EXPECT_THAT(points_of(0), testing::MatchesRegex("1,10 -,30 3,20 4,70 .* 15,70 16,70"));
+    EXPECT_THAT((std::array{plot.point_count, plot.used_count, plot.capacity}), ElementsAre(15, 16, 30));
     EXPECT_GT(builder.scale(AxisId::LeftY).max, 70);
 }
 
@@ -180,7 +180,7 @@ TEST_F(DataLayout, ThePieWindowScrollsOverNewCases) {
     for (int step = 0; step < 20; ++step)
         pc.keys("Down");
     expect_shown("109.0000");
-    pc.keys("Right Right Right 2 Esc Esc");
+    pc.keys("Tab Tab Tab 2 Esc Esc");
     edit(plot_type);
     EXPECT_THAT(PointList::codes_of(plot).read_at(12), FieldsAre(0, 1));
 }

@@ -43,14 +43,11 @@ TEST_F(Spec2D, AFitFollowsAChangeAndComesBackWhenThatIsUndone) {
     nuv.keys("Space d").type("8.04").keys("Enter Esc");
     EXPECT_EQ(nuv.picture(), before);
 
-    // The same change, made before any curve has been kept.
+    // The same change, made before the curve has been kept and its formula written.
     nuv.keys("Space Esc z t Esc");
     nuv.keys("Enter Enter Enter").expect("GENERAL/LAYOUT").keys("Ctrl+D Ctrl+D Right 5 Enter Esc");
-    const auto body = [](const Picture& picture) { // the title holds the formula of the first fit
-        return std::vector(picture.rgb.begin() + std::ssize(picture.rgb) / 8, picture.rgb.end());
-    };
-    EXPECT_TRUE(body(nuv.picture()) == body(changed));
-    EXPECT_FALSE(body(before) == body(changed));
+    EXPECT_EQ(nuv.picture(), changed);
+    EXPECT_NE(changed, before);
 }
 
 TEST_F(Spec2D, AFitThatFailsLeadsBackToDataLayout) {

@@ -1,5 +1,6 @@
 #include "grafwin/render/flat/fits/formula_text.hpp"
 
+#include "common/graph/fit_titles.hpp"
 #include "common/text/strings.hpp"
 #include "grafwin/render/text/title_layout.hpp"
 
@@ -8,21 +9,8 @@
 namespace nuv::grafwin {
 namespace {
 
-constexpr char error_sign = '\xEE';
 constexpr std::size_t longest_title = decltype(TitleItem::text)::capacity;
 constexpr double largest_coefficient = 1e30;
-
-/// A fit without a formula. The front end gives a plot the short name when it only stands for the method.
-struct Method {
-    FitType type;
-    std::string_view short_name, full_name;
-};
-
-constexpr Method methods[] = {
-    {FitType::Spline, "Spline", "Spline"},
-    {FitType::LeastSquares, "Least Sq.", "Distance Weighted Least Squares"},
-    {FitType::ExpSmoothing, "Exp.Smooth", "Negative Exponential Smoothing"},
-};
 
 std::string polynomial_text(const std::string& name, std::span<const double> coefficients, int decimals) {
     constexpr std::size_t most_terms_with_blanks = 4;
@@ -36,13 +24,13 @@ std::string polynomial_text(const std::string& name, std::span<const double> coe
 
 std::string describe_polynomial(const std::string& name, std::span<const double> coefficients) {
     if (!std::ranges::all_of(coefficients, [](double value) { return std::abs(value) <= largest_coefficient; }))
-        return "polynomial fit";
+        return std::string(unwritten_polynomial);
     const std::string text = polynomial_text(name, coefficients, 3);
     return text.size() <= longest_title ? text : polynomial_text(name, coefficients, 0);
 }
 
 std::string describe(const FitChoice& choice, const Coefficients& parameters, const std::string& name) {
-    for (const Method& method : methods)
+    for (const FitMethod& method : fit_methods)
         if (method.type == choice.type) {
             const std::string full_name(method.full_name);
             return str_trim_right(name) == method.short_name ? full_name

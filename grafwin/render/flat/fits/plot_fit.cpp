@@ -1,6 +1,7 @@
 #include "grafwin/render/flat/fits/plot_fit.hpp"
 
 #include "common/graph/fatal_error.hpp"
+#include "common/graph/fit_titles.hpp"
 #include "common/text/strings.hpp"
 #include "grafwin/render/device/progress_box.hpp"
 #include "grafwin/render/flat/fits/curve_cache.hpp"
@@ -131,7 +132,7 @@ void PlotFitter::write_formula(const Coefficients& parameters) const {
     const bool named = !view_.plot.name.empty() && view_.graph.marked_cases.count == 0;
     for (const FarPtr<TitleItem> pointer : record_.title_items) {
         TitleItem* title = try_deref(pointer);
-        if (title != nullptr && str_equal_ignoring_case(title->text.view(), "@df")) {
+        if (title != nullptr && str_equal_ignoring_case(title->text.view(), fit_marker)) {
             title->text = fit_formula_text(choice_, parameters, named ? view_.plot.name.str() : "y");
             return;
         }

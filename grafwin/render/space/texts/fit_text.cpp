@@ -1,5 +1,6 @@
 #include "grafwin/render/space/texts/fit_text.hpp"
 
+#include "common/graph/fit_titles.hpp"
 #include "common/text/strings.hpp"
 #include "grafwin/render/text/title_layout.hpp"
 #include "platform/machine/memory.hpp"
@@ -55,7 +56,7 @@ void fill_in_fit_titles(SharedRecord& record) {
         if (!item || !text)
             continue;
         // A title that an earlier drawing has filled in counts as well.
-        if (item->text.view() == *text || str_equal_ignoring_case(str_skip_blanks(item->text.view()), "@df")) {
+        if (item->text.view() == *text || str_equal_ignoring_case(str_skip_blanks(item->text.view()), fit_marker)) {
             item->text = *text;
             ++surface;
         }
