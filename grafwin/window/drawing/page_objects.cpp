@@ -21,6 +21,13 @@ void draw_embedded_graph(const GraphContext& graph, const PlacedShape& box) {
         draw_embedded_file(graph,
                            {.file_name = box.shape.text, .box = inner, .opaque = box.shape.background != no_background},
                            draw_objects);
+
+    // On paper the graph's background comes close enough to wipe a thin frame out.
+    if (box.shape.background != no_background) {
+        PlacedShape frame = box;
+        frame.shape.background = no_background;
+        draw_object(graph, frame);
+    }
 }
 
 } // namespace
