@@ -20,7 +20,10 @@ protected:
             log.push_back(naming == FileNaming::Review ? "review" : "load " + window.current_name);
             return !window.current_name.starts_with("BAD");
         };
-        commands.merge_graph_file = [this](GraphWindow&, FileNaming) { return note("merge"); };
+        commands.merge_graph_file = [this](GraphWindow&, FileNaming) {
+            record.graph_kind = GraphKind::Page;
+            return note("merge");
+        };
         commands.save_graph_file = [this](GraphWindow& window) { note("save " + window.current_name); };
         commands.batch_print = [this](GraphWindow& window, const std::function<void()>& draw, PrintRun) {
             note("print " + std::to_string(static_cast<int>(record.print_request.get())));
