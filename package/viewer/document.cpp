@@ -26,7 +26,7 @@ public:
     int largest_shift() const override { return std::max(widest_ - machine::text_columns + step - 1, 0) / step; }
 
     std::string line(int index, int shift) override {
-        return without_tabs(lines_[static_cast<std::size_t>(index)]).erase(0, static_cast<std::size_t>(shift * step));
+        return without_tabs(lines_[static_cast<std::size_t>(index)]).erase(0, static_cast<std::size_t>(shift) * step);
     }
 
 private:

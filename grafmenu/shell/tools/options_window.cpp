@@ -25,15 +25,15 @@ struct Entry {
 /// A line of the reminder below the menu, its row counted from the window's top.
 struct Reminder {
     int row;
-    std::string_view text;
     int key_length;
+    std::string_view text;
 };
 
 /// A line across the window, its title's column counted from the window's left edge.
 struct Heading {
     int row;
-    std::string_view title;
     int column;
+    std::string_view title;
 };
 
 // clang-format off
@@ -48,22 +48,22 @@ constexpr Entry entries[] = {
     {"F10 - review data specs", HotKey::DataSpecs},
 };
 constexpr Heading headings[] = {
-    { 9, " M O U S E ",   11},
-    {15, " M A C R O S ", 10},
-    {19, " S T O P ",     12},
-    {21, "",               0},
+    { 9, 11, " M O U S E "},
+    {15, 10, " M A C R O S "},
+    {19, 12, " S T O P "},
+    {21,  0, ""},
 };
 constexpr Reminder reminders[] = {
-    {10, " 1*LEFT    - choose/select  ",  10},
-    {11, " 1*RIGHT   - accept/<cr>/Yes",  10},
-    {12, "Left+Right - exit/<esc>/No  ",  10},
-    {13, " 2*LEFT    - PgDn/window    ",  10},
-    {14, " 2*RIGHT   - PgUp           ",  10},
-    {16, "<Ctrl+Home> - record macro   ", 11},
-    {17, "<Ctrl+End>  - review macros  ", 11},
-    {18, "<Alt> Fx   - execute macro x ", 11},
-    {20, "<Ctrl>C, <Ctrl+Break> - stop",  21},
-    {22, "<space> runs the marked item",   0},
+    {10, 10, " 1*LEFT    - choose/select  "},
+    {11, 10, " 1*RIGHT   - accept/<cr>/Yes"},
+    {12, 10, "Left+Right - exit/<esc>/No  "},
+    {13, 10, " 2*LEFT    - PgDn/window    "},
+    {14, 10, " 2*RIGHT   - PgUp           "},
+    {16, 11, "<Ctrl+Home> - record macro   "},
+    {17, 11, "<Ctrl+End>  - review macros  "},
+    {18, 11, "<Alt> Fx   - execute macro x "},
+    {20, 21, "<Ctrl>C, <Ctrl+Break> - stop"},
+    {22,  0, "<space> runs the marked item"},
 };
 // clang-format on
 

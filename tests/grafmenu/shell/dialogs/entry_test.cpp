@@ -13,7 +13,7 @@ struct Entry : testing::Test {
     Console console;
     const NumberField number{.at = {5, 10}, .width = 7, .decimals = 2, .message_at = {6, 10}};
 
-    test::TestMachine& sees(std::string text) {
+    test::TestMachine& sees(const std::string& text) {
         return pc.then([this, text] { EXPECT_TRUE(pc.shows(text)) << text << '\n' << pc.screen(); });
     }
 };
