@@ -33,7 +33,8 @@ struct FormSpec {
     MarkupLines lines;
     std::vector<Field> fields; ///< One for each field of the mark-up, in reading order.
     VerticalMoves vertical_moves = VerticalMoves::ByOrder;
-    std::vector<FieldLink> links;
+    /// Parts of the text in which Up and Down stop on every row, before `vertical_moves` takes them out.
+    std::vector<machine::CellRect> panels;
     HotKeys hot_keys = HotKeys::Move;
     KeyCallback on_key;     ///< Sees each key before the kit's hook and the default keys.
     FormCallback on_change; ///< The current field's value has changed; the new value is stored already.

@@ -121,14 +121,13 @@ void Form::go_to(int index) {
 }
 
 bool Form::move(Direction direction) {
-    for (const FieldLink& link : spec_.links) {
-        if (link.from == current_ && link.direction == direction && !is_protected(link.to)) {
-            go_to(link.to);
-            return true;
-        }
-    }
-    const std::optional<int> neighbour = find_neighbour(text_.fields, current_, direction, spec_.vertical_moves,
-                                                        [this](int index) { return !is_protected(index); });
+    const auto may_enter = [this](int index) { return !is_protected(index); };
+    std::optional<int> neighbour;
+    for (const machine::CellRect panel : spec_.panels)
+        if (!neighbour)
+            neighbour = find_in_panel(text_.fields, current_, direction, panel, may_enter);
+    if (!neighbour)
+        neighbour = find_neighbour(text_.fields, current_, direction, spec_.vertical_moves, may_enter);
     if (neighbour)
         go_to(*neighbour);
     return neighbour.has_value();

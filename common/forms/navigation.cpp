@@ -52,6 +52,23 @@ std::optional<int> same_column(Places fields, int from, int step, const std::fun
 
 } // namespace
 
+std::optional<int> find_in_panel(Places fields, int from, Direction direction, machine::CellRect panel,
+                                 const std::function<bool(int)>& may_enter) {
+    const auto inside = [&](int index) {
+        const FieldPlace& at = fields[index];
+        return at.column >= panel.left && at.column <= panel.right && at.row >= panel.top && at.row <= panel.bottom;
+    };
+    if ((direction != Direction::Up && direction != Direction::Down) || !inside(from))
+        return std::nullopt;
+    const int step = direction == Direction::Up ? -1 : 1;
+    for (int row = fields[from].row + step; row >= panel.top && row <= panel.bottom; row += step) {
+        const auto on_row = [&](int index) { return fields[index].row == row && inside(index) && may_enter(index); };
+        if (const std::optional<int> found = same_column(fields, from, step, on_row))
+            return found;
+    }
+    return std::nullopt;
+}
+
 std::optional<int> find_neighbour(Places fields, int from, Direction direction, VerticalMoves moves,
                                   const std::function<bool(int)>& may_enter) {
     const bool vertical = direction == Direction::Up || direction == Direction::Down;

@@ -16,12 +16,10 @@ enum class VerticalMoves {
     ByColumn, ///< To the nearest field straight above or below; when there is none, to the closest one on that side.
 };
 
-/// A move from one field to another that the rule would not choose. It holds while its goal may be entered.
-struct FieldLink {
-    int from;
-    Direction direction;
-    int to;
-};
+/// The closest field on the next row above or below that has one, among those that start within a panel. Nothing when
+/// field `from` is not one of them.
+std::optional<int> find_in_panel(std::span<const FieldPlace> fields, int from, Direction direction,
+                                 machine::CellRect panel, const std::function<bool(int)>& may_enter);
 
 /// The field that a cursor key leads to from field `from`, passing over those that may not be entered.
 std::optional<int> find_neighbour(std::span<const FieldPlace> fields, int from, Direction direction,

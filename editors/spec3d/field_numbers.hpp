@@ -2,7 +2,7 @@
 
 #include "codes/axes.hpp"
 
-/// The fields of 3D GENERAL/LAYOUT that are named in links and checks. The record keeps the current one's number.
+/// The fields of 3D GENERAL/LAYOUT that the code names. The record keeps the current one's number.
 namespace nuv::editors::field_3d {
 
 /// A row with one field for each axis, side by side.
@@ -13,17 +13,11 @@ struct AxisRow {
 };
 
 inline constexpr AxisRow scale_type{0};
-inline constexpr AxisRow fourth_edge{15};
 inline constexpr AxisRow max{12};
 inline constexpr AxisRow step{18};
 inline constexpr AxisRow min{21};
-inline constexpr AxisRow eye{102};
 inline constexpr AxisRow proportion{111};
 
-inline constexpr int first_gridlines = 24;
 inline constexpr int type = 40;
-inline constexpr int z_line = 55, z_line_colour = 56, z_line_width = 57;
-inline constexpr int font = 59;
-inline constexpr int x_cuts = 90;
 
 } // namespace nuv::editors::field_3d

@@ -98,18 +98,9 @@ std::vector<FormRow> screen_rows(GraphSession& session) {
     return rows;
 }
 
-// clang-format off
-constexpr FieldLink links[] = {
-    {field_3d::fourth_edge[Axis3D::X], Direction::Down, field_3d::first_gridlines},
-    {field_3d::fourth_edge[Axis3D::Z], Direction::Down, field_3d::first_gridlines},
-    {field_3d::z_line,                 Direction::Down, field_3d::font},
-    {field_3d::z_line_colour,          Direction::Down, field_3d::font},
-    {field_3d::z_line_width,           Direction::Down, field_3d::font},
-    {field_3d::x_cuts,                 Direction::Down, field_3d::eye[Axis3D::X]},
-    {field_3d::eye[Axis3D::X],         Direction::Up,   field_3d::x_cuts},
-    {field_3d::eye[Axis3D::Y],         Direction::Up,   field_3d::x_cuts},
-};
-// clang-format on
+constexpr machine::CellRect edge_panel{.left = 66, .top = 2, .right = 79, .bottom = 11};
+constexpr machine::CellRect font_panel{.left = 56, .top = 11, .right = 79, .bottom = 12};
+constexpr machine::CellRect side_panel{.left = 51, .top = 12, .right = 79, .bottom = 23};
 
 /// Some types are drawn within a frame, which needs the second edge of two axes.
 void switch_frame_on(Graph3D& graph) {
@@ -125,7 +116,7 @@ public:
         : graph_(session.record().g3d), options_(kit, graph_type_options_form(session.record())),
           plots_(kit, multiple_plots_form(graph_)),
           form_(kit, with_rows({.vertical_moves = VerticalMoves::ByColumn,
-                                .links = {std::begin(links), std::end(links)},
+                                .panels = {edge_panel, font_panel, side_panel},
                                 .on_key = [this](Form&, KeyCode key) { return spec3d_layout_keys(key); },
                                 .on_change = [this](Form&) { show_changes(); },
                                 .on_leave = [this](Form&) { spec3d_field_left(); },

@@ -15,13 +15,8 @@ constexpr int left_width = 31, right_width = 35;
 constexpr int options_width = left_width + right_width + 5;
 constexpr int plots_width = 62;
 
-/// The fields of 3D GRAPH TYPE OPTIONS that are named in links.
-namespace option_field {
-constexpr int border_colour = 1, spikes = 3, x_margin = 4, y_margin = 5, x_lines = 6, first_opposite_colour = 15,
-              contour = 16;
-constexpr int contour_step = 23, last_wall = 25, optimize = 29, levels = 31;
-constexpr int first_shade = 32, marker = 41, bottom_colour = 44;
-} // namespace option_field
+constexpr machine::CellRect left_panel{.left = 0, .top = 0, .right = left_width, .bottom = 15};
+constexpr machine::CellRect right_panel{.left = left_width + 1, .top = 0, .right = options_width, .bottom = 15};
 
 /// Unlike the full screen, a window ends with Enter too.
 bool spec3d_detail_keys(Form& form, KeyCode key) {
@@ -106,23 +101,6 @@ std::vector<FormRow> box_and_point_rows(Graph3D& graph) {
     };
 }
 
-/// Keeps Up and Down to the next row of their half of the window, where its fields do not stand one above the other.
-std::vector<FieldLink> option_links(const Options3D& options) {
-    using namespace option_field;
-    std::vector<FieldLink> links = {
-        {x_margin, Direction::Up, border_colour}, {y_margin, Direction::Down, first_opposite_colour},
-        {x_lines, Direction::Up, spikes},         {contour_step, Direction::Up, contour},
-        {optimize, Direction::Down, levels},      {last_wall, Direction::Down, marker},
-        {last_wall + 1, Direction::Down, marker},
-    };
-    for (int shade = first_shade; shade < first_shade + std::ssize(options.shading_colours); ++shade) {
-        links.push_back({shade, Direction::Up, levels});
-        links.push_back({shade, Direction::Down, bottom_colour});
-    }
-    links.push_back({levels, Direction::Down, first_shade});
-    return links;
-}
-
 } // namespace
 
 FormRow optional_line_slots(LineStyle& style) {
@@ -137,8 +115,7 @@ FormSpec graph_type_options_form(SharedRecord& record) {
     for (std::size_t row = 0; row < left.size(); ++row)
         rows.push_back(" " + padded(left[row], left_width) + " ^c[b]\xB3^c[t] " + right.at(row));
     return with_rows({.window = {.column = 6, .row = 3, .frame = Frame::Single},
-                      .vertical_moves = VerticalMoves::ByColumn,
-                      .links = option_links(record.g3d.options),
+                      .panels = {left_panel, right_panel},
                       .on_key = spec3d_detail_keys},
                      rows);
 }

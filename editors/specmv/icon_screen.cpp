@@ -15,11 +15,6 @@ namespace {
 
 constexpr int criterion_width = 28;
 
-/// The fields that are named in links. The record keeps the current one's number.
-namespace icon_field {
-constexpr int columns = 2, type = 3, order = 4, borders = 8, border_colour = 9, border_width = 10;
-}
-
 constexpr vocabulary::Words<8> icon_names = {"CHERNOFF FACES", "STAR ICONS",   "SUN RAY ICONS", "POLYGON ICONS",
                                              "PIE ICONS",      "COLUMN ICONS", "LINE ICONS",    "PROFILE ICONS"};
 
@@ -90,15 +85,6 @@ std::array<SideSetting, title::count> side_settings(SharedRecord& record) {
     // clang-format on
 }
 
-std::vector<FieldLink> links() {
-    using namespace icon_field;
-    return {
-        {columns, Direction::Down, order},    {type, Direction::Up, columns},  {order, Direction::Up, columns},
-        {order, Direction::Down, borders},    {borders, Direction::Up, order}, {border_colour, Direction::Up, order},
-        {border_width, Direction::Up, order},
-    };
-}
-
 } // namespace
 
 void icon_layout_screen(FormKit& kit, SharedRecord& record) {
@@ -111,7 +97,6 @@ void icon_layout_screen(FormKit& kit, SharedRecord& record) {
     run_mv_screen(kit, record,
                   {.upper_rows = upper_rows(kit, graph),
                    .side = side_settings(record),
-                   .links = links(),
                    .help = icon_layout_help(),
                    .draw_picture = [&] { icon_type_picture(record); }},
                   graph.icon_field);

@@ -12,11 +12,6 @@ namespace nuv::editors {
 
 namespace {
 
-/// The fields that are named in links. The record keeps the current one's number.
-namespace matrix_field {
-constexpr int columns = 1, fit_line = 3, fit_width = 5, half = 6, order = 7, type = 8, borders = 12, border_width = 14;
-}
-
 constexpr vocabulary::Words<6> type_names = {"SQUARE SCATTER MATRIX", "SQUARE LINE MATRIX", "SQUARE COLUMN MATRIX",
                                              "RECT. SCATTER MATRIX",  "RECT. LINE MATRIX",  "RECT. COLUMN MATRIX"};
 
@@ -89,26 +84,12 @@ std::array<SideSetting, title::count> side_settings(SharedRecord& record) {
     // clang-format on
 }
 
-std::vector<FieldLink> links() {
-    using namespace matrix_field;
-    std::vector<FieldLink> all = {{order, Direction::Down, type}, {type, Direction::Up, order}};
-    for (int field = fit_line; field <= fit_width; ++field) {
-        all.push_back({field, Direction::Up, columns});
-        all.push_back({field, Direction::Down, half});
-        all.push_back({field, Direction::Down, order});
-    }
-    for (int field = borders; field <= border_width; ++field)
-        all.push_back({field, Direction::Up, order});
-    return all;
-}
-
 } // namespace
 
 void matrix_layout_screen(FormKit& kit, SharedRecord& record) {
     run_mv_screen(kit, record,
                   {.upper_rows = upper_rows(kit, record.gmv),
                    .side = side_settings(record),
-                   .links = links(),
                    .help = matrix_layout_help(),
                    .draw_picture = [&] { matrix_type_picture(record); }},
                   record.gmv.matrix_field);

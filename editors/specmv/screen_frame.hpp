@@ -10,7 +10,6 @@ namespace nuv::editors {
 struct MvScreen {
     std::vector<FormRow> upper_rows; ///< The twelve above the ruler.
     std::array<SideSetting, title::count> side;
-    std::vector<FieldLink> links;
     MarkupLines help; ///< Ten lines on the screen's own switches.
     std::function<void()> draw_picture;
 };
