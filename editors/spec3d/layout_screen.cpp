@@ -100,7 +100,6 @@ std::vector<FormRow> screen_rows(GraphSession& session) {
 
 constexpr machine::CellRect edge_panel{.left = 66, .top = 2, .right = 79, .bottom = 11};
 constexpr machine::CellRect font_panel{.left = 56, .top = 11, .right = 79, .bottom = 12};
-constexpr machine::CellRect side_panel{.left = 51, .top = 12, .right = 79, .bottom = 23};
 
 /// Some types are drawn within a frame, which needs the second edge of two axes.
 void switch_frame_on(Graph3D& graph) {

@@ -10,7 +10,7 @@ constexpr int label_column = 30;
 constexpr int value_column = 51;
 
 constexpr machine::CellRect upper_panel{.left = 0, .top = 0, .right = 79, .bottom = 11};
-constexpr machine::CellRect side_panel{.left = value_column, .top = 8, .right = 79, .bottom = 23};
+constexpr machine::CellRect bridge_panel{.left = value_column, .top = 8, .right = 79, .bottom = 13};
 
 void show_help(FormKit& kit, MarkupLines lines) {
     lines.insert(lines.end(), {" t:   top title (5 lines)", " X:   bottom title (2 lines)",
@@ -32,7 +32,7 @@ void run_mv_screen(FormKit& kit, const SharedRecord& record, const MvScreen& scr
     };
     const auto draw_picture = [&](Form&) { screen.draw_picture(); };
     Form form(kit, with_rows({.vertical_moves = VerticalMoves::ByColumn,
-                              .panels = {upper_panel, side_panel},
+                              .panels = {upper_panel, bridge_panel, side_panel},
                               .on_key = specmv_layout_keys,
                               .on_change = draw_picture,
                               .on_draw = draw_picture},

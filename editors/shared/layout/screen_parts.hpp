@@ -31,6 +31,9 @@ struct SideSetting {
     FormRow slots;
 };
 
+/// Where those settings stand, with the ruler above them.
+inline constexpr machine::CellRect side_panel{.left = 51, .top = 12, .right = 79, .bottom = 23};
+
 /// The eleven title rows, each with a setting that ends at the right edge of the screen. 80 columns.
 std::vector<FormRow> title_rows_beside(const SharedRecord& record, const std::array<SideSetting, title::count>& side);
 

@@ -23,25 +23,6 @@ ChoiceTexts with_mixed_if(bool mixed, const vocabulary::Words<Size>& words) {
     return mixed ? ChoiceTexts(vocabulary::with(words, "MIXED")) : ChoiceTexts(words);
 }
 
-/// The settings beside the titles are ragged. These moves keep Up and Down from passing over one of their rows.
-std::vector<FieldLink> side_links() {
-    constexpr int grid_mode = 57, grid_line = 58, values_colour = 64, figures = 69, borders = 75, background = 81;
-    constexpr int limit_mode = 85, first_limit_on = 92, first_limit_value = 93;
-    // clang-format off
-    return {
-        {grid_mode,         Direction::Down, values_colour},
-        {grid_line,         Direction::Down, values_colour},
-        {figures,           Direction::Up,   values_colour},
-        {borders,           Direction::Down, background},
-        {background,        Direction::Down, limit_mode},
-        {limit_mode,        Direction::Up,   background},
-        {limit_mode,        Direction::Down, first_limit_on},
-        {first_limit_on,    Direction::Up,   limit_mode},
-        {first_limit_value, Direction::Up,   limit_mode},
-    };
-    // clang-format on
-}
-
 class GeneralScreen {
 public:
     explicit GeneralScreen(Editor2D& editor)
@@ -54,7 +35,7 @@ public:
     RequestCode run() {
         const Graph2D before = graph_;
         FormSpec spec{.vertical_moves = VerticalMoves::ByColumn,
-                      .links = side_links(),
+                      .panels = {side_panel},
                       .on_key = [this](Form& running, KeyCode key) { return gen2d_keys(running, key); },
                       .on_change = [this](Form& running) { show_change(running); },
                       .on_draw = [this](Form&) { gen2d_preview(editor_); }};

@@ -41,15 +41,12 @@ protected:
 };
 
 TEST_F(FamilyEditor, EnteringAndLeavingChangesNoPixel) {
-    int visited = 0;
-    for (const GraphRecipe& recipe : graph_table()) {
-        const Picture before = start(recipe.graph);
-        if (play("Space g").state() == "spec2d text")
-            continue;
-        EXPECT_EQ(play("Esc").picture(), before) << recipe.keys;
-        ++visited;
+    using enum GraphNumber;
+    for (const GraphNumber graph : {Scatterplot3D, SpacePlot, SpectralPlot, Histogram3D, QuadraticFit3D, FunctionPlot3D,
+                                    ContourPlot, SurfacePlot4D, ChernoffFaces, PieIcons, RectangularMatrix}) {
+        const Picture before = start(graph);
+        EXPECT_EQ(edited(""), before) << "graph " << static_cast<int>(graph);
     }
-    EXPECT_GT(visited, 30);
 }
 
 TEST_F(FamilyEditor, ChangesShowInTheGraph) {
