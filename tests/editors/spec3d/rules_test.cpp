@@ -15,7 +15,8 @@ using Leaving = GridRule::Leaving;
 class Rules3D : public testing::Test {
 protected:
     static SharedRecord& build(test::BuiltGraph& built) {
-        auto& builder = built.description.begin_3d({.type = PlotType3D::Surface, .method = SurfaceMethod::LinearSmooth});
+        auto& builder =
+            built.description.begin_3d({.type = PlotType3D::Surface, .method = SurfaceMethod::LinearSmooth});
         for (const Axis3D axis : all_axes_3d)
             builder.scale(axis) = {.mode = ScalingMode::ManualFromZero, .min = 0.0f, .max = 10.0f, .step = 1.0f};
         const grafmenu::Series3D series = builder.plot_create(0, {.value_count = 2});
@@ -81,7 +82,8 @@ TEST_F(Rules3D, OnlyWhatShapesTheGridMakesItInvalid) {
     for (const auto& [change, stays_valid] : cases) {
         SharedRecord changed = record;
         change(changed);
-        EXPECT_EQ(rule.settle(changed, Leaving::StraightToGraph), stays_valid ? ExitCode::ShowGraph : ExitCode::Prepare3D);
+        EXPECT_EQ(rule.settle(changed, Leaving::StraightToGraph),
+                  stays_valid ? ExitCode::ShowGraph : ExitCode::Prepare3D);
         EXPECT_EQ(changed.g3d.grid_valid, stays_valid);
         EXPECT_NE(changed.g3d.surface_method, SurfaceMethod::RawData);
     }
