@@ -48,7 +48,7 @@ TEST_F(Scale2D, ALogarithmOfNegativeDataIsAnError) {
     EXPECT_EQ(run(), 209);
     EXPECT_EQ(record.error_number, ErrorNumber::LogNotPositive);
     EXPECT_EQ(builder.scale(AxisId::LeftY).type, ScaleType::Linear);
-    EXPECT_EQ(builder.scale(AxisId::LowerX).max, 100);
+    EXPECT_LT(builder.scale(AxisId::LowerX).max, 3) << "the editor finds the other axes scaled";
 }
 
 } // namespace

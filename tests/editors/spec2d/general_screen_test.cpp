@@ -177,6 +177,12 @@ TEST_F(GeneralLayout, AKeptCurveLastsUntilItsDataScalesOrFitChange) {
     }
 }
 
+TEST_F(GeneralLayout, WithoutAGraphThereIsNoStyleToSave) {
+    record.request = RequestCode::SaveStyle;
+    const std::string arguments[] = {"CAAA"};
+    EXPECT_EQ(editors::run_editor_program(arguments, GraphFamily::Graph2D, editors::spec2d_screens), 213);
+}
+
 TEST_F(GeneralLayout, CtrlQAndCtrlCInABoxLeaveForTheMenu) {
     for (const char* keys : {"Ctrl+Q", "2 Esc Ctrl+C"}) {
         pc.keys(keys);

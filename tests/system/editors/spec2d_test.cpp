@@ -82,6 +82,14 @@ TEST_F(Spec2D, ASavedStyleShapesTheNextGraph) {
     EXPECT_EQ(nuv.picture(), styled);
 }
 
+TEST_F(Spec2D, AnEmptyPageHasOutputOptionsButNoStyle) {
+    start(GraphNumber::BasicScatterplot);
+    nuv.keys("Space m Down l o Ctrl+S Ctrl+R Ctrl+G").expect("OUTPUT OPTIONS");
+    EXPECT_THAT(nuv.screen(), testing::Not(HasSubstr("^S-Save")));
+    nuv.keys("Esc");
+    EXPECT_THAT(nuv.ended(), ElementsAre("grafwin 208", "specmv 205"));
+}
+
 TEST_F(Spec2D, ARetrievedStyleOutlastsTheLayoutScreens) {
     start(GraphNumber::BasicScatterplot);
     const Picture plain = nuv.picture();
