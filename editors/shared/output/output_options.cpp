@@ -16,9 +16,11 @@ namespace nuv::editors {
 namespace {
 
 constexpr int colours_in_row = 8;
-constexpr int origin_y_field = 2, width_field = 3, height_field = 4, second_pattern_field = 14;
 constexpr int printer_name_field = 39;
 constexpr int fields_of_device = 4;
+
+/// The page options and the first row of patterns.
+constexpr machine::CellRect page_panel{.left = 0, .top = 4, .right = 79, .bottom = 11};
 
 CgiConfig load_config(DeviceSet& devices, DeviceSetupState& setup) {
     std::optional<CgiConfig> config = cgicfg_load_devices(devices, setup);
@@ -55,8 +57,7 @@ public:
 
     RequestCode run() {
         Form form(kit_, with_rows({.vertical_moves = VerticalMoves::ByColumn,
-                                   .links = {{origin_y_field, Direction::Down, width_field},
-                                             {second_pattern_field, Direction::Up, height_field}},
+                                   .panels = {page_panel},
                                    .on_key = [this](Form& running, KeyCode key) { return outopt_keys(running, key); },
                                    .on_change = [](Form& running) { running.show_fields(); },
                                    .on_leave = [this](Form& running) { complete_names(running); }},
