@@ -100,12 +100,6 @@ std::string DataFile::variable_label(int variable) const {
     return {};
 }
 
-double DataFile::missing_code(int variable) const {
-    if (layout_.double_precision())
-        return entry_of<double>(missing_codes_, variable).value_or(NAN);
-    return entry_of<float>(missing_codes_, variable).value_or(NAN);
-}
-
 /// The variable whose entries hold the labels. References that are still not at an end after a step per variable form
 /// a circle.
 std::optional<int> DataFile::value_label_owner(int variable) const {

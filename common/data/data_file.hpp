@@ -44,9 +44,6 @@ public:
     /// The variable's long label of up to 40 characters; empty when it has none.
     std::string variable_label(int variable) const;
 
-    /// The number that stands for a missing value of the variable. `Case::is_missing` is the test for it.
-    double missing_code(int variable) const;
-
     /// The variable's value labels in stored order, its own or those it shares with another variable.
     std::vector<ValueLabel> value_labels(int variable) const;
 

@@ -11,6 +11,9 @@ namespace nuv::grafmenu {
 /// How far the choice of a data file has come. The settings file stores these numbers.
 enum class DataFileState { None = 1, Named = 2, Loaded = 3 };
 
+/// How the switch of the case selection is stored, in the settings file and in the shared block.
+inline constexpr std::int16_t stored_selection_off = 2, stored_selection_on = 3;
+
 /// The variable whose value says how often each case counts.
 struct CaseWeight {
     bool on = false;
@@ -19,16 +22,16 @@ struct CaseWeight {
 
 /// The restriction of graphs to the cases that meet a condition.
 struct CaseSelection {
-    bool on = false;     ///< The user's switch, which outlives the run. It is stored as 3, and off as 2.
+    bool on = false;     ///< The user's switch, which outlives the run.
     bool active = false; ///< The program is ready and the case passes apply it.
     SelectionProgram program;
-    std::string condition_name;   ///< The condition file last saved or loaded.
+    std::string condition_name;   ///< The file that the condition was saved to or loaded from.
     std::string condition_header; ///< That file's line of text.
 
     /// Whether the condition in force is in no file.
     bool unsaved() const { return active && program.compiled_here; }
 
-    void switch_off() { on = active = false; }
+    void switch_off() { on = active = program.recompile = false; }
 };
 
 /// The data that graphs are made of: the data file, the weight and the case selection.

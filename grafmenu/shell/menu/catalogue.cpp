@@ -193,10 +193,6 @@ static_assert(std::size(catalogue) == 83);
 
 } // namespace
 
-std::span<const GraphEntry> graph_catalogue() {
-    return catalogue;
-}
-
 std::span<const GraphEntry> graphs_of(GraphType type) {
     return std::ranges::equal_range(catalogue, type, {}, &GraphEntry::type);
 }
@@ -231,11 +227,13 @@ bool gopt_graph_group_flag(const GraphEntry& entry) {
 }
 
 int gopt_max_categories(const GraphEntry& entry, int position) {
+    constexpr int views = 2, blocks_each_way = 24, panels_each_way = 50, otherwise = 127;
+    constexpr int last_grouping_position = 2;
     if (entry.type == T::Graphs4D)
-        return 2;
+        return views;
     if (entry.graph == G::Histogram3D)
-        return 24;
-    return entry.type == T::Multiplots && position <= 2 ? 50 : 127;
+        return blocks_each_way;
+    return entry.type == T::Multiplots && position <= last_grouping_position ? panels_each_way : otherwise;
 }
 
 } // namespace nuv::grafmenu

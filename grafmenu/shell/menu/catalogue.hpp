@@ -39,9 +39,6 @@ struct GraphEntry {
     OptionMask options; ///< What it can offer; the data and the chosen variables may take some away.
 };
 
-/// All 83 graphs, in the order of the menu.
-std::span<const GraphEntry> graph_catalogue();
-
 /// The graphs of one category.
 std::span<const GraphEntry> graphs_of(GraphType type);
 

@@ -86,11 +86,13 @@ std::optional<MenuResult> GraphRunner::execute(const GraphEntry& entry) {
 DeviceSetupResult GraphRunner::set_up_output(bool print_and_return) {
     Console& console = front_.console;
     MenuSwitches& switches = front_.state.switches;
-    if (switches.print_and_return_on)
+    console.output.select();
+    if (switches.print_and_return_on) {
         switches.print_and_return_on = output_required(console);
+        console.output.select();
+    }
     if (print_and_return)
         switches.options_window_on = false;
-    console.output.select();
     return hand_over_.shell_device_setup({.mode = console.settings.output_mode,
                                           .file_name = console.settings.output_file_name,
                                           .print_and_return = print_and_return});

@@ -163,8 +163,7 @@ void MainMenu::enter() {
 MenuResult MainMenu::leave() {
     state_.end_batch();
     selcond_offer_save(console_, data_);
-    console_.screen.write_field({16, 58}, "", 22);
-    console_.screen.write({16, 58}, " Wait ... ", Ink::Prompt);
+    view_.show_wait();
     return MenuResult::Leave;
 }
 

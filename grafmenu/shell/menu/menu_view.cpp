@@ -122,6 +122,12 @@ void MenuView::draw() {
     draw_hints();
 }
 
+void MenuView::show_wait() {
+    Screen& screen = front_.console.screen;
+    screen.blank(execute_hint, screen_columns - execute_hint.column);
+    screen.write(execute_hint, " Wait ... ", Ink::Prompt);
+}
+
 void MenuView::navigate(KeyCode key) {
     MenuState& state = front_.state;
     const bool digit = is_digit(static_cast<char>(key::character_of(key)));

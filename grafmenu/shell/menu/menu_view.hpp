@@ -18,6 +18,9 @@ public:
     /// Clears the screen and draws all but the front panel.
     void draw();
 
+    /// Says " Wait ... " in place of the hint on what Enter does.
+    void show_wait();
+
     /// Applies a cursor key, a category's letter, a digit, or Space in the category column.
     void navigate(KeyCode key);
 

@@ -1,10 +1,11 @@
 #include "grafmenu/shell/menu/user_graphs.hpp"
 
+#include "common/files/byte_stream.hpp"
 #include "grafmenu/shell/options/option_table.hpp"
 #include "platform/machine/files.hpp"
 #include "records/user_graph_file.hpp"
 
-#include <cstring>
+#include <utility>
 
 namespace nuv::grafmenu {
 namespace {
@@ -13,30 +14,28 @@ std::string gmenu_user_graph_file_name(int number) {
     return "U_GRAPH." + std::to_string(number);
 }
 
-/// All that follows the head. The pad byte ends it.
-std::string tail_of(const GraphEntry& entry, OptionValues options) {
-    std::string tail;
-    for (const Option option : entry.options.list()) {
-        const auto block = option_bytes(options, option);
-        tail.append(reinterpret_cast<const char*>(block.data()), block.size());
-    }
-    return tail + '\0';
+/// The head, the options that the graph offers, and a pad byte.
+int file_length(const GraphEntry& entry) {
+    OptionValues options;
+    std::size_t length = sizeof(UserGraphHead) + 1;
+    for (const Option option : entry.options.list())
+        length += option_bytes(options, option).size();
+    return static_cast<int>(length);
 }
 
-/// The head of a file that is a whole user graph.
-std::optional<UserGraphHead> checked_head(std::string_view contents) {
+/// Reads the head of a file, and gives it if the file is a whole user graph.
+std::optional<UserGraphHead> checked_head(ByteReader& file) {
     constexpr UserGraphHead model;
-    UserGraphHead head;
-    if (contents.size() < sizeof head)
+    const std::size_t size = file.remaining();
+    if (size < sizeof model)
         return std::nullopt;
-    std::memcpy(stored_bytes(head).data(), contents.data(), sizeof head);
+    const auto head = file.read<UserGraphHead>();
 
     const GraphEntry* entry = find_graph(head.graph_type, head.subtype);
     if (head.magic.chars != model.magic.chars || head.kind != model.kind || head.version != model.version || !entry)
         return std::nullopt;
-    const std::size_t length = sizeof head + tail_of(*entry, OptionValues()).size();
-    return head.file_length == static_cast<int>(length) && contents.size() >= length ? std::optional(head)
-                                                                                     : std::nullopt;
+    const int length = file_length(*entry);
+    return head.file_length == length && std::cmp_greater_equal(size, length) ? std::optional(head) : std::nullopt;
 }
 
 } // namespace
@@ -47,7 +46,8 @@ UserGraphList gmenu_user_graph_scan() {
         const auto contents = machine::read_file(gmenu_user_graph_file_name(number));
         if (!contents)
             continue;
-        if (const auto head = checked_head(*contents))
+        ByteReader file(*contents);
+        if (const auto head = checked_head(file))
             list.graphs.push_back({number, head->name.str().substr(0, user_graph_name_length)});
         else
             list.rejected_places.push_back(static_cast<int>(list.graphs.size()) + 1);
@@ -57,32 +57,32 @@ UserGraphList gmenu_user_graph_scan() {
 
 const GraphEntry* gmenu_user_graph_load(const UserGraph& graph, OptionValues& options) {
     const std::string contents = machine::read_file(gmenu_user_graph_file_name(graph.file_number)).value_or("");
-    const auto head = checked_head(contents);
+    ByteReader file(contents);
+    const auto head = checked_head(file);
     if (!head)
         return nullptr;
 
     const GraphEntry* entry = find_graph(head->graph_type, head->subtype);
-    const char* next = contents.data() + sizeof(UserGraphHead);
-    for (const Option option : entry->options.list()) {
-        const auto block = option_bytes(options, option);
-        std::memcpy(block.data(), next, block.size());
-        next += block.size();
-    }
+    for (const Option option : entry->options.list())
+        file.read_bytes(option_bytes(options, option));
     options = sanitised(options);
     return entry;
 }
 
 bool gmenu_user_graph_save(std::string_view name, const GraphEntry& entry, OptionValues options) {
-    const std::string tail = tail_of(entry, options);
-    const UserGraphHead head{.file_length = static_cast<std::int16_t>(sizeof(UserGraphHead) + tail.size()),
+    ByteWriter file;
+    file.write(UserGraphHead{.file_length = static_cast<std::int16_t>(file_length(entry)),
                              .graph_type = entry.type,
                              .subtype = static_cast<u8>(entry.subtype),
-                             .name = name};
+                             .name = name});
+    for (const Option option : entry.options.list())
+        file.write_bytes(option_bytes(options, option));
+    file.write(u8{0});
+
     for (int number = 0; number < most_user_graphs; ++number) {
-        const std::string file = gmenu_user_graph_file_name(number);
-        if (machine::File::open(file).error() == machine::DosError::FileNotFound)
-            return !failed(
-                machine::replace_file(file, std::string(reinterpret_cast<const char*>(&head), sizeof head) + tail));
+        const std::string path = gmenu_user_graph_file_name(number);
+        if (machine::File::open(path).error() == machine::DosError::FileNotFound)
+            return !failed(machine::replace_file(path, file.contents()));
     }
     return false;
 }

@@ -19,8 +19,7 @@ void set_range(NumberOption<T>& option, int lowest, int highest) {
 
 /// A label variable that the file does not have is dropped: no other would do in its place.
 void set_label_range(ShortOption& option, int lowest, const DataFacts& data) {
-    const int first_usable = data.case_names ? 0 : 1;
-    if (option.stored < first_usable || option.stored > data.variables)
+    if (option.stored < lowest || option.stored > data.variables)
         option.clear();
     set_range(option, lowest, data.variables);
 }

@@ -12,15 +12,13 @@ struct OptionRow {
     Option option;
     std::string_view text;
     OptionRef (*field)(OptionValues&);
-    std::span<std::byte> (*bytes)(OptionValues&);
+    std::span<u8> (*bytes)(OptionValues&);
     std::span<const std::uint8_t> choice_labels;
 };
 
 template <auto Member>
 constexpr OptionRow row(Option option, std::string_view text) {
-    const auto bytes = [](OptionValues& values) -> std::span<std::byte> {
-        return std::as_writable_bytes(std::span(&(values.*Member), 1));
-    };
+    const auto bytes = [](OptionValues& values) { return stored_bytes(values.*Member); };
     if constexpr (requires { (defaults.*Member).labels; }) {
         const auto field = [](OptionValues& values) -> OptionRef {
             return ChoiceRef{&(values.*Member).current, (defaults.*Member).count};
@@ -132,7 +130,7 @@ OptionRef option_field(OptionValues& values, Option option) {
     return row_of(option).field(values);
 }
 
-std::span<std::byte> option_bytes(OptionValues& values, Option option) {
+std::span<u8> option_bytes(OptionValues& values, Option option) {
     return row_of(option).bytes(values);
 }
 

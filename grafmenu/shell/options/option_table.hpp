@@ -21,7 +21,7 @@ using OptionRef = std::variant<Flag*, ShortOption*, LongOption*, RealOption*, Ch
 OptionRef option_field(OptionValues& values, Option option);
 
 /// The option's block, as a user graph file holds it.
-std::span<std::byte> option_bytes(OptionValues& values, Option option);
+std::span<u8> option_bytes(OptionValues& values, Option option);
 
 /// The option's line on the screen; its first character is its hot key.
 std::string_view option_text(Option option);

@@ -42,8 +42,9 @@ std::string selection_text(const CaseSelection& selection) {
 
 /// Cases, variables, and N or E for normal or extended precision.
 std::string panel_counts(const DataFile& file) {
-    const std::string cases =
-        file.case_count() > 99999 ? formatted("%7dc*", file.case_count()) : formatted("%6dc * ", file.case_count());
+    constexpr int most_in_short_form = 99999;
+    const std::string cases = file.case_count() > most_in_short_form ? formatted("%7dc*", file.case_count())
+                                                                     : formatted("%6dc * ", file.case_count());
     return cases + formatted("%dv/%c", file.variable_count(), file.layout().double_precision() ? 'E' : 'N');
 }
 
@@ -117,7 +118,8 @@ PanelOutcome FrontPanel::refresh() {
 PanelOutcome FrontPanel::run(KeyCode pressed) {
     PanelOutcome outcome;
     menu_.selected = DataFileItem;
-    bool chosen = pressed != key::page_down && menu_select(console_, menu_, pressed) == MenuStep::Chosen;
+    bool chosen =
+        pressed == key::page_down ? !data_.loaded() : menu_select(console_, menu_, pressed) == MenuStep::Chosen;
     for (;;) {
         draw_items(Highlight::Shown);
         if (chosen) {

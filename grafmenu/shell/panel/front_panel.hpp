@@ -28,7 +28,7 @@ public:
     PanelOutcome refresh();
 
     /// Acts on one of F1..F10, and goes on reading keys until one leaves the panel or a data file is loaded.
-    /// PgDn only enters the panel, on its data-file item.
+    /// PgDn is F1, except that it does not drop a loaded file: it is the mouse's only way to the other items.
     PanelOutcome run(KeyCode pressed);
 
 private:

@@ -5,9 +5,6 @@
 namespace nuv::grafmenu {
 namespace {
 
-constexpr std::int16_t selection_off = 2;
-constexpr std::int16_t selection_on = 3;
-
 template <std::size_t Capacity>
 std::vector<int> unpacked(const StoredVariables<Capacity>& stored) {
     const int count = std::clamp<int>(stored.count, 0, Capacity);
@@ -38,7 +35,7 @@ void for_each_role(auto& spec, auto visit) {
 
 /// "Select points" holds the text of the condition in force, also when that selects cases rather than points.
 void load_selection(CaseSelection& selection, const MenuSettingsArea& area, const TextOption& points) {
-    selection.on = selection.active = area.selection_state == selection_on;
+    selection.on = selection.active = area.selection_state == stored_selection_on;
     selection.program.include = area.selection_includes != 0;
     selection.program.compiled_here = area.selection_compiled_here != 0;
     if (points.on() || selection.on) {
@@ -78,7 +75,7 @@ void store_settings_area(FrontEnd front, MenuSettingsArea& area) {
     area.job_header.text = front.console.settings.job_header;
 
     const CaseSelection& selection = front.data.selection;
-    area.selection_state = selection.on ? selection_on : selection_off;
+    area.selection_state = selection.on ? stored_selection_on : stored_selection_off;
     area.selection_includes = selection.program.include;
     area.selection_compiled_here = selection.program.compiled_here;
     if (selection.on)

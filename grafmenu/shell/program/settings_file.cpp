@@ -1,5 +1,6 @@
 #include "grafmenu/shell/program/settings_file.hpp"
 
+#include "common/files/byte_stream.hpp"
 #include "common/text/numbers.hpp"
 #include "common/text/strings.hpp"
 #include "grafmenu/shell/dialogs/file_dialogs.hpp"
@@ -9,14 +10,13 @@
 #include "platform/machine/screen.hpp"
 
 #include <algorithm>
-#include <cstring>
 #include <tuple>
 
 namespace nuv::grafmenu {
 namespace {
 
 constexpr std::string_view settings_name = "conf_nuv";
-constexpr int selection_off = 2, selection_on = 3;
+constexpr std::size_t line_bytes = sizeof(OpenFileLine);
 constexpr int playing_flag = 1, recording_flag = 2;
 constexpr int both_bytes = 0x0101;
 /// The line after a page's header. It is stored as the next one, so that the page does not pass for unused.
@@ -39,20 +39,23 @@ void put(Columns<Width>& columns, auto number) {
     columns = numconv_put_long(static_cast<std::int32_t>(number), {.width = Width, .significant_digits = 10});
 }
 
-/// Takes a record from the front of the text, if that is long enough.
+/// The next record, if the file has all of it.
 template <class Record>
-std::optional<Record> take(std::string_view& text) {
-    if (text.size() < sizeof(Record))
-        return std::nullopt;
-    Record record;
-    std::memcpy(stored_bytes(record).data(), text.data(), sizeof record);
-    text.remove_prefix(sizeof record);
-    return record;
+std::optional<Record> take(ByteReader& file) {
+    return file.remaining() >= sizeof(Record) ? std::optional(file.read<Record>()) : std::nullopt;
+}
+
+/// The whole lines of a file that ends too early, and blank ones in place of the others.
+SettingsLines lines_of_short_file(ByteReader& file) {
+    SettingsLines lines;
+    file.read_bytes(stored_bytes(lines).first(file.remaining() / line_bytes * line_bytes));
+    return lines;
 }
 
 template <class Record>
 std::string text_of(const Record& record) {
-    std::string text(reinterpret_cast<const char*>(&record), sizeof record);
+    const auto bytes = stored_bytes(record);
+    std::string text(bytes.begin(), bytes.end());
     std::ranges::replace(text, '\0', ' ');
     return text;
 }
@@ -65,11 +68,11 @@ std::string open_file_line(std::string_view name, std::int64_t position) {
 }
 
 ColourTable read_colours(const SettingsLines& lines) {
-    constexpr std::uint8_t grey = 0x07, white = 0x0F, inverse = 0x70;
+    constexpr std::uint8_t grey = 0x07, dark_grey = 0x08, white = 0x0F, inverse = 0x70;
     ColourTable colours;
     for (std::size_t slot = 0; slot < colours.size(); ++slot) {
         const int stored = number_in(lines.colours[slot]);
-        colours[slot] = !monochrome_display() ? static_cast<std::uint8_t>(stored) : stored <= 8 ? grey : white;
+        colours[slot] = !monochrome_display() ? static_cast<std::uint8_t>(stored) : stored <= dark_grey ? grey : white;
     }
     if (monochrome_display())
         colours[static_cast<std::size_t>(Ink::Prompt)] = inverse;
@@ -77,8 +80,9 @@ ColourTable read_colours(const SettingsLines& lines) {
 }
 
 OutputPaging read_paging(const SettingsLines& lines) {
+    constexpr int narrowest_line = 79, widest_line = 220;
     const bool line_feed = number_in(lines.page_end) == static_cast<int>(PageEnd::LineFeed);
-    return {.line_width = clamped(lines.line_width, 79, 220),
+    return {.line_width = clamped(lines.line_width, narrowest_line, widest_line),
             .current_line = number_in(lines.current_line),
             .page_number = number_in(lines.page_number),
             .page_end = line_feed ? PageEnd::LineFeed : PageEnd::FormFeed,
@@ -88,7 +92,6 @@ OutputPaging read_paging(const SettingsLines& lines) {
 
 void read_console(const SettingsLines& lines, ConsoleSettings& settings) {
     settings.job_header = lines.job_header.view();
-    settings.data_directory = dir_check(lines.data_directory.view()).value_or("");
     settings.output_mode = clamped(lines.output_mode, OutputMode::Off, OutputMode::Printer);
     settings.report_style = clamped(lines.report_style, ReportStyle::Brief, ReportStyle::Long);
     settings.key_option = number_in(lines.key_option);
@@ -138,7 +141,7 @@ void read_data(const SettingsLines& lines, const std::string& data_directory, Da
 
     const auto condition = file_name_normalise(lines.condition_name.view());
     data.selection.condition_name = condition.value_or(data_directory);
-    data.selection.on = condition && number_in(lines.selection_state) >= selection_on;
+    data.selection.on = condition && number_in(lines.selection_state) >= stored_selection_on;
 
     const int weight = number_in(lines.weight_variable);
     data.weight = {.on = weight > 0, .variable = std::max(weight, 1)};
@@ -148,12 +151,12 @@ void write_data(SettingsLines& lines, const DataSet& data) {
     lines.datafile_name = data.name;
     lines.condition_name = data.selection.condition_name;
     put(lines.datafile_state, data.state);
-    put(lines.selection_state, data.selection.on ? selection_on : selection_off);
+    put(lines.selection_state, data.selection.on ? stored_selection_on : stored_selection_off);
     put(lines.weight_variable, data.weight.on ? data.weight.variable : 0);
 }
 
 /// False when the disk file of the last run cannot be opened again, which switches output off.
-bool resume_output(Console& console, std::string_view& later_lines) {
+bool resume_output(Console& console, ByteReader& later_lines) {
     if (console.settings.output_mode == OutputMode::Off)
         return true;
     const OpenFileLine line = take<OpenFileLine>(later_lines).value_or(OpenFileLine{});
@@ -161,7 +164,7 @@ bool resume_output(Console& console, std::string_view& later_lines) {
     return console.output.resume(std::max(number_in(line.position), 0));
 }
 
-void resume_macro(Console& console, std::string_view later_lines, int flags) {
+void resume_macro(Console& console, ByteReader& later_lines, int flags) {
     const auto line = take<OpenFileLine>(later_lines);
     if (line && (flags & (playing_flag | recording_flag)) != 0 && number_in(line->position) >= 0)
         console.keys.resume({.recording = (flags & recording_flag) != 0,
@@ -182,7 +185,7 @@ SettingsLines first_lines() {
 
 /// The entries of the other modules, as far as they are sound, in lines that are otherwise fresh.
 SettingsLines carried_over(const SettingsLines& old) {
-    constexpr int last_module = 32;
+    constexpr int last_module = 32, last_swap_mode = 3;
     SettingsLines lines = first_lines();
     lines.kept_file = old.kept_file;
     lines.kept_file_flag = old.kept_file_flag;
@@ -193,7 +196,7 @@ SettingsLines carried_over(const SettingsLines& old) {
     }
     if (dir_check(old.swap_directory.view())) {
         lines.swap_directory = old.swap_directory;
-        put(lines.swap_mode, clamped(old.swap_mode, 1, 3));
+        put(lines.swap_mode, clamped(old.swap_mode, 1, last_swap_mode));
     }
     put(lines.spawn_mode, number_in(old.spawn_mode));
     put(lines.spawn_option, number_in(old.spawn_option));
@@ -204,19 +207,26 @@ SettingsLines carried_over(const SettingsLines& old) {
 
 SettingsFile::SettingsFile(Console& console, DataSet& data) : console_(console), data_(data), lines_(first_lines()) {}
 
-bool SettingsFile::shell_startup() {
+void SettingsFile::shell_startup() {
+    ConsoleSettings& settings = console_.settings;
     const std::string contents = machine::read_file(settings_name).value_or("");
-    std::string_view rest = contents;
-    const auto lines = take<SettingsLines>(rest);
-    if (lines) {
-        read_console(*lines, console_.settings);
-        read_data(*lines, console_.settings.data_directory, data_);
-        lines_ = carried_over(*lines);
+    ByteReader file(contents);
+    const auto whole = take<SettingsLines>(file);
+    const SettingsLines lines = whole ? *whole : lines_of_short_file(file);
+
+    lines_ = carried_over(lines);
+    settings.data_directory = dir_check(lines.data_directory.view()).value_or("");
+    if (whole) {
+        read_console(lines, settings);
+        read_data(lines, settings.data_directory, data_);
+    } else {
+        data_.name = data_.selection.condition_name = settings.data_directory;
+        lines_.kept_file = settings.data_directory;
+        lines_.kept_file_flag = "";
     }
     console_.apply_settings();
-    if (lines && resume_output(console_, rest))
-        resume_macro(console_, rest, number_in(lines->resume_flags));
-    return lines.has_value();
+    if (whole && resume_output(console_, file))
+        resume_macro(console_, file, number_in(lines.resume_flags));
 }
 
 void SettingsFile::settings_write() {

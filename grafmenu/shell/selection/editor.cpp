@@ -117,6 +117,9 @@ bool selcond_edit(Console& console, DataSet& data) {
     program.condition = condition.value_or(CompiledCondition{});
     program.compiled_here = condition.has_value();
     program.recompile = false;
+    // Otherwise the next session would load that file's condition in place of this one.
+    if (condition)
+        data.selection.condition_name.clear();
     return condition.has_value();
 }
 

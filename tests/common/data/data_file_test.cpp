@@ -60,7 +60,6 @@ TEST_F(DataFiles, GiveTheirVariablesAndLabels) {
     EXPECT_THAT(file.variable_names(), testing::ElementsAre("AGE", "SEX", "PARTNER"));
     EXPECT_EQ(file.variable_label(2), "");
     EXPECT_EQ(file.variable_label(3), "Mate");
-    EXPECT_EQ(file.missing_code(1), 2);
     EXPECT_TRUE(file.value_labels(1).empty());
     EXPECT_EQ(file.value_of_label(2, "MALE"), 1);
     EXPECT_EQ(file.value_of_label(3, "FEMALE"), 2) << "shared with variable 2";

@@ -30,7 +30,8 @@ OptionValues fresh_options() {
 }
 
 TEST(OptionRules, DefaultsPassTheChecksUnlessTheGraphNeedsAFormulaOrAFit) {
-    for (const GraphEntry& entry : graph_catalogue()) {
+    for (int number = static_cast<int>(G::BasicHistogram); number <= static_cast<int>(G::PieChart); ++number) {
+        const GraphEntry& entry = *find_graph(static_cast<G>(number));
         std::optional<Correction> expected;
         if (entry.graph == G::FunctionPlot || entry.graph == G::FunctionPlot3D || entry.graph == G::SurfaceFunctionPlot)
             expected = {Option::CustomFunction};

@@ -137,6 +137,48 @@ TEST_F(MainMenu, ACaseSelectionLastsButAPointSelectionEndsWithAGraphThatCannotMa
     EXPECT_FALSE(prepared.back().marks);
 }
 
+TEST_F(MainMenu, ANewSessionDoesNotBringBackAConditionThatWasReplaced) {
+    open_iris();
+    machine.keys("F8 e").type("v5=1").keys("Enter y y Enter Enter Space F8 F8 e Ctrl+Backspace").type("v5=2");
+    run("Enter y n Esc n");
+    ASSERT_TRUE(folder.has("iris.s"));
+
+    deref(block).fresh_start = true;
+    run("s 1 Enter Enter Enter");
+    EXPECT_FALSE(prepared.back().selects);
+}
+
+TEST_F(MainMenu, TheSelectionOfADataFileThatIsGoneDoesNotPassToTheNext) {
+    open_iris();
+    machine.keys("F8 e").type("v1>5");
+    run("Enter y n s 1 Enter Enter Enter");
+    folder.remove("iris.nuv");
+
+    machine.keys("Space F1 Ctrl+Backspace").type("cars");
+    run("Enter Enter Enter Enter");
+    EXPECT_FALSE(prepared.back().selects);
+}
+
+TEST_F(MainMenu, CaseNumbersStayAsLabelsInAFileWithoutCaseNames) {
+    open_iris();
+    run("s 1 Enter Enter l 0 Enter Enter");
+    run("Enter Enter Enter");
+    EXPECT_EQ(prepared.back().options.case_labels.value(), 0);
+}
+
+TEST_F(MainMenu, PgDnAsksForADataFileButDropsNone) {
+    machine.keys("PgDn").type("iris").keys("Enter PgDn");
+    then_expect("150c * 5v");
+    run("PgUp Esc");
+}
+
+TEST_F(MainMenu, PrintAndReturnAsksForAnOutputWhenTheDiskFileIsGivenUp) {
+    open_iris();
+    machine.keys("F4 PgUp z r Esc s 1 Enter Enter Enter Esc");
+    then_expect("Set printer (or disk file)");
+    run("Space Esc");
+}
+
 TEST_F(MainMenu, AMissingFormulaIsAskedForEvenWithTheOptionsWindowOff) {
     open_iris();
     machine.keys("z p Esc f 9 Enter").type("sin(x").keys("Enter");

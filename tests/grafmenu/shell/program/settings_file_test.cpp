@@ -34,7 +34,7 @@ TEST_F(SettingsFileTest, AFileGoesBackAsItCameWithWhatOnlyOtherModulesUse) {
     DataSet data;
     SettingsFile settings(console, data);
 
-    ASSERT_TRUE(settings.shell_startup());
+    settings.shell_startup();
     EXPECT_EQ(data.state, DataFileState::Named);
     EXPECT_TRUE(data.weight.on && data.weight.variable == 4 && data.selection.on);
     EXPECT_EQ(console.settings.paging.line_width, 132);
@@ -58,7 +58,7 @@ TEST_F(SettingsFileTest, WhatIsOutOfRangeOrGoneIsPutRight) {
                              }));
     Console console;
     DataSet data;
-    ASSERT_TRUE(SettingsFile(console, data).shell_startup());
+    SettingsFile(console, data).shell_startup();
 
     EXPECT_EQ(data.state, DataFileState::None);
     EXPECT_FALSE(data.selection.on);
@@ -68,6 +68,22 @@ TEST_F(SettingsFileTest, WhatIsOutOfRangeOrGoneIsPutRight) {
     EXPECT_EQ(console.settings.paging.line_width, 220);
     EXPECT_EQ(console.settings.paging.page_end, PageEnd::FormFeed);
     EXPECT_EQ(console.screen.rows(), 43);
+}
+
+TEST_F(SettingsFileTest, AShortFileGivesOnlyItsDataDirectoryAndModules) {
+    folder.write("data/x", "");
+    const std::string modules = name_and("", "                  2 2 6");
+    folder.write("conf_nuv", lines({"Spring survey", "", name_and("iris.NUV", "data\\"), modules}) + "    1    3");
+    Console console;
+    DataSet data;
+    SettingsFile settings(console, data);
+    settings.shell_startup();
+
+    EXPECT_EQ(data.name, "data\\");
+    EXPECT_EQ(console.settings.job_header, "");
+    EXPECT_EQ(console.settings.output_mode, OutputMode::Off);
+    settings.settings_write();
+    EXPECT_THAT(folder.read("conf_nuv"), testing::HasSubstr(" 2 2 6 "));
 }
 
 TEST_F(SettingsFileTest, TheJobListIsReportedOnceToTheOutputOfTheLastRun) {
