@@ -1,11 +1,10 @@
-#include "grafwin/render/space/texts/fit_text.hpp"
+#include "common/graph/surface_titles.hpp"
 
 #include "common/graph/fit_titles.hpp"
 #include "common/text/strings.hpp"
-#include "grafwin/render/text/title_layout.hpp"
 #include "platform/machine/memory.hpp"
 
-namespace nuv::grafwin {
+namespace nuv {
 namespace {
 
 constexpr std::size_t title_length = decltype(TitleItem::text)::capacity;
@@ -63,4 +62,4 @@ void fill_in_fit_titles(SharedRecord& record) {
     }
 }
 
-} // namespace nuv::grafwin
+} // namespace nuv
