@@ -5,6 +5,8 @@
 #include "editors/shared/scaling/grid_heights.hpp"
 #include "platform/machine/memory.hpp"
 
+#include <algorithm>
+
 namespace nuv::editors {
 
 GridSettings GridSettings::of(const SharedRecord& record) {
@@ -24,8 +26,10 @@ GridSettings GridSettings::of(const SharedRecord& record) {
 }
 
 GridRule::GridRule(const SharedRecord& at_entry)
-    : settings_(GridSettings::of(at_entry)), grid_was_valid_(at_entry.g3d.grid_valid && at_entry.g3d.needs_grid()),
-      fit_texts_{g3d_fit_text(at_entry.g3d, 0), g3d_fit_text(at_entry.g3d, 1)} {}
+    : settings_(GridSettings::of(at_entry)),
+      grid_was_valid_(at_entry.g3d.grid_valid && at_entry.g3d.needs_grid()), fit_texts_{g3d_fit_text(at_entry.g3d, 0),
+                                                                                        g3d_fit_text(at_entry.g3d, 1)} {
+}
 
 /// A title that gives the old surface's formula becomes the place for the new one's.
 void GridRule::renew_fit_titles(const SharedRecord& record) const {

@@ -29,7 +29,8 @@ public:
     /// How the user has left the screen.
     enum class Leaving { Normally, StraightToGraph };
 
-    /// Settles `grid_valid`, the method, the grid's size and the titles that describe it. Tells whether the graph goes through surfcalc.
+    /// Settles `grid_valid`, the method, the grid's size and the titles that describe it. Tells whether the graph goes
+    /// through surfcalc.
     ExitCode settle(SharedRecord& record, Leaving leaving) const;
 
 private:

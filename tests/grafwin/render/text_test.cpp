@@ -1,3 +1,4 @@
+#include "common/text/strings.hpp"
 #include "grafwin/render/text/legend_symbols.hpp"
 #include "grafwin/render/text/number_text.hpp"
 #include "grafwin/render/text/plane_text.hpp"
