@@ -28,12 +28,4 @@ inline constexpr FitMethod fit_methods[] = {
     {FitType::ExpSmoothing, "Exp.Smooth", "Negative Exponential Smoothing"},
 };
 
-/// Whether a title reads as the description of a fit other than a custom one.
-constexpr bool describes_fit(std::string_view title) {
-    for (const FitMethod& method : fit_methods)
-        if (title == method.full_name)
-            return true;
-    return title == unwritten_polynomial || (title.ends_with(error_sign) && title.find('=') != title.npos);
-}
-
 } // namespace nuv

@@ -1,6 +1,5 @@
 #include "editors/spec2d/editor_2d.hpp"
 
-#include "common/graph/fit_titles.hpp"
 #include "editors/shared/forms/error_box.hpp"
 
 #include <utility>
@@ -48,25 +47,9 @@ Editor2D::FitBasis Editor2D::fit_basis(const PlotRecord2D& fitted) const {
 }
 
 void Editor2D::invalidate_fits() const {
-    bool results_change = false;
-    for (int slot = 0; slot < max_plots; ++slot) {
-        if (!points_changed_ && fit_basis(plot(slot)) == first_bases_[slot])
-            continue;
-        plot(slot).fit.cached = false;
-        results_change |= first_bases_[slot].type != FitType::Off;
-    }
-    if (results_change)
-        renew_fit_titles();
-}
-
-/// The fits take the marked titles in their order, so all are marked or none.
-void Editor2D::renew_fit_titles() const {
-    for (const FarPtr<TitleItem> pointer : record.title_items) {
-        auto& title = deref(pointer).text;
-        const auto is_title = [&](const FitBasis& fit) { return !title.empty() && fit.formula == title.view(); };
-        if (describes_fit(title.view()) || std::any_of(first_bases_.begin(), first_bases_.end(), is_title))
-            title = fit_marker;
-    }
+    for (int slot = 0; slot < max_plots; ++slot)
+        if (points_changed_ || fit_basis(plot(slot)) != first_bases_[slot])
+            plot(slot).fit.cached = false;
 }
 
 CaseStyle Editor2D::next_case_style() {

@@ -36,8 +36,7 @@ public:
     /// Notes that points have changed, so that no fitted curve holds any longer.
     void note_changed_points() { points_changed_ = true; }
 
-    /// For the way out: has each fit computed afresh whose points, function, Y side or scales have changed. The titles
-    /// that gave the old results then ask for the new ones.
+    /// For the way out: has each fit computed afresh whose points, function, Y side or scales have changed.
     void invalidate_fits() const;
 
     /// A look for a case that has none; each call gives another.
@@ -58,7 +57,6 @@ private:
 
     FitBasis fit_basis(const PlotRecord2D& fitted) const;
     DataRanges data_ranges() const;
-    void renew_fit_titles() const;
 
     std::vector<FitBasis> first_bases_;
     DataRanges scaled_for_;

@@ -36,18 +36,25 @@ TEST_F(Spec2D, EnteringAndLeavingChangesNoPixel) {
 }
 
 TEST_F(Spec2D, AFitFollowsAChangeAndComesBackWhenThatIsUndone) {
-    start(GraphNumber::LinearFit);
+    // Without the formula, which stays as it was first written.
+    folder.add_samples();
+    draw(nuv, {.sample = "anscombe", .keys = "f 1 Enter x 1 Enter y 2 Enter Enter y Enter"});
     const Picture before = nuv.picture();
     nuv.keys("Space d Ctrl+D Right 5 Enter Esc");
     const Picture changed = nuv.picture();
     nuv.keys("Space d").type("8.04").keys("Enter Esc");
     EXPECT_EQ(nuv.picture(), before);
 
-    // The same change, made before the curve has been kept and its formula written.
+    // The same change, made before the curve has been kept.
     nuv.keys("Space Esc z t Esc");
     nuv.keys("Enter Enter Enter").expect("GENERAL/LAYOUT").keys("Ctrl+D Ctrl+D Right 5 Enter Esc");
     EXPECT_EQ(nuv.picture(), changed);
     EXPECT_NE(changed, before);
+}
+
+TEST_F(Spec2D, AFormulaReplacesItsMarkerForGood) {
+    start(GraphNumber::LinearFit);
+    nuv.keys("Space d Ctrl+D Right 5 Enter Esc Space g").expect("y = 3.000+0.500x+");
 }
 
 TEST_F(Spec2D, AFitThatFailsLeadsBackToDataLayout) {
