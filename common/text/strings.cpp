@@ -89,10 +89,4 @@ void str_store(std::span<char> buffer, std::string_view text) {
     std::ranges::copy(kept, buffer.begin());
 }
 
-std::string strip_plus_minus(std::string text) {
-    for (std::size_t at = text.find("+-"); at != std::string::npos; at = text.find("+-", at))
-        text.erase(at, 1);
-    return text;
-}
-
 } // namespace nuv

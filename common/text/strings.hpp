@@ -60,7 +60,4 @@ std::string_view str_in(std::span<const char> buffer);
 /// Puts the text into a fixed-width buffer, cut so that a NUL follows it, and fills the rest with NULs.
 void str_store(std::span<char> buffer, std::string_view text);
 
-/// The text with every "+-" made "-", as a formula with a negative coefficient needs.
-std::string strip_plus_minus(std::string text);
-
 } // namespace nuv

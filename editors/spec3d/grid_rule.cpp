@@ -1,11 +1,7 @@
 #include "editors/spec3d/grid_rule.hpp"
 
-#include "common/graph/fit_titles.hpp"
-#include "common/graph/surface_titles.hpp"
 #include "editors/shared/scaling/grid_heights.hpp"
 #include "platform/machine/memory.hpp"
-
-#include <algorithm>
 
 namespace nuv::editors {
 
@@ -26,19 +22,7 @@ GridSettings GridSettings::of(const SharedRecord& record) {
 }
 
 GridRule::GridRule(const SharedRecord& at_entry)
-    : settings_(GridSettings::of(at_entry)),
-      grid_was_valid_(at_entry.g3d.grid_valid && at_entry.g3d.needs_grid()), fit_texts_{g3d_fit_text(at_entry.g3d, 0),
-                                                                                        g3d_fit_text(at_entry.g3d, 1)} {
-}
-
-/// A title that gives the old surface's formula becomes the place for the new one's.
-void GridRule::renew_fit_titles(const SharedRecord& record) const {
-    for (const FarPtr<TitleItem> pointer : record.title_items) {
-        auto& title = deref(pointer).text;
-        if (!title.empty() && std::ranges::count(fit_texts_, title.str()) > 0)
-            title = fit_marker;
-    }
-}
+    : settings_(GridSettings::of(at_entry)), grid_was_valid_(at_entry.g3d.grid_valid && at_entry.g3d.needs_grid()) {}
 
 ExitCode GridRule::settle(SharedRecord& record, Leaving leaving) const {
     Graph3D& graph = record.g3d;
@@ -49,8 +33,6 @@ ExitCode GridRule::settle(SharedRecord& record, Leaving leaving) const {
         return ExitCode::ShowGraph;
     }
     graph.grid_valid = grid_was_valid_ && GridSettings::of(record) == settings_;
-    if (!graph.grid_valid)
-        renew_fit_titles(record);
     if (graph.surface_method == SurfaceMethod::RawData && graph.needs_grid() && !graph.grid_valid)
         graph.surface_method = SurfaceMethod::QuadraticSmooth;
     if (graph.surface_method == SurfaceMethod::RawData)

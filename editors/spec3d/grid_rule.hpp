@@ -3,8 +3,6 @@
 #include "codes/exit_code.hpp"
 #include "records/shared_record.hpp"
 
-#include <optional>
-
 namespace nuv::editors {
 
 /// The settings that a computed grid, and the range of its values, depend on.
@@ -29,16 +27,12 @@ public:
     /// How the user has left the screen.
     enum class Leaving { Normally, StraightToGraph };
 
-    /// Settles `grid_valid`, the method, the grid's size and the titles that describe it. Tells whether the graph goes
-    /// through surfcalc.
+    /// Settles `grid_valid`, the method and the grid's size, and tells whether the graph goes through surfcalc.
     ExitCode settle(SharedRecord& record, Leaving leaving) const;
 
 private:
-    void renew_fit_titles(const SharedRecord& record) const;
-
     GridSettings settings_;
     bool grid_was_valid_;
-    std::array<std::optional<std::string>, 2> fit_texts_; ///< How the titles describe the two surfaces.
 };
 
 } // namespace nuv::editors

@@ -1,8 +1,8 @@
 #include "grafwin/render/space/graph_3d.hpp"
 
-#include "common/graph/surface_titles.hpp"
 #include "grafwin/render/space/geometry/view_point.hpp"
 #include "grafwin/render/space/plots/contour_plot.hpp"
+#include "grafwin/render/space/texts/fit_text.hpp"
 #include "grafwin/render/space/texts/legend.hpp"
 #include "grafwin/render/space/views.hpp"
 

@@ -154,4 +154,10 @@ void TitleLayout::draw_title(const PlacedTitle& title) const {
     text.draw(middle, words);
 }
 
+std::string strip_plus_minus(std::string text) {
+    for (std::size_t at = text.find("+-"); at != std::string::npos; at = text.find("+-", at))
+        text.erase(at, 1);
+    return text;
+}
+
 } // namespace nuv::grafwin

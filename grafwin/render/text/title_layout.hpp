@@ -71,4 +71,7 @@ private:
     std::vector<PlacedTitle> titles_;
 };
 
+/// The text with every "+-" made "-", as a formula with a negative coefficient needs.
+std::string strip_plus_minus(std::string text);
+
 } // namespace nuv::grafwin

@@ -1,4 +1,3 @@
-#include "common/text/strings.hpp"
 #include "grafwin/render/text/legend_symbols.hpp"
 #include "grafwin/render/text/number_text.hpp"
 #include "grafwin/render/text/plane_text.hpp"

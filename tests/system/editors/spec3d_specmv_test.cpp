@@ -89,13 +89,6 @@ TEST_F(FamilyEditor, OnlyAGraphWithAComputedGridGoesThroughSurfcalc) {
     EXPECT_THAT(play("Space g Ctrl+O Ctrl+Q").ended(), ElementsAre("grafwin 207", "spec3d 213"));
 }
 
-TEST_F(FamilyEditor, TheTitleFollowsTheFittedSurface) {
-    const Picture plane = start(GraphNumber::LinearFit3D);
-    play("Space g").expect("t: z=349.3-4.168*x-9.417*y");
-    play("Down 5 Esc Space g").expect("t: SPLINE");
-    EXPECT_EQ(play("1 Esc").picture(), plane);
-}
-
 TEST_F(FamilyEditor, AFormulaGivenUpInSurfcalcLeadsBackToTheScreen) {
     const Picture before = start(GraphNumber::LinearFit3D);
     play("Space g Down 6 'log(x-100)' Enter Esc").expect("User Function:");

@@ -1,7 +1,7 @@
 #include "common/graph/fatal_error.hpp"
-#include "common/graph/surface_titles.hpp"
 #include "grafwin/render/space/axes/axis_labels.hpp"
 #include "grafwin/render/space/graph_3d.hpp"
+#include "grafwin/render/space/texts/fit_text.hpp"
 #include "tests/grafwin/render/space/space_graph.hpp"
 
 #include <random>

@@ -1,10 +1,11 @@
-#include "common/graph/surface_titles.hpp"
+#include "grafwin/render/space/texts/fit_text.hpp"
 
 #include "common/graph/fit_titles.hpp"
 #include "common/text/strings.hpp"
+#include "grafwin/render/text/title_layout.hpp"
 #include "platform/machine/memory.hpp"
 
-namespace nuv {
+namespace nuv::grafwin {
 namespace {
 
 constexpr std::size_t title_length = decltype(TitleItem::text)::capacity;
@@ -62,4 +63,4 @@ void fill_in_fit_titles(SharedRecord& record) {
     }
 }
 
-} // namespace nuv
+} // namespace nuv::grafwin
