@@ -77,7 +77,7 @@ constexpr GraphRecipe recipes[] = {
     {SquareMatrix,            "iris",     "m 1 Enter '1-4' Enter Enter i Enter"},
     {RectangularMatrix,       "cars",     "m 2 Enter x '1 3 4' Enter y '2 5' Enter Enter f Enter"},
 
-    {CategorizedScatterplot,  "cars",     "m 3 Enter c 7 Enter r 9 Enter x 1 Enter y 2 Enter Enter Enter"},
+    {CategorizedScatterplot,  "iris",     "m 3 Enter c 5 Enter r Esc x 1 Enter y 2 Enter Enter Enter"},
     {CategorizedHistogram,    "ozone",    "m 4 Enter c 5 Enter r Esc x 3 Enter Enter Enter"},
     {CategorizedLinePlot,     "airline",  "m 5 Enter c 2 Enter r Esc x 1 Enter Enter Enter"},
 
