@@ -89,7 +89,7 @@ std::vector<std::string> directories_to_try(const DeviceSetupState& state) {
         return directories;
     if (!state.cfg_dir.empty())
         directories.emplace_back();
-    directories.push_back({machine::current_drive(), ':', '\\'});
+    directories.push_back({machine::current_drive, ':', '\\'});
     if (const auto directory = machine::environment("CGIPATH"))
         directories.push_back(*directory);
     return directories;

@@ -1,6 +1,6 @@
 #include "common/dialogs/clocks.hpp"
 
-#include "common/text/strings.hpp"
+#include "platform/machine/clock.hpp"
 
 #include <array>
 
@@ -8,10 +8,7 @@ namespace nuv {
 
 namespace {
 
-constexpr int ticks_per_minute = 1092;
-constexpr int minutes_per_day = 24 * 60;
 constexpr std::size_t most_busy_clocks = 3;
-constexpr Attribute blink = 0x80;
 
 struct Hand {
     char arrow;
@@ -39,17 +36,10 @@ constexpr std::array<std::string_view, 5> face = {
 
 } // namespace
 
-Clocks::Clocks(machine::Time now)
-    : minute_of_day_((now.hours * 60 + now.minutes + (now.seconds > 30 ? 1 : 0)) % minutes_per_day),
-      previous_handler_(machine::set_tick_handler([this] { tick(); })) {}
+Clocks::Clocks() : previous_handler_(machine::set_tick_handler([this] { tick(); })) {}
 
 Clocks::~Clocks() {
     machine::set_tick_handler(std::move(previous_handler_));
-}
-
-void Clocks::clock_show(std::optional<ClockPlace> place) {
-    time_place_ = place;
-    draw_time();
 }
 
 void Clocks::busy_clock_start(ClockPlace place, int period) {
@@ -61,29 +51,9 @@ void Clocks::busy_clock_start(ClockPlace place, int period) {
         scr_write_text_attr(line, place.attribute, place.column, row++);
 }
 
-void Clocks::busy_clock_stop() {
-    if (!busy_clocks_.empty())
-        busy_clocks_.pop_back();
-}
-
 void Clocks::tick() {
-    if (previous_handler_)
-        previous_handler_();
-    if (++ticks_into_minute_ == ticks_per_minute) {
-        ticks_into_minute_ = 0;
-        minute_of_day_ = (minute_of_day_ + 1) % minutes_per_day;
-    }
-    draw_time();
     for (BusyClock& clock : busy_clocks_)
         clock.tick();
-}
-
-void Clocks::draw_time() const {
-    if (!time_place_)
-        return;
-    const auto [column, row, attribute] = *time_place_;
-    scr_write_text_attr(formatted("%2d:%02d", minute_of_day_ / 60, minute_of_day_ % 60), attribute, column, row);
-    scr_put_cell(':', attribute | blink, column + 2, row);
 }
 
 void Clocks::BusyClock::tick() {

@@ -27,17 +27,15 @@ FileProbe file_probe_create(std::string_view path) {
 std::optional<std::string> path_make_absolute(std::string_view path, std::size_t limit) {
     std::string rest = str_upper(path);
     std::ranges::replace(rest, '/', '\\');
-    char drive = machine::current_drive();
+    char drive = machine::current_drive;
     if (rest.size() >= 2 && rest[1] == ':') {
         drive = rest[0];
         rest.erase(0, 2);
     }
-    if (!rest.starts_with('\\')) {
-        const auto directory = machine::current_directory(drive);
-        if (!directory)
-            return std::nullopt;
-        rest = path_add_backslash(*directory) + (rest.starts_with(".\\") ? rest.substr(2) : rest);
-    }
+    if (!machine::directory_exists(std::string{drive, ':'}))
+        return std::nullopt;
+    if (!rest.starts_with('\\'))
+        rest = "\\" + (rest.starts_with(".\\") ? rest.substr(2) : rest);
     const std::string whole = std::string{drive, ':'} + path_fold_dotdot(rest);
     return whole.size() < limit ? std::optional(whole) : std::nullopt;
 }

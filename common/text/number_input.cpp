@@ -21,11 +21,13 @@ public:
     NumberReader(std::string_view text, const NumberSyntax& syntax) : text_(text), syntax_(syntax) {}
 
     ParsedNumber read() {
-        if (const NumberError error = find_start(); error != NumberError::None)
-            return failure(error);
+        skip_blanks();
+        if (at_end())
+            return failure(NumberError::Empty);
+        if (!is_digit(next()) && !next_is("+-."))
+            return failure(NumberError::NotANumber);
         const bool negative = take_sign();
-        while (take(" ")) {
-        }
+        skip_blanks();
         if (!is_digit(next()) && next() != '.')
             return failure(NumberError::LoneSign);
         ParsedNumber number = syntax_.integer ? read_integer() : read_real();
@@ -58,14 +60,9 @@ private:
         return digits;
     }
 
-    NumberError find_start() {
-        for (; !at_end(); ++position_) {
-            if (is_digit(next()) || next_is("+-."))
-                return NumberError::None;
-            if (!(next() == ' ' ? syntax_.skip_blanks : syntax_.skip_anything))
-                return NumberError::NotANumber;
+    void skip_blanks() {
+        while (take(" ")) {
         }
-        return NumberError::Empty;
     }
 
     ParsedNumber read_integer() {
@@ -80,7 +77,7 @@ private:
             return failure(NumberError::TooManyDigits);
         if (take("."))
             literal += "." + take_digits();
-        if (syntax_.exponent && take("EeDd")) {
+        if (take("EeDd")) {
             literal += take_sign() ? "e-0" : "e0";
             if (at_end())
                 return failure(NumberError::ExponentMissing);

@@ -2,7 +2,6 @@
 #include "common/text/strings.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <optional>
 
@@ -11,8 +10,6 @@ namespace nuv {
 namespace {
 
 constexpr int max_significant_digits = 20;
-constexpr int highest_missing_code = 999;
-constexpr int highest_marked_code = 5;
 
 int length_of(std::string_view text) {
     return static_cast<int>(text.size());
@@ -70,15 +67,8 @@ std::string sign_of(bool negative, const NumberLayout& layout) {
     return negative ? "-" : layout.always_sign ? "+" : "";
 }
 
-std::string aligned(const std::string& text, const NumberLayout& layout, char fill = ' ') {
-    return layout.unpadded ? text : repeated(fill, layout.width - length_of(text)) + text;
-}
-
-std::string missing_mark(int code, const NumberLayout& layout) {
-    if (code == 1)
-        return str_pad_blank(repeated(' ', layout.width / 2 - 1) + "--", layout.width);
-    const char marks[] = {'.', ' ', layout.own_missing_mark, '*'};
-    return repeated(marks[code - 2], layout.width);
+std::string aligned(const std::string& text, const NumberLayout& layout) {
+    return layout.unpadded ? text : repeated(' ', layout.width - length_of(text)) + text;
 }
 
 /// Lays one number out. Each form gives nothing when rounding makes the number a digit longer than it has room for.
@@ -162,8 +152,7 @@ private:
             if (layout_.blank_trailing_zeros)
                 text = str_pad_blank(text.substr(0, text.find_last_not_of('0') + 1), length_of(text));
         }
-        const bool zeros = layout_.zero_fill && layout_.bare_integers && sign_.empty();
-        return aligned(sign_ + text, layout_, zeros ? '0' : ' ');
+        return aligned(sign_ + text, layout_);
     }
 
     const NumberLayout& layout_;
@@ -175,35 +164,16 @@ private:
 } // namespace
 
 std::string numconv_put_real(double value, const NumberLayout& layout) {
-    if (const int code = numconv_missing_code(value))
-        return missing_mark(code, layout);
     if (!std::isfinite(value))
         return repeated('*', layout.width);
     return RealWriter(value, layout).write();
 }
 
 std::string numconv_put_long(std::int32_t value, const NumberLayout& layout) {
-    const std::string sign = sign_of(value < 0, layout);
-    const std::string text = sign + std::to_string(std::abs(std::int64_t{value}));
+    const std::string text = sign_of(value < 0, layout) + std::to_string(std::abs(std::int64_t{value}));
     if (length_of(text) > layout.width)
         return numconv_put_real(value, layout);
-    return aligned(text, layout, layout.zero_fill && sign.empty() ? '0' : ' ');
-}
-
-double numconv_float_to_double(float value) {
-    const auto bits = std::bit_cast<std::int32_t>(value);
-    return bits < 0 && bits >= -highest_missing_code ? numconv_make_missing(-bits) : value;
-}
-
-double numconv_make_missing(int code) {
-    return std::bit_cast<double>(-std::int64_t{code});
-}
-
-int numconv_missing_code(double value) {
-    const auto bits = std::bit_cast<std::int64_t>(value);
-    if (bits >= 0 || bits < -highest_missing_code)
-        return 0;
-    return bits < -highest_marked_code ? 1 : static_cast<int>(-bits);
+    return aligned(text, layout);
 }
 
 } // namespace nuv

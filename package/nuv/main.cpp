@@ -1,10 +1,10 @@
 #include "package/nuv/script/script.hpp"
 #include "package/nuv/window/desktop.hpp"
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <strings.h>
 
 namespace {
 
@@ -12,11 +12,12 @@ using namespace nuv;
 using package::Failure;
 namespace fs = std::filesystem;
 
-constexpr std::string_view usage = R"(usage: nuv [--script FILE] [FOLDER]
+constexpr std::string_view usage = R"(usage: nuv [--monochrome] [--script FILE] [FOLDER]
 
 Runs NUV:GRAPHICS in a window, with FOLDER (default: the current one) as drive C:.
 Printed pages go to FOLDER/spool, and to the program that NUV_PRINT names.
 
+  --monochrome    give the text screen shades in place of colours
   --script FILE   run without a window, by the commands in FILE (- for standard input):
                     key NAME...     press keys: a, Enter, Esc, Up, PgDn, F1, Ctrl+C, Alt+F3
                     type TEXT       press a key for each character
@@ -32,6 +33,7 @@ Printed pages go to FOLDER/spool, and to the program that NUV_PRINT names.
 
 struct CommandLine {
     std::optional<std::string> script, folder;
+    bool monochrome = false;
     bool help = false;
 };
 
@@ -41,6 +43,8 @@ CommandLine parse(std::span<char*> arguments) {
         const std::string argument = arguments[i];
         if (argument == "--help")
             line.help = true;
+        else if (argument == "--monochrome")
+            line.monochrome = true;
         else if (argument == "--script" && i + 1 < arguments.size())
             line.script = arguments[++i];
         else if (!argument.starts_with('-') && !line.folder)
@@ -51,14 +55,11 @@ CommandLine parse(std::span<char*> arguments) {
     return line;
 }
 
-/// A folder that cannot be written goes without; the programs then find the installation's file.
-void provide_kit_configuration(const fs::path& folder, const fs::path& installation) {
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error))
-        if (strcasecmp(entry->path().filename().c_str(), "cgi.cfg") == 0)
-            return;
-    if (fs::copy_file(installation / "cgi.cfg", folder / "cgi.cfg", error))
-        fs::permissions(folder / "cgi.cfg", fs::perms::owner_write, fs::perm_options::add, error);
+/// One that was left closed would be given to the machine's memory, and the programs would not inherit that.
+void fill_standard_descriptors() {
+    for (const int number : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        if (fcntl(number, F_GETFD) < 0)
+            open("/dev/null", O_RDWR);
 }
 
 int run(const CommandLine& line) {
@@ -71,10 +72,12 @@ int run(const CommandLine& line) {
         if (!script_file || fs::is_directory(*line.script))
             throw Failure("cannot read the script " + *line.script);
     }
-    provide_kit_configuration(folder, machine::installation_folder());
 
     package::watch_for_signals();
-    machine::Pc pc({.drive_c = folder, .drive_n = machine::installation_folder(), .scripted = line.script.has_value()});
+    machine::Pc pc({.drive_c = folder,
+                    .drive_n = machine::installation_folder(),
+                    .scripted = line.script.has_value(),
+                    .monochrome = line.monochrome});
     package::Supervisor supervisor(pc, machine::program_folder());
     if (line.script)
         return package::run_script(pc, supervisor, script_file.is_open() ? script_file : std::cin);
@@ -85,6 +88,7 @@ int run(const CommandLine& line) {
 } // namespace
 
 int main(int argc, char** argv) {
+    fill_standard_descriptors();
     try {
         const CommandLine line = parse({argv, argv + argc});
         if (!line.help)

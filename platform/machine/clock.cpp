@@ -9,8 +9,8 @@
 namespace nuv::machine {
 namespace {
 
-std::tm local_time(std::chrono::system_clock::time_point moment) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(moment);
+std::tm local_time() {
+    const std::time_t seconds = std::time(nullptr);
     std::tm parts{};
     localtime_r(&seconds, &parts);
     return parts;
@@ -33,16 +33,13 @@ CountryFormat format_like(std::string_view date) {
 } // namespace
 
 Date current_date() {
-    const std::tm now = local_time(std::chrono::system_clock::now());
-    return {.year = now.tm_year + 1900, .month = now.tm_mon + 1, .day = now.tm_mday, .weekday = now.tm_wday};
+    const std::tm now = local_time();
+    return {.year = now.tm_year + 1900, .month = now.tm_mon + 1, .day = now.tm_mday};
 }
 
 Time current_time() {
-    using Hundredths = std::chrono::duration<std::int64_t, std::centi>;
-    const auto moment = std::chrono::system_clock::now();
-    const std::tm now = local_time(moment);
-    const auto hundredths = std::chrono::duration_cast<Hundredths>(moment.time_since_epoch()).count() % 100;
-    return {now.tm_hour, now.tm_min, now.tm_sec, static_cast<int>(hundredths)};
+    const std::tm now = local_time();
+    return {.hours = now.tm_hour, .minutes = now.tm_min, .seconds = now.tm_sec};
 }
 
 CountryFormat country_format() {

@@ -7,11 +7,10 @@ namespace nuv::machine {
 
 struct Date {
     int year, month, day;
-    int weekday; ///< 0 is Sunday.
 };
 
 struct Time {
-    int hours, minutes, seconds, hundredths;
+    int hours, minutes, seconds;
 };
 
 /// The local date and time.

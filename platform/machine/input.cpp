@@ -74,11 +74,11 @@ bool wait_for_input(std::optional<std::chrono::milliseconds> timeout) {
             continue;
         }
         const auto left = deadline - Clock::now();
-        if (timed && left <= Clock::duration::zero())
+        if (timed && left <= Clock::duration::zero()) {
+            ++shared.inputs; // The program is at work again, so the window must look at what it draws.
             return false;
-        // A timed wait belongs to an animation: the window must go on redrawing.
-        if (!timed)
-            report_idle(shared, inputs);
+        }
+        report_idle(shared, inputs);
         sleep_on(shared.wakeups, wakeups, timed ? std::optional(left) : std::nullopt);
     }
 }

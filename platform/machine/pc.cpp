@@ -22,7 +22,7 @@ Hardware* map_hardware(const Descriptor& memory) {
 }
 
 void mount(Drive& drive, const std::string& folder) {
-    std::filesystem::absolute(folder).native().copy(drive.root.data(), drive.root.size() - 1);
+    std::filesystem::absolute(folder).native().copy(drive.data(), drive.size() - 1);
 }
 
 bool holds(MouseButtons state, MouseButtons button) {
@@ -36,6 +36,9 @@ Pc::Pc(const PcOptions& options)
     mount(hardware_->drive_c, options.drive_c);
     mount(hardware_->drive_n, options.drive_n);
     hardware_->scripted = options.scripted;
+    hardware_->display.monochrome = options.monochrome;
+    if (options.monochrome)
+        hardware_->display.cursor_shape = {.start = 12, .end = 13};
     hardware_->idle_signal = idle_signal_.get();
 }
 

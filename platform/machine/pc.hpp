@@ -10,6 +10,7 @@ namespace nuv::machine {
 struct PcOptions {
     std::string drive_c, drive_n; ///< Linux folders.
     bool scripted = false;
+    bool monochrome = false; ///< The text screen shows shades only.
 };
 
 /// The machine as its owner sees it: `nuv` feeds it input and shows its display. The programs never use this.

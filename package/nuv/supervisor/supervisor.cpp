@@ -5,9 +5,13 @@
 
 #include <csignal>
 #include <cstring>
+#include <filesystem>
+#include <strings.h>
 
 namespace nuv::package {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct Road {
     ExitCode code;
@@ -40,6 +44,16 @@ SharedBlock& block_of(machine::Pc& pc) {
     return *reinterpret_cast<SharedBlock*>(pc.hardware().block.data());
 }
 
+/// A folder that cannot be written goes without; the programs then find the installation's file.
+void provide_kit_configuration(const fs::path& folder, const fs::path& installation) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error))
+        if (strcasecmp(entry->path().filename().c_str(), "cgi.cfg") == 0)
+            return;
+    if (fs::copy_file(installation / "cgi.cfg", folder / "cgi.cfg", error))
+        fs::permissions(folder / "cgi.cfg", fs::perms::owner_write, fs::perm_options::add, error);
+}
+
 volatile std::sig_atomic_t ending_signal = 0;
 
 } // namespace
@@ -61,6 +75,7 @@ Supervisor::Supervisor(machine::Pc& pc, std::string programs) : pc_(pc), folder_
 }
 
 void Supervisor::start_front_end() {
+    provide_kit_configuration(pc_.hardware().drive_c.data(), pc_.hardware().drive_n.data());
     start(program_after(static_cast<int>(ExitCode::GraphicsMenu)));
 }
 

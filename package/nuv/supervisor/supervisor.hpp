@@ -30,7 +30,7 @@ public:
     /// Prepares the shared block for a fresh start. `programs` is the folder of the nine executables.
     Supervisor(machine::Pc& pc, std::string programs);
 
-    /// Starts the front end: at first, and after a program has died.
+    /// Starts the front end, with a "cgi.cfg" in the folder: at first, and after a program has died.
     void start_front_end();
     /// Waits for the end of the running program, which is to be near, and starts the one that it asks for.
     Ending advance();

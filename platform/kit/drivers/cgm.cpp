@@ -49,18 +49,20 @@ std::string rgb(Colour colour) {
     return {char(red), char(green), char(blue)};
 }
 
-/// The picture's x runs either side of 0, so that a margin on both sides still fits 16 bits.
-constexpr int x_origin = long_side / 2;
-/// Office programs put a picture on a slide of 16 by 9 and cut off the bottom of one that is 4 by 3.
-constexpr int landscape_margin = (short_side * 16 / 9 - long_side) / 2;
+/// Office programs put a picture on a slide of 16 by 9 and cut off the bottom of a taller one, so it gets side margins.
+int side_margin(const DeviceInfo& device) {
+    return (device.max_y * 16 / 9 - device.max_x) / 2;
+}
+
 /// Version 1 leaves the shape of a line's ends to the reader; from this width on they are rounded here.
 constexpr int wide_line = 60;
 
-std::string points(std::span<const Vertex> path) {
+/// The picture's x runs either side of 0, so that both margins still fit 16 bits.
+std::string points(std::span<const Vertex> path, const DeviceInfo& device) {
     std::string bytes;
     for (const Vertex vertex : path) {
         const Point point = to_point(vertex);
-        bytes += word(point.x - x_origin) + word(std::clamp(point.y, 0, long_side));
+        bytes += word(point.x - device.max_x / 2) + word(std::clamp(point.y, 0, long_side));
     }
     return bytes;
 }
@@ -80,9 +82,9 @@ std::string element(ElementCode code, std::string_view parameters = {}) {
 
 } // namespace
 
-std::string CgmDriver::document(const std::string& body) const {
+std::string CgmDriver::document() const {
     const std::string drawing_set_only = word(1) + word(-1) + word(0);
-    const int margin = job().landscape ? landscape_margin : 0;
+    const int margin = side_margin(info());
     const Vertex extent[] = {to_vertex({-margin, 0}), to_vertex({info().max_x + margin, info().max_y})};
 
     std::string bytes = element(begin_metafile, name("NUV:GRAPHICS"));
@@ -91,22 +93,23 @@ std::string CgmDriver::document(const std::string& body) const {
     bytes += element(begin_picture, name("Graph"));
     bytes += element(colour_selection_mode, word(direct_colour));
     bytes += element(line_width_mode, word(absolute_width));
-    bytes += element(vdc_extent, points(extent));
+    bytes += element(vdc_extent, points(extent, info()));
     bytes += element(background_colour, rgb(0));
     bytes += element(begin_picture_body);
     bytes += element(interior_style, word(solid_interior));
     bytes += element(edge_visibility, word(invisible));
-    return bytes + body + element(end_picture) + element(end_metafile);
+    return bytes + body_ + element(end_picture) + element(end_metafile);
 }
 
-void CgmDriver::forget_attributes() {
+void CgmDriver::clear(Colour) {
+    body_.clear();
     pen_.reset();
     fill_colour_.reset();
 }
 
 void CgmDriver::put_line(const Path& line, Pen pen) {
     use_pen(pen);
-    put(element(polyline, points(line)));
+    put(element(polyline, points(line, info())));
     if (pen.width < wide_line)
         return;
     const Vertex radii{pen.width / 2.0, pen.width / 2.0};
@@ -122,7 +125,7 @@ void CgmDriver::put_strokes(std::span<const Segment> strokes, Pen pen) {
 void CgmDriver::put_area(const Path& area, Colour colour) {
     if (std::exchange(fill_colour_, colour) != colour)
         put(element(fill_colour, rgb(colour)));
-    put(element(polygon, points(area)));
+    put(element(polygon, points(area, info())));
 }
 
 bool CgmDriver::put_character(const Character&) {

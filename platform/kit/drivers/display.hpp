@@ -6,7 +6,6 @@
 
 #include <bitset>
 #include <map>
-
 #include <utility>
 
 namespace nuv::kit {

@@ -39,10 +39,6 @@ Vertex grain_of(const Path& area) {
     return grain;
 }
 
-Vertex turned(Vertex v, Vertex direction) {
-    return {v.x * direction.x - v.y * direction.y, v.x * direction.y + v.y * direction.x};
-}
-
 /// Strokes that cover an area, each starting near the end of the one before.
 std::vector<Segment> covering_strokes(Path area) {
     const Vertex grain = grain_of(area);
@@ -64,68 +60,83 @@ std::vector<Segment> covering_strokes(Path area) {
     return strokes;
 }
 
+int pen_for(Colour colour) {
+    constexpr int pens[colour_count] = {0, 1, 2, 3, 4, 7, 5, 6, 1, 1, 2, 3, 4, 2, 5, 6};
+    return pens[colour];
+}
+
 } // namespace
 
 int HpglDriver::pattern_stroke_width() const {
     return pen_width;
 }
 
-std::string HpglDriver::document(const std::string& body) const {
-    return "IN;PA;\r\n" + body + "PU;SP0;\r\n";
+std::string HpglDriver::document() const {
+    std::string text = "IN;PA;\r\n";
+    int pen = 0;
+    for (const Mark& mark : marks_) {
+        for (const Path& part : covers_.visible_parts(mark.line, mark.layer)) {
+            if (const int wanted = pen_for(mark.colour); std::exchange(pen, wanted) != wanted)
+                text += "PU;SP" + std::to_string(pen) + ";\r\n";
+            text += mark.label.empty() ? plot(part) : mark.label;
+        }
+    }
+    return text + "PU;SP0;\r\n";
 }
 
-void HpglDriver::forget_attributes() {
-    pen_.reset();
+void HpglDriver::clear(Colour) {
+    marks_.clear();
+    covers_ = {};
 }
 
 void HpglDriver::put_line(const Path& line, Pen pen) {
-    if (!take_pen(pen.colour))
-        return;
-    plot(line);
+    add_mark(line, pen.colour);
     if (pen.width > pen_width * 3 / 2) // the pen's own width makes up the rest
         for (const Path& area : wide_line_areas(line, pen.width - fill_spacing / 2, curve_tolerance))
-            put_area(area, pen.colour);
+            put_strokes(covering_strokes(area), pen);
 }
 
 void HpglDriver::put_strokes(std::span<const Segment> strokes, Pen pen) {
-    if (take_pen(pen.colour))
-        for (const Segment& stroke : strokes)
-            plot({stroke.from, stroke.to});
+    for (const Segment& stroke : strokes)
+        add_mark({stroke.from, stroke.to}, pen.colour);
 }
 
 void HpglDriver::put_area(const Path& area, Colour colour) {
+    covers_.add(area);
     put_strokes(covering_strokes(area), {pen_width, colour});
 }
 
 bool HpglDriver::put_character(const Character& character) {
     if (character.code <= ' ' || character.code > '~')
         return false;
-    if (!take_pen(character.colour))
-        return true;
+    // A label cannot be cut: it shows or not as its middle does.
+    const Vertex middle = character.at(machine::glyph_width / 2.0, machine::glyph_height / 2.0);
+    add_mark({middle, middle}, character.colour, label(character));
+    return true;
+}
+
+void HpglDriver::add_mark(Path line, Colour colour, std::string label) {
+    if (pen_for(colour) != 0)
+        marks_.push_back({std::move(line), colour, covers_.layer(), std::move(label)});
+}
+
+std::string HpglDriver::label(const Character& character) const {
     const auto centimetres = [&](double dots) {
         return std::to_string(dots * character.dot * sheet_scale / plotter_units_per_cm);
     };
     const Point along = job().landscape ? character.along : Point{-character.along.y, character.along.x};
-    put("PU" + coordinates(on_sheet(character.at(label_indent, machine::glyph_height - machine::glyph_ascent))) + ';');
-    put("DI" + coordinates(to_vertex(along)) + ';');
-    put("SI" + centimetres(label_width) + ',' + centimetres(machine::glyph_cap_height) + ';');
-    put(std::string("LB") + character.code + "\x03\r\n");
-    return true;
+    const Vertex start = character.at(label_indent, machine::glyph_height - machine::glyph_ascent);
+    std::string text = "PU" + coordinates(on_sheet(start)) + ';';
+    text += "DI" + coordinates(to_vertex(along)) + ';';
+    text += "SI" + centimetres(label_width) + ',' + centimetres(machine::glyph_cap_height) + ';';
+    return text + "LB" + character.code + "\x03\r\n";
 }
 
-bool HpglDriver::take_pen(Colour colour) {
-    constexpr int pens[colour_count] = {0, 1, 2, 3, 4, 7, 5, 6, 1, 1, 2, 3, 4, 2, 5, 6};
-    const int pen = pens[colour];
-    if (pen != 0 && std::exchange(pen_, pen) != pen)
-        put("PU;SP" + std::to_string(pen) + ";\r\n");
-    return pen != 0;
-}
-
-void HpglDriver::plot(const Path& line) {
-    put("PU" + coordinates(on_sheet(line.front())));
+std::string HpglDriver::plot(const Path& line) const {
+    std::string text = "PU" + coordinates(on_sheet(line.front()));
     for (std::size_t i = 1; i < line.size(); ++i)
-        put((i == 1 ? ";PD" : ",") + coordinates(on_sheet(line[i])));
-    put(";\r\n");
+        text += (i == 1 ? ";PD" : ",") + coordinates(on_sheet(line[i]));
+    return text + ";\r\n";
 }
 
 Vertex HpglDriver::on_sheet(Vertex place) const {

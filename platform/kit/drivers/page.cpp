@@ -86,11 +86,6 @@ DeviceInfo PageDriver::info() const {
             .max_line_width = widest_line};
 }
 
-void PageDriver::clear(Colour) {
-    body_.clear();
-    forget_attributes();
-}
-
 void PageDriver::line(const Path& line, Pen pen, Rect clip) {
     if (pen.width <= hairline) {
         for (const Path& stretch : clip_line(line, clip))
@@ -119,7 +114,7 @@ void PageDriver::character(const Character& character, Rect clip) {
 }
 
 void PageDriver::finish() {
-    if (const auto error = machine::replace_file(job_.output, document(body_)); failed(error))
+    if (const auto error = machine::replace_file(job_.output, document()); failed(error))
         throw Failure(failure_of(error, job_.output));
 }
 

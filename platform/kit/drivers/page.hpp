@@ -25,7 +25,6 @@ public:
     explicit PageDriver(Job job) : job_(std::move(job)) {}
 
     DeviceInfo info() const final;
-    void clear(Colour background) final;
     void line(const Path& line, Pen pen, Rect clip) final;
     void area(const Path& area, FillStyle fill, Colour background) final;
     void character(const Character& character, Rect clip) final;
@@ -33,15 +32,11 @@ public:
 
 protected:
     const Job& job() const { return job_; }
-    /// Adds to the page's body.
-    void put(std::string_view bytes) { body_ += bytes; }
 
     /// The grain of the patterns: a pixel of the screen, unless the device cannot draw so finely.
     virtual int pattern_stroke_width() const { return 26; }
-    /// The whole output for a body.
-    virtual std::string document(const std::string& body) const = 0;
-    /// Forgets the attributes that the body has set.
-    virtual void forget_attributes() = 0;
+    /// The whole output for what has been put down.
+    virtual std::string document() const = 0;
     /// A solid line with round ends and joins.
     virtual void put_line(const Path& line, Pen pen) = 0;
     /// Separate strokes with square-cut ends.
@@ -55,7 +50,6 @@ private:
     void put_clipped_area(const Path& area, Colour colour, Rect clip);
 
     Job job_;
-    std::string body_;
 };
 
 } // namespace nuv::kit

@@ -46,7 +46,7 @@ bool is_latin1_letter(char32_t code) {
 
 } // namespace
 
-std::string PostScriptDriver::document(const std::string& body) const {
+std::string PostScriptDriver::document() const {
     std::string text = "%!PS-Adobe-3.0\n"
                        "%%Creator: NUV:GRAPHICS\n"
                        "%%LanguageLevel: 2\n"
@@ -58,10 +58,11 @@ std::string PostScriptDriver::document(const std::string& body) const {
     text += prolog;
     text += job().landscape ? "568 36 translate 90 rotate\n" : "28 36 translate\n";
     text += "720 32768 div dup scale\n";
-    return text + body + "end restore showpage\n%%EOF\n";
+    return text + body_ + "end restore showpage\n%%EOF\n";
 }
 
-void PostScriptDriver::forget_attributes() {
+void PostScriptDriver::clear(Colour) {
+    body_.clear();
     colour_.reset();
     width_.reset();
 }

@@ -11,9 +11,10 @@ class PostScriptDriver final : public PageDriver {
 public:
     using PageDriver::PageDriver;
 
+    void clear(Colour background) override;
+
 private:
-    std::string document(const std::string& body) const override;
-    void forget_attributes() override;
+    std::string document() const override;
     void put_line(const Path& line, Pen pen) override;
     void put_strokes(std::span<const Segment> strokes, Pen pen) override;
     void put_area(const Path& area, Colour colour) override;
@@ -22,7 +23,9 @@ private:
     void put_path(const Path& path);
     void use_colour(Colour colour);
     void use_pen(Pen pen);
+    void put(std::string_view bytes) { body_ += bytes; }
 
+    std::string body_;
     std::optional<Colour> colour_;
     std::optional<int> width_;
 };

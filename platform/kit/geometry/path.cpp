@@ -58,6 +58,10 @@ Point to_point(Vertex vertex) {
     return {int(std::lround(vertex.x)), int(std::lround(vertex.y))};
 }
 
+Vertex turned(Vertex vertex, Vertex direction) {
+    return {vertex.x * direction.x - vertex.y * direction.y, vertex.x * direction.y + vertex.y * direction.x};
+}
+
 Rect ordered(Rect rect) {
     return {std::min(rect.x1, rect.x2), std::min(rect.y1, rect.y2), std::max(rect.x1, rect.x2),
             std::max(rect.y1, rect.y2)};

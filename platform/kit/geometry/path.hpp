@@ -26,6 +26,9 @@ Path to_path(std::span<const Point> points);
 /// The nearest point.
 Point to_point(Vertex vertex);
 
+/// A vertex turned about (0, 0) as far as (1, 0) must turn to become `direction`, which has the length 1.
+Vertex turned(Vertex vertex, Vertex direction);
+
 /// The same rectangle with x1 <= x2 and y1 <= y2.
 Rect ordered(Rect rect);
 /// An ordered rectangle with each edge moved outwards, or inwards for a negative margin.
@@ -49,10 +52,11 @@ std::vector<Path> wide_line_areas(const Path& line, double width, double toleran
 /// Sets `crossings` to the sorted x at which an area's edges cross the height `y`; each pair encloses its inside.
 void find_crossings(const Path& area, double y, std::vector<double>& crossings);
 
-/// The lowest and the highest y of a path that is not empty.
+/// The numbers between two.
 struct Interval {
     double low, high;
 };
+/// The lowest and the highest y of a path that is not empty.
 Interval vertical_range(const Path& path);
 
 } // namespace nuv::kit

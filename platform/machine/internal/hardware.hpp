@@ -70,10 +70,8 @@ struct Mouse {
     std::atomic<std::uint32_t> change_count, event_count;
 };
 
-struct Drive {
-    std::array<char, PATH_MAX> root; ///< The Linux folder.
-    std::array<char, 256> directory; ///< The current directory: empty at the root, else "\DATA".
-};
+/// The Linux folder that stands for a drive.
+using Drive = std::array<char, PATH_MAX>;
 
 /// The memory that `nuv` shares with the running program. It starts as zeros.
 struct Hardware {
@@ -83,14 +81,13 @@ struct Hardware {
     Mouse mouse;
     Ring<Tone, 64> tones;
     Drive drive_c, drive_n;
-    char current_drive = 'C';
 
     bool scripted = false;
     std::atomic<std::uint32_t> ticks;
 
     /// Counts every input and tick. A waiting program sleeps on it.
     std::atomic<std::uint32_t> wakeups;
-    /// Counts inputs and program starts. The program is idle while `answered` equals it.
+    /// Counts inputs, program starts and timeouts. The program is idle while `answered` equals it.
     std::atomic<std::uint32_t> inputs, answered;
     /// An eventfd that a scripted program signals when it has become idle.
     int idle_signal = -1;

@@ -1,6 +1,7 @@
 #include "platform/machine/internal/paths.hpp"
 
 #include "platform/machine/code_page.hpp"
+#include "platform/machine/directories.hpp"
 #include "platform/machine/internal/attachment.hpp"
 
 #include <algorithm>
@@ -11,8 +12,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Adds a path's components to a list, obeying "." and "..".
-void follow(std::vector<std::string>& components, std::string_view path) {
+/// A path's components, after "." and ".." have been obeyed.
+std::vector<std::string> components_of(std::string_view path) {
+    std::vector<std::string> components;
     while (!path.empty()) {
         const std::size_t end = std::min(path.find_first_of("\\/"), path.size());
         std::string_view component = path.substr(0, end);
@@ -24,12 +26,19 @@ void follow(std::vector<std::string>& components, std::string_view path) {
         if (!component.empty())
             components.emplace_back(component);
     }
+    return components;
 }
 
 bool is_valid_component(std::string_view component) {
     return std::ranges::none_of(component, [](char c) {
         return static_cast<unsigned char>(c) < ' ' || std::string_view("*?:\"<>|").find(c) != std::string_view::npos;
     });
+}
+
+const Drive* find_drive(char letter) {
+    if (letter == 'C')
+        return &hardware().drive_c;
+    return letter == 'N' ? &hardware().drive_n : nullptr;
 }
 
 /// The entry of a folder that has the name in any case, else the name in lower case.
@@ -47,7 +56,7 @@ std::string entry_in(const std::string& folder, std::string_view component) {
 
 Result<HostPath> resolve_path(std::string_view name) {
     name = clean_name(name);
-    char letter = hardware().current_drive;
+    char letter = current_drive;
     if (name.size() >= 2 && name[1] == ':') {
         letter = ascii_upper(name)[0];
         name.remove_prefix(2);
@@ -56,30 +65,16 @@ Result<HostPath> resolve_path(std::string_view name) {
     if (drive == nullptr)
         return DosError::InvalidDrive;
 
-    std::vector<std::string> components;
-    if (!name.starts_with('\\') && !name.starts_with('/'))
-        follow(components, drive->directory.data());
-    follow(components, name);
-
-    HostPath result{.drive = letter, .path = drive->root.data()};
-    for (const std::string& component : components) {
+    HostPath result{.drive = letter, .path = drive->data()};
+    for (const std::string& component : components_of(name)) {
         std::error_code error;
         if (!fs::is_directory(result.path, error))
             return DosError::PathNotFound;
         if (!is_valid_component(component))
             return DosError::FileNotFound;
         result.path = entry_in(result.path, component);
-        result.dos_path += '\\' + ascii_upper(component);
     }
     return result;
-}
-
-Drive* find_drive(char letter) {
-    if (letter == 'C' || letter == 'c')
-        return &hardware().drive_c;
-    if (letter == 'N' || letter == 'n')
-        return &hardware().drive_n;
-    return nullptr;
 }
 
 std::string_view clean_name(std::string_view name) {

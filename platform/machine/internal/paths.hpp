@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/machine/internal/hardware.hpp"
 #include "platform/machine/result.hpp"
 
 #include <string>
@@ -11,15 +10,11 @@ namespace nuv::machine {
 /// Where a DOS name leads.
 struct HostPath {
     char drive;
-    std::string path;     ///< The Linux path. A last component that does not exist yet is in lower case.
-    std::string dos_path; ///< In capitals, from the drive's root: empty, or "\DATA\IRIS.NUV".
+    std::string path; ///< The Linux path. A last component that does not exist yet is in lower case.
 };
 
-/// Follows a name from the current drive and directory. Only its last component may be missing.
+/// Follows a name from its drive's root. Only its last component may be missing.
 Result<HostPath> resolve_path(std::string_view name);
-
-/// The drive of a letter in either case, or null.
-Drive* find_drive(char letter);
 
 /// A name as it is meant: up to its first NUL, without blanks round it.
 std::string_view clean_name(std::string_view name);

@@ -12,7 +12,10 @@
 namespace nuv::machine {
 namespace {
 
-constexpr int patience_ms = 5000;
+/// How long a child may take to end. One of our programs gives itself 3 seconds, within which it must be rid of a
+/// command that it runs.
+constexpr int program_patience_ms = 5000;
+constexpr int command_patience_ms = 1500;
 
 struct Pipe {
     Descriptor read, write;
@@ -33,12 +36,22 @@ void keep_descriptors_back() {
     unsetenv(hardware_variable);
 }
 
+int poll_despite_signals(pollfd& descriptor, int timeout_ms) {
+    for (;;)
+        if (const int ready = poll(&descriptor, 1, timeout_ms); ready >= 0 || errno != EINTR)
+            return ready;
+}
+
 /// In the forked child: becomes the program, and returns only when that fails.
 void become(const ProcessOptions& options, char* const* arguments, pid_t parent) {
+    // The parent's handlers would swallow a signal that comes before the exec, and what it ignores would stay ignored.
+    for (const int number : {SIGTERM, SIGINT, SIGHUP, SIGXFSZ})
+        std::signal(number, SIG_DFL);
     if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != parent)
         return;
+    // Without a terminal, a command that wants one fails at once. In a mere group it would be stopped, unseen.
     if (options.own_group)
-        setpgid(0, 0);
+        setsid();
     if (!options.directory.empty() && chdir(options.directory.c_str()) != 0)
         return;
     const int nothing = open("/dev/null", O_RDWR | O_CLOEXEC);
@@ -101,7 +114,7 @@ ProcessEnd Process::stop() {
         const pid_t target = own_group_ ? -id_ : id_;
         kill(target, SIGTERM);
         pollfd line{.fd = life_line_.get(), .events = POLLIN};
-        if (::poll(&line, 1, patience_ms) == 0)
+        if (poll_despite_signals(line, own_group_ ? command_patience_ms : program_patience_ms) == 0)
             kill(target, SIGKILL);
         while (!wait() && errno == EINTR) {
         }

@@ -15,8 +15,8 @@ struct ProcessEnd {
 };
 
 struct ProcessOptions {
-    std::vector<std::string>
-        command;                ///< The program, looked up on Linux's PATH when it has no slash, and its arguments.
+    /// The program, looked up on Linux's PATH when it has no slash, and its arguments.
+    std::vector<std::string> command;
     std::string directory;      ///< Empty: this process's.
     int output = -1;            ///< Takes standard output and error; otherwise output is dropped and errors pass.
     bool own_group = false;     ///< So that stopping it also stops what it started.

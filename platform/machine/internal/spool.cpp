@@ -60,14 +60,14 @@ DosError hand_to_print_program(const std::string& name) {
 } // namespace
 
 std::string port_of(std::string_view name) {
-    constexpr std::array<std::string_view, 10> ports{"PRN",  "AUX",  "NUL",  "LPT1", "LPT2",
-                                                     "LPT3", "COM1", "COM2", "COM3", "COM4"};
     name = clean_name(name);
     if (name.ends_with(':'))
         name.remove_suffix(1);
     name = last_component(name);
     std::string port = ascii_upper(name.substr(0, name.find('.')));
-    return std::ranges::find(ports, port) != ports.end() ? port : "";
+    const bool numbered = port.size() == 4 && (port.starts_with("LPT") || port.starts_with("COM")) &&
+                          port.back() >= '0' && port.back() <= '9';
+    return numbered || port == "PRN" || port == "AUX" || port == "NUL" ? port : "";
 }
 
 DosError spool_job(std::string_view port, std::string_view job) {

@@ -62,24 +62,14 @@ TEST_F(Dialogs, CtrlBreakDuringWorkContinuesOrAborts) {
     }
 }
 
-TEST_F(Dialogs, TheClockPassesMidnight) {
-    Clocks clocks({.hours = 23, .minutes = 58, .seconds = 45});
-    clocks.clock_show(ClockPlace{});
-    let_ticks_pass(1091);
-    EXPECT_EQ(pc.row(0), "23:59");
-    let_ticks_pass(1);
-    EXPECT_EQ(pc.row(0), " 0:00");
-}
-
 TEST_F(Dialogs, ThreeBusyClocksTurnAtTheirOwnPace) {
     Clocks clocks;
     for (const int period : {0, 1, 2, 3})
         clocks.busy_clock_start({.column = 10 * period}, period);
     let_ticks_pass(3);
     EXPECT_EQ(pc.row(1), "│     → │ │     → │ │    ↑  │");
-    clocks.busy_clock_stop();
     let_ticks_pass(9);
-    EXPECT_EQ(pc.row(1), "│  ↑    │ │  ↑    │ │    ↑  │");
+    EXPECT_EQ(pc.row(1), "│  ↑    │ │  ↑    │ │       │");
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 
 namespace nuv {
@@ -24,7 +23,7 @@ TEST(NumberOutput, ChoosesAndRoundsTheForm) {
         {-9.999, {.width = 5, .decimals = 2}, "-10.0"},
         {0.4, {.width = 3, .bare_integers = true}, " 0."},
         {2, {.width = 5, .decimals = 1, .always_sign = true}, " +2.0"},
-        {42, {.width = 5, .decimals = 2, .bare_integers = true, .zero_fill = true}, "00042"},
+        {42, {.width = 5, .decimals = 2, .bare_integers = true}, "   42"},
         {12345678, {.width = 4, .bare_integers = true}, "12E6"},
         {12345678, {.width = 3, .bare_integers = true}, "1E7"},
         {12345678, {.width = 2, .bare_integers = true}, "**"},
@@ -53,23 +52,14 @@ TEST(NumberOutput, NeverLeavesItsField) {
 }
 
 TEST(NumberOutput, WritesIntegers) {
-    EXPECT_EQ(numconv_put_long(-12, {.width = 5, .zero_fill = true}), "  -12");
-    EXPECT_EQ(numconv_put_long(12, {.width = 5, .zero_fill = true}), "00012");
+    EXPECT_EQ(numconv_put_long(-12, {.width = 5}), "  -12");
     EXPECT_EQ(numconv_put_long(123456, {.width = 4}), "12E4");
     EXPECT_EQ(numconv_put_long(INT32_MIN, {.width = 11}), "-2147483648");
-}
-
-TEST(NumberOutput, MarksMissingValues) {
-    EXPECT_EQ(numconv_put_real(numconv_float_to_double(std::bit_cast<float>(0xFFFFFFFF)), {.width = 6}), "  --  ");
-    EXPECT_EQ(numconv_put_real(numconv_make_missing(2), {.width = 3}), "...");
-    EXPECT_EQ(numconv_missing_code(numconv_make_missing(999)), 1);
-    EXPECT_EQ(numconv_missing_code(-1.0), 0);
 }
 
 TEST(NumberInput, ReadsUpToTheFirstOtherCharacter) {
     EXPECT_EQ(numconv_parse("  -12.5e2").value, -1250);
     EXPECT_EQ(numconv_parse("- .3D-1").value, -0.03);
-    EXPECT_EQ(numconv_parse("n=7", {.skip_anything = true}).value, 7);
     const ParsedNumber twelve = numconv_parse("12x", {.integer = true});
     EXPECT_EQ(twelve.value, 12);
     EXPECT_EQ(twelve.end, 2U);

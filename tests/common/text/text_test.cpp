@@ -2,7 +2,6 @@
 #include "common/text/file_names.hpp"
 #include "common/text/paths.hpp"
 #include "common/text/strings.hpp"
-#include "platform/machine/directories.hpp"
 #include "tests/support/test_machine.hpp"
 
 #include <gtest/gtest.h>
@@ -29,13 +28,12 @@ TEST(Paths, TheExtensionLiesInTheLastComponent) {
 
 TEST(Paths, BecomeAbsolute) {
     test::TestMachine pc;
-    pc.drive_c().write("a/b/x", "");
-    ASSERT_FALSE(failed(machine::set_current_directory("a\\b")));
-    EXPECT_EQ(path_make_absolute("..\\x", 37), "C:\\A\\X");
-    EXPECT_EQ(path_make_absolute(".\\x", 37), "C:\\A\\B\\X");
+    EXPECT_EQ(path_make_absolute("a/b\\..\\x", 37), "C:\\A\\X");
+    EXPECT_EQ(path_make_absolute(".\\x", 37), "C:\\X");
+    EXPECT_EQ(path_make_absolute("a:x", 37), std::nullopt);
     EXPECT_EQ(path_make_absolute("\\x", 37), "C:\\X");
     EXPECT_EQ(path_make_absolute("n:x", 37), "N:\\X");
-    EXPECT_EQ(path_make_absolute("x", 8), std::nullopt);
+    EXPECT_EQ(path_make_absolute("x", 4), std::nullopt);
 }
 
 TEST(Paths, AProbeLeavesTheDriveAsItWas) {

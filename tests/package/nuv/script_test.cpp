@@ -75,6 +75,13 @@ TEST(Script, AFailureNamesTheLineAndShowsTheScreen) {
     }
 }
 
+TEST(CommandLine, ClosedStandardDescriptorsDoNoHarm) {
+    const ProbeSystem system;
+    system.folder.write("script", "key a\n");
+    run_shell("cd " + system.folder.path() + " && (" + system.nuv() + " --script script <&- >&-)");
+    EXPECT_EQ(system.log(), "CAAA:fresh 1E61 unwound ");
+}
+
 TEST(CommandLine, SaysInOneLineWhatIsMissing) {
     const ProbeSystem system;
     const auto expect_refusal = [&](const std::string& arguments, const std::string& reason) {
@@ -83,6 +90,7 @@ TEST(CommandLine, SaysInOneLineWhatIsMissing) {
         EXPECT_THAT(result.output, testing::MatchesRegex("nuv: [^\n]*" + reason + "[^\n]*\n"));
     };
     expect_refusal(system.folder.path(), "no display");
+    EXPECT_FALSE(system.folder.has("cgi.cfg"));
     expect_refusal("/no/such/folder", "no folder");
     system.installation.remove("bin/grafmenu");
     expect_refusal("--script /dev/null " + system.folder.path(), "cannot run the program");

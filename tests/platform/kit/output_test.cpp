@@ -126,14 +126,32 @@ TEST_F(Output, APortraitPageIsUprightOnThePrinterAndTurnedOnThePlotter) {
         Workstation station(device);
         ASSERT_EQ(station.info().max_x, 24575);
         ASSERT_EQ(station.info().max_y, 32767);
-        station.polyline({{{0, 32767}, {24575, 32767}}});
         station.bar({0, 16384, 12287, 32767});
+        station.polyline({{{0, 32767}, {24575, 32767}}});
         station.close();
     }
     const Ink page = render_postscript(false);
     EXPECT_GT(page.share(0, 0, 0.5, 0.5), 0.99);
     EXPECT_NEAR(page.share(0, 0, 1, 1), 0.25, 0.01);
     EXPECT_THAT(folder_.read("out.plt"), testing::HasSubstr("PU0,0;PD0,7500;"));
+}
+
+TEST_F(Output, ThePlotterLeavesOutWhatLaterAreasHide) {
+    configure("ORIENTATION=LANDSCAPE\nHPGL=out.plt\n");
+    constexpr int step = 2048; // 625 units of the plotter
+    Workstation plotter(Device::Plotter);
+    plotter.polyline({{{0, step}, {4 * step, step}, {4 * step, 0}}});
+    plotter.polyline({{{2 * step, 0}, {2 * step, 2 * step}}});
+    plotter.text({step, step}, "a");
+    plotter.set_fill_style({.colour = 0});
+    plotter.bar({step, 0, 2 * step, 2 * step});
+    plotter.polyline({{{step, 0}, {2 * step, step}}});
+    plotter.close();
+    EXPECT_EQ(folder_.read("out.plt"), "IN;PA;\r\nPU;SP1;\r\n"
+                                       "PU0,625;PD625,625;\r\n"
+                                       "PU1250,625;PD2500,625,2500,0;\r\n"
+                                       "PU625,0;PD1250,625;\r\n"
+                                       "PU;SP0;\r\n");
 }
 
 TEST_F(Output, AMetafileIsAChainOfElements) {
@@ -168,6 +186,13 @@ TEST_F(Output, AMetafileIsAChainOfElements) {
     EXPECT_THAT(delimiters, ElementsAre(1, 3, 4, 5, 2));
     EXPECT_EQ(last_polyline.size(), 9000u * 4);
     EXPECT_THAT(last_polyline, EndsWith("\x12\x34\x05\x67"));
+}
+
+TEST_F(Output, APortraitMetafileIsWidenedToSixteenByNine) {
+    configure("METAORIENTATION=PORTRAIT\n");
+    Workstation(Device::Metafile).close();
+    const std::string extent_element("\x20\xC8\x8E\x3B\x00\x00\x71\xC6\x7F\xFF", 10); // (-29125, 0), (29126, 32767)
+    EXPECT_THAT(folder_.read("metafile.cgm"), testing::HasSubstr(extent_element));
 }
 
 TEST_F(Output, PrinterAndPlotterGoToTheirPortsByDefault) {

@@ -26,10 +26,8 @@ TEST_F(Files, NamesIgnoreCaseAndSlashesAndNeverLeaveTheDrive) {
     EXPECT_EQ(read_file("data").error(), DosError::AccessDenied);
     EXPECT_EQ(read_file("A:iris.nuv").error(), DosError::InvalidDrive);
 
-    EXPECT_EQ(set_current_directory("data"), DosError::None);
-    EXPECT_EQ(*current_directory('C'), "\\DATA");
-    EXPECT_EQ(replace_file("NEW.TXT", ""), DosError::None);
-    EXPECT_EQ(replace_file("iris.nuv", "petals"), DosError::None);
+    EXPECT_EQ(replace_file("DATA\\NEW.TXT", ""), DosError::None);
+    EXPECT_EQ(replace_file("data\\iris.nuv", "petals"), DosError::None);
     EXPECT_THAT(c.list("Data"), ElementsAre("Iris.NUV", "new.txt"));
 }
 
@@ -81,15 +79,15 @@ TEST_F(Files, AFailedOrAbandonedReplacementKeepsTheOldFileAndLeavesNothing) {
 TEST_F(Files, ListsShowWhatMatchesAndFits) {
     for (const char* name : {"b.nuv", "A.NUV", "ab.nu", "toolongname.nuv", "a.b.nuv", "plain", "sub/x"})
         c.write(name, "12345");
-    const auto names = [](std::string_view pattern, Listing listing = Listing::Files) {
+    const auto names = [](std::string_view pattern) {
         std::string all;
-        for (const DirectoryEntry& entry : find_files(pattern, listing))
+        for (const DirectoryEntry& entry : find_files(pattern))
             all += entry.name + ' ';
         return all;
     };
     EXPECT_EQ(names("*.nuv"), "A.NUV B.NUV ");
     EXPECT_EQ(names("c:\\a?.nu?"), "A.NUV AB.NU ");
-    EXPECT_EQ(names("*.", Listing::FilesAndDirectories), "PLAIN SUB ");
+    EXPECT_EQ(names("*."), "PLAIN ");
     EXPECT_EQ(names("sub\\*.*"), "X ");
     EXPECT_EQ(names("none\\*.*"), "");
 }
@@ -99,7 +97,7 @@ TEST_F(Files, EachJobToAPortBecomesAFileAndReachesThePrintProgram) {
     std::filesystem::permissions(c.path("print"), std::filesystem::perms::owner_all);
     setenv("NUV_PRINT", c.path("print").c_str(), 1);
     EXPECT_EQ(replace_file("PRN", "%!PS "), DosError::None);
-    EXPECT_EQ(replace_file("com1:", "IN; "), DosError::None);
+    EXPECT_EQ(replace_file("com5:", "IN; "), DosError::None);
     EXPECT_EQ(File::open("lpt2", Access::ReadWrite)->write("text"), DosError::None);
     EXPECT_EQ(File::replace("prn")->write("broken off"), DosError::None);
     EXPECT_EQ(replace_file("nul", "lost"), DosError::None);
