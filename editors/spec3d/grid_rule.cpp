@@ -3,6 +3,9 @@
 #include "editors/shared/scaling/grid_heights.hpp"
 #include "platform/machine/memory.hpp"
 
+#include <cmath>
+#include <limits>
+
 namespace nuv::editors {
 
 GridSettings GridSettings::of(const SharedRecord& record) {
@@ -21,11 +24,34 @@ GridSettings GridSettings::of(const SharedRecord& record) {
             .function = by_function ? deref(graph.user_function).text.str() : ""};
 }
 
+ContourDistances ContourDistances::of(const Graph3D& graph) {
+    const ScaleRecord& z = graph.scales[Axis3D::Z];
+    const double min = z.min, max = z.max;
+    const double logarithms = graph.log_base == AxisLogBase::Ten ? std::log10(max / min) : std::log(max / min);
+    return {
+        .step = graph.contour_step, .floor_drop = graph.floor_drop, .z_axis = z.logarithmic() ? logarithms : max - min};
+}
+
 GridRule::GridRule(const SharedRecord& at_entry)
-    : settings_(GridSettings::of(at_entry)), grid_was_valid_(at_entry.g3d.grid_valid && at_entry.g3d.needs_grid()) {}
+    : settings_(GridSettings::of(at_entry)), distances_(ContourDistances::of(at_entry.g3d)),
+      grid_was_valid_(at_entry.g3d.grid_valid && at_entry.g3d.needs_grid()) {}
+
+/// Those that the user has not typed anew keep their share of the axis.
+void GridRule::convert_contour_distances(Graph3D& graph) const {
+    const double z_axis = ContourDistances::of(graph).z_axis;
+    const auto convert = [&](le::f32& distance, float at_entry) {
+        const double converted = at_entry * z_axis / distances_.z_axis;
+        if (distance == at_entry && converted > 0 && converted <= std::numeric_limits<float>::max())
+            distance = static_cast<float>(converted);
+    };
+    convert(graph.contour_step, distances_.step);
+    convert(graph.floor_drop, distances_.floor_drop);
+}
 
 ExitCode GridRule::settle(SharedRecord& record, Leaving leaving) const {
     Graph3D& graph = record.g3d;
+    if (graph.scales[Axis3D::Z].type != settings_.z_type)
+        convert_contour_distances(graph);
     if (graph.surface_method == SurfaceMethod::Fixed) {
         graph.grid_columns = static_cast<std::int16_t>(settings_.columns);
         graph.grid_rows = static_cast<std::int16_t>(settings_.rows);

@@ -19,6 +19,15 @@ struct GridSettings {
     bool operator==(const GridSettings&) const = default;
 };
 
+/// The contour step and the contour map's distance, which are measured along the Z axis as it is drawn: in logarithms
+/// when that is logarithmic.
+struct ContourDistances {
+    float step, floor_drop;
+    double z_axis; ///< Its whole length, in the same unit.
+
+    static ContourDistances of(const Graph3D& graph);
+};
+
 /// Decides, from the graph as it was when the editor began, whether its grid must be computed again.
 class GridRule {
 public:
@@ -31,7 +40,10 @@ public:
     ExitCode settle(SharedRecord& record, Leaving leaving) const;
 
 private:
+    void convert_contour_distances(Graph3D& graph) const;
+
     GridSettings settings_;
+    ContourDistances distances_;
     bool grid_was_valid_;
 };
 

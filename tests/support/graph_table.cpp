@@ -59,7 +59,7 @@ constexpr GraphRecipe recipes[] = {
     {LinearFit3D,             "cars",     "t 1 Enter Enter Enter"},
     {QuadraticFit3D,          "ozone",    "t 2 Enter x 1 Enter y 3 Enter z 2 Enter Enter Enter"},
     {LeastSquaresFit3D,       "volcano",  "t 3 Enter Enter p t '0.1' Enter Enter"},
-    {NegExpFit3D,             "volcano",  "t 4 Enter Enter p c Enter"},
+    {NegExpFit3D,             "airline",  "t 4 Enter x 3 Enter y 2 Enter z 1 Enter Enter p Enter"},
     {SplineFit3D,             "volcano",  "t 5 Enter Enter p t '0.1' Enter Enter"},
     {FunctionPlot3D,          "cars",     "t 6 Enter f 'z=50+40*sin(x/12)*cos(y/16)' Enter Enter"},
 

@@ -3,7 +3,7 @@
 #include "grafwin/render/canvas.hpp"
 #include "grafwin/render/multivariate/coded_variable.hpp"
 
-/// The eight kinds of icon. Each has a file of its own.
+/// The kinds of icon that show the variables in the order of their positions. Each has a file of its own.
 namespace nuv::grafwin {
 
 /// The value that one variable has for the case of an icon.

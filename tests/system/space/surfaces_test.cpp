@@ -10,11 +10,11 @@ namespace nuv::test {
 namespace {
 
 /// The 3D graph that a recipe leaves in the shared block, copied into the `TestMachine` in force.
-const Graph3D& graph_drawn_by(GraphNumber number) {
+const Graph3D& graph_drawn_by(const GraphRecipe& recipe) {
     const Folder folder;
     folder.add_samples();
     Nuv nuv(folder);
-    draw(nuv, recipe_for(number));
+    draw(nuv, recipe);
     EXPECT_EQ(nuv.ended(), (std::vector<std::string>{"grafmenu 203", "surfcalc 205"}));
     load_block(nuv.block());
     const FarPtr<SharedBlock> block{.offset = std::uint16_t{0}, .segment = machine::shared_block_segment};
@@ -23,7 +23,7 @@ const Graph3D& graph_drawn_by(GraphNumber number) {
 
 TEST(Surfaces, ThePlaneOfTheCarsHasThePublishedCoefficients) {
     const TestMachine pc;
-    const SurfaceCoefficients plane = graph_drawn_by(GraphNumber::LinearFit3D).coefficients[0];
+    const SurfaceCoefficients plane = graph_drawn_by(recipe_for(GraphNumber::LinearFit3D)).coefficients[0];
     EXPECT_NEAR(plane.constant, 349.287, 1e-3);
     EXPECT_NEAR(plane.x, -4.16801, 1e-4);
     EXPECT_NEAR(plane.y, -9.41685, 1e-4);
@@ -32,8 +32,10 @@ TEST(Surfaces, ThePlaneOfTheCarsHasThePublishedCoefficients) {
 // The data are highest, 191 m, at (200, 280), and fall to 94 m at (840, 600).
 TEST(Surfaces, TheVolcanoIsAHillByEachLocalMethod) {
     const TestMachine pc;
-    for (const auto number : {GraphNumber::LeastSquaresFit3D, GraphNumber::NegExpFit3D, GraphNumber::SplineFit3D}) {
-        const Graph3D& graph = graph_drawn_by(number);
+    const GraphRecipe exponential{GraphNumber::NegExpFit3D, "volcano", "t 4 Enter Enter Enter"};
+    for (const GraphRecipe& recipe :
+         {recipe_for(GraphNumber::LeastSquaresFit3D), exponential, recipe_for(GraphNumber::SplineFit3D)}) {
+        const Graph3D& graph = graph_drawn_by(recipe);
         const auto height_near = [&](float x, float y) {
             const auto node = [&](Axis3D axis, float value, int count) {
                 const ScaleRecord& scale = graph.scales[axis];

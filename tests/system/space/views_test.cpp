@@ -4,15 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace nuv::test {
 namespace {
 
 /// The whole system, with the samples.
 class Views : public testing::Test {
 protected:
-    void show(GraphNumber graph) {
+    void show(GraphNumber graph) { show(recipe_for(graph)); }
+    void show(const GraphRecipe& recipe) {
         folder.add_samples();
-        draw(nuv, recipe_for(graph));
+        draw(nuv, recipe);
         ASSERT_EQ(nuv.state(), "grafwin graphics");
     }
 
@@ -87,12 +90,12 @@ TEST_F(Views, TwoViewsShowTheirOwnSurfacesAndTurnTogether) {
 }
 
 TEST_F(Views, AnAnimationStopsAtEscIsPrintedSoAndGoesOnWithTab) {
-    show(GraphNumber::Histogram3D);
+    show({GraphNumber::BlockPlot, "cars", "d 2 Enter '1-7' Enter Enter Enter"});
     const Picture whole = nuv.picture();
     nuv.keys("Space g Down Down Down Down Down Down Down Down Down Down Down Down Down Down");
     nuv.keys("Right Right Right Right Right Right Up Up Space").expect("Animated stratification: ON");
 
-    // The histogram has seven rows.
+    // Each of the seven variables is a row.
     const Picture one_row = nuv.keys("Esc").picture();
     const Picture three_rows = nuv.keys("Space Space").picture();
     EXPECT_LT(one_row.ink(), three_rows.ink());
@@ -103,6 +106,18 @@ TEST_F(Views, AnAnimationStopsAtEscIsPrintedSoAndGoesOnWithTab) {
     EXPECT_EQ(nuv.keys("Space Enter").picture(), one_row);
     nuv.keys("Space Space Esc Enter");
     EXPECT_LT(folder.read("spool/job00002.ps").size(), folder.read("spool/job00001.ps").size());
+}
+
+TEST_F(Views, ContoursKeepTheirShareOfAZAxisThatBecomesLogarithmic) {
+    show(GraphNumber::ContourPlot);
+    const Graph3D linear = stored_graph();
+    nuv.keys("Space g Up Up Up Up Up Up Up Up Space").expect("LOGAR.").keys("Esc");
+
+    // The axis runs from 80 to 200.
+    const Graph3D logarithmic = stored_graph();
+    const double axis = logarithmic.log_base == AxisLogBase::Ten ? std::log10(2.5) : std::log(2.5);
+    EXPECT_NEAR(logarithmic.contour_step / axis, linear.contour_step / 120, 1e-6);
+    EXPECT_NEAR(logarithmic.floor_drop / axis, 0.1, 1e-6);
 }
 
 } // namespace

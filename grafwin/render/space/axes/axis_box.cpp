@@ -41,6 +41,12 @@ void draw_ticks(const Scene& scene, const ScaleLine& scale, std::span<const doub
     }
 }
 
+/// Those of a logarithmic Z scale divide its steps evenly too.
+std::vector<double> minor_ticks_3d(ScaleRecord scale) {
+    scale.type = ScaleType::Linear;
+    return minor_ticks(scale);
+}
+
 void draw_scale(const Scene& scene, const ScaleLine& scale) {
     const AxisStyle& style = scene.graph.axes[scale.axis];
     const ScaleRecord& values = scene.graph.scales[scale.axis];
@@ -48,7 +54,7 @@ void draw_scale(const Scene& scene, const ScaleLine& scale) {
     scene.canvas.device.set_line_style(solid_line(style.line));
     scene.line(scale.at(box.low[scale.axis]), scale.at(box.high[scale.axis]));
     if (scene.detail == Detail::Full)
-        draw_ticks(scene, scale, minor_ticks(values), style.minor_kind, minor_tick_length(style));
+        draw_ticks(scene, scale, minor_ticks_3d(values), style.minor_kind, minor_tick_length(style));
     draw_ticks(scene, scale, major_ticks(values), style.major_kind, major_tick_length(style));
 }
 

@@ -7,8 +7,9 @@
 namespace nuv::grafwin {
 namespace {
 
-/// Between a scale and its values, in the box's space.
-constexpr double label_gap = 0.07;
+/// In the box's space: between a scale and its values, and between those and the titles.
+constexpr double label_gap = 0.1;
+constexpr double title_gap = 0.07;
 /// A text in a plane is legible while perspective leaves it this share of its area.
 constexpr double least_legible_area = 0.4;
 /// Of a line's height, what its digits and capitals need to stay apart from those of the next.
@@ -102,7 +103,7 @@ private:
             add_value({.text = value.text, .style = style}, place);
         }
         if (!all.empty())
-            depth_ += label_gap + (in_plane_ ? 2 * largest.x : dot(value_shift(largest), normal_) + reach(largest));
+            depth_ += title_gap + (in_plane_ ? 2 * largest.x : dot(value_shift(largest), normal_) + reach(largest));
     }
 
     void add_value(AxisLabel label, double place) {
@@ -116,8 +117,9 @@ private:
 
     /// From a value's anchor to its middle: it stands beside a steep scale, under a flat one, and else between.
     RealPoint value_shift(RealPoint half) const {
-        return {std::abs(normal_.x) > 0.2 ? std::copysign(half.x + half.y / 2, normal_.x) : 0,
-                std::abs(normal_.y) > 0.45 ? std::copysign(half.y, normal_.y) : 0};
+        constexpr double steep_from = 0.2, flat_from = 0.45;
+        return {std::abs(normal_.x) > steep_from ? std::copysign(half.x + half.y / 2, normal_.x) : 0,
+                std::abs(normal_.y) > flat_from ? std::copysign(half.y, normal_.y) : 0};
     }
 
     /// How far a text that faces the viewer reaches across the scale from its middle.
@@ -128,7 +130,7 @@ private:
         text_.set_style(label.style);
         const RealPoint half = half_size(label.text);
         lay_in_plane(label, scale_.at(0, depth_ + half.y), scale_.axis, half);
-        depth_ += 2 * half.y + label_gap / 2;
+        depth_ += 2 * half.y + title_gap / 2;
         labels_.push_back(std::move(label));
     }
 
@@ -157,7 +159,7 @@ private:
 
     RealPoint middle_of_titles(RealPoint half) const {
         if (scale_.among_data)
-            return camera_.project(scale_.at(space_.box().high[scale_.axis])) + RealPoint{0, label_gap + half.y};
+            return camera_.project(scale_.at(space_.box().high[scale_.axis])) + RealPoint{0, title_gap + half.y};
         return camera_.project(scale_.at(0)) + (depth_ + reach(half)) * normal_;
     }
 

@@ -18,8 +18,9 @@ constexpr Stride coarse_stride{.angle = std::numbers::pi / 8, .nearer = 0.5, .fu
 
 /// The level axis about which the eye rises.
 Vec3 tilt_axis(Vec3 eye) {
+    constexpr double nearly_overhead = 0.05;
     const Vec3 axis = cross(eye, along(Axis3D::Z, 1));
-    return length(axis) < 0.05 ? along(Axis3D::Y, 1) : normalised(axis);
+    return length(axis) < nearly_overhead ? along(Axis3D::Y, 1) : normalised(axis);
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 namespace nuv::grafwin {
 namespace {
 
-/// What one side of the frame takes from the 3D graph.
+/// What one side of the frame takes from the 3D graph. A map has no Z axis, whose style serves the top and the right.
 struct FrameSide {
     AxisId side;
     Axis3D scale;
@@ -37,9 +37,6 @@ GeneralRecord2D frame_setup_from_3d(const Graph3D& graph) {
         axis = graph.axes[style];
         axis.line_on = graph.edges[scale][edge];
         axis.value_style = {.colour = graph.options.value_colour, .size = graph.options.value_size};
-        // The opposite side must not number what its own side names.
-        if (graph.axes[scale].values_mode != axis.values_mode)
-            axis.values_mode = ValuesMode::Off;
     }
     return general;
 }

@@ -8,9 +8,9 @@ namespace nuv::grafwin {
 /// Draws the data of a graph's first or second view, as its type asks.
 void g3d_draw_plots(const Scene& scene, int view, Strata& strata);
 
-/// Points on lines that rise from the base level: those of all plots, or of the one that a view shows.
+/// Points on upright lines: those of all plots, or of the one that a view shows.
 void g3d_draw_points(const Scene& scene, int view);
-/// The nodes of a grid in the same way.
+/// The nodes of a grid, on lines from the base level.
 void g3d_draw_grid_points(const Scene& scene, const HeightGrid& grid);
 /// Each plot's points, joined in their order.
 void g3d_draw_traces(const Scene& scene);

@@ -5,9 +5,15 @@
 namespace nuv::grafwin {
 namespace {
 
+/// Several plots stand on the floor, but for a space plot, whose only plane lies at the base level.
+double foot_level(const Scene& scene) {
+    const bool on_floor = scene.graph.plots().size() > 1 && scene.graph.type != PlotType3D::Space;
+    return on_floor ? scene.space.floor() : base_level(scene.graph, scene.space);
+}
+
 void draw_plot(const Scene& scene, PointMarking marking) {
     const std::vector<DataPoint> points = points_of(scene.graph, marking.slot, scene.space, scene.detail);
-    draw_z_lines(scene, points, base_level(scene.graph, scene.space), plot_at(scene.graph, marking.marker_slot).z_line);
+    draw_z_lines(scene, points, foot_level(scene), plot_at(scene.graph, marking.marker_slot).z_line);
     mark_points(scene, points, marking);
 }
 

@@ -28,7 +28,7 @@ std::optional<std::string> method_text(const Graph3D& graph, const SurfaceCoeffi
     switch (graph.surface_method) {
     case SurfaceMethod::LinearSmooth: return plane_text(coefficients, digits);
     case SurfaceMethod::QuadraticSmooth: {
-        const bool fits = strip_plus_minus(quadratic_text(coefficients, digits)).size() <= title_length;
+        const bool fits = quadratic_text(coefficients, digits).size() <= title_length;
         return quadratic_text(coefficients, fits ? digits : fewer_digits);
     }
     case SurfaceMethod::LeastSquares: return "LEAST SQUARES";

@@ -92,9 +92,9 @@ Legend points_legend(const GraphContext& graph) {
         return {};
 
     // Both views draw their points in the style of the first plot.
+    const std::size_t listed = std::min<std::size_t>(settings.plots().size(), settings.second_surface ? 1 : max_plots);
     std::vector<LegendLine> lines;
-    for (const FarPtr<Plot3DRecord> pointer : settings.plots().first(
-             settings.second_surface ? std::min<std::size_t>(settings.plots().size(), 1) : settings.plots().size())) {
+    for (const FarPtr<Plot3DRecord> pointer : settings.plots().first(listed)) {
         const Plot3DRecord& plot = deref(pointer);
         if (!plot.label.empty())
             lines.push_back({plot.label.str()});

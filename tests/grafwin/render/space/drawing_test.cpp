@@ -60,6 +60,16 @@ TEST_F(SpaceGraph, EachPointPlotShowsThePointsWithinItsScalesAndTellsTheMarkedOn
     }
 }
 
+TEST_F(SpaceGraph, ALogarithmicZScaleHasItsMinorTicks) {
+    graph.scales[Axis3D::Z] = {ScaleType::Logarithm, ScalingMode::Manual, 10, 50, 10};
+    graph.axes[Axis3D::Z].minor_kind = TickKind::Off;
+    draw();
+    const long without = pixels_in(axis_colour);
+    graph.axes[Axis3D::Z].minor_kind = TickKind::Crossed;
+    draw();
+    EXPECT_GT(pixels_in(axis_colour), without + 16 * 4) << "four steps of five parts have sixteen";
+}
+
 TEST_F(SpaceGraph, CrowdedValuesAreThinnedOut) {
     graph.scales.items.fill({ScaleType::Linear, ScalingMode::Manual, 1000, 1200, 1});
     const std::vector<AxisLabel> labels =
