@@ -18,9 +18,9 @@ std::vector<Value> read_values(const Container& file, std::int64_t& position, in
     const std::string bytes = file.read(position, count * size);
     position += count * size;
 
-    std::vector<Value> values;
+    std::vector<Value> values(count);
     for (int i = 0; i < count; ++i)
-        values.push_back(*stored_at<Stored>(bytes, i * size));
+        values[i] = *stored_at<Stored>(bytes, i * size);
     return values;
 }
 

@@ -44,7 +44,7 @@ DataFile::DataFile(std::string_view path) : container_(path, DataFileKind::Raw) 
 
     // All ones is a missing mark, so a variable without a stored code loses none of its numbers.
     missing_codes_ = container_.section(DataSection::MissingCodes);
-    missing_codes_.resize(static_cast<std::size_t>(layout_.variable_count * layout_.value_bytes), '\xFF');
+    missing_codes_.resize(static_cast<std::size_t>(layout_.variable_count) * layout_.value_bytes, '\xFF');
 }
 
 void DataFile::check_sections() const {
@@ -77,7 +77,7 @@ std::string DataFile::header() const {
 std::string DataFile::variable_name(int variable) const {
     if (!has_variable(variable))
         return {};
-    const auto start = static_cast<std::size_t>((variable - 1) * variable_name_length);
+    const auto start = (static_cast<std::size_t>(variable) - 1) * variable_name_length;
     return std::string(unpadded(container_.section(DataSection::Names).substr(start, variable_name_length)));
 }
 

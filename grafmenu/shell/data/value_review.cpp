@@ -66,7 +66,7 @@ void attach_labels(ReviewedValues& reviewed, const std::vector<ValueLabel>& labe
 
 void draw_values(Screen& screen, Place first, const ReviewedValues& reviewed, const ListAxis& rows) {
     for (int line = 0; line < rows.visible; ++line) {
-        const auto index = static_cast<std::size_t>(rows.scroll + line);
+        const auto index = static_cast<std::size_t>(rows.scroll) + line;
         std::string text = numconv_put_real(reviewed.values[index], value_layout);
         if (!reviewed.labels.empty())
             text += "   " + reviewed.labels[index];

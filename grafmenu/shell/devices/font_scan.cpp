@@ -38,11 +38,11 @@ bool setup_font_scan(DeviceSetupState& state) {
     state.font_count = 0;
     state.font_names = {};
     state.font_indexes = {};
-    for (u8 row = 0; row < font_table.size(); ++row) {
+    for (std::size_t row = 0; row < font_table.size(); ++row) {
         if (row > 0 && !machine::file_exists(font_file_path(state, font_table[row])))
             continue;
         state.font_names[state.font_count] = font_table[row].display_name;
-        state.font_indexes[state.font_count] = row;
+        state.font_indexes[state.font_count] = static_cast<u8>(row);
         ++state.font_count;
     }
     state.devices_checked = true;

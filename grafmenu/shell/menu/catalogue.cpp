@@ -194,7 +194,8 @@ static_assert(std::size(catalogue) == 83);
 } // namespace
 
 std::span<const GraphEntry> graphs_of(GraphType type) {
-    return std::ranges::equal_range(catalogue, type, {}, &GraphEntry::type);
+    return {std::ranges::lower_bound(catalogue, type, {}, &GraphEntry::type),
+            std::ranges::upper_bound(catalogue, type, {}, &GraphEntry::type)};
 }
 
 const GraphEntry* find_graph(GraphNumber graph) {

@@ -22,24 +22,24 @@ enum class Item {
 };
 
 struct ItemRow {
-    Item item;
     std::string_view text;
+    Item item;
     int state_column = 0;
     Flag MenuSwitches::*state = nullptr;
 };
 
 // clang-format off
 constexpr ItemRow item_rows[] = {
-    {Item::LoadGraph,      "d - loaD graph file"},
-    {Item::BatchPrinting,  "b - Batch printing"},
-    {Item::JobHeader,      "j - Job header:",        56, &MenuSwitches::job_header_on},
-    {Item::GraphTitle,     "z - graph title:",       56, &MenuSwitches::graph_title_on},
-    {Item::Font,           "n - foNt:",              48},
-    {Item::OptionsWindow,  "p - oPtions window:",    59, &MenuSwitches::options_window_on},
-    {Item::LayoutWindow,   "t - general/layouT w.:", 62, &MenuSwitches::layout_window_on},
-    {Item::AddToMenu,      "u - add graph to menU:", 62, &MenuSwitches::add_to_menu_on},
-    {Item::SaveStyle,      "s - Save NUV:GRAPHICS style"},
-    {Item::PrintAndReturn, "r - print and Return:",  61, &MenuSwitches::print_and_return_on},
+    {"d - loaD graph file",          Item::LoadGraph},
+    {"b - Batch printing",           Item::BatchPrinting},
+    {"j - Job header:",              Item::JobHeader,      56, &MenuSwitches::job_header_on},
+    {"z - graph title:",             Item::GraphTitle,     56, &MenuSwitches::graph_title_on},
+    {"n - foNt:",                    Item::Font,           48},
+    {"p - oPtions window:",          Item::OptionsWindow,  59, &MenuSwitches::options_window_on},
+    {"t - general/layouT w.:",       Item::LayoutWindow,   62, &MenuSwitches::layout_window_on},
+    {"u - add graph to menU:",       Item::AddToMenu,      62, &MenuSwitches::add_to_menu_on},
+    {"s - Save NUV:GRAPHICS style",  Item::SaveStyle},
+    {"r - print and Return:",        Item::PrintAndReturn, 61, &MenuSwitches::print_and_return_on},
 };
 // clang-format on
 

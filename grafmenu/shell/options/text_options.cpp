@@ -30,7 +30,7 @@ std::optional<std::string> ask_formula(Console& console, std::string_view old_te
                      .text = std::string(old_text),
                      .cursor = static_cast<int>(old_text.size())};
     for (;;) {
-        const auto text = text_entry_window(console, entry);
+        auto text = text_entry_window(console, entry);
         const auto error = text ? expr_check(*text) : std::nullopt;
         if (!error)
             return text;

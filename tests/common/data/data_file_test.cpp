@@ -20,7 +20,7 @@ std::string dword(int value) {
 constexpr int float_1 = 0x3F800000, float_2 = 0x40000000;
 
 /// Three variables and two named cases, put together by hand, with all three label areas.
-std::string hand_made(std::string label_counts = word(0) + word(2) + word(-2)) {
+std::string hand_made(const std::string& label_counts = word(0) + word(2) + word(-2)) {
     std::string bytes = "NUV " + dword(-9876) + dword(2) + dword(3) + dword(4) + dword(8);
     for (const int length : {20, 80, 24, 6, 12, 6, 12, 16})
         bytes += word(length);

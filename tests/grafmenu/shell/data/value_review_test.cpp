@@ -25,7 +25,7 @@ protected:
         return categ_review_values(console_, data_, variable, {.workspace_bytes = 1000});
     }
 
-    test::TestMachine& expect(std::string text) {
+    test::TestMachine& expect(const std::string& text) {
         return machine_.then([this, text] { EXPECT_THAT(machine_.screen(), testing::HasSubstr(text)); });
     }
 
