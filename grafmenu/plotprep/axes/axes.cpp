@@ -9,7 +9,7 @@ ScaleRecord linear_scale(AxisSpan span, ScalingMode mode) {
 ScaleRecord scale_between(const RealOption& min, const RealOption& max) {
     ValueRange limits{min.value_or(0), max.value_or(0)};
     if (!(limits.width() > 0))
-        limits = range_widen(limits, 0.05);
+        limits = range_widen(limits, point_margin);
     return linear_scale({.start = limits.min, .end = limits.max, .step = axis_nice_scale(limits).step});
 }
 
@@ -40,7 +40,7 @@ bool place_value_labels(const Preparation& prep, Builder3D& graph, Axis3D axis, 
 void scale_axis_for_points(Builder2D& graph, AxisId axis, ValueRange range) {
     const AxisSpan whole_steps{.start = range.min - 1, .end = range.max + 1, .step = 1};
     const bool labelled = graph.axis(axis).values_mode == ValuesMode::Text && whole_steps.start < whole_steps.end;
-    graph.scale(axis) = linear_scale(labelled ? whole_steps : axis_nice_scale(range_widen(range, 0.05)));
+    graph.scale(axis) = linear_scale(labelled ? whole_steps : scale_with_margin(range));
 }
 
 } // namespace nuv::grafmenu

@@ -19,4 +19,12 @@ ValueRange range_widen(ValueRange range, double fraction);
 /// An empty range counts as 0..0.
 AxisSpan axis_nice_scale(ValueRange range);
 
+/// The share of their range that is left free on either side of a graph's points.
+inline constexpr double point_margin = 0.05;
+
+/// The nice scale for points of that range and their margin.
+inline AxisSpan scale_with_margin(ValueRange range) {
+    return axis_nice_scale(range_widen(range, point_margin));
+}
+
 } // namespace nuv::grafmenu

@@ -6,6 +6,9 @@
 
 namespace nuv::grafmenu {
 
+/// The stiffness of the smoothing fits unless the user gives one.
+inline constexpr float default_smoothing = 0.5f;
+
 /// A fitted function, for a 2D plot or the cells of a matrix.
 struct FitOptions {
     FitType type = FitType::Off;

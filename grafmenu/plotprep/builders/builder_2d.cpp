@@ -72,8 +72,6 @@ void Builder2D::set_case_bits(int case_count, std::span<const u8> marks) {
 void Builder2D::set_categorized(const CategorizedOptions& options) {
     record_.g2d.mode = options.mode;
     record_.g2d.categ_scale = options.scales;
-    record_.g2d.categ_form_x = options.form_x;
-    record_.g2d.categ_form_y = options.form_y;
 }
 
 void Builder2D::create_pie(CategoryVariable variable, std::string_view name, int count,

@@ -35,8 +35,6 @@ struct CategoryEntry {
 struct CategorizedOptions {
     Graph2DMode mode = Graph2DMode::Regular;
     PanelScales scales = PanelScales::Common;
-    CategoryCaptionForm form_x = CategoryCaptionForm::ByNames;
-    CategoryCaptionForm form_y = CategoryCaptionForm::ByNames;
 };
 
 /// Lays out a 2D graph. "plot_settings.hpp" has the setters for its plots and axes.

@@ -11,7 +11,7 @@ struct Graph3DOptions {
     SurfaceMethod method = SurfaceMethod::RawData; ///< a type with a fixed grid always gets `Fixed`
     bool second_surface = false;
     std::optional<int> sample_size; ///< of the points that a surface is fitted to
-    float smoothing = 0.5f;
+    float smoothing = default_smoothing;
     AxisLogBase log_base = AxisLogBase::Natural;
     bool spikes = false;
     bool contour = false;

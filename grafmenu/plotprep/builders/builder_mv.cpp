@@ -39,7 +39,6 @@ void BuilderMv::set_icons(const IconOptions& options) {
     part.icons = true;
     part.icon_type = options.type;
     part.standardized = options.standardized;
-    part.label_variable = static_cast<std::int16_t>(options.label_variable);
     part.legend_on = options.legend;
     part.features = arena_.add_low(chernoff_features_image());
 

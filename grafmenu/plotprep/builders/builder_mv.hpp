@@ -25,7 +25,6 @@ struct IconOptions {
     IconType type = IconType::ChernoffFaces;
     bool standardized = false;
     std::string_view criterion; ///< the text of the case selection
-    int label_variable = 0;     ///< -1 for none
     bool legend = true;
 };
 

@@ -17,12 +17,13 @@ struct Slot {
     CategoryOption* rule = nullptr;
     /// Boundaries hold from `categ_from_option_text` on, the other kinds from `categ_setup_slot`.
     Categories categories{};
-
-    /// False for a value that the user's boundaries leave out. It can be asked before the range is known.
-    bool within_boundaries(float value) const {
-        return categories.kind() != CategoryKind::Boundaries || categories.index_of(value);
-    }
 };
+
+/// Takes a row of values into the ranges of its slots.
+inline void widen_ranges(std::span<Slot> slots, std::span<const float> row) {
+    for (std::size_t column = 0; column < slots.size(); ++column)
+        slots[column].range.include(row[column]);
+}
 
 /// The range that holds the values of all these slots.
 inline ValueRange merged_range(std::span<const Slot> slots) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "grafmenu/plotprep/cases/slot.hpp"
-#include "records/case_style.hpp"
+#include "records/points.hpp"
 
 /// The cells that up to two category variables divide the cases into, numbered from 0.
 /// Without a category variable there is one cell. `values` starts with the values of the category variables.
@@ -36,20 +36,25 @@ inline std::optional<int> categ_cell_2d(std::span<const Slot> groups, std::span<
     return *cell + rows - 1 - 2 * (*cell % rows);
 }
 
-/// What a point's second list says of the panel that shows a 2D cell: the row in the high byte, the column in the low.
-inline float panel_code(std::span<const Slot> groups, int cell) {
-    const int rows = groups.size() < 2 ? 1 : groups[1].categories.count();
-    return static_cast<float>(cell % rows * 256 + cell / rows);
+/// False when a value is missing or the user's boundaries leave it out. It can be asked before the ranges are known.
+inline bool within_boundaries(std::span<const Slot> groups, std::span<const float> values) {
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const Categories& categories = groups[i].categories;
+        if (categories.kind() == CategoryKind::Boundaries ? !categories.index_of(values[i]) : std::isnan(values[i]))
+            return false;
+    }
+    return true;
 }
 
-/// The fill of the `k`th slice or bar.
-inline float category_fill_code(int k) {
-    return static_cast<float>(CaseStyle::numbered(k).code());
-}
+/// The fills that the points of a cell get in turn.
+enum class PointFills {
+    All,
+    Slices, ///< Not those in colour 1, which is that of the outlines.
+};
 
-/// The fill of a slice or a bar, counted from 0. The fills in colour 1, which is that of the outlines, are passed over.
-inline float slice_fill_code(int slice) {
-    return category_fill_code(slice + 2 + slice / 15);
-}
+/// Fills a series' second list, if it has one, with the fill and the panel of each point. The points are ordered by
+/// their 2D cells, and the fills start afresh in each.
+void write_point_codes(std::span<PointXY> codes, std::span<const Slot> groups, std::span<const int> cell_sizes,
+                       PointFills fills);
 
 } // namespace nuv::grafmenu

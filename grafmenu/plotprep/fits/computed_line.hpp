@@ -11,7 +11,6 @@ namespace nuv::grafmenu {
 struct ComputedLine {
     std::string_view name;  ///< the first legend line
     std::string_view label; ///< the second
-    YSide side = YSide::Left;
     LineType type = LineType::Solid;
     double first_x = 0;
     double last_x = 0;

@@ -18,7 +18,7 @@ FitOptions fit_options(const Preparation& prep, FitType type) {
 }
 
 void set_fit_params(const Preparation& prep, Builder& graph) {
-    graph.set_fit_params(prep.options.optimize_points.value_or(0), prep.options.stiffness.value_or(0.5f));
+    graph.set_fit_params(prep.options.optimize_points.value_or(0), prep.options.stiffness.value_or(default_smoothing));
 }
 
 } // namespace nuv::grafmenu

@@ -68,8 +68,7 @@ Frequencies count_frequencies(Preparation& prep) {
     Frequencies result;
     std::unordered_map<std::uint64_t, double> weights;
     for_each_complete_case(prep, [&](ValuePair values, double weight) {
-        for (std::size_t i = 0; i < prep.slots.size(); ++i)
-            prep.slots[i].range.include(values[i]);
+        widen_ranges(prep.slots, values);
         result.moments.add(values[0], values[1], weight);
         if (weights.size() <= resolution.most_distinct)
             weights[std::bit_cast<std::uint64_t>(values)] += weight;

@@ -3,8 +3,8 @@
 #include "grafmenu/plotprep/histogram/bins.hpp"
 #include "grafmenu/plotprep/histogram/category_graph.hpp"
 #include "grafmenu/plotprep/histogram/histograms.hpp"
+#include "grafmenu/plotprep/histogram/outliers.hpp"
 #include "grafmenu/plotprep/labels/names.hpp"
-#include "grafmenu/plotprep/scatter/outliers.hpp"
 
 namespace nuv::grafmenu {
 namespace {
@@ -56,8 +56,7 @@ public:
         else
             add_boxes();
         if (prep_.options.outliers_level.is_set())
-            values_.include(
-                prep_mark_outliers(prep_, {.moments = boxes_, .horizontal = graph_.horizontal}, graph_.builder));
+            values_.include(prep_mark_outliers(prep_, boxes_, graph_));
         add_axes();
     }
 
@@ -130,7 +129,7 @@ private:
 
     /// Columns rise from the frame, which must not lengthen them by lying below 0 without need.
     ScaleRecord value_scale() const {
-        AxisSpan span = axis_nice_scale(range_widen(values_, 0.05));
+        AxisSpan span = scale_with_margin(values_);
         if (style_ > BoxStyle::Lines && values_.min >= 0)
             span.start = std::max(span.start, 0.0f);
         return linear_scale(span);

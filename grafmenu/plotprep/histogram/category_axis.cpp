@@ -29,7 +29,7 @@ CategoryAxis axis_of_integers(ValueRange centres, Spacing spacing) {
     const ValueRange ends{to_stored(centres.min - margin), to_stored(centres.max + margin)};
     // Single precision cannot tell very large whole numbers from their halves.
     if (ends.min == centres.min || ends.max == centres.max)
-        return {.scale = linear_scale(axis_nice_scale(range_widen(ends, 0.05)))};
+        return {.scale = linear_scale(scale_with_margin(ends))};
     return {.scale = linear_scale({ends.min, ends.max, to_stored(step)})};
 }
 

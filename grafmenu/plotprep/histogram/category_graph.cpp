@@ -26,15 +26,9 @@ Series CategoryGraph::add_series(int slot, SeriesOptions options, std::span<cons
         const float height = std::isnan(heights[cell]) ? missing_value : to_stored(heights[cell]);
         series.points[cell] = horizontal ? PointXY{height, place} : PointXY{place, height};
     }
-    write_codes(series.codes);
+    const std::vector<int> panel_sizes(cell_count(prep_.groups()), categories.count());
+    write_point_codes(series.codes, prep_.groups(), panel_sizes, PointFills::Slices);
     return series;
-}
-
-/// A category has the same fill in every panel.
-void CategoryGraph::write_codes(std::span<PointXY> codes) const {
-    for (int cell = 0; cell < std::ssize(codes); ++cell)
-        codes[cell] = {slice_fill_code(cell % categories.count()),
-                       panel_code(prep_.groups(), cell / categories.count())};
 }
 
 void CategoryGraph::set_axes(const CategoryAxis& across, const ScaleRecord& heights) {

@@ -37,8 +37,6 @@ public:
     void name_heights(std::string_view title);
 
 private:
-    void write_codes(std::span<PointXY> codes) const;
-
     const Preparation& prep_;
 };
 

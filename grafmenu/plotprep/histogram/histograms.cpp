@@ -118,8 +118,10 @@ private:
                                   .width = places_.width()});
         gdoc_plot_set_fill(plot, {.pattern = variables_ == 1 ? single_bar_pattern : variable});
         gdoc_plot_set_line(plot, {.type = LineType::Solid});
-        if (prep_.options.fitted_function == HistogramFit::Spline)
+        if (prep_.options.fitted_function == HistogramFit::Spline) {
             graph_.builder.set_fit(plot, {.type = FitType::Spline});
+            plot.marker.type = MarkerType::Diamond;
+        }
     }
 
     /// Each bar hangs from the expected count, so that its lower end shows by how much the observed one differs.
@@ -157,7 +159,7 @@ private:
         const ValueRange heights = heights_.left;
         if (heights.min >= 0)
             return count_scale(heights.max);
-        AxisSpan span = axis_nice_scale({range_widen(heights, 0.05).min, to_stored(1.1 * heights.max)});
+        AxisSpan span = axis_nice_scale({range_widen(heights, point_margin).min, to_stored(1.1 * heights.max)});
         span.step = std::max(span.step, 1.0f);
         return linear_scale(span);
     }

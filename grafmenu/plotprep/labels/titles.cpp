@@ -35,11 +35,30 @@ std::string selection_title_line(const SelectionProgram& selection) {
 } // namespace
 
 TopTitles::TopTitles(const Preparation& prep, Builder& graph)
-    : prep_(prep), graph_(graph), end_(has_panels(prep) ? title::y_category : title::top_count) {}
+    : prep_(prep), graph_(graph), line_count_(has_panels(prep) ? title::y_category : title::top_count) {}
 
 void TopTitles::add(std::string_view text) {
-    if (next_ < end_)
-        graph_.set_title(next_++, text.substr(0, longest_line));
+    if (free_lines() == 0) {
+        share_line(text);
+        return;
+    }
+    lines_.emplace_back();
+    set_line(lines_.size() - 1, text);
+}
+
+void TopTitles::set_line(std::size_t line, std::string_view text) {
+    lines_[line] = text.substr(0, longest_line);
+    graph_.set_title(title::top + static_cast<int>(line), lines_[line]);
+}
+
+/// Takes the lowest line that is short enough. Failing that, the top line is cut.
+void TopTitles::share_line(std::string_view text) {
+    const std::string addition = ";  " + std::string(text);
+    const std::size_t room = longest_line - std::min(addition.size(), longest_line);
+    std::size_t line = lines_.size() - 1;
+    while (line > 0 && (lines_[line].size() > room || lines_[line] == fit_marker))
+        --line;
+    set_line(line, lines_[line].substr(0, room) + addition);
 }
 
 void TopTitles::add_standard() {
@@ -52,7 +71,7 @@ void TopTitles::add_standard() {
 }
 
 void TopTitles::add_fit_markers(int count) {
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count && free_lines() > 0; ++i)
         add(fit_marker);
 }
 

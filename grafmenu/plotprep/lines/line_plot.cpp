@@ -150,21 +150,13 @@ private:
             const float value = rows_.table.row(row)[wanted.column];
             series.points[row] = upwards_ ? PointXY{value, place} : PointXY{place, value};
         }
-        write_codes(series.codes);
+        write_point_codes(series.codes, prep_.groups(), rows_.cell_sizes, PointFills::Slices);
 
         gdoc_plot_set_type(series.plot, wanted.look);
         gdoc_plot_set_line(series.plot, wanted.line);
         series.plot.markers_on = marks_;
         if (prep_.request.type() != GraphType::Sequential)
             graph_.set_fit(series.plot, fit_options(prep_, wanted.fit));
-    }
-
-    void write_codes(std::span<PointXY> codes) const {
-        const std::vector<int> sizes = pie_ ? std::vector{rows_.table.size()} : rows_.cell_sizes;
-        auto code = codes.begin();
-        for (int cell = 0; cell < std::ssize(sizes); ++cell)
-            for (int point = 0; point < sizes[cell]; ++point)
-                *code++ = {slice_fill_code(point), panel_code(prep_.groups(), cell)};
     }
 
     void finish_pie() {

@@ -12,14 +12,14 @@ namespace {
 
 constexpr std::size_t range_mark_columns = 3;
 
-/// The values that one variable has in a run of cases.
+/// The values that one variable has in a run of cases. Each takes one place in the sequence, whatever its weight.
 class Stretch {
 public:
-    void add(float value, double weight) {
+    void add(float value) {
         if (is_missing_value(value))
             return;
         range_.include(value);
-        moments_.add(value, weight);
+        moments_.add(value);
     }
 
     float lowest() const { return range_.empty() ? missing_value : range_.min; }
@@ -67,10 +67,7 @@ private:
     /// Reads the case into `row_`; false when it belongs to no panel.
     bool read_row(const TakenCase& taken) {
         taken.read_row(prep_.slots, row_);
-        for (int group = 0; group < prep_.group_count; ++group)
-            if (is_missing_value(row_[group]) || !prep_.slots[group].within_boundaries(row_[group]))
-                return false;
-        return true;
+        return within_boundaries(prep_.groups(), row_);
     }
 
     void read_cases() {
@@ -85,8 +82,7 @@ private:
                 result_.truncated = true;
                 return Pass::Done;
             }
-            for (std::size_t column = 0; column < row_.size(); ++column)
-                prep_.slots[column].range.include(row_[column]);
+            widen_ranges(prep_.slots, row_);
             ++case_count_;
             return Pass::GoOn;
         });
@@ -105,7 +101,7 @@ private:
         std::vector<Group> groups(cell_count(prep_.groups()));
         for_each_case(prep_, [&](const TakenCase& taken) {
             if (const auto cell = read_row(taken) ? categ_cell_2d(prep_.groups(), row_) : std::nullopt)
-                add_to_group(groups[*cell], taken.weight);
+                add_to_group(groups[*cell]);
             return result_.truncated ? Pass::Done : Pass::GoOn;
         });
         for (Group& group : groups)
@@ -114,13 +110,13 @@ private:
         plotvars_check_cases(prep_, !result_.table.empty());
     }
 
-    void add_to_group(Group& group, double weight) {
+    void add_to_group(Group& group) {
         if (group.size == 0) {
             group.categories.assign(row_.begin(), row_.begin() + prep_.group_count);
             group.variables.assign(prep_.plotted().size(), Stretch());
         }
         for (std::size_t i = 0; i < group.variables.size(); ++i)
-            group.variables[i].add(row_[prep_.group_count + i], weight);
+            group.variables[i].add(row_[prep_.group_count + i]);
         if (++group.size == aggregation_)
             close_group(group);
     }
@@ -147,12 +143,10 @@ private:
 
     /// Every panel counts its rows afresh. A group stands at its last case.
     void number_rows() {
-        std::vector<int> runs{result_.table.size()};
-        if (prep_.group_count > 0) {
-            runs = result_.cell_sizes = result_.table.sort_by_cell(prep_.groups());
+        result_.cell_sizes = result_.table.sort_by_cell(prep_.groups());
+        if (prep_.group_count > 0)
             result_.case_numbers.clear();
-        }
-        for (const int run : runs) {
+        for (const int run : result_.cell_sizes) {
             for (int row = 1; row <= run; ++row)
                 result_.places.push_back(place_of(row * aggregation_));
             result_.length = std::max(result_.length, run * aggregation_);

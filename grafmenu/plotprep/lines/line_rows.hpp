@@ -27,7 +27,7 @@ struct LineRows {
     std::vector<float> places{};
     /// The number in the data file of each row's case, where the rows are all the cases in their order.
     std::vector<int> case_numbers{};
-    /// In a categorized graph, how many of the rows each cell has.
+    /// How many of the rows each cell has; none in a condensed graph.
     std::vector<int> cell_sizes{};
     /// How many places the case axis has to show.
     int length = 0;

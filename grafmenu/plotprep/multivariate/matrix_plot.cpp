@@ -40,8 +40,7 @@ void for_each_row(const Preparation& prep, Visit visit) {
 int read_ranges(Preparation& prep) {
     int count = 0;
     for_each_row(prep, [&](const TakenCase&, std::span<const float> row) {
-        for (std::size_t column = 0; column < row.size(); ++column)
-            prep.slots[column].range.include(row[column]);
+        widen_ranges(prep.slots, row);
         ++count;
         return Pass::GoOn;
     });

@@ -9,7 +9,7 @@
 #include "grafmenu/plotprep/fits/fit_options.hpp"
 #include "grafmenu/plotprep/labels/names.hpp"
 #include "grafmenu/plotprep/labels/titles.hpp"
-#include "grafmenu/plotprep/scatter/scatter_points.hpp"
+#include "grafmenu/plotprep/points/point_rows.hpp"
 #include "grafmenu/plotprep/statistics/student_t.hpp"
 
 namespace nuv::grafmenu {
@@ -60,9 +60,9 @@ struct Curves {
     int fit_count() const { return static_cast<int>(fits.size()); }
     int count() const { return fit_count() + (overlay ? 1 : 0); }
 
-    /// The curve of each slot of a Y variable. Without fits, the one slot carries the formula.
-    std::vector<FitType> per_variable() const {
-        return fits.empty() ? std::vector{overlay ? FitType::Custom : FitType::Off} : fits;
+    /// The curve of each slot of a Y variable. Without fits, the first variable's slot carries the formula.
+    std::vector<FitType> of_variable(int y) const {
+        return fits.empty() ? std::vector{overlay && y == 0 ? FitType::Custom : FitType::Off} : fits;
     }
 };
 
@@ -98,22 +98,27 @@ int fixed_bytes(const Preparation& prep, int slot_count) {
 
 /// The most points of all Y variables together. Each fit takes a copy of them, and panels a code for each.
 int point_budget(const Preparation& prep, const Curves& curves, int room) {
+    constexpr int most_points = 6300;
+    constexpr int points_lost_per_plot = 48;
     const int y_count = y_variable_count(prep);
     const int copies = std::max(curves.fit_count(), 1);
     const int lists = prep.group_count > 0 ? 2 : 1;
-    const int nominal = (6300 / lists - 48 * std::max(curves.fit_count(), y_count)) / copies;
+    const int nominal = (most_points / lists - points_lost_per_plot * std::max(curves.fit_count(), y_count)) / copies;
 
     const int bits_per_point = copies * lists * sizeof(PointXY) * 8 + (prep.request.mark_selected_cases ? 1 : 0);
     return std::min(nominal, (room - fixed_bytes(prep, copies * y_count)) * 8 / bits_per_point);
 }
 
-ScatterPass scatter_pass(const Preparation& prep, const Curves& curves, int room) {
+PointRows prep_scatter_points(Preparation& prep, const Curves& curves, int room) {
     constexpr int most_voronoi_sites = 200;
     if (prep.graph() == GraphNumber::Voronoi)
-        return {.budget = most_voronoi_sites, .overflow = Overflow::Truncate};
-    return {.budget = point_budget(prep, curves, room),
-            .overflow = curves.fits.empty() ? Overflow::MeanPoints : Overflow::Sample,
-            .moments = prep.options.ellipse != EllipseChoice::Off};
+        return read_points(prep, {.dimensions = 2, .most_cases = most_voronoi_sites, .overflow = Overflow::Truncate});
+    const int budget = point_budget(prep, curves, room);
+    return read_points(prep, {.dimensions = 2,
+                              .most_cases = budget / y_variable_count(prep),
+                              .most_mean_points = budget,
+                              .overflow = curves.fits.empty() ? Overflow::MeanPoints : Overflow::Sample,
+                              .moments = prep.options.ellipse != EllipseChoice::Off});
 }
 
 /// A slot without points that draws the user's formula.
@@ -129,20 +134,21 @@ void add_overlay(const Preparation& prep, Builder2D& graph, int slot) {
 /// Writes the description of a scatterplot whose cases have been read.
 class ScatterLayout {
 public:
-    ScatterLayout(const Preparation& prep, const Curves& curves, const ScatterPoints& points, Builder2D& graph)
+    ScatterLayout(const Preparation& prep, const Curves& curves, const PointRows& points, Builder2D& graph)
         : prep_(prep), curves_(curves), points_(points), graph_(graph), x_(prep.plotted().front()),
           ys_(prep.plotted().subspan(1)), y_count_(y_variable_count(prep)),
           left_count_(y_count_ - right_y_count(prep)) {}
 
     void lay_out() {
         set_fit_params(prep_, graph_);
-        graph_.set_case_labels(points_.labels);
+        if (points_.labelled)
+            graph_.set_case_labels(points_.table.labels());
         add_axes();
         add_titles();
         add_plots();
         prep_scatter_ellipse(prep_, points_.moments, graph_.plot(0));
-        if (!points_.marks.empty())
-            graph_.set_case_bits(static_cast<int>(points_.marks.size()), case_bits(points_.marks));
+        if (points_.marked)
+            graph_.set_case_bits(points_.table.size(), case_bits(points_.table.marks()));
         if (prep_.graph() == GraphNumber::LayeredScatterplot)
             graph_.set_categorized({.mode = Graph2DMode::Layered});
         lay_out_panels(prep_, graph_);
@@ -174,7 +180,7 @@ private:
         if (prep_.options.display_function)
             titles.add_fit_markers(curves_.fit_count() * y_count_ + (curves_.overlay ? 1 : 0));
         else if (curves_.count() == 1)
-            titles.add_fit_name(curves_.per_variable().front());
+            titles.add_fit_name(curves_.of_variable(0).front());
 
         const AxisTitleItems items = axis_title_items(prep_);
         graph_.set_title(items.x, var_name_from_letter(prep_, x_));
@@ -185,28 +191,39 @@ private:
     void add_plots() {
         int slot = 0;
         for (int y = 0; y < y_count_; ++y)
-            for (const FitType fit : curves_.per_variable())
+            for (const FitType fit : curves_.of_variable(y))
                 add_plot(slot++, y, fit);
         if (curves_.overlay && !curves_.fits.empty() && slot < max_plots)
             add_overlay(prep_, graph_, slot);
     }
 
+    /// A case keeps its place in a series that it has no value for, so that labels and marks hold for all series.
+    std::vector<PointXY> points_of(int y) const {
+        std::vector<PointXY> points;
+        for (int row = 0; row < points_.table.size(); ++row) {
+            const std::span<const float> values = points_.table.row(row).subspan(prep_.group_count);
+            if (!points_.merged || !is_missing_value(values[1 + y]))
+                points.push_back({values[0], values[1 + y]});
+        }
+        return points;
+    }
+
     void add_plot(int slot, int y, FitType fit) {
-        const std::vector<PointXY>& points = points_.series[y];
+        const std::vector<PointXY> points = points_of(y);
         const int count = static_cast<int>(points.size());
         const YSide side = y < left_count_ ? YSide::Left : YSide::Right;
         const std::string name = legend(ys_[y], side, fit);
         const Series series = graph_.create_series(slot, {.name = name,
-                                                          .label = points_.marks.empty() ? "" : "points",
+                                                          .label = points_.marked ? "points" : "",
                                                           .side = side,
                                                           .point_count = count,
                                                           .with_codes = prep_.group_count > 0});
         std::ranges::copy(points, series.points.begin());
-        write_panel_codes(series.codes);
+        write_point_codes(series.codes, prep_.groups(), points_.cell_sizes, PointFills::All);
 
         gdoc_plot_set_type(series.plot, {.type = plot_type(),
                                          .level = prep_.options.deviation_level.value_or(0),
-                                         .figures = points_.labels.empty() ? FiguresMode::None : FiguresMode::Labels});
+                                         .figures = points_.labelled ? FiguresMode::Labels : FiguresMode::None});
         const bool repeats_points = curves_.fit_count() > 1 && slot > 0;
         if (repeats_points || !prep_.options.data_points)
             gdoc_plot_set_marker(series.plot, {.type = MarkerType::None, .size = 0});
@@ -219,7 +236,7 @@ private:
     }
 
     std::string legend(const Slot& y, YSide side, FitType fit) const {
-        if (!points_.marks.empty())
+        if (points_.marked)
             return "selected";
         if (y_count_ > 1)
             return var_name_with_side(prep_, y, side);
@@ -240,16 +257,9 @@ private:
         return line;
     }
 
-    void write_panel_codes(std::span<PointXY> codes) const {
-        auto code = codes.begin();
-        for (int cell = 0; cell < std::ssize(points_.cell_sizes); ++cell)
-            for (int point = 1; point <= points_.cell_sizes[cell]; ++point)
-                *code++ = {category_fill_code(point), panel_code(prep_.groups(), cell)};
-    }
-
     const Preparation& prep_;
     const Curves& curves_;
-    const ScatterPoints& points_;
+    const PointRows& points_;
     Builder2D& graph_;
     const Slot& x_;
     const std::span<const Slot> ys_;
@@ -262,7 +272,7 @@ private:
 void prep_scatter_fit(Preparation& prep, GraphDescription& description) {
     const Curves curves = chosen_curves(prep);
     remember_fit(prep);
-    const ScatterPoints points = prep_scatter_points(prep, scatter_pass(prep, curves, description.room_2d()));
+    const PointRows points = prep_scatter_points(prep, curves, description.room_2d());
     ScatterLayout(prep, curves, points, description.begin_2d(prep.request.font_number)).lay_out();
 }
 

@@ -3,7 +3,7 @@
 #include "grafmenu/plotprep/axes/axes.hpp"
 #include "grafmenu/plotprep/labels/names.hpp"
 #include "grafmenu/plotprep/labels/titles.hpp"
-#include "grafmenu/plotprep/space/space_points.hpp"
+#include "grafmenu/plotprep/points/point_rows.hpp"
 
 namespace nuv::grafmenu {
 namespace {
@@ -54,10 +54,17 @@ Presentation chosen_presentation(const Preparation& prep) {
     return {has_two_views(prep) ? PlotType3D::Space : PlotType3D::Surface, method};
 }
 
-Overflow overflow_of(Presentation presentation) {
-    if (presentation.type == PlotType3D::Trace)
-        return Overflow::Truncate;
-    return presentation.fitted() ? Overflow::Sample : Overflow::MeanPoints;
+PointRows prep_3d_points(Preparation& prep, Presentation presentation) {
+    // How many numbers a graph holds. Mean points get more, since they need no room for labels.
+    constexpr int most_case_values = 5000;
+    constexpr int most_mean_values = 8000;
+    const bool trace = presentation.type == PlotType3D::Trace;
+    const Overflow unless_trace = presentation.fitted() ? Overflow::Sample : Overflow::MeanPoints;
+    return read_points(prep, {.dimensions = 3,
+                              .most_cases = most_case_values / static_cast<int>(prep.slots.size()) - 1,
+                              .most_mean_points = most_mean_values / static_cast<int>(prep.plotted().size()),
+                              .overflow = trace ? Overflow::Truncate : unless_trace,
+                              .gaps = trace});
 }
 
 /// `floor` is the level that spikes stand on unless the user gives one.
@@ -71,7 +78,7 @@ Graph3DOptions graph_options(const Preparation& prep, Presentation presentation,
             .method = presentation.method,
             .second_surface = has_two_views(prep),
             .sample_size = sample_size,
-            .smoothing = options.stiffness.value_or(0.5f),
+            .smoothing = options.stiffness.value_or(default_smoothing),
             .spikes = options.data_points,
             .contour = options.contour_projection || presentation.type == PlotType3D::Contour,
             .contour_style =
@@ -96,33 +103,34 @@ std::string two_views_title(const Preparation& prep) {
 /// Writes the description of a 3D graph whose cases have been read.
 class SpaceLayout {
 public:
-    SpaceLayout(const Preparation& prep, const SpacePoints& points, Builder3D& graph)
+    SpaceLayout(const Preparation& prep, const PointRows& points, Builder3D& graph)
         : prep_(prep), points_(points), graph_(graph), zs_(prep.plotted().subspan(2)),
-          views_(has_two_views(prep) ? 2 : 1), marking_(points.real_cases && prep.request.mark_selected_cases) {}
+          views_(has_two_views(prep) ? 2 : 1) {}
 
     void lay_out() {
         add_point_labels();
         add_titles();
         add_axes();
         add_plots();
-        if (marking_)
+        if (points_.marked)
             graph_.set_point_bits(case_bits(points_.table.marks()));
     }
 
 private:
     void add_point_labels() {
         const std::span<const std::string> labels = points_.table.labels();
-        if (points_.real_cases && prep_.options.case_labels.is_set())
+        if (points_.labelled)
             graph_.set_point_labels(labels.first(std::min<std::size_t>(labels.size(), max_case_labels)));
     }
 
+    /// Formulas give way to the line that tells the two views apart.
     void add_titles() {
         TopTitles titles(prep_, graph_);
         if (points_.overflowed)
             titles.add(graph_.graph().type == PlotType3D::Trace ? truncated_trace_title : condensed_title);
         titles.add_standard();
         if (prep_.options.display_function)
-            titles.add_fit_markers(views_);
+            titles.add_fit_markers(std::min(views_, titles.free_lines() - prep_.group_count));
         if (prep_.group_count > 0)
             titles.add(two_views_title(prep_));
     }
@@ -141,7 +149,7 @@ private:
     }
 
     void add_axis(Axis3D axis, const Slot& slot) {
-        AxisSpan span = axis_nice_scale(range_widen(slot.range, 0.05));
+        AxisSpan span = scale_with_margin(slot.range);
         if (place_value_labels(prep_, graph_, axis, slot))
             span.step = 1;
         graph_.scale(axis) = linear_scale(span);
@@ -150,8 +158,8 @@ private:
     void add_plots() {
         const int z_count = static_cast<int>(zs_.size());
         int first_row = 0;
-        for (int view = 0; view < std::min<int>(views_, points_.group_sizes.size()); ++view) {
-            const int count = points_.group_sizes[view];
+        for (int view = 0; view < std::min<int>(views_, points_.cell_sizes.size()); ++view) {
+            const int count = points_.cell_sizes[view];
             for (int z = 0; z < z_count && count > 0; ++z)
                 fill(create_plot(view * z_count, z, count), first_row, z);
             first_row += count;
@@ -159,9 +167,11 @@ private:
     }
 
     Series3D create_plot(int first_slot, int z, int count) {
-        const std::string name = marking_ ? "selected" : zs_.size() > 1 ? var_name_from_letter(prep_, zs_[z]) : "Z";
+        const std::string name = points_.marked   ? "selected"
+                                 : zs_.size() > 1 ? var_name_from_letter(prep_, zs_[z])
+                                                  : "Z";
         return graph_.plot_create(first_slot + z, {.name = name,
-                                                   .label = marking_ ? "points" : "",
+                                                   .label = points_.marked ? "points" : "",
                                                    .value_count = count,
                                                    .shares_xy_with = z > 0 ? std::optional(first_slot) : std::nullopt});
     }
@@ -176,18 +186,17 @@ private:
     }
 
     const Preparation& prep_;
-    const SpacePoints& points_;
+    const PointRows& points_;
     Builder3D& graph_;
     const std::span<const Slot> zs_;
     const int views_;
-    const bool marking_;
 };
 
 } // namespace
 
 void prep_3d_plots(Preparation& prep, GraphDescription& description) {
     const Presentation presentation = chosen_presentation(prep);
-    const SpacePoints points = prep_3d_points(prep, overflow_of(presentation));
+    const PointRows points = prep_3d_points(prep, presentation);
     const float lowest_z = merged_range(prep.plotted().subspan(2)).min;
     SpaceLayout(prep, points, description.begin_3d(graph_options(prep, presentation, lowest_z))).lay_out();
 }

@@ -1,8 +1,7 @@
 #include "grafmenu/plotprep/categories/cells.hpp"
 #include "grafmenu/plotprep/categories/set_up.hpp"
 #include "grafmenu/plotprep/labels/case_labels.hpp"
-#include "grafmenu/plotprep/scatter/cell_grid.hpp"
-#include "grafmenu/plotprep/scatter/outliers.hpp"
+#include "grafmenu/plotprep/points/cell_grid.hpp"
 #include "tests/grafmenu/plotprep/prep_fixture.hpp"
 
 namespace nuv::grafmenu {
@@ -36,14 +35,14 @@ TEST(Categories, ConstantDataAndASingleStepStillHoldTheirValues) {
 
 TEST(CellGrid, GrowsItsBlocksUntilTheWeightedMeansFitTheBudget) {
     const Categories steps = Categories::equal_steps({0, 3}, 4);
-    CellGrid grid(steps, {steps});
+    CellGrid grid({{steps, steps}});
     for (int i = 0; i < 1000; ++i)
-        grid.add(0, 0, 0);
-    grid.add(0, 0, 1);
-    grid.add(0, 1, 0);
+        grid.add(0, {0, 0});
+    grid.add(0, {0, 1});
+    grid.add(0, {1, 0});
     EXPECT_EQ(grid.condense(3)[0].size(), 3u);
     ASSERT_EQ(grid.condense(2)[0].size(), 2u);
-    EXPECT_FLOAT_EQ(grid.condense(2)[0][0].y, 1 / 256.0f);
+    EXPECT_FLOAT_EQ(grid.condense(2)[0][0][1], 1 / 256.0f);
 }
 
 class CategorySetUp : public PrepFixture {
@@ -102,26 +101,6 @@ TEST(AxisLabels, ManyBoundsAreThinnedEvenly) {
         for (std::size_t i = 1; i < labels.size(); ++i)
             EXPECT_LE(labels[i].position - labels[i - 1].position, 60) << count;
     }
-}
-
-using Outliers = PrepFixture;
-
-TEST_F(Outliers, LieStrictlyBeyondTheLimitsAtTheirCategorysCentre) {
-    use_rows({{1.2, 6}, {0.9, 5.9}, {1, 14}, {1.4, 15}, {1, missing}, {missing, 99}});
-    options.outliers_level.set(2);
-    const GraphRequest wanted = request(GraphNumber::BoxPlot, {{Role::X, {1}}, {Role::Y, {2}}});
-    Preparation prep(console, data, wanted);
-    prep.slots[0].categories = Categories::integers({0.9f, 1.4f});
-    Moments box[1];
-    box[0].add(8);
-    box[0].add(12);
-
-    const ValueRange values = prep_mark_outliers(prep, {.moments = box, .horizontal = true}, description.begin_2d(0));
-    description.finish(record);
-    ASSERT_EQ(points(5).size(), 2u);
-    EXPECT_EQ(points(5)[0].x, 5.9f);
-    EXPECT_EQ(points(5)[0].y, 1);
-    EXPECT_EQ(values.max, 15);
 }
 
 } // namespace

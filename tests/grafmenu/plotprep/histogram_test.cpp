@@ -154,6 +154,29 @@ TEST_F(Histograms, BoxPlotsLeaveEmptyCategoriesOutAndKeepOutliersInView) {
     expect_near(ys(2), {107.0 / 6});
 }
 
+TEST_F(Histograms, OutliersLieStrictlyBeyondTheLimitsAtTheirCategorysCentre) {
+    // Two cases lie exactly one deviation from their mean, whatever their values.
+    std::vector<Row> rows{{0.2, 0}, {-0.1, 0}, {0.4, 9}, {0, missing}, {missing, 99}};
+    for (int category = 1; category <= 50; ++category)
+        for (const double value : {1.0 / category, 1000.7 * category})
+            rows.push_back({1.0 * category, value});
+    use_rows(rows);
+    options.outliers_level.set(1);
+    options.orientation = OrientationChoice::Horizontal;
+    ASSERT_TRUE(prepare(BoxPlot, {{Role::X, {1}}, {Role::Y, {2}}}));
+    EXPECT_EQ(xs(5), Numbers{9});
+    EXPECT_EQ(ys(5), Numbers{0});
+    EXPECT_EQ(title_text(0), "");
+}
+
+TEST_F(Histograms, TooManyOutliersAreCondensedAndSaySo) {
+    use_cases(30000, [](int i) { return Row{1.0 * i}; });
+    options.outliers_level.set(1);
+    ASSERT_TRUE(prepare(BoxPlot, {{Role::Y, {1}}}));
+    EXPECT_NEAR(ys(5).back(), 29999, 1);
+    EXPECT_EQ(title_text(0), "Condensed Data Plot");
+}
+
 TEST_F(Histograms, PanelsRunDownTheColumnsAndPiesKeepTheirFillsAndNames) {
     use_rows({{1, 1, 5}, {1, 2, 6}, {1, 2, 6}, {2, 1, 6}, {missing, 1, 9}});
     ASSERT_TRUE(prepare(CategorizedPie, {{Role::FirstCategory, {1}}, {Role::SecondCategory, {2}}, {Role::X, {3}}}));

@@ -45,7 +45,7 @@ TEST_F(Lines, TheTimePlotRunsUpwards) {
     EXPECT_EQ(title_text(title::x_axis), "A");
 }
 
-TEST_F(Lines, GroupsGiveWeightedMeansAndRangesAndTheMeansGetTheFit) {
+TEST_F(Lines, GroupsGivePlainMeansAndRangesAndTheMeansGetTheFit) {
     use_rows({{1, 3}, {5, 1}, {100, 0}, {missing, 1}, {missing, 1}, {8, 2}});
     data.weight.on = true;
     data.weight.variable = 2;
@@ -55,7 +55,7 @@ TEST_F(Lines, GroupsGiveWeightedMeansAndRangesAndTheMeansGetTheFit) {
     ASSERT_TRUE(prepare(AggregatedLinePlot, {{Role::X, {1}}}));
     EXPECT_EQ(xs(1), (Values{2, 4, 6}));
     EXPECT_EQ(ys(0), (Values{1, gap, 8}));
-    EXPECT_EQ(ys(1), (Values{2, gap, 8}));
+    EXPECT_EQ(ys(1), (Values{3, gap, 8}));
     EXPECT_EQ(ys(2), (Values{5, gap, 8}));
     EXPECT_EQ(plot(0).partner, 2);
     EXPECT_EQ(plot(0).fit.type, FitType::Off);

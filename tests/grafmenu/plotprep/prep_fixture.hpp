@@ -73,6 +73,14 @@ protected:
         machine.then([this, text] { EXPECT_TRUE(machine.shows(text)) << machine.screen(); }).keys("Enter");
     }
 
+    /// Every byte of the finished graph, and of the room that it leaves.
+    std::vector<u8> stored_graph() {
+        const std::span<const u8> arena = deref(region_.start().as<u8>(), arena_bytes);
+        std::vector<u8> bytes(arena.begin(), arena.end());
+        std::ranges::copy(stored_bytes(record), std::back_inserter(bytes));
+        return bytes;
+    }
+
     std::string title_text(int item) const { return deref(record.title_items.at(item)).text.str(); }
 
     // The parts of a finished 2D graph.

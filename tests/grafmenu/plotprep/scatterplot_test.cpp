@@ -74,6 +74,15 @@ TEST_F(Scatterplot, DoubleYScalesAndNamesEachSide) {
     EXPECT_EQ(title_text(0), "Spline fit");
 }
 
+TEST_F(Scatterplot, AFormulaOverSeveralVariablesIsDrawnOnce) {
+    use_rows({{1, 2, 3}});
+    options.custom_function = TextOption(TextMode::Text);
+    options.custom_function.set_text("y=x");
+    ASSERT_TRUE(prepare(GraphNumber::MultipleScatterplot, {{Role::X, {1}}, {Role::YList, {2, 3}}}));
+    EXPECT_EQ(plot(0).fit.type, FitType::Custom);
+    EXPECT_EQ(plot(1).fit.type, FitType::Off);
+}
+
 TEST_F(Scatterplot, TheFunctionPlotTakesItsLimitsFromTheOptions) {
     use_rows({{missing}});
     select("v1>0");
@@ -227,6 +236,24 @@ TEST_F(Scatterplot, MeanPointsKeepAStrayCaseAndDropLabelsAndMarks) {
     EXPECT_EQ(title_text(0), "Condensed Data Plot");
     EXPECT_EQ(record.g2d.marked_cases.count, 0);
     EXPECT_EQ(plot(0).figures.mode, FiguresMode::None);
+}
+
+TEST_F(Scatterplot, CondensedPanelsSaySoOnALineThatHasRoom) {
+    use_cases(9000, [](int i) { return Row{1.0 * (i % 2), 1.0 * i, noise(i)}; });
+    select("V2>5");
+    GraphRequest wanted =
+        request(GraphNumber::CategorizedScatterplot, {{Role::FirstCategory, {1}}, {Role::X, {2}}, {Role::Y, {3}}});
+    wanted.job_header = "Job";
+    wanted.graph_header = "Graph";
+    ASSERT_TRUE(prepare(wanted));
+    EXPECT_EQ(title_text(2), "INCLUDED IF V2>5;  Condensed Data Plot");
+    EXPECT_EQ(title_text(title::y_category), "C");
+
+    const std::string long_condition = "V2>5" + std::string(50, ' ') + "AND V2>6";
+    select(long_condition);
+    ASSERT_TRUE(prepare(wanted));
+    EXPECT_EQ(title_text(1), "Graph;  Condensed Data Plot");
+    EXPECT_EQ(title_text(2), "INCLUDED IF " + long_condition);
 }
 
 TEST_F(Scatterplot, NoCasesGiveAMessageAndLeaveNoGraph) {

@@ -96,6 +96,17 @@ TEST_F(SpacePlots, LabelsFollowTheirCasesIntoTheTwoViews) {
     EXPECT_EQ(title_text(0), "v4=1" + std::string(36, ' ') + "v4=2");
 }
 
+TEST_F(SpacePlots, FormulasLeaveALineToNameTheTwoViews) {
+    use_cloud(100);
+    select("V1>0");
+    options.display_function = true;
+    GraphRequest wanted = request(SurfacePlot4D, two_views);
+    wanted.job_header = wanted.graph_header = "Header";
+    ASSERT_TRUE(prepare(wanted));
+    EXPECT_EQ(title_text(3), "@df");
+    EXPECT_TRUE(title_text(4).starts_with("v4=0"));
+}
+
 TEST_F(SpacePlots, MarksCountFromTheFirstCaseOfTheRange) {
     use_cases(400, [](int i) { return Row{i + 1.0, 0, 0}; });
     options.select_points.mode = TextMode::Text;

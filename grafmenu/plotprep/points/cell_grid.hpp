@@ -7,20 +7,20 @@
 
 namespace nuv::grafmenu {
 
-/// Condenses any number of points in space in fixed memory: they are counted into cubic grids, a layer for each series,
-/// and blocks of cells are then merged into their mean points.
-class CellGrid3D {
+/// Condenses any number of points in fixed memory: they are counted into grids, a layer for each series, and blocks of
+/// cells are then merged into their mean points.
+class CellGrid {
 public:
-    /// x, y and z.
+    /// x, y and z. In a plane z is 0.
     using Point = std::array<float, 3>;
-    /// The division of the three axes in one layer.
+    /// The division of the axes in one layer. In a plane that of z is the default, a single category.
     using Steps = std::array<Categories, 3>;
 
-    /// How many cells a grid of that many layers has along each edge.
-    static int side_for(int layers);
+    /// How many cells a grid of 2 or 3 dimensions and that many layers has along each of its axes.
+    static int side_for(int dimensions, int layers);
 
-    /// All steps must have `side_for` categories.
-    explicit CellGrid3D(std::vector<Steps> layers);
+    /// All layers must divide an axis into the same number of steps.
+    explicit CellGrid(std::vector<Steps> layers);
 
     /// Counts a point, unless it lies outside the grid or is missing. A cell counts up to 255.
     void add(int layer, Point point) {
@@ -30,7 +30,7 @@ public:
         if (!x || !y || !z)
             return;
         std::uint8_t& count = counts_[index(layer, {*x, *y, *z})];
-        count += count < 255 ? 1 : 0;
+        count += count < UINT8_MAX ? 1 : 0;
     }
 
     /// The mean points of each layer, from the smallest blocks that give no more than `budget` points in all.
@@ -43,13 +43,13 @@ private:
     };
 
     std::size_t index(int layer, Cells cell) const {
-        return ((layer * side_ + cell.z) * side_ + cell.y) * side_ + cell.x;
+        return ((layer * size_.z + cell.z) * size_.y + cell.y) * size_.x + cell.x;
     }
-    std::vector<Point> prep_3d_grid_blocks(int layer, Cells block) const;
+    std::vector<Point> merge_cells(int layer, Cells block) const;
     std::optional<Point> mean_point(int layer, Cells first, Cells block) const;
 
     std::vector<Steps> steps_;
-    int side_;
+    Cells size_;
     std::vector<std::uint8_t> counts_;
 };
 
