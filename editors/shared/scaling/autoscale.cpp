@@ -10,6 +10,19 @@ void include(std::optional<DataRange>& range, float lo, float hi) {
     range = range ? DataRange{std::min(range->lo, lo), std::max(range->hi, hi)} : DataRange{lo, hi};
 }
 
+std::optional<DataRange> spec3d_data_range(const Graph3D& graph, Axis3D axis) {
+    std::optional<DataRange> range;
+    for (const FarPtr<Plot3DRecord> pointer : graph.plots()) {
+        const Plot3DRecord& plot = deref(pointer);
+        if (!plot.values[axis])
+            continue;
+        for (const float value : deref(plot.values[axis], plot.value_count))
+            if (!is_missing_value(value))
+                include(range, value, value);
+    }
+    return range;
+}
+
 Autoscaled scale_to(const std::optional<DataRange>& data, ScaleRecord& scale) {
     if (!data)
         return Autoscaled::NoData;
@@ -42,19 +55,6 @@ std::optional<DataRange> axis_data_range(const Graph2D& graph, AxisId axis) {
             const float value = along_x ? point.x : point.y;
             include(range, value - margin, value + margin);
         }
-    }
-    return range;
-}
-
-std::optional<DataRange> spec3d_data_range(const Graph3D& graph, Axis3D axis) {
-    std::optional<DataRange> range;
-    for (const FarPtr<Plot3DRecord> pointer : graph.plots()) {
-        const Plot3DRecord& plot = deref(pointer);
-        if (!plot.values[axis])
-            continue;
-        for (const float value : deref(plot.values[axis], plot.value_count))
-            if (!is_missing_value(value))
-                include(range, value, value);
     }
     return range;
 }

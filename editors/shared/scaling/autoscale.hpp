@@ -17,9 +17,6 @@ enum class Autoscaled {
 /// The values of the plots that use an axis, widened to hold their boxes; nothing when there are none.
 std::optional<DataRange> axis_data_range(const Graph2D& graph, AxisId axis);
 
-/// The values of all plots along an axis; nothing when there are none.
-std::optional<DataRange> spec3d_data_range(const Graph3D& graph, Axis3D axis);
-
 /// Gives a scale, which may be a working copy, round limits for an axis' data, whatever its mode.
 [[nodiscard]] Autoscaled axis_autoscale(const Graph2D& graph, AxisId axis, ScaleRecord& scale);
 [[nodiscard]] Autoscaled spec3d_autoscale(const Graph3D& graph, Axis3D axis, ScaleRecord& scale);

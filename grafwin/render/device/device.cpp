@@ -1,14 +1,10 @@
 #include "grafwin/render/device/device.hpp"
 
+#include "grafwin/render/device/angles.hpp"
 #include "grafwin/render/device/scoped.hpp"
-
-#include <cmath>
-#include <numbers>
 
 namespace nuv::grafwin {
 namespace {
-
-constexpr int full_turn = 3600;
 
 /// The kit takes 0..3599 for the full turn.
 Sweep kit_sweep(Sweep sweep) {
@@ -16,9 +12,8 @@ Sweep kit_sweep(Sweep sweep) {
 }
 
 Point point_on(const Ellipse& ellipse, int angle) {
-    const double radians = angle * std::numbers::pi / 1800;
-    return ellipse.centre +
-           Point{float_to_offset(std::cos(radians) * ellipse.rx), float_to_offset(std::sin(radians) * ellipse.ry)};
+    const RealPoint direction = direction_of(angle);
+    return ellipse.centre + Point{float_to_offset(direction.x * ellipse.rx), float_to_offset(direction.y * ellipse.ry)};
 }
 
 std::array<Point, 5> closed(const Quad& corners) {
@@ -139,16 +134,6 @@ void Device::pie(Ellipse ellipse, Sweep sweep) {
     line(ellipse.centre, point_on(visible(ellipse), sweep.start));
     line(ellipse.centre, point_on(visible(ellipse), sweep.end));
     arc(ellipse, sweep);
-}
-
-void Device::polygon(std::span<const Point> points, PolygonParts parts) {
-    constexpr std::size_t closing_points = 3;
-    if (points.size() <= closing_points)
-        return;
-    if (parts.fill)
-        fill_area(points);
-    if (parts.outline)
-        polyline(points.first(points.size() - closing_points));
 }
 
 void Device::highlight_rect(Rect rect, Colour ink) {

@@ -35,12 +35,6 @@ constexpr FillStyle solid_fill(Colour colour) {
     return {solid_pattern, colour};
 }
 
-/// What `Device::polygon` draws.
-struct PolygonParts {
-    bool fill = false;
-    bool outline = false;
-};
-
 /// The open screen, printer, plotter or metafile, with the line style, fill and clip rectangle in force.
 /// To change one of them for a few figures only, use the guards of "scoped.hpp".
 class Device {
@@ -104,9 +98,6 @@ public:
     /// Areas in the fill, outlined in the line style, which takes the fill's colour and keeps it.
     void circle(Point centre, int radius);
     void pie(Ellipse ellipse, Sweep sweep);
-
-    /// A curve and the area under it: the last three points close the area and are not outlined.
-    void polygon(std::span<const Point> points, PolygonParts parts);
 
     /// Reverse video, on the screen: pixels in `ink` get the background colour and all others `ink`.
     void highlight_rect(Rect rect, Colour ink);

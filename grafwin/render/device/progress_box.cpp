@@ -4,14 +4,14 @@ namespace nuv::grafwin {
 namespace {
 
 constexpr Rect frame{800, 800, 18800, 1800};
-constexpr int bar_inset = 200;
+constexpr Rect bar = inset(frame, 200);
 constexpr int saved_rim = 100;
 
 constexpr Colour box_colour = 8, outline_colour = 1, bar_colour = 2;
 
 } // namespace
 
-ProgressBox::ProgressBox(Canvas& canvas) : canvas_(canvas), bar_(inset(frame, bar_inset)) {
+ProgressBox::ProgressBox(Canvas& canvas, int steps) : canvas_(canvas), steps_(std::max(steps, 1)) {
     Device& device = canvas.device;
     if (!device.on_screen())
         return;
@@ -21,29 +21,17 @@ ProgressBox::ProgressBox(Canvas& canvas) : canvas_(canvas), bar_(inset(frame, ba
     const ScopedLineStyle outline(device, thin_line(outline_colour));
     device.fill_rect_color(box_colour, frame);
     device.rect_outline(frame);
-    device.rect_outline(bar_);
-}
-
-void ProgressBox::begin(Phase phase) {
-    fill_to(phase_start_ + phase_length_);
-    phase_start_ = filled_;
-    phase_length_ = (width_of(bar_) * phase.percent * 8 + 4) / 800;
-    phase_steps_ = phase.steps;
+    device.rect_outline(bar);
 }
 
 void ProgressBox::check_abort(int step) {
     canvas_.check_user_break();
-    if (phase_steps_ > 0)
-        fill_to(phase_start_ + float_to_device(static_cast<double>(step) * phase_length_ / phase_steps_));
-}
-
-void ProgressBox::fill_to(int length) {
-    length = std::min(length, width_of(bar_));
+    const int length = float_to_device(static_cast<double>(std::min(step, steps_)) * width_of(bar) / steps_);
     if (!under_ || length <= filled_)
         return;
     Device& device = canvas_.device;
     const ScopedClip unclipped(device, device.bounds());
-    device.fill_rect_color(bar_colour, {bar_.x1 + filled_, bar_.y1, bar_.x1 + length, bar_.y2});
+    device.fill_rect_color(bar_colour, {bar.x1 + filled_, bar.y1, bar.x1 + length, bar.y2});
     filled_ = length;
 }
 

@@ -11,27 +11,17 @@ namespace nuv::grafwin {
 /// back afterwards, so draw the result only then. On other devices it merely looks for a break.
 class ProgressBox {
 public:
-    explicit ProgressBox(Canvas& canvas);
+    /// For work of so many steps.
+    ProgressBox(Canvas& canvas, int steps);
 
-    /// A stretch of the work.
-    struct Phase {
-        int steps;
-        int percent = 100; ///< Of the bar.
-    };
-
-    /// Completes the phase before, and begins another.
-    void begin(Phase phase);
-    /// Shows that `step` steps of the phase are done. Throws `UserBreak` when Ctrl+C was pressed.
+    /// Shows that `step` steps are done. Throws `UserBreak` when Ctrl+C was pressed.
     void check_abort(int step);
 
 private:
-    void fill_to(int length);
-
     Canvas& canvas_;
     std::optional<SavedScreen> under_;
-    Rect bar_;
-    int filled_ = 0;
-    int phase_start_ = 0, phase_length_ = 0, phase_steps_ = 0;
+    int steps_;
+    int filled_ = 0; ///< The length of the bar, which never shrinks.
 };
 
 } // namespace nuv::grafwin

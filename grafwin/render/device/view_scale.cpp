@@ -18,9 +18,7 @@ ViewLengths view_lengths_compute(double base_size, ViewScale scale) {
         ticks.values[step] = float_to_device(mean * 2 * step);
 
     return {.gap_x4 = float_to_device(across * 4),
-            .gap_x24 = float_to_device(across * 24),
             .gap_y4 = float_to_device(up * 4),
-            .gap_y10 = float_to_device(up * 10),
             .gap_m6 = float_to_device(mean * 6),
             .gap_m8 = float_to_device(mean * 8),
             .gap_m20 = float_to_device(mean * 20),

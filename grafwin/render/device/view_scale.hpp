@@ -16,8 +16,7 @@ struct ViewScale {
 /// The gaps that layouts leave, in device units. A name gives the direction whose scale counts (m: the mean of both)
 /// and the length in points.
 struct ViewLengths {
-    int gap_x4 = 0, gap_x24 = 0;
-    int gap_y4 = 0, gap_y10 = 0;
+    int gap_x4 = 0, gap_y4 = 0;
     int gap_m6 = 0, gap_m8 = 0, gap_m20 = 0;
     StepTable gap_steps; ///< The length of a tick of each size step.
 };

@@ -70,6 +70,17 @@ FittedCurve polynomial_curve(FitPoints points, int degree, const FitSetting& set
             .parameters = polynomial->in_raw_units()};
 }
 
+/// At most so many points, evenly spread.
+std::vector<RealPoint> fit_read_sampled(FitPoints points, int sample_size) {
+    if (std::ssize(points) <= sample_size)
+        return {points.begin(), points.end()};
+    std::vector<RealPoint> sample;
+    const double ratio = static_cast<double>(points.size()) / sample_size;
+    for (int i = 0; i < sample_size; ++i)
+        sample.push_back(points[static_cast<std::size_t>(std::lround(i * ratio))]);
+    return sample;
+}
+
 /// The weight that a smoothing fit gives a point at a distance.
 double smoothing_weight(const FitChoice& choice, double distance, double reach, double point_count) {
     const double stiffness = (10 * std::pow(choice.smoothing, 4) + 0.01) * reach;
@@ -127,16 +138,6 @@ FittedCurve fit_curve(FitPoints points, const FitChoice& choice, const FitSettin
     case FitType::Off: break;
     }
     return {};
-}
-
-std::vector<RealPoint> fit_read_sampled(FitPoints points, int sample_size) {
-    if (std::ssize(points) <= sample_size)
-        return {points.begin(), points.end()};
-    std::vector<RealPoint> sample;
-    const double ratio = static_cast<double>(points.size()) / sample_size;
-    for (int i = 0; i < sample_size; ++i)
-        sample.push_back(points[static_cast<std::size_t>(std::lround(i * ratio))]);
-    return sample;
 }
 
 std::vector<RealPoint> sample_function(const std::function<double(double)>& function, Interval x,

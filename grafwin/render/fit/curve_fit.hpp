@@ -56,6 +56,7 @@ struct FitSetting {
     std::function<void(int)> progress{};
 };
 
+/// The straight pieces that a function is drawn in.
 constexpr int curve_steps = 200;
 
 struct FittedCurve {
@@ -67,10 +68,8 @@ struct FittedCurve {
     Coefficients parameters{};
 };
 
+/// Fits the chosen function to points.
 FittedCurve fit_curve(FitPoints points, const FitChoice& choice, const FitSetting& setting);
-
-/// At most so many points, evenly spread.
-std::vector<RealPoint> fit_read_sampled(FitPoints points, int sample_size);
 
 /// A function's values at both ends of an interval and evenly between.
 std::vector<RealPoint> sample_function(const std::function<double(double)>& function, Interval x,

@@ -51,11 +51,10 @@ Rect keep_ends_inside(const TextLayer& text, Labels labels, const GeneralRecord2
 
 /// Whether values keep clear of one another when they take turns between so many rows.
 bool fit_in_rows(const TextLayer& text, Labels labels, const AxisMap& map, std::size_t rows) {
-    const int gap = text.width(" ") / 2;
     for (std::size_t i = rows; i < labels.size(); ++i) {
         const ValueLabel& left = labels[i - rows];
         const int distance = map.to_device(labels[i].value) - map.to_device(left.value);
-        if (distance < (text.width(left.text) + text.width(labels[i].text)) / 2 + gap)
+        if (distance < least_distance(text, left, labels[i]))
             return false;
     }
     return true;
@@ -67,6 +66,37 @@ LabelRows rows_for(const TextLayer& text, Labels labels, const AxisMap& map) {
     if (labels.size() <= most_in_two_rows && fit_in_rows(text, labels, map, 2))
         return LabelRows::Two;
     return LabelRows::Turned;
+}
+
+/// The room that the values of a horizontal axis take.
+int value_room(Canvas& canvas, TextStyle style, Labels labels, LabelRows rows) {
+    canvas.text.set_style(style, rows == LabelRows::Turned ? Heading::Up : Heading::Right);
+    if (rows == LabelRows::Turned)
+        return crosswise_room(canvas, labels);
+    const int row = canvas.text.height() + canvas.lengths().gap_y4 / 2;
+    return canvas.text.height() / 2 + (rows == LabelRows::Two ? 2 * row : row);
+}
+
+void axis_label_extent_x(Canvas& canvas, const GeneralRecord2D& general, AxisId axis, Rect area, int most_room,
+                         FrameLayout& layout) {
+    const std::vector<ValueLabel> labels = labels_of(general, axis);
+    if (labels.empty())
+        return;
+    TextLayer& text = canvas.text;
+    const TextStyle style = value_style_of(general);
+    text.set_style(style);
+    const Rect level = keep_ends_inside(text, labels, general, axis, area, layout.plot);
+    LabelRows& rows = axis == AxisId::LowerX ? layout.lower : layout.top;
+    rows = rows_for(text, labels, map_across(level, scale_of(general, axis)));
+    if (rows != LabelRows::One && value_room(canvas, style, labels, rows) > most_room)
+        rows = LabelRows::Thinned;
+
+    const Margins room = outside(axis, value_room(canvas, style, labels, rows));
+    layout.plot = inset(rows == LabelRows::Turned ? layout.plot : level, room);
+    if (rows == LabelRows::Turned) {
+        layout.plot.x1 = std::max(layout.plot.x1, area.x1 + text.height() / 2);
+        layout.plot.x2 = std::min(layout.plot.x2, area.x2 - text.height() / 2);
+    }
 }
 
 } // namespace
@@ -95,44 +125,26 @@ int axis_tick_outside(const Canvas& canvas, const AxisStyle& style) {
     return std::max(reach(style.major_kind, style.major_size), reach(style.minor_kind, style.minor_size) / 2);
 }
 
-void axis_label_extent_y(Canvas& canvas, const GeneralRecord2D& general, AxisId axis, Rect area, FrameLayout& layout) {
+int least_distance(const TextLayer& text, const ValueLabel& left, const ValueLabel& right) {
+    return (text.width(left.text) + text.width(" ") + text.width(right.text)) / 2;
+}
+
+Rect axis_label_extent_y(Canvas& canvas, const GeneralRecord2D& general, AxisId axis, Rect area, Rect plot) {
     const std::vector<ValueLabel> labels = labels_of(general, axis);
     if (labels.empty())
-        return;
+        return plot;
     canvas.text.set_style(value_style_of(general));
     const int half_line = canvas.text.height() / 2;
-    layout.plot = inset(layout.plot, outside(axis, crosswise_room(canvas, labels)));
-    layout.plot.y1 = std::max(layout.plot.y1, area.y1 + half_line);
-    layout.plot.y2 = std::min(layout.plot.y2, area.y2 - half_line);
+    plot = inset(plot, outside(axis, crosswise_room(canvas, labels)));
+    return {plot.x1, std::max(plot.y1, area.y1 + half_line), plot.x2, std::min(plot.y2, area.y2 - half_line)};
 }
 
-void axis_label_extent_x(Canvas& canvas, const GeneralRecord2D& general, AxisId axis, Rect area, FrameLayout& layout) {
-    const std::vector<ValueLabel> labels = labels_of(general, axis);
-    if (labels.empty())
-        return;
-    TextLayer& text = canvas.text;
-    text.set_style(value_style_of(general));
-    const Rect level = keep_ends_inside(text, labels, general, axis, area, layout.plot);
-    const LabelRows rows = rows_for(text, labels, map_across(level, scale_of(general, axis)));
-    (axis == AxisId::LowerX ? layout.lower : layout.top) = rows;
-
-    if (rows == LabelRows::Turned) {
-        text.set_style(value_style_of(general), Heading::Up);
-        layout.plot = inset(layout.plot, outside(axis, crosswise_room(canvas, labels)));
-        layout.plot.x1 = std::max(layout.plot.x1, area.x1 + text.height() / 2);
-        layout.plot.x2 = std::min(layout.plot.x2, area.x2 - text.height() / 2);
-    } else {
-        const int row = text.height() + canvas.lengths().gap_y4 / 2;
-        layout.plot = inset(level, outside(axis, text.height() / 2 + (rows == LabelRows::Two ? 2 * row : row)));
-    }
-}
-
-FrameLayout layout_plot_area(Canvas& canvas, const GeneralRecord2D& general, Rect area) {
+FrameLayout layout_plot_area(Canvas& canvas, const GeneralRecord2D& general, Rect area, int most_value_room) {
     FrameLayout layout{area};
     for (const AxisId axis : {AxisId::LeftY, AxisId::RightY})
-        axis_label_extent_y(canvas, general, axis, area, layout);
+        layout.plot = axis_label_extent_y(canvas, general, axis, area, layout.plot);
     for (const AxisId axis : {AxisId::TopX, AxisId::LowerX})
-        axis_label_extent_x(canvas, general, axis, area, layout);
+        axis_label_extent_x(canvas, general, axis, area, most_value_room, layout);
     for (const AxisId axis : all_axes_2d) {
         const AxisStyle& style = general.axes[axis];
         layout.plot =

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace nuv::grafwin {
 namespace {
@@ -13,33 +14,46 @@ constexpr double most_steps = 1000;
 /// How far beyond the ends of a scale a tick may lie, and how near to them a gridline, in steps.
 constexpr double tick_tolerance = 0.01;
 constexpr double grid_clearance = 0.1;
+/// A tick nearer to zero than so many steps is zero but for rounding.
+constexpr double zero_tolerance = 1e-5;
 
-/// The decimal number that a stored float stands for: multiples of 0.1f would drift from those of 0.1.
+/// The decimal number that a stored float stands for: multiples of 0.1f would drift from those of 0.1. A limit that was
+/// computed from a step may even be the float next to that of its number.
 double as_written(float stored) {
-    std::array<char, 32> text{};
-    double value = stored;
-    std::from_chars(text.data(), std::to_chars(text.data(), text.data() + text.size(), stored).ptr, value);
-    return value;
+    constexpr int certain_digits = std::numeric_limits<float>::digits10;
+    const auto through_text = [&](auto... format) {
+        std::array<char, 32> text{};
+        double value = stored;
+        std::from_chars(text.begin(), std::to_chars(text.begin(), text.end(), stored, format...).ptr, value);
+        return value;
+    };
+    const double rounded = through_text(std::chars_format::general, certain_digits);
+    const double error = std::abs(stored) * std::numeric_limits<float>::epsilon();
+    return std::abs(rounded - stored) <= error ? rounded : through_text();
 }
 
-/// The values that lie a step divided into `parts` apart; `between` leaves the whole steps out.
-std::vector<double> march(const ScaleRecord& scale, int parts, bool between) {
+/// With one part to a step, the major ticks; with more, the places that divide the steps.
+std::vector<double> march(const ScaleRecord& scale, int parts) {
     const double min = as_written(scale.min);
     const double max = as_written(scale.max);
     const double step = as_written(scale.step);
     if (!(step > 0 && std::isfinite(step) && max > min && (max - min) / step <= most_steps))
         return {};
 
+    const bool major = parts == 1;
     const double start = scale.from_zero() ? std::floor(min / step) * step : min;
-    const double tolerance = between ? 0 : tick_tolerance * step;
+    const double tolerance = major ? tick_tolerance * step : 0;
     const int count = static_cast<int>((max - min) / step + 2) * parts;
     std::vector<double> values;
     for (int i = 0; i <= count; ++i) {
         const double value = start + i * step / parts;
         const bool on_scale = value >= min - tolerance && value <= max + tolerance;
-        const double rounded = std::abs(value) < step * 1e-9 && !scale.logarithmic() ? 0 : value;
-        if (on_scale && (i % parts != 0) == between && (rounded > 0 || !scale.logarithmic()))
-            values.push_back(rounded);
+        if (!on_scale || (!major && i % parts == 0))
+            continue;
+        if (!scale.logarithmic())
+            values.push_back(std::abs(value) < zero_tolerance * step ? 0 : value);
+        else if (value > 0)
+            values.push_back(value);
     }
     return values;
 }
@@ -68,7 +82,7 @@ std::vector<ValueLabel> table_labels(const AxisDescTable& table, const ScaleReco
 } // namespace
 
 std::vector<double> major_ticks(const ScaleRecord& scale) {
-    return march(scale, 1, false);
+    return march(scale, 1);
 }
 
 int axis_minor_division(double step) {
@@ -81,7 +95,7 @@ int axis_minor_division(double step) {
 std::vector<double> minor_ticks(const ScaleRecord& scale) {
     if (scale.logarithmic())
         return {};
-    return march(scale, axis_minor_division(scale.step), true);
+    return march(scale, axis_minor_division(scale.step));
 }
 
 std::vector<double> grid_values(const ScaleRecord& scale) {

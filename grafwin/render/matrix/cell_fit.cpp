@@ -12,8 +12,7 @@ namespace {
 FittedCurve fit_in_codes(const MatrixCell& cell, std::span<const CodePair> pairs) {
     constexpr double side = MvVariable::max_code;
     const FitChoice choice = fit_setup(cell.record.gmv.fit, cell.record);
-    ProgressBox box(cell.canvas);
-    box.begin({.steps = curve_steps});
+    ProgressBox box(cell.canvas, curve_steps);
     return fit_curve(std::vector<RealPoint>(pairs.begin(), pairs.end()), choice,
                      {.x = {0, side},
                       .spline_units = {side, 8 * side},

@@ -23,10 +23,8 @@ public:
     Size size_of(Lines label) const;
     /// Writes one at a lower left corner and nowhere else. False when that place is taken, or the label is empty.
     bool draw_at(Point corner, Lines label);
-    /// Keeps later labels off a rectangle.
-    void keep_clear(Rect rect) { taken_.push_back(rect); }
 
-    /// Keeps the labels off a place where something else is written.
+    /// Keeps later labels off a place where something else is drawn.
     void reserve(Rect place) { taken_.push_back(place); }
 
 private:

@@ -10,9 +10,9 @@ namespace nuv::grafwin {
 std::string format_number(double value) {
     constexpr NumberLayout general{
         .width = 15, .decimals = 6, .bare_integers = true, .unpadded = true, .wide_fractions = true};
-    constexpr double smallest_shown = 1e-14;
+    constexpr double smallest_shown = 1e-10;
 
-    // The field has too few decimals for any digit of such a value.
+    // The field has too few decimals for the digits of a smaller value.
     if (value != 0 && std::abs(value) < smallest_shown)
         return formatted("%G", value);
 

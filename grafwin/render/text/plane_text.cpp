@@ -1,14 +1,13 @@
 #include "grafwin/render/text/plane_text.hpp"
 
-#include <cmath>
-#include <numbers>
+#include "grafwin/render/device/angles.hpp"
 
 namespace nuv::grafwin {
 namespace {
 
-double radians_of(Heading direction) {
-    const int number = static_cast<int>(direction);
-    return (number % 4 * 2 + number / 4) * std::numbers::pi / 4;
+int angle_of(Heading direction) {
+    const int turns = static_cast<int>(direction) % 4;
+    return turns * quarter_turn + (direction < Heading::UpRight ? 0 : quarter_turn / 2);
 }
 
 bool is_mirrored(const TextPlacement& place, double probe) {
@@ -19,13 +18,13 @@ bool is_mirrored(const TextPlacement& place, double probe) {
 } // namespace
 
 void gtext_draw_3d(TextLayer& layer, const TextPlane& plane, std::string_view text, const WorldProjection& project) {
-    const double angle = radians_of(layer.direction());
-    const auto placement = [&, cos = std::cos(angle), sin = std::sin(angle)](int along_sign) -> TextPlacement {
-        return [&plane, &project, cos, sin, along_sign](RealPoint point) {
+    const RealPoint direction = direction_of(angle_of(layer.direction()));
+    const auto placement = [&](int along_sign) -> TextPlacement {
+        return [&, along_sign](RealPoint point) {
+            const RealPoint in_plane = turned(point, direction);
             WorldPoint world = plane.base;
-            world.at(plane.along_axis) +=
-                (point.x * cos - point.y * sin) * plane.scale.at(plane.along_axis) * along_sign;
-            world.at(plane.up_axis) += (point.x * sin + point.y * cos) * plane.scale.at(plane.up_axis) * plane.up_sign;
+            world.at(plane.along_axis) += in_plane.x * plane.scale.at(plane.along_axis) * along_sign;
+            world.at(plane.up_axis) += in_plane.y * plane.scale.at(plane.up_axis) * plane.up_sign;
             return project(world);
         };
     };

@@ -1,20 +1,16 @@
 #include "grafwin/render/text/text_layer.hpp"
 
+#include "grafwin/render/device/angles.hpp"
 #include "grafwin/render/device/drawing_area.hpp"
-
-#include <cmath>
-#include <numbers>
 
 namespace nuv::grafwin {
 namespace {
 
 /// The fonts are designed narrow, to be widened by this.
 constexpr double natural_width = 1.3;
-constexpr int simplex_font = 2;
+constexpr int simplex_font = 2, duplex_font = 3;
 /// The fonts whose strokes grow thicker with their size.
 constexpr std::array bold_stroke_fonts{3, 4, 7, 10, 17};
-
-constexpr double tenths_per_radian = 1800 / std::numbers::pi;
 
 /// What a view scale makes of a text that runs in some direction.
 struct Distortion {
@@ -29,29 +25,23 @@ Distortion distortion(Heading direction, ViewScale view) {
     const bool odd = turns % 2 != 0;
     if (direction < Heading::UpRight) {
         const double along = odd ? view.y : view.x, across = odd ? view.x : view.y;
-        return {.angle = turns * 900, .height_ratio = across, .width_ratio = along / across};
+        return {.angle = turns * quarter_turn, .height_ratio = across, .width_ratio = along / across};
     }
 
     const double sign = odd ? -1 : 1;
     const double shear = (view.y / view.x - view.x / view.y) * sign / 2;
     const double widening = std::hypot(shear, 1.0);
     const int upwards = float_to_offset(std::atan2(view.y, sign * view.x) * tenths_per_radian + 0.5);
-    return {.angle = upwards + (turns >= 2 ? 1800 : 0),
+    return {.angle = upwards + (turns >= 2 ? half_turn : 0),
             .height_ratio = std::hypot(view.x, view.y) / (widening * std::numbers::sqrt2),
             .width_ratio = widening,
             .shear = shear};
 }
 
-/// The cosine and sine of an angle in tenths of a degree, exact for the quarter turns.
-RealPoint unit_vector(int angle) {
+/// The direction of a base line, exact for the quarter turns.
+RealPoint base_line_direction(int angle) {
     constexpr RealPoint quarters[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-    if (angle % 900 == 0)
-        return quarters[angle / 900 % 4];
-    return {std::cos(angle / tenths_per_radian), std::sin(angle / tenths_per_radian)};
-}
-
-Point rounded(RealPoint point) {
-    return {float_to_offset(std::round(point.x)), float_to_offset(std::round(point.y))};
+    return angle % quarter_turn == 0 ? quarters[angle % full_turn / quarter_turn] : direction_of(angle);
 }
 
 int distance(Point a, Point b) {
@@ -97,7 +87,7 @@ bool TextLayer::use_font(int number) {
 }
 
 void TextLayer::load_font_fallback(int number) {
-    for (const int candidate : {number, 2, 3, fixed_font})
+    for (const int candidate : {number, simplex_font, duplex_font, fixed_font})
         if (use_font(candidate))
             return;
 }
@@ -165,7 +155,8 @@ void TextLayer::apply_direction() {
 
 /// The fixed font can be neither narrowed nor made smaller than its smallest height.
 bool TextLayer::fixed_font_too_coarse(double width_ratio) const {
-    return setting_.height < 0.8 * device_.info().min_char_height || width_ratio < 0.7;
+    constexpr double least_height = 0.8, least_width = 0.7;
+    return setting_.height < least_height * device_.info().min_char_height || width_ratio < least_width;
 }
 
 kit::Workstation& TextLayer::with_fixed_font() const {
@@ -178,9 +169,9 @@ kit::Workstation& TextLayer::with_fixed_font() const {
 }
 
 TextPlacement TextLayer::placed_at(Point anchor) const {
-    return [anchor, along = unit_vector(angle_)](RealPoint point) {
-        return RealPoint{anchor.x + point.x * along.x - point.y * along.y,
-                         anchor.y + point.x * along.y + point.y * along.x};
+    return [anchor, along = base_line_direction(angle_)](RealPoint point) {
+        const RealPoint offset = turned(point, along);
+        return RealPoint{anchor.x + offset.x, anchor.y + offset.y};
     };
 }
 
@@ -199,7 +190,7 @@ int TextLayer::height() const {
     return with_fixed_font().text_metrics().cell_height;
 }
 
-TextExtent TextLayer::extent(Point anchor, std::string_view text, TextEnd end) const {
+TextExtent TextLayer::extent(Point anchor, std::string_view text) const {
     if (text.empty())
         return {.corners = {anchor, anchor, anchor, anchor}, .end = anchor};
     if (!stroke_)
@@ -208,8 +199,7 @@ TextExtent TextLayer::extent(Point anchor, std::string_view text, TextEnd end) c
     const double left = stroke_->start(text, setting_), right = left + stroke_->text_width(text, setting_);
     const double bottom = stroke_->level(VAlign::Bottom, setting_), top = stroke_->level(VAlign::Top, setting_);
     const double lean = setting_.shear * (top - bottom);
-    const double length = end == TextEnd::BeyondSlant ? right - left : stroke_->advance(text, setting_);
-    const double pen = length * (1 - static_cast<int>(setting_.h_align));
+    const double pen = stroke_->advance(text, setting_) * (1 - static_cast<int>(setting_.h_align));
 
     const auto at = [place = placed_at(anchor)](double x, double y) { return rounded(place({x, y})); };
     return {.corners = {at(left, bottom), at(left + lean, top), at(right + lean, top), at(right, bottom)},

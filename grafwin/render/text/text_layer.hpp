@@ -20,9 +20,6 @@ struct FontProportions {
     double high = 0; ///< The top of the capitals.
 };
 
-/// Whether the end point of a leaning text includes the room that its top takes.
-enum class TextEnd { OnBaseLine, BeyondSlant };
-
 /// Maps a place in a text's own frame (device units from its anchor, x along the base line) onto the device.
 using TextPlacement = std::function<RealPoint(RealPoint)>;
 
@@ -63,7 +60,7 @@ public:
     /// The height of a line.
     int height() const;
     /// Where `draw` would draw.
-    TextExtent extent(Point anchor, std::string_view text, TextEnd end = TextEnd::OnBaseLine) const;
+    TextExtent extent(Point anchor, std::string_view text) const;
 
     /// Draws a text. The device's line style and fill play no part.
     void draw(Point anchor, std::string_view text);

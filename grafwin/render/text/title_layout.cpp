@@ -59,14 +59,13 @@ bool is_place_holder(std::string_view text) {
     return str_equal_ignoring_case(text, "@em") || str_equal_ignoring_case(text, fit_marker);
 }
 
-/// Moves the middle of a text no further than it takes to keep the text between two limits.
+} // namespace
+
 int kept_between(int middle, int length, int low, int high) {
     if (length >= high - low)
         return (low + high) / 2;
     return std::clamp(middle, low + length / 2, high - length / 2);
 }
-
-} // namespace
 
 TitleLayout::TitleLayout(const GraphContext& graph, LayoutOptions options)
     : canvas_(graph.canvas), border_(graph.record.border),

@@ -83,14 +83,6 @@ TEST_F(CanvasTest, ALineThatIsOffDrawsNothingAndGuardsRestore) {
     EXPECT_EQ(device.clip(), device.bounds());
 }
 
-TEST_F(CanvasTest, APolygonsLastThreePointsAreNotOutlined) {
-    const std::array<Point, 5> points{{{1000, 5000}, {3000, 5000}, {3000, 0}, {1000, 0}, {1000, 5000}}};
-    device.polygon(points, {.outline = true});
-    EXPECT_NEAR(ink_bounds().y1, 5000, 26);
-    device.polygon(points, {.fill = true});
-    EXPECT_LT(ink_bounds().y1, 26);
-}
-
 TEST_F(CanvasTest, AMonochromePrinterGetsPatternsForColours) {
     machine.drive_c().write("cgi.cfg", "DRIVER=N:\\DRIVERS\\PSMONO.DRV\r\nPRINTER=PSMONO\r\nPSMONO=out.ps\r\n");
     const auto printed = [&](FillStyle fill) {
@@ -133,10 +125,8 @@ TEST_F(CanvasTest, TheProgressBoxGrowsAndCtrlCPutsTheScreenBack) {
     const auto before = screen_pixels();
     const auto red = [] { return static_cast<double>(std::ranges::count(screen_pixels(), 4)); };
     try {
-        ProgressBox box(canvas);
-        box.begin({.steps = 0, .percent = 50});
-        box.check_abort(1);
-        box.begin({.steps = 10, .percent = 50});
+        ProgressBox box(canvas, 10);
+        box.check_abort(5);
         const double half = red();
         box.check_abort(10);
         box.check_abort(3);

@@ -38,8 +38,15 @@ std::string small_font(FontStyle style, int character_set) {
 
 TEST(NumberText, GeneralAndFixedFormats) {
     const std::pair<double, const char*> cases[] = {
-        {3, "3"},         {1.5, "1.5"}, {0.1f, ".1"}, {-0.25, "-.25"}, {100, "100"}, {0, "0"}, {1234.5678, "1234.568"},
+        {3, "3"},
+        {1.5, "1.5"},
+        {0.1f, ".1"},
+        {-0.25, "-.25"},
+        {100, "100"},
+        {0, "0"},
+        {1234.5678, "1234.568"},
         {2e-20, "2E-20"},
+        {-2.5e-14, "-2.5E-14"},
     };
     for (const auto& [value, expected] : cases)
         EXPECT_EQ(format_number(value), expected);

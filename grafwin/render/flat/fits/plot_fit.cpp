@@ -84,8 +84,7 @@ FittedCurve PlotFitter::fit(FitPoints points) const {
     const double dependent_unit = (dependent_.max() - dependent_.min()) / eighth;
     if (view_.points.empty() && choice_.type != FitType::Custom && view_.panel.cases)
         return {};
-    ProgressBox box(view_.canvas);
-    box.begin({.steps = curve_steps});
+    ProgressBox box(view_.canvas, curve_steps);
     return fit_curve(points, choice_,
                      {.x = axis(),
                       .spline_units = {axis().length(), dependent_unit},

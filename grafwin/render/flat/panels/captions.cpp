@@ -2,6 +2,7 @@
 
 #include "common/text/strings.hpp"
 #include "grafwin/render/text/number_text.hpp"
+#include "grafwin/render/text/title_layout.hpp"
 #include "platform/machine/memory.hpp"
 
 namespace nuv::grafwin {
@@ -81,15 +82,9 @@ void Captions::draw_line(const Line& line, Rect strip, Point middle) const {
     const int low = side_ == Side::Left ? strip.y1 : strip.x1;
     const int high = side_ == Side::Left ? strip.y2 : strip.x2;
     text.set_style(line.style, heading());
-    const int length = std::min(text.width(line.text), high - low);
-    if (length <= 0)
-        return;
-
-    const double factor = static_cast<double>(length) / text.width(line.text);
-    const ScopedViewScale shrunk(canvas_, {factor, factor});
+    text.shrink_until([&] { return text.width(line.text) <= high - low; });
     int& along = side_ == Side::Left ? middle.y : middle.x;
-    along = std::clamp(along, low + length / 2, high - length / 2);
-    text.set_style(line.style, heading());
+    along = kept_between(along, text.width(line.text), low, high);
     text.set_alignment(HAlign::Centre, VAlign::Half);
     text.draw(middle, line.text);
 }

@@ -48,8 +48,10 @@ private:
 bool lies_beyond(PointXY code, PanelCategories panel) {
     if (point_is_missing(code))
         return false;
+    // The column is in the low byte, and the row in the high one.
+    constexpr int row_unit = 256;
     const int both = float_to_device(code.y);
-    return both % 256 > panel.x || both / 256 > panel.y;
+    return both % row_unit > panel.x || both / row_unit > panel.y;
 }
 
 } // namespace

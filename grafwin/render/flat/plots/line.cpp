@@ -12,36 +12,40 @@ CurvePieces pieces_of(const PlotView& view) {
     for (const PlotPoint& point : view.points) {
         if (point.after_gap)
             pieces.emplace_back();
-        if (!view.in_window(point))
-            continue;
-        pieces.back().push_back(view.to_device(point));
+        if (view.in_window(point))
+            pieces.back().push_back(view.to_device(point));
     }
     std::erase_if(pieces, [](const std::vector<Point>& piece) { return piece.empty(); });
     return pieces;
 }
 
-/// How far one case lies from the next, towards the end of the plot.
-Point last_stride(const PlotView& view) {
-    if (view.points.size() < 2)
-        return {};
-    const PlotPoint& last = view.points.back();
-    const PlotPoint& before = view.points[view.points.size() - 2];
-    if (!view.can_map(last) || !view.can_map(before))
-        return {};
-    const Point distance = view.to_device(last) - view.to_device(before);
-    return {distance.x / (last.index - before.index), distance.y / (last.index - before.index)};
+/// The least distance from one case to the next, with its sign, along the axis that the steps follow.
+int least_stride(const PlotView& view, int Point::*along) {
+    const std::vector<PlotPoint> points = view.points_in_window();
+    std::optional<int> least;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const Point distance = view.to_device(points[i]) - view.to_device(points[i - 1]);
+        const int stride = distance.*along / (points[i].index - points[i - 1].index);
+        if (!least || std::abs(stride) < std::abs(*least))
+            least = stride;
+    }
+    return least.value_or(0);
 }
 
-/// Each value holds until the next case. So does the last, which would not show without a tread of its own.
-std::vector<Point> steps_through(const PlotView& view, std::span<const Point> places) {
-    const bool upwards = view.panel.graph.record.horizontal;
-    std::vector<Point> steps;
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        const Point next = i + 1 < places.size() ? places[i + 1] : places[i] + last_stride(view);
-        steps.push_back(places[i]);
-        steps.push_back(upwards ? Point{places[i].x, next.y} : Point{next.x, places[i].y});
+/// Each value holds until the next case. The last of a piece would not show so, and gets the shortest of the treads.
+CurvePieces steps_through(const PlotView& view, const CurvePieces& lines) {
+    int Point::*const along = view.panel.graph.record.horizontal ? &Point::y : &Point::x;
+    const int last_tread = least_stride(view, along);
+    CurvePieces pieces;
+    for (const std::vector<Point>& places : lines) {
+        std::vector<Point>& steps = pieces.emplace_back();
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            Point tread_end = places[i];
+            tread_end.*along = i + 1 < places.size() ? places[i + 1].*along : places[i].*along + last_tread;
+            steps.insert(steps.end(), {places[i], tread_end});
+        }
     }
-    return steps;
+    return pieces;
 }
 
 /// The area reaches down to the device's edge, and the frame clips it.
@@ -70,11 +74,11 @@ void clear_under_markers(const PlotView& view) {
 } // namespace
 
 void g2d_draw_line(const PlotView& view) {
-    for (const std::vector<Point>& places : pieces_of(view)) {
-        const std::vector<Point> piece = view.plot.type == PlotType2D::Step ? steps_through(view, places) : places;
+    const CurvePieces lines = pieces_of(view);
+    for (const std::vector<Point>& piece : view.plot.type == PlotType2D::Step ? steps_through(view, lines) : lines) {
         if (view.plot.area_on)
             draw_area(view, piece);
-        else if (places.size() == 1 && piece.front() == piece.back())
+        else if (std::ranges::count(piece, piece.front()) == std::ssize(piece))
             draw_lone_point(view, piece.front());
         else
             view.draw_line(piece, view.plot.line);

@@ -1,29 +1,19 @@
 #include "common/graph/cases.hpp"
 #include "common/graph/fatal_error.hpp"
 #include "common/text/strings.hpp"
+#include "grafwin/render/device/angles.hpp"
 #include "grafwin/render/flat/plots/case_fills.hpp"
 #include "grafwin/render/flat/plots/plots.hpp"
 #include "grafwin/render/text/label_placer.hpp"
 
-#include <cmath>
-#include <numbers>
-
 namespace nuv::grafwin {
 namespace {
 
-// Angles are in tenths of a degree, counter-clockwise from 3 o'clock.
-constexpr int full_turn = 3600;
-constexpr int half_turn = full_turn / 2;
-constexpr int twelve_o_clock = full_turn / 4;
+constexpr int twelve_o_clock = quarter_turn;
 
 /// The radius of a pie in thicknesses, and that of its labels in radii.
 constexpr int thicknesses_in_radius = 5;
 constexpr double label_radius = 1.1;
-
-RealPoint direction_of(double angle) {
-    const double radians = angle * std::numbers::pi / half_turn;
-    return {std::cos(radians), std::sin(radians)};
-}
 
 /// A slice that is drawn. It starts below a full turn, and may end beyond one.
 struct Slice {
@@ -57,12 +47,12 @@ std::vector<Slice> slices_of(const PlotView& view) {
     CaseFills fills(view);
     std::vector<Slice> slices;
     double sum = 0;
-    int turned = 0;
+    int covered = 0;
     for (const PlotPoint& value : values) {
         sum += value.y;
-        const int angle = float_to_offset(sum / total * full_turn + 0.5) - turned;
-        turned += angle;
-        const int start = (first - turned + 2 * full_turn) % full_turn;
+        const int angle = float_to_offset(sum / total * full_turn + 0.5) - covered;
+        covered += angle;
+        const int start = (first - covered + 2 * full_turn) % full_turn;
         if (const std::optional<CaseFill> fill = fills.take(value.index); fill && angle > 0)
             slices.push_back({start, start + angle, *fill, case_label_text(view.graph, value.index),
                               percentage_text(view.plot, value.y / total * 100)});
@@ -188,7 +178,7 @@ private:
     void draw_leader(Point rim, Point label) {
         canvas_.device.set_line_style(leader_);
         canvas_.device.line(rim, label);
-        labels_.keep_clear(rect_between(rim, label));
+        labels_.reserve(rect_between(rim, label));
     }
 
     void draw_rim(const Slice& slice, int from, int to) {
@@ -224,10 +214,10 @@ void draw_labels(const PlotView& view, Ellipse top, std::vector<Slice> slices, P
     constexpr double smallest_letters = 0.6;
     const Rect area = view.panel.frame.data_area();
     const double room = std::min(top.centre.x - area.x1, area.x2 - top.centre.x) - label_radius * top.rx;
+    TextLayer& text = view.canvas.text;
+    const double least_height = smallest_letters * text.height();
+    text.shrink_until([&] { return label_widths(view).in_two_lines <= room || text.height() <= least_height; });
     const LabelWidths widths = label_widths(view);
-    const double factor = std::clamp(room / std::max(widths.in_two_lines, 1), smallest_letters, 1.0);
-    const ScopedViewScale shrunk(view.canvas, {factor, factor});
-    view.canvas.text.set_style(view.plot.figures.style);
 
     // Labels give way upwards and downwards, so those at the sides come first.
     std::ranges::stable_sort(slices, {}, [](const Slice& slice) { return std::abs(direction_of(slice.middle()).y); });

@@ -36,9 +36,12 @@ int half_box_width(const PlotView& view, const AxisMap& across);
 struct RangeEnds {
     PlotPoint own, partner;
 };
+/// The points that the plot and its partner have at the same place.
 std::vector<RangeEnds> paired_ranges(const PlotView& view);
 
+/// The data ellipse; nothing when its form is not that of one.
 void g2d_draw_ellipse(const PlotView& view);
+/// The coordinates or the case label beside each point.
 void g2d_point_labels(const PlotView& view, LabelPlacer& labels);
 
 } // namespace nuv::grafwin

@@ -11,8 +11,7 @@ std::vector<VoronoiEdge> tessellate(const PlotView& view) {
         return {};
     const std::vector<RealPoint> points(shown.begin(), shown.end());
     const DataWindow window{.low = {view.x.min(), view.y.min()}, .high = {view.x.max(), view.y.max()}};
-    ProgressBox progress(view.canvas);
-    progress.begin({.steps = static_cast<int>(points.size())});
+    ProgressBox progress(view.canvas, static_cast<int>(points.size()));
     return voronoi_edges(points, window, [&](int done) { progress.check_abort(done); });
 }
 

@@ -1,10 +1,8 @@
 #include "grafwin/render/text/rich/rich_text.hpp"
 
+#include "grafwin/render/device/angles.hpp"
 #include "grafwin/render/device/scoped.hpp"
 #include "grafwin/render/text/legend_symbols.hpp"
-
-#include <cmath>
-#include <numbers>
 
 namespace nuv::grafwin {
 namespace {
@@ -71,10 +69,7 @@ RealPoint RichText::alignment_point() const {
 Point RichText::on_device(RealPoint point) const {
     const double up = point.y - anchored_.y;
     const double along = point.x - anchored_.x + up * pen_.slant_factor();
-    const double radians = angle_ * std::numbers::pi / 1800;
-    const double cosine = std::cos(radians), sine = std::sin(radians);
-    return anchor_ + Point{float_to_offset(std::round(along * cosine - up * sine)),
-                           float_to_offset(std::round(along * sine + up * cosine))};
+    return anchor_ + rounded(turned({along, up}, direction_of(angle_)));
 }
 
 Quad RichText::on_device(const TextBox& box) const {

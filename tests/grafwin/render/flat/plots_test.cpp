@@ -73,6 +73,26 @@ TEST_F(Plots, AValueBetweenGapsAndTheLastStepShow) {
     EXPECT_FALSE(ink_at({4.5, 7}));
 }
 
+TEST_F(Plots, TheTreadBeforeAGapIsNoLongerThanTheOthers) {
+    add(Step, {{1, 2}, {1.5, 7}, missing_point, {3, 4}, {8, 9}});
+    draw();
+    EXPECT_TRUE(ink_at({1.7, 7}) && ink_at({8.3, 9}));
+    EXPECT_FALSE(ink_at({2.5, 7}) || ink_at({9, 9}));
+}
+
+TEST_F(Plots, ALongLegendStaysOnThePage) {
+    general().axes[AxisId::LowerX].value_style = {.colour = 1, .size = 6};
+    for (int slot = 0; slot < max_plots; ++slot) {
+        PlotRecord2D& plot = add(Scatter, {});
+        plot.name = "name";
+        plot.label = "label";
+        plot.marker.colour = slot + 1 == max_plots ? 2 : 1;
+    }
+    draw();
+    constexpr int red = 4;
+    EXPECT_GT(std::ranges::count(test::screen_pixels(), red), 0);
+}
+
 TEST_F(Plots, EachTypePutsItsInkWhereItBelongs) {
     struct Case {
         PlotType2D type;
@@ -213,6 +233,15 @@ TEST_F(Plots, EachPanelShowsOnlyItsOwnCases) {
     EXPECT_TRUE(ink_at({8, 8}));
     EXPECT_FALSE(ink_at({2, 2}) || ink_at({5, 5}));
     EXPECT_GT(test::ink_bounds().x2, canvas.area.rect.x2 * 2 / 3);
+}
+
+TEST_F(Plots, LongValuesUnderManyPanelsLeaveRoomForThePlots) {
+    general().scales[AxisId::LowerX] = {ScaleType::Linear, ScalingMode::Manual, 0, 1e7, 1e6};
+    general().axes[AxisId::LowerX] = {.values_mode = ValuesMode::Numeric, .value_style = {.colour = 1, .size = 4}};
+    add(Scatter, {{2, 2}}).x_categories = session.arena().add_low(PieRecord{.entry_count = 49});
+    record.g2d.mode = Graph2DMode::CategorizedByOne;
+    draw();
+    EXPECT_GT(10 * drawn.scaling.value().y_factor, height_of(canvas.area.rect) / 7 / 3);
 }
 
 TEST_F(Plots, AnIndependentPanelStartsItsBarsAtZeroAndHoldsTheirWidth) {

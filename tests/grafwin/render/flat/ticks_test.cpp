@@ -37,6 +37,9 @@ TEST(Ticks, LabelsShowNoRoundingNoise) {
         return all;
     };
     EXPECT_EQ(texts(scale(ScalingMode::Auto, -0.3F, 0.1F, 0.1F), 0), "-.3|-.2|-.1|0|.1|");
+    EXPECT_EQ(texts(scale(ScalingMode::Auto, -3 * 0.11F, 0.11F, 0.11F), 0), "-.33|-.22|-.11|0|.11|");
+    EXPECT_EQ(texts(scale(ScalingMode::Auto, -3 * 0.3F, 0.3F, 0.3F), 0), "-.9|-.6|-.3|0|.3|");
+    EXPECT_EQ(texts(scale(ScalingMode::Auto, 1234567, 1234568, 1), 0), "1234567|1234568|");
     EXPECT_EQ(texts(scale(ScalingMode::AutoFromZero, 1, 8, 2.5), 61), "   2.5|   5.0|   7.5|");
 }
 
