@@ -106,6 +106,7 @@ void recover(GraphWindow& window) {
         window.abort();
     window.record.edited_object = 0;
     window.record.edited_embedded = 0;
+    window.drawing.interrupted.reset();
     window.pending_bar = true;
 }
 

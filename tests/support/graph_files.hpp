@@ -10,7 +10,7 @@ inline void save_graph(Nuv& nuv, std::string_view name) {
     nuv.keys("Space Right").type(name).keys("Enter");
 }
 
-/// Takes the graph, or only its data, from a file. The FILE pull-up must still be set to Save.
+/// Takes the graph, or only its data, from a file.
 inline void load_graph(Nuv& nuv, std::string_view name) {
     nuv.keys("Space Right Down Space Up").type(name).keys("Enter");
 }

@@ -61,20 +61,8 @@ Dialog::Dialog(const DialogScreen& screen, DialogSpec spec)
 
 void Dialog::open() {
     panel_.open();
-    paint_fields();
-}
-
-void Dialog::paint_fields() {
     for (int field = 0; field < field_count(); ++field)
         paint(field, FieldState::Normal);
-}
-
-void Dialog::move_to(Point top_left) {
-    const bool was_open = panel_.is_open();
-    close();
-    panel_.place(top_left);
-    if (was_open)
-        open();
 }
 
 std::string Dialog::shown_text(int field) const {
@@ -83,14 +71,11 @@ std::string Dialog::shown_text(int field) const {
                                                                                    : "";
     if (const auto* text = std::get_if<DialogText>(&fields_[field]))
         return *text->text;
-    if (const auto* number = std::get_if<DialogNumber>(&fields_[field]))
-        return std::to_string(*number->value);
     return panel_.fields()[field].text;
 }
 
 void Dialog::paint(int field, FieldState state) {
-    if (panel_.is_open())
-        panel_.paint_field(field, shown_text(field), screen_.colours.of(state));
+    panel_.paint_field(field, shown_text(field), screen_.colours.of(state));
 }
 
 DialogResult Dialog::run() {
@@ -102,7 +87,7 @@ DialogResult Dialog::run() {
         else
             run_field();
     }
-    close();
+    panel_.close();
     return *result_;
 }
 
@@ -111,7 +96,7 @@ void Dialog::finish(How how) {
 }
 
 void Dialog::choose(int field) {
-    select(field);
+    current_ = field;
     finish(How::Chosen);
 }
 
@@ -138,8 +123,10 @@ void Dialog::run_field() {
 void Dialog::run_pull_up(Dialog& menu) {
     const DialogResult inner = menu.run();
     if (inner.how == How::OtherKey) {
-        if (inner.key == key::left || inner.key == key::right)
-            return select(cycled(current_, inner.key == key::left ? -1 : 1, field_count()));
+        if (inner.key == key::left || inner.key == key::right) {
+            current_ = cycled(current_, inner.key == key::left ? -1 : 1, field_count());
+            return;
+        }
         if (hot_key(inner.key))
             return;
     }
@@ -184,7 +171,7 @@ bool Dialog::hot_key(KeyCode key) {
         if (place.is_protected || hot_key_of(place.text) != wanted)
             continue;
         if (std::holds_alternative<DialogPullUp>(fields_[field]))
-            select(field);
+            current_ = field;
         else
             choose(field);
         return true;

@@ -30,13 +30,8 @@ struct DialogText {
     std::string* text;
 };
 
-/// A number that is only shown.
-struct DialogNumber {
-    const int* value;
-};
-
 /// What a field of the mark-up is. The values that it points to must outlive the dialog.
-using DialogField = std::variant<DialogButton, DialogPullUp, DialogChoice, DialogText, DialogNumber>;
+using DialogField = std::variant<DialogButton, DialogPullUp, DialogChoice, DialogText>;
 
 /// How the run of a dialog ended.
 struct DialogResult {
@@ -73,17 +68,12 @@ public:
     /// Opens the dialog, lets the user work its fields from the current one, and closes it.
     DialogResult run();
 
-    /// For a dialog that stays on the screen without running. Closing puts the screen back, as the destructor does.
+    /// For a dialog that stays on the screen without running. The destructor puts the screen back.
     void open();
-    void close() { panel_.close(); }
-    /// Shows the fields' values anew.
-    void paint_fields();
-    /// Moves the dialog, open or not. It stays on the screen.
-    void move_to(Point top_left);
+    /// Gives a closed dialog another place, as near to the point as keeps it on the screen.
+    void move_to(Point top_left) { panel_.place(top_left); }
     Rect rect() const { return panel_.rect(); }
 
-    int current() const { return current_; }
-    void select(int field) { current_ = field; }
     /// Goes to the neighbouring field that is not protected; false when there is none.
     bool step(Direction direction);
 

@@ -26,7 +26,6 @@ public:
     void open();
     /// Puts the screen back, as the destructor also does.
     void close() { under_.reset(); }
-    bool is_open() const { return under_.has_value(); }
 
     /// Shows a text in a field, cut to its width.
     void paint_field(int field, std::string_view text, Attribute colours);

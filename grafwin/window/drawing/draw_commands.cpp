@@ -105,7 +105,12 @@ void drop_missing_files(SharedRecord& record) {
         }
 }
 
-void remember_last_object(GraphWindow& window) {
+/// The next new object and the META pull-up start from what was drawn last.
+void remember_last_drawn(GraphWindow& window) {
+    auto boxes = embedded_graphs_of(window.record);
+    if (const EmbeddedGraph* last = boxes.at(boxes.count()))
+        window.meta_name = last->file_name.str();
+
     auto list = draw_objects_of(window.record);
     if (const DrawObject* last = list.at(list.count()); last && last->type <= ObjectType::Text)
         window.drawing.last_object = object_to_screen(*last, object_space(window.graph())).shape;
@@ -121,7 +126,7 @@ void redraw_page_objects(GraphWindow& window) {
 
     drop_missing_files(record);
     draw_all_objects(window.graph());
-    remember_last_object(window);
+    remember_last_drawn(window);
 
     if (record.edited_object != 0)
         edit_marked<Objects>(window, std::move(interrupted));

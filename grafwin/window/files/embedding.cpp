@@ -1,5 +1,6 @@
 #include "grafwin/window/files/embedding.hpp"
 
+#include "common/scoped_value.hpp"
 #include "common/text/file_names.hpp"
 #include "grafwin/render/device/scoped.hpp"
 #include "grafwin/render/draw_graph.hpp"
@@ -14,11 +15,17 @@ namespace {
 /// The view scale below which the fixed font is too coarse.
 constexpr double least_scale_of_fixed_font = 0.7;
 
+/// Drawing the graphs that are embedded already would put their names in place of the one just chosen.
+void redraw_keep_name(GraphWindow& window) {
+    const ScopedValue chosen(window.meta_name, window.meta_name);
+    show_graph(window);
+}
+
 bool review_meta_name(GraphWindow& window) {
     window.session.store();
     window.leave_graphics_mode();
     const bool chosen = open_graph_file(window, window.meta_name, FileNaming::Review);
-    show_graph(window);
+    redraw_keep_name(window);
     return chosen;
 }
 

@@ -7,7 +7,8 @@ namespace nuv::grafwin {
 
 KeyCode show_help_window(const DialogScreen& screen, HelpTopic topic, std::optional<Point> top_left) {
     const std::span<const std::string_view> lines = help_text(topic).lines;
-    const Point lower_right = Point{screen.device.bounds().x2, 0} + screen.at(-63, 12);
+    constexpr int columns_from_right = 63, lines_up = 12;
+    const Point lower_right = Point{screen.device.bounds().x2, 0} + screen.at(-columns_from_right, lines_up);
     Dialog text(screen, {.lines = {lines.begin(), lines.end()},
                          .top_left = top_left.value_or(lower_right),
                          .frame = DialogFrame::None});

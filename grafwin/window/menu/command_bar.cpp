@@ -28,6 +28,7 @@ constexpr BarLayout bar_multivariate{
 // clang-format on
 
 constexpr int bar_columns = 80;
+constexpr int file_review_entry = 2, meta_review_entry = 1;
 constexpr const char* name_line = "File:^f[_________________________________]";
 constexpr KeyCode help_key = key::f(9), review_key = key::f(1);
 
@@ -69,21 +70,20 @@ std::vector<std::string> file_actions(GraphFamily family) {
 /// The bar of one family with its four pull-ups.
 class CommandBar {
 public:
-    CommandBar(const DialogScreen& screen, GraphFamily family, MenuValues& values)
-        : screen_(screen), layout_(layout_of(family)), file_action_(static_cast<int>(values.file_action)),
+    CommandBar(const DialogScreen& screen, GraphFamily family, MenuNames names)
+        : screen_(screen), layout_(layout_of(family)),
           print_(screen, {.lines = {"^f[Printer ]", "^f[ploTter ]", "^f[mEtafile]", "^f[Options ]"},
                           .top_left = above_bar(0, 7)}),
-          file_(screen,
-                {.lines = {name_line, "Save/Load/Merge: ^f[_____]      ^f[Review/F1] "},
-                 .fields = {DialogText{&values.current_name}, DialogChoice{&file_action_, file_actions(family)}},
-                 .top_left = above_bar(0, 5),
-                 .on_key = name_menu_keys(2)}),
+          file_(screen, {.lines = {name_line, "Save/Load/Merge: ^f[_____]      ^f[Review/F1] "},
+                         .fields = {DialogText{&names.current_name}, DialogChoice{&file_action_, file_actions(family)}},
+                         .top_left = above_bar(0, 5),
+                         .on_key = name_menu_keys(file_review_entry)}),
           draw_(screen, {.lines = {"^f[ Enter  ]", "^f[ mOdify ]", "^f[ Cancel ]"},
                          .top_left = above_bar(layout_.draw_column, 6)}),
           meta_(screen, {.lines = {name_line, "^f[Review/F1]  ^f[Modify]  ^f[Cancel]  ^f[cLear graph]"},
-                         .fields = {DialogText{&values.meta_name}},
+                         .fields = {DialogText{&names.meta_name}},
                          .top_left = above_bar(layout_.meta_column, 5),
-                         .on_key = name_menu_keys(1)}) {}
+                         .on_key = name_menu_keys(meta_review_entry)}) {}
 
     MenuChoice run() {
         const std::vector<BarItem> all = items();
@@ -94,10 +94,10 @@ public:
 
         const DialogResult result = Dialog(screen_, std::move(bar)).run();
         const BarItem& item = all.at(result.field);
-        return {.command = command_of(result, item), .topic = item.topic};
+        return {.command = command_of(result, item),
+                .topic = item.topic,
+                .file_action = static_cast<FileAction>(file_action_)};
     }
-
-    FileAction file_action() const { return static_cast<FileAction>(file_action_); }
 
 private:
     Point above_bar(int column, int lines) const {
@@ -133,17 +133,14 @@ private:
 
     const DialogScreen& screen_;
     const BarLayout& layout_;
-    int file_action_;
+    int file_action_ = static_cast<int>(FileAction::Save);
     Dialog print_, file_, draw_, meta_;
 };
 
 } // namespace
 
-MenuChoice run_command_bar(const DialogScreen& screen, GraphFamily family, MenuValues& values) {
-    CommandBar bar(screen, family, values);
-    const MenuChoice choice = bar.run();
-    values.file_action = bar.file_action();
-    return choice;
+MenuChoice run_command_bar(const DialogScreen& screen, GraphFamily family, MenuNames names) {
+    return CommandBar(screen, family, names).run();
 }
 
 } // namespace nuv::grafwin

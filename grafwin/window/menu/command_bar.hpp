@@ -35,20 +35,21 @@ enum class MenuCommand {
 /// The choices of the FILE pull-up.
 enum class FileAction { Save, Load, Merge };
 
-/// What the pull-ups show and change.
-struct MenuValues {
+/// The file names that the pull-ups show and change.
+struct MenuNames {
     std::string& current_name;
     std::string& meta_name;
-    FileAction file_action = FileAction::Save;
 };
 
 /// What the user has asked for.
 struct MenuChoice {
     MenuCommand command;
     HelpTopic topic; ///< That of the bar or pull-up that the user was in.
+    FileAction file_action;
 };
 
-/// Shows the command bar of a family of graphs, starting on its first field, until the user chooses or leaves.
-MenuChoice run_command_bar(const DialogScreen& screen, GraphFamily family, MenuValues& values);
+/// Shows the command bar of a family of graphs, until the user chooses or leaves. It starts on its first field,
+/// and with FILE set to Save.
+MenuChoice run_command_bar(const DialogScreen& screen, GraphFamily family, MenuNames names);
 
 } // namespace nuv::grafwin

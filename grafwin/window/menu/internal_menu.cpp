@@ -1,6 +1,7 @@
 #include "grafwin/window/menu/internal_menu.hpp"
 
 #include "grafwin/window/menu/command_bar.hpp"
+#include "grafwin/window/object_lists.hpp"
 
 #include <utility>
 
@@ -37,24 +38,21 @@ void clear_graph_page(GraphSession& session) {
     colour_patterns.move_into(session.arena());
 
     record.graph_kind = GraphKind::Page;
-    record.object_count = 0;
-    record.embedded_count = 0;
-    record.draw_objects = {};
-    record.embedded_graphs = {};
+    draw_objects_of(record).clear();
+    embedded_graphs_of(record).clear();
 }
 
 class InternalMenu {
 public:
-    explicit InternalMenu(GraphWindow& window)
-        : window_(window), family_(family_of(window.record.graph_kind)), values_{.current_name = window.current_name,
-                                                                                 .meta_name = window.meta_name} {}
+    explicit InternalMenu(GraphWindow& window) : window_(window), family_(family_of(window.record.graph_kind)) {}
 
     Request run() {
         while (!window_.queued) {
             // The graph is shown without the bar until a key is pressed.
             if (!std::exchange(window_.pending_bar, false))
                 window_.forms.keys().read();
-            carry_out(run_command_bar(window_.dialog_screen(), family_, values_));
+            carry_out(run_command_bar(window_.dialog_screen(), family_,
+                                      {.current_name = window_.current_name, .meta_name = window_.meta_name}));
         }
         window_.pending_bar = window_.pending_bar && window_.queued->code == RequestCode::ShowGraph;
         return *std::exchange(window_.queued, std::nullopt);
@@ -70,8 +68,8 @@ private:
         case Plotter: return print(OutputDevice::Plotter);
         case Metafile: return print(OutputDevice::Metafile);
         case OutputOptions: leave_for_editor(RequestCode::OutputOptions);
-        case File: return file(FileNaming::Typed);
-        case FileReview: return file(FileNaming::Review);
+        case File: return file(choice.file_action, FileNaming::Typed);
+        case FileReview: return file(choice.file_action, FileNaming::Review);
         case GeneralLayout: return general_layout();
         case DataLayout: leave_for_editor(RequestCode::DataLayout);
         case Rotate: return rotate();
@@ -112,10 +110,10 @@ private:
         bar_again();
     }
 
-    void file(FileNaming naming) {
-        if (values_.file_action == FileAction::Load)
+    void file(FileAction action, FileNaming naming) {
+        if (action == FileAction::Load)
             window_.queued = {.code = RequestCode::LoadGraph, .naming = naming};
-        else if (values_.file_action == FileAction::Merge)
+        else if (action == FileAction::Merge)
             window_.queued = {.code = RequestCode::MergeGraph, .naming = naming};
         else if (naming == FileNaming::Review)
             window_.queued = {.code = RequestCode::SelectGraphFile};
@@ -148,7 +146,6 @@ private:
 
     GraphWindow& window_;
     GraphFamily family_;
-    MenuValues values_;
 };
 
 } // namespace

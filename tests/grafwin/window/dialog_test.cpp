@@ -12,15 +12,15 @@ class DialogTest : public testing::Test, public test::TestCanvas {
 protected:
     DialogResult run(std::string_view key_names) {
         machine.keys(key_names);
-        return Dialog(screen, {.lines = {"^p[__] Name:^f[______] ^f[___]", "^f[Good] ^f[cAncel]"},
-                               .fields = {DialogNumber{&number}, DialogText{&name},
-                                          DialogChoice{&choice, {"one", "two", "six"}}},
-                               .top_left = {40000, 0}})
+        return Dialog(screen,
+                      {.lines = {"^p[__] Name:^f[______] ^f[___]", "^f[Good] ^f[cAncel]"},
+                       .fields = {DialogButton{}, DialogText{&name}, DialogChoice{&choice, {"one", "two", "six"}}},
+                       .top_left = {40000, 0}})
             .run();
     }
 
     DialogScreen screen = gdlg_setup(canvas, record);
-    int number = 7, choice = 0;
+    int choice = 0;
     std::string name;
 };
 
@@ -66,12 +66,13 @@ TEST_F(DialogTest, StaysOnTheScreenAndPutsItBack) {
     run("Enter");
     EXPECT_TRUE(test::screen_pixels() == before);
 
-    Dialog window(screen, {.lines = {"text"}, .top_left = screen.at(3, 9)});
-    window.open();
-    window.move_to({40000, -5});
-    EXPECT_EQ(window.rect().x2, canvas.device.bounds().x2);
-    EXPECT_EQ(window.rect().y1, 0);
-    window.close();
+    {
+        Dialog window(screen, {.lines = {"text"}, .top_left = screen.at(3, 9)});
+        window.move_to({40000, -5});
+        window.open();
+        EXPECT_EQ(window.rect().x2, canvas.device.bounds().x2);
+        EXPECT_EQ(window.rect().y1, 0);
+    }
     EXPECT_TRUE(test::screen_pixels() == before);
 }
 

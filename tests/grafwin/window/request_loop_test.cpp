@@ -102,6 +102,11 @@ TEST_F(RequestLoopTest, TheFileMenuSavesLoadsAndReviews) {
     EXPECT_EQ(deref(record.graph_file_name).view(), "OLD.NGF");
 }
 
+TEST_F(RequestLoopTest, TheFileMenuAlwaysStartsOnSave) {
+    run("Space f a Down Space F9  f Enter  Esc Esc");
+    EXPECT_THAT(log, ElementsAre("help 4", "save a"));
+}
+
 TEST_F(RequestLoopTest, DrawMetaAndHelpReachTheirCommands) {
     run("Space w e  Space m x Enter  Space m Down c  Space h f F9 F9 Esc");
     EXPECT_THAT(log, ElementsAre("draw", "embed x", "cancel", "help 2", "help 4", "help 3"));

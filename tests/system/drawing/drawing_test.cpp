@@ -175,5 +175,32 @@ TEST_F(Drawing, TheFontTablesAreShownAndPrintedAndTheTextGoesOn) {
     EXPECT_EQ(after("Space Esc"), editing);
 }
 
+TEST_F(Drawing, AnEditThatABreakHasEndedDoesNotComeBackOnAnotherObject) {
+    show_graph(GraphNumber::LinearFit3D);
+    const Picture with_box = after(draw_enter + "Left Left Left F4 Right Up Enter");
+    // The second object is left for the tutorial, and the drawing that follows that is broken off.
+    nuv->keys(draw_enter + "F2 Down Down Down F9 F9").command("burst Esc Ctrl+C");
+    EXPECT_EQ(after("w o 1 Enter Ctrl+PrtSc " + draw_cancel + "2 Enter"), with_box);
+}
+
+TEST_F(Drawing, MetaOffersTheFileDrawnLastAndStillTakesAnotherFromTheList) {
+    show_graph();
+    save_graph(*nuv, "another");
+    save_graph(*nuv, "inner");
+    draw_box_for_inner_file();
+    save_graph(nuv->keys("Enter"), "host");
+
+    show_graph();
+    load_graph(*nuv, "host");
+    const std::string box = times(40, "Left") + "F4 " + times(12, "Right Right Up") + "Enter ";
+    nuv->keys("Space m Enter " + box + "Space m F1 Enter " + box);
+    save_graph(*nuv, "three");
+
+    constexpr std::size_t name_and_end_mark = 64 + 1, embedded_graph = 98;
+    const std::string file = folder.read("three.ngf");
+    EXPECT_STREQ(&file.at(file.size() - name_and_end_mark - embedded_graph), "C:\\INNER.NGF");
+    EXPECT_STREQ(&file.at(file.size() - name_and_end_mark), "C:\\ANOTHER.NGF");
+}
+
 } // namespace
 } // namespace nuv::test

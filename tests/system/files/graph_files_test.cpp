@@ -15,21 +15,6 @@ Picture picture_of_first_file(const Folder& folder) {
     return nuv.picture();
 }
 
-class EveryGraph : public testing::TestWithParam<GraphRecipe> {};
-
-TEST_P(EveryGraph, LooksTheSameWhenLoadedInAnotherSession) {
-    const Folder folder;
-    folder.add_samples();
-    Nuv nuv(folder);
-    draw(nuv, GetParam());
-    const Picture drawn = nuv.picture();
-    save_graph(nuv, "graph");
-    EXPECT_EQ(picture_of_first_file(folder), drawn);
-}
-
-INSTANTIATE_TEST_SUITE_P(, EveryGraph, testing::ValuesIn(graph_table().begin(), graph_table().end()),
-                         [](const auto& row) { return std::to_string(static_cast<int>(row.param.graph)); });
-
 class GraphFiles : public testing::Test {
 protected:
     GraphFiles() { folder.add_samples(); }

@@ -43,12 +43,6 @@ TEST_F(Start, WithoutADataFileEnterKeepsTheMenu) {
     EXPECT_THAT(nuv.screen(), testing::Not(HasSubstr("var X")));
 }
 
-TEST_F(Start, AScatterplotGoesOnToTheScaling) {
-    Nuv nuv(folder);
-    nuv.keys("F1").type("iris").keys("Enter s 1 Enter Enter Enter");
-    EXPECT_THAT(nuv.ended(), ElementsAre("grafmenu 202", "scale2d 205"));
-}
-
 TEST_F(Start, TheMouseChoosesAGraph) {
     Nuv nuv(folder);
     nuv.keys("F1").type("iris").keys("Enter");

@@ -95,7 +95,11 @@ void add_draw_object(Arena& arena, SharedRecord& record, DrawObject object) {
     require_valid(object.type <= ObjectType::OldLine && object.mode <= ObjectMode::Fixed &&
                   object.background <= fill_pattern_count);
     require_valid(object.type != ObjectType::Polyline || has_end(object.tail));
-    require_valid(!object.has_text() || is_valid(object.text_attrs));
+    if (!is_valid(object.text_attrs)) {
+        // Even an object without a text can be turned into one, and hands its attributes on to the next.
+        require_valid(!object.has_text());
+        object.text_attrs = default_draw_object.text_attrs;
+    }
     end_text(object.text);
     draw_objects_of(record).append(arena, object);
 }

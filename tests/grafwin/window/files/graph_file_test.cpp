@@ -184,6 +184,13 @@ TEST_F(GraphFileTest, AFileThatMakesNoSenseIsRefused) {
     }
 }
 
+TEST_F(GraphFileTest, AnObjectWithoutATextGetsSoundTextAttributes) {
+    std::string file = file_of(graph_2d());
+    file[object_2d + 156] = '\x7F';
+    PrivateGraph graph(file, host);
+    EXPECT_EQ(draw_objects_of(graph.record).at(1)->text_attrs.direction, 0);
+}
+
 /// Writing the graph again follows each of its pointers.
 TEST_F(GraphFileTest, ADamagedFileIsRefusedOrGivesAWholeGraph) {
     std::mt19937 random(1);
