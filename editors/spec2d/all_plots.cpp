@@ -27,14 +27,19 @@ Setting common_setting(const Graph2D& graph, Setting (*setting_of)(const PlotRec
                                                                              : Setting::Mixed;
 }
 
-} // namespace
-
 PlotType2D plots_common_type(const Graph2D& graph) {
     return common_setting<PlotType2D>(graph, [](const PlotRecord2D* plot) { return plot->type; });
 }
 
 FiguresMode plots_common_figures(const Graph2D& graph) {
     return common_setting<FiguresMode>(graph, [](const PlotRecord2D* plot) { return plot->figures.mode; });
+}
+
+} // namespace
+
+void note_common_settings(Graph2D& graph) {
+    graph.plot_type = plots_common_type(graph);
+    graph.figures.mode = plots_common_figures(graph);
 }
 
 void apply_global_type(const Graph2D& graph) {
@@ -57,7 +62,7 @@ void plot_reset_type_options(PlotRecord2D& plot) {
     plot.fit.type = FitType::Off;
     plot.marker.size = first_marker_size;
     plot.line.width = plot.connecting_line.width = plot.fit.line.width = 0;
-    if (plot.type == PlotType2D::Line || plot.type == PlotType2D::Step) {
+    if (is_line_type(plot.type)) {
         plot.markers_on = plot.area_on = false;
     } else if (is_range_type(plot.type)) {
         plot.bar_style = BarStyle::Line;

@@ -1,13 +1,12 @@
 #include "editors/spec2d/checks.hpp"
 
 #include "editors/shared/program/bad_setting.hpp"
+#include "editors/shared/scaling/tick_limit.hpp"
 #include "editors/spec2d/general/general_screen.hpp"
 
 namespace nuv::editors {
 
 namespace {
-
-constexpr double most_ticks = 999;
 
 constexpr std::pair<AxisId, ErrorNumber> scale_errors[] = {
     {AxisId::LeftY, ErrorNumber::BadLeftYScale},
@@ -17,11 +16,6 @@ constexpr std::pair<AxisId, ErrorNumber> scale_errors[] = {
 
 bool is_proper(const ScaleRecord& scale) {
     return scale.min < scale.max && scale.step > 0 && (!scale.logarithmic() || scale.min > 0);
-}
-
-bool has_too_many_ticks(const AxisStyle& axis, const ScaleRecord& scale) {
-    const bool marked = axis.major_kind != TickKind::Off || axis.values_mode != ValuesMode::Off;
-    return marked && (double{scale.max} - scale.min) / scale.step > most_ticks;
 }
 
 bool is_in_frame(const PieGeometry& pie, const ScaleRecord& x, const ScaleRecord& y) {

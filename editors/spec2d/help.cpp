@@ -7,6 +7,7 @@ namespace nuv::editors {
 
 // clang-format off
 void gen2d_help(FormKit& kit) {
+    constexpr int help_row = 4;
     const MarkupLines lines = drawn_lines({
         " ",
         " ^c[k]Columns^c[t]  specs for the left-Y, lower-X, right-Y and top-X axis.",
@@ -23,7 +24,7 @@ void gen2d_help(FormKit& kit) {
         " Yr: = Vertical right (2 lines)  │ ^c[k]Control limits^c[t]",
         " @df = formula of a fit          │ lines, or a box between them",
     });
-    show_layout_help(kit, lines);
+    show_layout_help(kit, lines, help_row);
 }
 
 void data2d_help(FormKit& kit) {

@@ -67,15 +67,14 @@ FormRow value_format_row(Graph3D& graph) {
 FormRow tick_row(Graph3D& graph, const char* label, TickKind AxisStyle::*kind, u8 AxisStyle::*size) {
     return per_axis(label, [&](Axis3D axis) {
         AxisStyle& style = graph.axes[axis];
-        return FormRow("^w[5] ^w[1]",
+        return FormRow("^w[5]  ^w[1]",
                        {list_field(style.*kind, {"OFF", "OUT", "IN", "CROSS"}), size_field(style.*size)});
     });
 }
 
 FormRow scale_line_row(Graph3D& graph) {
     return per_axis("Scale line:", [&](Axis3D axis) {
-        Pen& line = graph.axes[axis].line;
-        return slot(3, switch_field(graph.edges[axis].front())) + " " + colour_size_slots(line.colour, line.width);
+        return slot(3, switch_field(graph.edges[axis].front())) + " " + pen_slots(graph.axes[axis].line);
     });
 }
 
@@ -99,11 +98,11 @@ std::vector<FormRow> axis_rows(GraphSession& session) {
     Graph3D& graph = session.record().g3d;
     // clang-format off
     return {
-        "^c[b]              x1       y1       z1           x   y   z^c[t]",
+        heading("              x1       y1       z1           x   y   z"),
         scale_type_row(graph)                         + other_edges(graph, 2),
         scaling_row(graph)                            + other_edges(graph, 3),
         limit_row(graph, "Max:", &ScaleRecord::max)   + other_edges(graph, 4),
-        limit_row(graph, "Step:", &ScaleRecord::step) + "^c[b]Gridlines^c[t]",
+        limit_row(graph, "Step:", &ScaleRecord::step) + heading("Gridlines"),
         limit_row(graph, "Min:", &ScaleRecord::min)   + gridlines(graph, "xy:", BoxFace::MinZ),
         scale_values_row(session)                     + gridlines(graph, "xz:", BoxFace::MaxY),
         value_format_row(graph)                       + gridlines(graph, "zy:", BoxFace::MaxX),

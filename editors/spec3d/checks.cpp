@@ -1,20 +1,14 @@
 #include "editors/spec3d/checks.hpp"
 
+#include "editors/shared/scaling/tick_limit.hpp"
 #include "editors/spec3d/field_numbers.hpp"
 
 namespace nuv::editors {
 
 namespace {
 
-constexpr float most_steps = 999;
-
 constexpr EnumArray<Axis3D, ErrorNumber, 3> bad_scale = {ErrorNumber::BadXScale, ErrorNumber::BadLeftYScale,
                                                          ErrorNumber::BadRightYScale};
-
-bool has_too_many_steps(const ScaleRecord& scale, const AxisStyle& style) {
-    const bool steps_show = style.major_kind != TickKind::Off || style.values_mode != ValuesMode::Off;
-    return steps_show && (scale.max - scale.min) / scale.step > most_steps;
-}
 
 } // namespace
 
@@ -29,7 +23,7 @@ std::optional<BadSetting> spec3d_check_axes(const Graph3D& graph) {
     if (scales[Axis3D::Z].logarithmic() && scales[Axis3D::Z].min <= 0)
         return BadSetting{bad_scale[Axis3D::Z], field_3d::min[Axis3D::Z]};
     for (const Axis3D axis : all_axes_3d)
-        if (has_too_many_steps(scales[axis], graph.axes[axis]))
+        if (has_too_many_ticks(graph.axes[axis], scales[axis]))
             return BadSetting{ErrorNumber::TooManyTicks, field_3d::step[axis]};
 
     const EnumArray<Axis3D, float, 3> proportions = {graph.proportions.x, graph.proportions.y, graph.proportions.z};

@@ -74,8 +74,8 @@ std::vector<FormRow> lower_rows(SharedRecord& record) {
         {"Gridline  style:",         optional_line_slots(graph.options.gridline)},
         {"Scale values:",            scale_value_slots(graph)},
         {"Figures in gr:",           figures + " " + text_style_slots(graph.options.figures_style)},
-        {"Borders:",                 border_slots(record.border)},
-        {"Background color:",        slot(2, colour_field(record.background_colour)) + "  "},
+        border_setting(record.border),
+        background_setting(record.background_colour),
         {"Number of cuts",           cuts},
         {"Animated stratification:", slot(3, switch_field(graph.animated)) + " "},
         {"Perspective/eye position", ""},
@@ -90,7 +90,7 @@ std::vector<FormRow> screen_rows(GraphSession& session) {
     SharedRecord& record = session.record();
     std::vector<FormRow> rows = upper_rows(session);
     rows.insert(rows.begin(), heading_bar("NUV:GRAPHICS", "GENERAL/LAYOUT"));
-    rows.push_back(spread(title_ruler() + "  Font:", slot(8, font_field(record)) + "    ", machine::text_columns));
+    rows.push_back(spread(title_ruler() + "  Font:", word_slot(font_width, font_field(record)), machine::text_columns));
     for (const FormRow& row : lower_rows(record))
         rows.push_back(row);
     rows.emplace_back(

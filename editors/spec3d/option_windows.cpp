@@ -23,16 +23,14 @@ bool spec3d_detail_keys(Form& form, KeyCode key) {
     return key != key::enter && key != key::mouse_right && screen_keys(key, [&] { spec3d_help(form.kit()); });
 }
 
-FormRow heading(std::string_view text) {
-    return "^c[b]" + std::string(text) + "^c[t]";
+Field no_yes_field(Flag& flag) {
+    return list_field(flag, {"NO", "YES"});
 }
 
-FormRow no_yes_slot(Flag& flag) {
-    return slot(3, list_field(flag, {"NO", "YES"}));
-}
-
-FormRow pen_slots(Pen& pen) {
-    return colour_size_slots(pen.colour, pen.width);
+/// A value without colour or size in the left half, where it stands under the switches that have them.
+FormRow word(int width, Field field) {
+    constexpr int switch_and_pen_width = 8;
+    return padded(slot(width, std::move(field)), switch_and_pen_width);
 }
 
 FormRow mesh_slots(MeshLines& lines) {
@@ -54,21 +52,21 @@ std::vector<FormRow> surface_and_contour_rows(SharedRecord& record) {
         choice_field(options.last_shading_level, std::span(vocabulary::sizes).subspan<1>(), {.first_digit = 1});
     return {
         heading("3D Surfaces"),
-        row("Show hidden lines:", no_yes_slot(options.show_hidden_lines) + " "),
-        row("Show raw data spikes:", no_yes_slot(graph.spikes) + " "),
+        row("Show hidden lines:", word(3, no_yes_field(options.show_hidden_lines))),
+        row("Show raw data spikes:", word(3, no_yes_field(graph.spikes))),
         row("X lines color/\xE4:", mesh_slots(options.x_lines)),
         row("Y lines color/\xE4:", mesh_slots(options.y_lines)),
-        row("contour color/\xE4:", no_yes_slot(graph.contour_on) + " " + pen_slots(options.contour)),
-        row("contour hZ: " + slot(7, float_field(graph.contour_step)), "dZ: " + slot(7, float_field(graph.floor_drop))),
+        row("contour color/\xE4:", slot(3, no_yes_field(graph.contour_on)) + " " + pen_slots(options.contour)),
+        row("contour hZ: " + slot(7, float_field(graph.contour_step)), "dZ:" + word(8, float_field(graph.floor_drop))),
         row("Optimize    " + slot(3, switch_field(record.fit_points_set)),
-            "N: " + slot(5, word_field(record.fit_points)) + "  "),
-        row("No. of shading levels", slot(1, levels) + "   "),
+            "N:" + word(5, word_field(record.fit_points))),
+        row("No. of shading levels", word(1, levels)),
         "Shading colors:",
         row("", shading_slots(options) + "  "),
         row("Bottom surface color:", slot(2, colour_field(options.bottom_colour)) + "  "),
         heading("Contour"),
-        row("Style:", slot(6, list_field(graph.contour_style, {"LINES", "COLORS"}))),
-        row("Legend:", slot(3, switch_field(graph.legend_on)) + "   "),
+        row("Style:", word(6, list_field(graph.contour_style, {"LINES", "COLORS"}))),
+        row("Legend:", word(3, switch_field(graph.legend_on))),
     };
 }
 
@@ -96,7 +94,7 @@ std::vector<FormRow> box_and_point_rows(Graph3D& graph) {
         row("Points  color/\xE4:", marker_style_slots(first_plot.marker)),
         row("Z-lines color/\xE4:", optional_line_slots(first_plot.z_line)),
         row("Trace line color/\xE4:", pen_slots(options.trace)),
-        row("No of spectral planes:", slot(3, byte_field(graph.spectral_planes)) + " "),
+        row("No of spectral planes:", word_slot(3, byte_field(graph.spectral_planes))),
         row("Deviation level:", slot(12, float_field(graph.deviation_level))),
     };
 }
@@ -122,15 +120,16 @@ FormSpec graph_type_options_form(SharedRecord& record) {
 
 FormSpec multiple_plots_form(Graph3D& graph) {
     std::vector<FormRow> rows = {heading_bar("MULTIPLE 3D PLOT SETTINGS", "<esc>-Back", plots_width),
-                                 heading(" Plot#   Points     Z-lines        legend (1)    legend (2)")};
+                                 heading(" Plot#  Points         Z-lines        legend (1)  legend (2)")};
     for (std::size_t index = 0; index < graph.plot_records.size(); ++index) {
         Plot3DRecord& plot = deref(graph.plot_records[index]);
-        rows.push_back(formatted("  %2zu     ", index + 1) + marker_style_slots(plot.marker) + "   " +
-                       optional_line_slots(plot.z_line) + "   " + slot(10, text_field(plot.name)) + "    " +
+        rows.push_back(formatted("  %2zu    ", index) + marker_style_slots(plot.marker) + "   " +
+                       optional_line_slots(plot.z_line) + "   " + slot(10, text_field(plot.name)) + "  " +
                        slot(10, scrolling_text_field(plot.label)));
     }
     rows.emplace_back("");
-    rows.push_back("                   Legend color/\xE4: " + text_style_slots(graph.options.legend_style));
+    rows.push_back("                                      Legend color/\xE4: " +
+                   text_style_slots(graph.options.legend_style));
     return with_rows({.window = {.column = 8, .row = 5, .frame = Frame::Single}, .on_key = spec3d_detail_keys}, rows);
 }
 

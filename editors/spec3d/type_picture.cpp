@@ -72,10 +72,10 @@ constexpr SketchArt type_art[] = {
     "  └",
     "          x"},
 
-   {"z         ▄██▄",
-    "        ▓▓▓▓▓▓▓▓   ▓",
-    "      ▒▒▒▒▒▒▒▒▒▒▒▒▒",
-    "    ░░░░░░   ░░░░░",
+   {"z        ▄███▄",
+    "       ▓▓▓▓▓▓▓▓▓",
+    "      ▒▒▒▒▒▒▒▒▒▒▒▒",
+    "    ░░░░░░░░░░░░░",
     "                    y",
     "  └",
     "          x"},
@@ -158,7 +158,7 @@ constexpr Edge pair_edges[] = {
     {Z, 0, Down,     13, 0,  6},
 };
 
-/// How a line goes on, and its characters by `TickKind`.
+/// How a line goes on, and its characters by `TickKind`. There is none for a slanting line with a tick.
 struct Stroke {
     int column_step, row_step;
     int tick_spacing;
@@ -167,7 +167,7 @@ struct Stroke {
 constexpr EnumArray<Course, Stroke, 3> strokes = {{{
     {1,  0, 3, {"─", "┬", "┴", "┼"}},
     {0,  1, 2, {"│", "┤", "├", "┼"}},
-    {1, -1, 2, {"/", ">", "<", "x"}},
+    {1, -1, 2, {"/", "/", "/", "/"}},
 }}};
 // clang-format on
 
@@ -188,12 +188,21 @@ std::span<const Edge> edges_of(const Graph3D& graph) {
     }
 }
 
+void draw_ticks_beside(Sketch& sketch, TickKind kind, int column, int row) {
+    if (kind == TickKind::Inside || kind == TickKind::Crossed)
+        sketch.put_behind("-", column - 1, row);
+    if (kind == TickKind::Outside || kind == TickKind::Crossed)
+        sketch.put_behind("-", column + 1, row);
+}
+
 void draw_edge(Sketch& sketch, const Edge& edge, TickKind ticks) {
     const Stroke& stroke = strokes[edge.course];
     for (int cell = 0; cell < edge.length; ++cell) {
         const TickKind kind = cell % stroke.tick_spacing == 1 ? ticks : TickKind::Off;
-        sketch.put_behind(stroke.characters[static_cast<std::size_t>(kind) % stroke.characters.size()],
-                          edge.column + cell * stroke.column_step, edge.row + cell * stroke.row_step);
+        const int column = edge.column + cell * stroke.column_step, row = edge.row + cell * stroke.row_step;
+        sketch.put_behind(stroke.characters[static_cast<std::size_t>(kind) % stroke.characters.size()], column, row);
+        if (edge.course == Slanting)
+            draw_ticks_beside(sketch, kind, column, row);
     }
 }
 

@@ -22,12 +22,12 @@ MarkupLines icon_layout_help() {
     // clang-format off
     return {
         "",
-        " EDIT LABELS        ON opens the texts that stand under the icons",
-        " NUMBER OF ROWS,    arrange the icons; cases beyond the last row",
-        " NUMBER OF COLUMNS  are left out; 0 chooses both automatically",
-        " ICON TYPE          faces, stars, sun rays, polygons, pies,",
+        " ^c[k]EDIT LABELS^c[t]        ON opens the texts that stand under the icons",
+        " ^c[k]NUMBER OF ROWS,^c[t]    arrange the icons; cases beyond the last row",
+        " ^c[k]NUMBER OF COLUMNS^c[t]  are left out; 0 chooses both automatically",
+        " ^c[k]ICON TYPE^c[t]          faces, stars, sun rays, polygons, pies,",
         "                    columns, lines or profiles",
-        " ORDER IN ICON/CHERNOFF DEFINITION",
+        " ^c[k]ORDER IN ICON/CHERNOFF DEFINITION^c[t]",
         "                    ON opens the place of each variable in the",
         "                    icon, or the variable of each facial feature",
         "",
@@ -71,16 +71,16 @@ std::array<SideSetting, title::count> side_settings(SharedRecord& record) {
     GraphMv& graph = record.gmv;
     // clang-format off
     return {{
-        {"Borders:",        border_slots(record.border)},
+        border_setting(record.border),
         {"Case names:",     text_style_slots(graph.name_style)},
-        {"Legend:",         slot(3, switch_field(graph.legend_on)) + " "},
+        {"Legend:",         word_slot(3, switch_field(graph.legend_on))},
         {"Text in legend:", text_style_slots(graph.legend_style)},
         {"Scatter:",        marker_style_slots(graph.styles.scatter.style)},
         {"Line:",           line_style_slots(graph.styles.line.style)},
         {"Area:",           area_slots(graph.styles.area.style)},
         {},
         font_setting(record),
-        background_setting(record),
+        background_setting(record.background_colour),
     }};
     // clang-format on
 }

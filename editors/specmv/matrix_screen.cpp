@@ -19,13 +19,13 @@ MarkupLines matrix_layout_help() {
     // clang-format off
     return {
         "",
-        " NUMBER OF ROWS,     how many variables go down and across; a",
-        " NUMBER OF COLUMNS   rectangular matrix gives the first ones to",
+        " ^c[k]NUMBER OF ROWS,^c[t]     how many variables go down and across; a",
+        " ^c[k]NUMBER OF COLUMNS^c[t]   rectangular matrix gives the first ones to",
         "                     the rows, and the next ones to the columns",
-        " ORDER OF VARIABLES  NEW opens the place of each variable",
-        " GRAPH TYPE          points, lines or columns, in a square or a",
+        " ^c[k]ORDER OF VARIABLES^c[t]  NEW opens the place of each variable",
+        " ^c[k]GRAPH TYPE^c[t]          points, lines or columns, in a square or a",
         "                     rectangular matrix",
-        " FITTED F            a function fitted in every cell, and its",
+        " ^c[k]FITTED F^c[t]            a function fitted in every cell, and its",
         "                     line; CUSTOM asks for a formula",
         "",
     };
@@ -34,11 +34,8 @@ MarkupLines matrix_layout_help() {
 
 FormRow fit_slots(FormKit& kit, MatrixFit& fit) {
     const auto specmv_user_function_entry = [&](Form&) {
-        if (fit.type != FitType::Custom)
-            return;
-        UserFunctionText& text = deref(fit.function);
-        edit_user_function(kit, text, FormulaVariables::X);
-        fit.function_length = static_cast<u8>(text.view().size());
+        if (fit.type == FitType::Custom)
+            edit_fit_function(kit, deref(fit.function), fit.function_length);
     };
     return slot(6, list_field(fit.type, vocabulary::fit_types).on_change(specmv_user_function_entry)) + "  " +
            line_style_slots(fit.line);
@@ -70,7 +67,7 @@ std::array<SideSetting, title::count> side_settings(SharedRecord& record) {
     MvStyles& styles = graph.styles;
     // clang-format off
     return {{
-        {"Borders:",            border_slots(record.border)},
+        border_setting(record.border),
         {"Frame:",              colour_size_slots(graph.frame.colour, graph.frame.width)},
         {"Histograms:",         slot(3, switch_field(graph.histograms_on)) + " " + area_slots(styles.area.style)},
         {"Text in histograms:", text_style_slots(graph.name_style)},
@@ -79,7 +76,7 @@ std::array<SideSetting, title::count> side_settings(SharedRecord& record) {
         {"Line:",               line_style_slots(styles.line.style)},
         {"Column:",             area_slots(styles.column.style)},
         font_setting(record),
-        background_setting(record),
+        background_setting(record.background_colour),
     }};
     // clang-format on
 }

@@ -13,8 +13,8 @@ constexpr machine::CellRect upper_panel{.left = 0, .top = 0, .right = 79, .botto
 constexpr machine::CellRect bridge_panel{.left = value_column, .top = 8, .right = 79, .bottom = 13};
 
 void show_help(FormKit& kit, MarkupLines lines) {
-    lines.insert(lines.end(), {" t:   top title (5 lines)", " X:   bottom title (2 lines)",
-                               " Yl:  vertical left (2 lines)", " Yr:  vertical right (2 lines)"});
+    lines.insert(lines.end(), {" ^c[k]t:^c[t]   top title (5 lines)", " ^c[k]X:^c[t]   bottom title (2 lines)",
+                               " ^c[k]Yl:^c[t]  vertical left (2 lines)", " ^c[k]Yr:^c[t]  vertical right (2 lines)"});
     show_layout_help(kit, lines);
 }
 
@@ -22,7 +22,7 @@ void show_help(FormKit& kit, MarkupLines lines) {
 
 void run_mv_screen(FormKit& kit, const SharedRecord& record, const MvScreen& screen, u8& current_field) {
     std::vector<FormRow> rows = screen.upper_rows;
-    rows.emplace_back(title_ruler() + "  " + std::string(16, '\xC4') + " patt/color/\xE4");
+    rows.emplace_back(title_ruler() + side_ruler());
     for (const FormRow& row : title_rows_beside(record, screen.side))
         rows.push_back(row);
     rows.emplace_back(footer_bar({arrow_keys, "F9-Help", "<esc>-Show graph", "^Q-Quit"}));
@@ -60,11 +60,7 @@ FormRow area_slots(FillStyle& style) {
 }
 
 SideSetting font_setting(SharedRecord& record) {
-    return {"Font:", slot(8, font_field(record))};
-}
-
-SideSetting background_setting(SharedRecord& record) {
-    return {"Background color:", slot(2, colour_field(record.background_colour)) + "  "};
+    return {"Font:", word_slot(font_width, font_field(record))};
 }
 
 } // namespace nuv::editors

@@ -26,8 +26,7 @@ Field window_switch(ChoiceTexts entries, std::function<void()> open);
 /// The pattern and colour of an area, for a `SideSetting`.
 FormRow area_slots(FillStyle& style);
 
-/// The rows that both screens end their settings with.
+/// The font, as a setting beside the titles.
 SideSetting font_setting(SharedRecord& record);
-SideSetting background_setting(SharedRecord& record);
 
 } // namespace nuv::editors

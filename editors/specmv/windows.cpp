@@ -11,7 +11,9 @@ namespace {
 
 constexpr int chernoff_width = machine::text_columns - 2;
 constexpr int order_width = 31;
+constexpr int name_width = 10;
 constexpr int icon_order_rows = 20;
+constexpr int matrix_order_rows = 100;
 
 // clang-format off
 constexpr std::array<std::string_view, std::tuple_size_v<ChernoffFeatures>> feature_names = {
@@ -25,7 +27,7 @@ constexpr std::array face_part_labels = {"face:", "nose:", "mouth:", "eyes:", "e
 
 FormRow feature_row(std::string_view name, ChernoffFeature& feature) {
     return " " + str_pad_blank(name, 29) +
-           FormRow("^w[7] ^p[____]:^p[____]   ^w[3]", {float_field(feature.default_value), float_field(feature.from),
+           FormRow("^w[7]  ^p[____]:^p[____]  ^w[3]", {float_field(feature.default_value), float_field(feature.from),
                                                        float_field(feature.to), word_field(feature.variable)});
 }
 
@@ -41,17 +43,20 @@ struct OrderWindow {
     int column;
     const char* title;
     const char* subtitle;
-    int most_rows;
+    int rows; ///< Those beyond the last variable show their number only.
     int digits;
 };
 
 void run_order_window(FormKit& kit, const GraphMv& graph, const OrderWindow& window) {
     const int count = static_cast<int>(graph.variables().size());
     std::vector<FormRow> rows = {heading_bar(window.title, "", order_width), std::string(" ") + window.subtitle};
-    for (int index = 0; index < std::min(count, window.most_rows); ++index) {
+    for (int index = 0; index < window.rows; ++index) {
+        FormRow& row = rows.emplace_back(formatted(" %3d. ", index + 1));
+        if (index >= count)
+            continue;
         MvVariable& variable = deref(graph.variables()[index]);
-        rows.push_back(formatted(" %3d. ", index + 1) + markup_quote(str_pad_blank(variable.name.view(), 10)) +
-                       "  is no " + slot(window.digits, position_field(variable, count)));
+        row += markup_quote(str_pad_blank(variable.name.view(), name_width)) + "  is no " +
+               slot(window.digits, position_field(variable, count));
     }
     Form(kit, with_rows({.window = {.column = window.column, .row = 1, .frame = Frame::DoubleVertical}}, rows)).run();
 }
@@ -71,12 +76,12 @@ void chernoff_window(FormKit& kit, GraphMv& graph) {
     ChernoffFeatures& features = deref(graph.features);
     std::vector<FormRow> rows = {
         heading_bar("ICON GRAPHS", "CHERNOFF FACE DEFINITION", chernoff_width),
-        "^c[b] Facial feature               Default/ from:to  Variable           Color/size^c[t]", ""};
+        heading(" Facial feature               Default/ from:to    Variable        Color/size"), ""};
     for (std::size_t index = 0; index < features.size(); ++index) {
         FormRow row = feature_row(feature_names[index], features[index]);
         if (index < face_part_labels.size()) {
             LineStyle& line = graph.styles.face_parts.items[index].style;
-            row += "        " + padded(face_part_labels[index], 10) + colour_size_slots(line.colour, line.width);
+            row += "         " + padded(face_part_labels[index], 10) + colour_size_slots(line.colour, line.width);
         }
         rows.push_back(row);
     }
@@ -88,7 +93,7 @@ void icon_order_window(FormKit& kit, GraphMv& graph) {
                      {.column = 35,
                       .title = "ORDER OF VARIABLES IN ICON",
                       .subtitle = "(clockwise or left to right):",
-                      .most_rows = icon_order_rows,
+                      .rows = icon_order_rows,
                       .digits = 2});
 }
 
@@ -97,7 +102,7 @@ void matrix_order_window(FormKit& kit, GraphMv& graph) {
                      {.column = 20,
                       .title = "MATRIX GRAPHS",
                       .subtitle = "ORDER OF VARIABLES",
-                      .most_rows = GraphMv::max_variables,
+                      .rows = std::max(matrix_order_rows, static_cast<int>(graph.variables().size())),
                       .digits = 3});
 }
 

@@ -6,7 +6,7 @@ namespace nuv::editors {
 
 /// A row of a form, or a part of one: mark-up together with its fields. Parts join with `+`:
 ///
-///     title_row(record, 3) + " Borders: " + border_slots(record.border)
+///     "Legend: " + slot(3, switch_field(on)) + " " + text_style_slots(style)
 struct FormRow {
     std::string markup;
     std::vector<Field> fields;

@@ -13,7 +13,9 @@ namespace nuv::editors {
 namespace {
 
 constexpr int title_end_column = 44;
+constexpr int side_slots_width = 12;
 constexpr u8 usual_value_format = 63;
+constexpr char rule = '\xC4';
 
 std::string in_title_colour(std::string_view text) {
     return "^c[l]" + markup_quote(text) + "^c[t]";
@@ -28,6 +30,13 @@ std::string title_name(GraphKind kind, int index) {
     if (index < title::right_y_axis)
         return in_3d ? "Y:" : "Yl:";
     return in_3d ? "Z:" : "Yr:";
+}
+
+FormRow title_row(const SharedRecord& record, int index) {
+    TitleItem& item = deref(record.title_items.at(static_cast<std::size_t>(index)));
+    const std::string name = title_name(record.graph_kind, index);
+    const int width = title_end_column - 1 - static_cast<int>(name.size());
+    return name + " " + slot(width, scrolling_text_field(item.text)) + " " + text_style_slots(item.style);
 }
 
 /// The row of the font list that has a font, or else the fixed font's, which is what the graph is then drawn in.
@@ -82,15 +91,18 @@ std::string footer_bar(const std::vector<std::string_view>& keys) {
     return in_title_colour(str_pad_blank(line, machine::text_columns));
 }
 
-std::string title_ruler() {
-    return "\xC4\xC4 titles " + std::string(31, '\xC4') + " color/" + std::string(size_mark);
+std::string heading(std::string_view text) {
+    return "^c[k]" + std::string(text) + "^c[t]";
 }
 
-FormRow title_row(const SharedRecord& record, int index) {
-    TitleItem& item = deref(record.title_items.at(static_cast<std::size_t>(index)));
-    const std::string name = title_name(record.graph_kind, index);
-    const int width = title_end_column - 1 - static_cast<int>(name.size());
-    return name + " " + slot(width, scrolling_text_field(item.text)) + " " + text_style_slots(item.style);
+std::string title_ruler(int width) {
+    constexpr std::string_view start = "\xC4\xC4 titles ", end = " color/\xE4";
+    return std::string(start).append(width - start.size() - end.size(), rule).append(end);
+}
+
+std::string side_ruler() {
+    constexpr std::string_view end = " patt/color/\xE4";
+    return std::string("  ").append(machine::text_columns - side_panel.left - end.size(), rule).append(end);
 }
 
 std::vector<FormRow> title_rows_beside(const SharedRecord& record, const std::array<SideSetting, title::count>& side) {
@@ -103,6 +115,19 @@ std::vector<FormRow> title_rows_beside(const SharedRecord& record, const std::ar
     return rows;
 }
 
+SideSetting border_setting(Border& border) {
+    return {"Borders:",
+            spread(slot(3, switch_field(border.on)), colour_size_slots(border.colour, border.width), side_slots_width)};
+}
+
+SideSetting background_setting(u8& colour) {
+    return {"Background color:", slot(2, colour_field(colour)) + "  "};
+}
+
+FormRow word_slot(int width, Field field) {
+    return padded(slot(width, std::move(field)), side_slots_width);
+}
+
 FormRow colour_size_slots(u8& colour, u8& size) {
     return {"^w[2] ^w[1]", {colour_field(colour), size_field(size)}};
 }
@@ -111,21 +136,21 @@ FormRow text_style_slots(TextStyle& style) {
     return colour_size_slots(style.colour, style.size);
 }
 
+FormRow pen_slots(Pen& pen) {
+    return colour_size_slots(pen.colour, pen.width);
+}
+
 FormRow line_style_slots(LineStyle& style) {
     return slot(7, line_style_field(style.type)) + " " + colour_size_slots(style.colour, style.width);
 }
 
 FormRow marker_style_slots(MarkerStyle& style) {
-    return slot(3, marker_field(style.type)) + " " + colour_size_slots(style.colour, style.size);
+    return spread(slot(3, marker_field(style.type)), colour_size_slots(style.colour, style.size), side_slots_width);
 }
 
 FormRow short_fill_slots(u8& pattern, u8& colour) {
     return {"^w[7] ^w[2]",
             {list_field(pattern, std::span(vocabulary::fill_patterns).first<20>()), colour_field(colour)}};
-}
-
-FormRow border_slots(Border& border) {
-    return slot(3, switch_field(border.on)) + " " + colour_size_slots(border.colour, border.width);
 }
 
 Field font_field(SharedRecord& record) {
@@ -152,12 +177,12 @@ FormRow value_format_slot(AxisStyle& axis, std::string_view automatic, int width
     return {"^f[" + str_pad_blank(slots, width) + "]", {std::move(field)}};
 }
 
-void show_layout_help(FormKit& kit, const MarkupLines& own_lines) {
+void show_layout_help(FormKit& kit, const MarkupLines& own_lines, int top_row) {
     MarkupLines lines = {" To change a setting press the space bar, PgDn/PgUp or a digit,   ",
                          " or click the mouse. Texts and numbers are typed; F2 edits them.",
                          " The symbol \xE4 marks the fields that control size."};
     lines.insert(lines.end(), own_lines.begin(), own_lines.end());
-    form_popup_any_key(kit, lines, {.column = 6, .row = 3, .frame = Frame::Double});
+    form_popup_any_key(kit, lines, {.column = 6, .row = top_row, .frame = Frame::Double});
 }
 
 bool screen_keys(KeyCode key, const std::function<void()>& help) {

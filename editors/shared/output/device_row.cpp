@@ -56,18 +56,18 @@ bool DeviceRow::writes_file() const {
 }
 
 FormRow DeviceRow::slots() {
-    const std::string markup = "^w[8] ^w[3]     ^w[36] ^w[3]";
+    const std::string markup = "^w[8]  ^w[3]      ^w[36]  ^w[3]";
     if (drivers_.empty())
         return {markup, std::vector(4, blank_field())};
     const IntegerRef driver([this] { return driver_index(); }, [this](int index) { choose_driver(index); });
+    const auto target_is_given = [this] { return shown_.fixed_output || class_ == DriverClass::Metafile; };
+    const auto needs_no_name = [this] { return shown_.fixed_output || !to_file_; };
+    const auto needs_no_number = [this] { return shown_.fixed_output || !writes_file(); };
     return {markup,
-            {list_field(driver, drivers_).protect(drivers_.size() == 1), switch_field(to_file_).protected_when([this] {
-                 return shown_.fixed_output || class_ == DriverClass::Metafile;
-             }),
-             text_field(shown_.choice.output_name).protected_when([this] { return shown_.fixed_output || !to_file_; }),
-             switch_field(shown_.choice.sequencing).protected_when([this] {
-                 return shown_.fixed_output || !writes_file();
-             })}};
+            {list_field(driver, drivers_).protect(drivers_.size() == 1),
+             switch_field(to_file_).protected_when(target_is_given),
+             text_field(shown_.choice.output_name).protected_when(needs_no_name),
+             switch_field(shown_.choice.sequencing).protected_when(needs_no_number)}};
 }
 
 void DeviceRow::complete_name() {

@@ -39,8 +39,8 @@ FormRow percent_slot(le::f32& percent) {
 }
 
 std::string section(std::string_view name) {
-    const std::string start = "\xC4\xC4 " + std::string(name) + " ";
-    return start + std::string(machine::text_columns - start.size(), '\xC4');
+    const std::string start = "\xC4\xC4 " + heading(name) + " ";
+    return start + std::string(machine::text_columns - markup_parse({start}, {}).width, '\xC4');
 }
 
 class OutputOptions {
@@ -48,10 +48,9 @@ public:
     OutputOptions(FormKit& kit, SharedRecord& record)
         : kit_(kit), record_(record), family_(family_of(record.graph_kind)), styles_(kit, record),
           page_(deref(record.page_options)), patterns_(deref(record.colour_patterns)),
-          devices_(deref(record.device_records)),
-          config_(load_config(devices_, deref(record.device_setup))), rows_{row_of(DriverClass::Printer),
-                                                                            row_of(DriverClass::Plotter),
-                                                                            row_of(DriverClass::Metafile)} {
+          devices_(deref(record.device_records)), config_(load_config(devices_, deref(record.device_setup))) {
+        for (const DriverClass driver_class : all_driver_classes)
+            rows_.emplace_back(config_, devices_.devices[driver_class], driver_class);
         follow_fixed_orientation();
     }
 
@@ -72,7 +71,6 @@ public:
     }
 
 private:
-    DeviceRow row_of(DriverClass driver_class) { return {config_, devices_.devices[driver_class], driver_class}; }
     bool has_style() const { return family_ != GraphFamily::Page; }
 
     void follow_fixed_orientation() {
@@ -102,11 +100,11 @@ private:
             " Printed pattern " + printed_patterns(colours_in_row),
             "",
             section("DEVICES"),
-            "                          Output",
-            "                 Driver   to file File name                          Sequencing",
-            " PRINTER:        " + rows_[0].slots(),
-            " PLOTTER:        " + rows_[1].slots(),
-            " METAFILE:       " + rows_[2].slots(),
+            "                      Output",
+            "            Driver    to file  File name                             Sequencing",
+            " PRINTER:   " + rows_[0].slots(),
+            " PLOTTER:   " + rows_[1].slots(),
+            " METAFILE:  " + rows_[2].slots(),
             "",
             "",
             footer(),
@@ -180,6 +178,7 @@ private:
         for (DeviceRow& row : rows_)
             row.reload();
         form.show_fields();
+        form.go_to(form.current()); // the field may be protected now
     }
 
     void store() const {
@@ -198,7 +197,7 @@ private:
     ColourPatternTable patterns_;
     DeviceSet devices_;
     CgiConfig config_;
-    std::array<DeviceRow, all_driver_classes.size()> rows_;
+    std::vector<DeviceRow> rows_;
 };
 
 } // namespace

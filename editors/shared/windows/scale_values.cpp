@@ -2,7 +2,7 @@
 
 #include "common/graph/label_tables.hpp"
 #include "editors/shared/forms/number_fields.hpp"
-#include "editors/shared/layout/form_row.hpp"
+#include "editors/shared/layout/screen_parts.hpp"
 #include "editors/shared/scaling/default_labels.hpp"
 #include "platform/machine/sound.hpp"
 
@@ -11,7 +11,7 @@ namespace nuv::editors {
 namespace {
 
 void run_window(FormKit& kit, AxisDescTable& table, int axis) {
-    std::vector<FormRow> rows = {"  Coordinate   Scale value  "};
+    std::vector<FormRow> rows = {heading("  Coordinate   Scale value  ")};
     for (std::size_t row = 0; row < AxisDescTable::row_count; ++row)
         rows.push_back(
             {"  ^w[11]  ^w[20] ", {optional_float_field(table.coordinates[row]), text_field(table.labels[row])}});

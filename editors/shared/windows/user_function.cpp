@@ -45,7 +45,7 @@ bool ends_form(KeyCode key) {
 
 /// False after Esc.
 bool run_formula_window(FormKit& kit, UserFunctionText& text, const KeyCallback& on_key) {
-    return Form(kit, {.window = {.column = 1, .row = 12, .frame = Frame::Single},
+    return Form(kit, {.window = {.column = 0, .row = 12, .frame = Frame::Single},
                       .lines = {" User Function: ", "^w[76]"},
                       .fields = {scrolling_text_field(text).auto_edit()},
                       .on_key = on_key})
@@ -55,8 +55,7 @@ bool run_formula_window(FormKit& kit, UserFunctionText& text, const KeyCallback&
 
 } // namespace
 
-bool edit_user_function(FormKit& kit, UserFunctionText& text, FormulaVariables variables) {
-    const std::string before = text.str();
+void edit_user_function(FormKit& kit, UserFunctionText& text, FormulaVariables variables) {
     std::optional<TextWindow> help;
     const auto on_key = [&](Form& form, KeyCode key) {
         if (key == key::f(9)) {
@@ -71,7 +70,11 @@ bool edit_user_function(FormKit& kit, UserFunctionText& text, FormulaVariables v
         return error.has_value();
     };
     run_formula_window(kit, text, on_key);
-    return text.view() != before;
+}
+
+void edit_fit_function(FormKit& kit, UserFunctionText& text, u8& length) {
+    edit_user_function(kit, text, FormulaVariables::X);
+    length = static_cast<u8>(text.view().size());
 }
 
 bool correct_user_function(FormKit& kit, UserFunctionText& text) {

@@ -7,8 +7,10 @@
 namespace nuv::editors {
 
 /// Runs the " User Function: " window until its text is a sound formula or blank. F9 shows the formula language.
-/// Tells whether the text has changed.
-bool edit_user_function(FormKit& kit, UserFunctionText& text, FormulaVariables variables);
+void edit_user_function(FormKit& kit, UserFunctionText& text, FormulaVariables variables);
+
+/// The same for the curve of a custom fit, which keeps its formula's length beside it.
+void edit_fit_function(FormKit& kit, UserFunctionText& text, u8& length);
 
 /// The same window for a surface's formula that has failed. It takes any text, and tells whether the user ended it
 /// with Enter rather than Esc.

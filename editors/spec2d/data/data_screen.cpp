@@ -40,6 +40,7 @@ public:
         form_.draw();
         const bool to_general = form_.loop().has_value();
         state_.data_field = static_cast<u8>(form_.current());
+        note_common_settings(editor_.graph);
         return to_general ? RequestCode::GeneralLayout : RequestCode::ShowGraph;
     }
 
@@ -147,9 +148,7 @@ private:
     void custom_fit_editor(PlotFit& fit) {
         if (!fit.function)
             fit.function = editor_.arena.add_low(UserFunctionText(""));
-        UserFunctionText& text = deref(fit.function);
-        edit_user_function(editor_.kit, text, FormulaVariables::X);
-        fit.function_length = static_cast<u8>(text.view().size());
+        edit_fit_function(editor_.kit, deref(fit.function), fit.function_length);
     }
 
     void show_place() {

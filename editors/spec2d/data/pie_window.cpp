@@ -58,7 +58,7 @@ private:
             "   (y) radius: " + slot(4, float_field(y_radius_)) + " % of y axis",
             "    x  radius: " + slot(4, float_field(x_radius_)) + " % of x axis",
             "",
-            plot_.codes ? " Case name                Raw data    Patt/color/expl "
+            plot_.codes ? heading(" Case name                Raw data    Patt/color/expl ")
                         : " Entry not by pie/mpbar - defaults are used ",
         };
         // clang-format on

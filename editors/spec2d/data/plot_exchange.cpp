@@ -66,9 +66,10 @@ bool PlotExchange::range_is_proper() const {
 }
 
 void PlotExchange::text_data_import() {
-    if (!ask_for_transfer(Transfer::Import) || !range_is_proper() ||
-        !fsel_open_review(editor_.kit, file_name_, data_extension, file_window(Frame::DoubleVertical, " NUV:GRAPH "),
-                          file_window(Frame::DoubleHorizontal, " Select a NUV data file (<esc>-none) ")))
+    const Placement question = file_window(Frame::DoubleVertical, " NUV:GRAPH ");
+    const Placement list = file_window(Frame::DoubleHorizontal, " Select a NUV data file (<esc>-none) ");
+    if (!ask_for_transfer(Transfer::Import) ||
+        !fsel_open_review(editor_.kit, file_name_, data_extension, question, list) || !range_is_proper())
         return;
     const auto text = machine::read_file(file_name_);
     const ErrorNumber result = text ? append_text_to_plots(editor_, range_, *text) : ErrorNumber::BadImportFile;
@@ -77,13 +78,13 @@ void PlotExchange::text_data_import() {
 }
 
 void PlotExchange::text_data_export() {
-    while (ask_for_transfer(Transfer::Export) && range_is_proper()) {
+    const Placement question = file_window(Frame::DoubleVertical, " NUV GRAPH ");
+    while (ask_for_transfer(Transfer::Export) && fsel_save_confirm(editor_.kit, file_name_, data_extension, question) &&
+           range_is_proper()) {
         const std::string text = text_of_plots(editor_, range_);
         if (text.empty())
             return editor_.report(ErrorNumber::NothingToExport);
-        if (!fsel_save_confirm(editor_.kit, file_name_, data_extension,
-                               file_window(Frame::DoubleVertical, " NUV GRAPH ")) ||
-            !failed(machine::replace_file(file_name_, text)))
+        if (!failed(machine::replace_file(file_name_, text)))
             return;
         editor_.report(ErrorNumber::BadImportFile);
     }

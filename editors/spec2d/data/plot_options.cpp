@@ -2,14 +2,11 @@
 
 #include "editors/shared/forms/list_fields.hpp"
 #include "editors/shared/forms/number_fields.hpp"
+#include "editors/spec2d/all_plots.hpp"
 
 namespace nuv::editors {
 
 namespace {
-
-bool is_line_type(PlotType2D type) {
-    return type == PlotType2D::Line || type == PlotType2D::Step;
-}
 
 /// One choice for a switch and a value. Its last entry switches off and leaves the value as it is.
 template <std::size_t Size>

@@ -88,16 +88,15 @@ FormRow tick_slots(TickKind& kind, u8& size) {
 }
 
 FormRow scale_line_slots(AxisStyle& axis) {
-    return slot(3, switch_field(axis.line_on)) + "  " + colour_size_slots(axis.line.colour, axis.line.width);
+    return slot(3, switch_field(axis.line_on)) + "  " + pen_slots(axis.line);
 }
 
 } // namespace
 
 std::vector<FormRow> axis_rows(Editor2D& editor) {
     auto& axes = editor.general.axes;
-    const std::string with_size = "/" + std::string(size_mark);
     return {
-        "               ^c[k]left-Y    lower-X   right-Y   top-X^c[t]",
+        heading("               left-Y    lower-X   right-Y   top-X"),
         row_of("Scale type:", scaled_axes_2d, [&](AxisId axis) { return scale_type_slot(editor, axis); }),
         row_of("Scaling:", scaled_axes_2d, [&](AxisId axis) { return scaling_slot(editor, axis); }),
         limit_row(editor, "Max:", &ScaleRecord::max),
@@ -106,9 +105,9 @@ std::vector<FormRow> axis_rows(Editor2D& editor) {
         row_of("Scale values:", all_axes_2d, [&](AxisId axis) { return scale_values_slot(editor, axis); }),
         row_of("Value format:", all_axes_2d,
                [&](AxisId axis) { return value_format_slot(axes[axis], "AUTOMATIC", column_width); }),
-        row_of("Major tick-m" + with_size, all_axes_2d,
+        row_of("Major tick-m/\xE4", all_axes_2d,
                [&](AxisId axis) { return tick_slots(axes[axis].major_kind, axes[axis].major_size); }),
-        row_of("Minor tick-m" + with_size, all_axes_2d,
+        row_of("Minor tick-m/\xE4", all_axes_2d,
                [&](AxisId axis) { return tick_slots(axes[axis].minor_kind, axes[axis].minor_size); }),
         row_of("Scale line:", all_axes_2d, [&](AxisId axis) { return scale_line_slots(axes[axis]); }),
     };

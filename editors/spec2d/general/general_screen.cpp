@@ -28,8 +28,7 @@ public:
     explicit GeneralScreen(Editor2D& editor)
         : editor_(editor), record_(editor.record), graph_(editor.graph), general_(editor.general),
           categorized_mode_(graph_.categorized() ? graph_.mode : Graph2DMode::CategorizedByOne) {
-        graph_.plot_type = plots_common_type(graph_);
-        graph_.figures.mode = plots_common_figures(graph_);
+        note_common_settings(graph_);
     }
 
     RequestCode run() {
@@ -71,8 +70,9 @@ private:
     }
 
     FormRow ruler() {
-        const MarkupLines rule = drawn_lines({" ── titles ─ color/Σ  ──────────────── patt/color/Σ"});
-        return "Mode: " + slot(7, mode_field()) + "  Font: " + slot(8, font_field(record_)) + rule.front();
+        constexpr int choices_width = 30;
+        const FormRow choices = "Mode: " + slot(7, mode_field()) + "  Font: " + slot(font_width, font_field(record_));
+        return padded(choices, choices_width) + title_ruler(title_row_width - choices_width) + side_ruler();
     }
 
     Field mode_field() {
@@ -95,9 +95,9 @@ private:
             {"Gridlines:",            slot(5, grid_mode) + " " + line_style_slots(general_.gridline)},
             {"Scale values:",         text_style_slots(general_.axes[AxisId::LowerX].value_style)},
             {"Figures in gr:",        figures_slots()},
-            {"Borders:",              border_slots(record_.border)},
-            {"Background color:",     slot(2, colour_field(record_.background_colour)) + "  "},
-            {"Control limits:",       slot(7, list_field(general_.limit_mode, {"OFF", "LINES", "BOX"})) + "     "},
+            border_setting(record_.border),
+            background_setting(record_.background_colour),
+            {"Control limits:",       word_slot(7, list_field(general_.limit_mode, {"OFF", "LINES", "BOX"}))},
             {"        value    line", ""},
             {"Y1:",                   limit_slots(ControlLimitId::Y1)},
             {"Y2:",                   limit_slots(ControlLimitId::Y2)},

@@ -138,8 +138,8 @@ TEST_F(DataLayout, AnExportThatFailsLeavesTheOldFile) {
     pc.keys("Esc");
     edit(first_cell);
     const DiskLimit full_disk(10);
-    for (const auto& [keys, error, way_out] : {std::tuple{"Down 3 Down 2 Enter", "226.", "Space Esc"},
-                                               {"Down 2 Down 2 Enter", "228.", "Space Esc"},
+    for (const auto& [keys, error, way_out] : {std::tuple{"Down 3 Down 2 Enter Enter", "226.", "Space Esc"},
+                                               {"Down 2 Down 2 Enter Enter", "228.", "Space Esc"},
                                                {"Enter Enter", "227.", "Space Esc Esc"}}) {
         pc.keys("Ctrl+E").type("old").keys(keys);
         expect_shown(error);

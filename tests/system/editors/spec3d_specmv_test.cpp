@@ -140,5 +140,41 @@ TEST_F(FamilyEditor, ASavedStyleShapesTheNextNewGraph) {
     }
 }
 
+TEST_F(FamilyEditor, SettingsThatAreGivenUpReachNoSavedStyle) {
+    using enum GraphNumber;
+    const struct {
+        GraphNumber graph;
+        std::string extension, keys;
+    } ways_out[] = {
+        {BasicScatterplot, ".g2d", "Down Down Right Space Ctrl+D Down 4 Ctrl+Q"},
+        {StarIcons, ".gmi", "Down Right Space Right Right Right Space Ctrl+Q"},
+        // a box proportion of 0, which is refused
+        {Scatterplot3D, ".g3d",
+         "Down Down Down Down Down Down Down Down Down Down Down Down Right Right Right 0 Enter Esc Ctrl+C"},
+    };
+    for (const auto& [graph, extension, keys] : ways_out) {
+        start(graph);
+        play("Space Esc z s 'before' Enter Enter");
+        start(graph);
+        play("Space g");
+        EXPECT_EQ(play(keys).state(), "grafmenu text") << extension;
+        play("z s 'after' Enter Enter");
+        EXPECT_EQ(folder.read("after" + extension), folder.read("before" + extension)) << extension;
+        folder.remove("before.env");
+        folder.remove("after.env");
+    }
+}
+
+TEST_F(FamilyEditor, ThePrintedPageFollowsTheOutputOptions) {
+    for (const GraphNumber graph : {GraphNumber::Scatterplot3D, GraphNumber::StarIcons}) {
+        start(graph);
+        const auto last_page = [&] { return folder.read("spool/" + std::ranges::max(folder.list("spool"))); };
+        play("Space o 1 Esc Space p");
+        EXPECT_THAT(last_page(), HasSubstr("Landscape"));
+        play("Space o 0 Esc Space p");
+        EXPECT_THAT(last_page(), Not(HasSubstr("Landscape")));
+    }
+}
+
 } // namespace
 } // namespace nuv::test

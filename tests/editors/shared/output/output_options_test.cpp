@@ -1,0 +1,67 @@
+#include "editors/shared/output/output_options.hpp"
+
+#include "platform/machine/environment.hpp"
+#include "tests/support/built_graph.hpp"
+
+#include <gmock/gmock.h>
+
+namespace nuv::test {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr std::string_view to_first_device = "Down Down Down Down Down Down";
+
+/// A configuration with two printers and a metafile driver, but no plotter.
+class OutputOptions : public testing::Test, protected BuiltGraph {
+protected:
+    OutputOptions() {
+        pc.drive_c().write("cgi.cfg", "DRIVER=N:\\DRIVERS\\PSMONO.DRV\r\nDRIVER=N:\\DRIVERS\\PSCOLOR.DRV\r\n"
+                                      "DRIVER=N:\\DRIVERS\\CGM.DRV\r\nPRINTER=PSCOLOR\r\nMETAOUTPUT=all.cgm\r\n");
+    }
+
+    void run_screen() {
+        const BlockAreas areas =
+            areas_of(FarPtr<SharedBlock>{.offset = std::uint16_t{0}, .segment = machine::shared_block_segment});
+        description.begin_2d(0);
+        SharedRecord& record = finish();
+        record.device_setup = areas.setup;
+        record.device_records = areas.devices;
+        record.page_options = areas.page_options;
+        record.colour_patterns = areas.colour_patterns;
+        deref(record.device_setup).devices_checked = true;
+        FormKit kit;
+        editors::outopt_screen(kit, record);
+    }
+
+    std::string configuration() const { return pc.drive_c().read("cgi.cfg"); }
+};
+
+TEST_F(OutputOptions, AClassWithoutDriversIsBlankAndPassedOver) {
+    pc.keys(to_first_device).keys("Down").type("other").keys("Enter");
+    pc.then([&] { EXPECT_THAT(pc.row(20), EndsWith("PLOTTER:")); }).keys("Esc");
+    run_screen();
+    EXPECT_THAT(configuration(), HasSubstr("METAOUTPUT=other.cgm"));
+}
+
+TEST_F(OutputOptions, WhatTheEnvironmentFixesCannotBeEntered) {
+    machine::set_environment("ORIENTATION", "LANDSCAPE");
+    machine::set_environment("PSCOLOR", "fixed.ps");
+    pc.keys("Up").type("12").keys("Enter Down Down Down Down Down Right Right");
+    pc.then([&] {
+        EXPECT_THAT(pc.screen(), HasSubstr("LANDSCAPE"));
+        EXPECT_THAT(pc.screen(), HasSubstr("Origin X, Y:    12"));
+        EXPECT_THAT(pc.screen(), HasSubstr("PSCOLOR   ON       fixed.ps"));
+    });
+    pc.keys("Space Right Space Esc"); // the cursor has stayed on the driver, and the other one is free
+    run_screen();
+    EXPECT_THAT(configuration(), HasSubstr("PSMONO=print001.prt"));
+    EXPECT_THAT(configuration(), Not(HasSubstr("ORIENTATION")));
+    machine::set_environment("ORIENTATION", std::nullopt);
+    machine::set_environment("PSCOLOR", std::nullopt);
+}
+
+} // namespace
+} // namespace nuv::test
