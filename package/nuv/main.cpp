@@ -1,9 +1,9 @@
 #include "package/nuv/script/script.hpp"
 #include "package/nuv/window/desktop.hpp"
 
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
 namespace {
@@ -66,12 +66,10 @@ int run(const CommandLine& line) {
     const std::string folder = line.folder.value_or(".");
     if (!fs::is_directory(folder))
         throw Failure("there is no folder " + folder);
-    std::ifstream script_file;
-    if (line.script && *line.script != "-") {
-        script_file.open(*line.script);
-        if (!script_file || fs::is_directory(*line.script))
+    // Unlike a file stream, standard input gives up waiting on a pipe when a signal comes.
+    if (line.script && *line.script != "-")
+        if (fs::is_directory(*line.script) || std::freopen(line.script->c_str(), "r", stdin) == nullptr)
             throw Failure("cannot read the script " + *line.script);
-    }
 
     package::watch_for_signals();
     machine::Pc pc({.drive_c = folder,
@@ -80,7 +78,7 @@ int run(const CommandLine& line) {
                     .monochrome = line.monochrome});
     package::Supervisor supervisor(pc, machine::program_folder());
     if (line.script)
-        return package::run_script(pc, supervisor, script_file.is_open() ? script_file : std::cin);
+        return package::run_script(pc, supervisor, std::cin);
     package::run_on_desktop(pc, supervisor);
     return 0;
 }

@@ -52,6 +52,7 @@ CountryFormat country_format() {
 }
 
 std::function<void()> set_tick_handler(std::function<void()> handler) {
+    hardware().ticks_wanted = handler != nullptr;
     return std::exchange(Attachment::current().tick_handler, std::move(handler));
 }
 

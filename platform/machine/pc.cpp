@@ -52,6 +52,7 @@ void Pc::prepare_for_program() {
     if (std::exchange(display.rows, standard_text_rows) != standard_text_rows)
         display.cells.fill({});
     hardware_->keyboard.break_signal = false;
+    hardware_->ticks_wanted = false;
     setenv(hardware_variable, std::to_string(memory_.get()).c_str(), 1);
     announce_input();
 }
@@ -101,7 +102,8 @@ void Pc::click(MouseButtons buttons, int times) {
 
 void Pc::tick() {
     ++hardware_->ticks;
-    wake_sleepers(hardware_->wakeups);
+    if (hardware_->ticks_wanted)
+        wake_sleepers(hardware_->wakeups);
 }
 
 void Pc::announce_input() {

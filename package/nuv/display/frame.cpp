@@ -37,12 +37,15 @@ void cover_with_cursor(Glyph& glyph, const Display& display) {
         glyph[row] = 0xFFFF;
 }
 
+bool blinks(Cell cell) {
+    return (cell.attribute & 0x80) != 0;
+}
+
 void draw_cell(Frame& frame, const Display& display, CursorPosition place, Blink blink) {
-    constexpr std::uint8_t blinks = 0x80;
     const Cell cell = display.cells[std::size_t{text_columns} * place.row + place.column];
     const CellColours colours = colours_of(cell.attribute, display.monochrome);
 
-    Glyph glyph = screen_glyph(blink == Blink::Off && (cell.attribute & blinks) != 0 ? ' ' : cell.character);
+    Glyph glyph = screen_glyph(blink == Blink::Off && blinks(cell) ? ' ' : cell.character);
     if (colours.underlined)
         glyph[glyph_ascent + 2] = glyph[glyph_ascent + 3] = 0xFFFF;
     if (blink == Blink::On && place == display.cursor)
@@ -55,6 +58,10 @@ void draw_cell(Frame& frame, const Display& display, CursorPosition place, Blink
 }
 
 } // namespace
+
+bool anything_blinks(const Display& display) {
+    return !display.graphics && (display.cursor.row < display.rows || std::ranges::any_of(display.cells, blinks));
+}
 
 Frame render(const Display& display, Blink blink) {
     if (display.graphics)

@@ -16,6 +16,10 @@ struct Frame {
 /// Whether what blinks, the cursor included, shows at the moment.
 enum class Blink { On, Off };
 
+/// Whether the picture may depend on the `Blink`.
+bool anything_blinks(const machine::Display& display);
+
+/// What the display shows.
 Frame render(const machine::Display& display, Blink blink = Blink::On);
 
 /// False when the file could not be written.

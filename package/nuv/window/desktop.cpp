@@ -159,7 +159,7 @@ void Desktop::refresh() {
     const machine::Hardware& hardware = pc_.hardware();
     const machine::Display& display = hardware.display;
     const bool may_be_drawing = display.graphics && !pc_.is_idle();
-    const bool blinked_off = !display.graphics && hardware.ticks / ticks_per_blink % 2 != 0;
+    const bool blinked_off = hardware.ticks / ticks_per_blink % 2 != 0 && anything_blinks(display);
     Look look{.cells = {display.cells.begin(), display.cells.end()},
               .cursor = display.cursor,
               .cursor_shape = display.cursor_shape,

@@ -78,9 +78,13 @@ void scan(const Path& area, auto paint) {
 }
 
 void copy_row(std::span<const std::uint8_t> from, std::span<std::uint8_t> to, const CopyOptions& options) {
+    const bool replace = options.mode == WritingMode::Replace;
+    if (replace && !options.transparent) { // the whole screen goes this way at each blink of a cursor
+        std::copy(from.begin(), from.end(), to.begin());
+        return;
+    }
     const int skipped = options.transparent ? pixel_value(*options.transparent) : -1;
     const std::uint8_t forced = pixel_value(options.mode == WritingMode::AllOnes ? colour_count - 1 : 0);
-    const bool replace = options.mode == WritingMode::Replace;
     for (std::size_t i = 0; i < from.size(); ++i)
         if (from[i] != skipped)
             to[i] = replace ? from[i] : forced;

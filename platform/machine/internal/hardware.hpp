@@ -84,8 +84,10 @@ struct Hardware {
 
     bool scripted = false;
     std::atomic<std::uint32_t> ticks;
+    /// Whether the program has a tick handler. Without one it sleeps through the ticks.
+    std::atomic<bool> ticks_wanted;
 
-    /// Counts every input and tick. A waiting program sleeps on it.
+    /// Counts every input and wanted tick. A waiting program sleeps on it.
     std::atomic<std::uint32_t> wakeups;
     /// Counts inputs, program starts and timeouts. The program is idle while `answered` equals it.
     std::atomic<std::uint32_t> inputs, answered;

@@ -75,6 +75,16 @@ TEST(Script, AFailureNamesTheLineAndShowsTheScreen) {
     }
 }
 
+TEST(CommandLine, MonochromeShowsShadesOnly) {
+    const Folder folder;
+    folder.write("script", "picture p.png\n");
+    ASSERT_EQ(run_shell("cd " + folder.path() + " && " + program_path("nuv") + " --monochrome --script script").status,
+              0);
+    const auto rgb = read_png(folder.path("p.png")).rgb;
+    for (std::size_t i = 0; i < rgb.size(); i += 3)
+        ASSERT_TRUE(rgb[i] == rgb[i + 1] && rgb[i] == rgb[i + 2]) << i;
+}
+
 TEST(CommandLine, ClosedStandardDescriptorsDoNoHarm) {
     const ProbeSystem system;
     system.folder.write("script", "key a\n");
