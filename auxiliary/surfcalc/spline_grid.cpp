@@ -39,17 +39,17 @@ private:
 Heights spline_grid(const Heights& coarse, int side, const GridNodes& fine, Progress& progress) {
     std::vector<NaturalSpline> along_x;
     for (int iy = 0; iy < side; ++iy) {
-        std::vector<double> row;
+        std::vector<double> row(side);
         for (int ix = 0; ix < side; ++ix)
-            row.push_back(coarse[ix * side + iy]);
+            row[ix] = coarse[ix * side + iy];
         along_x.emplace_back(std::move(row));
     }
 
     Heights heights;
     for (int ix = 0; ix < fine.x.count; ++ix) {
-        std::vector<double> column;
-        for (const NaturalSpline& row : along_x)
-            column.push_back(row.at_node(ix, fine.x.count));
+        std::vector<double> column(side);
+        for (int iy = 0; iy < side; ++iy)
+            column[iy] = along_x[iy].at_node(ix, fine.x.count);
         const NaturalSpline along_y(std::move(column));
         for (int iy = 0; iy < fine.y.count; ++iy)
             heights.push_back(along_y.at_node(iy, fine.y.count));

@@ -40,7 +40,8 @@ double squared_spacing(Points points, Twins twins) {
         }
         sum += nearest;
     }
-    return sum / static_cast<double>(points.size() / stride);
+    const std::size_t whole_strides = points.size() / stride;
+    return sum / static_cast<double>(whole_strides);
 }
 
 /// Fits a quadratic of its own at each place, in which the near points count most.
@@ -72,7 +73,7 @@ public:
                 weigh_exponentially(x, y, decay);
                 return fitted_height(x, y);
             };
-            const std::optional<Heights> heights = heights_at(nodes, height, progress);
+            std::optional<Heights> heights = heights_at(nodes, height, progress);
             const bool nearly_even = !(decay * squared_diagonal_ > 1);
             if (heights || nearly_even)
                 return heights;

@@ -21,10 +21,10 @@ void Icon::draw_outline(std::vector<Point> corners) const {
 }
 
 std::vector<Point> Icon::heights() const {
-    std::vector<Point> points;
+    std::vector<Point> points(values.size());
     for (int index = 0; index < count(); ++index)
-        points.push_back({box.x1 + width_of(box) * (2 * index + 1) / (2 * count()),
-                          box.y1 + float_to_offset(values[index].share * height_of(box))});
+        points[index] = {box.x1 + width_of(box) * (2 * index + 1) / (2 * count()),
+                         box.y1 + float_to_offset(values[index].share * height_of(box))};
     return points;
 }
 

@@ -5,8 +5,8 @@
 namespace nuv::grafwin {
 
 std::vector<Point> star_corners(const Icon& icon) {
-    const double half_width = width_of(icon.box) / 2;
-    const double half_height = height_of(icon.box) / 2;
+    const double half_width = width_of(icon.box) / 2.0;
+    const double half_height = height_of(icon.box) / 2.0;
     std::vector<Point> corners;
     for (int index = 0; index < icon.count(); ++index) {
         const RealPoint ray = icon.ray(index);

@@ -46,7 +46,7 @@ Picture strip_of(const Picture& picture, double from, double to) {
 Picture corner_of(const Picture& picture) {
     Picture corner = strip_of(picture, 0.8, 1);
     corner.height = picture.height * 2 / 5;
-    corner.rgb.resize(static_cast<std::size_t>(3 * corner.width * corner.height));
+    corner.rgb.resize(std::size_t{3} * corner.width * corner.height);
     return corner;
 }
 

@@ -64,7 +64,7 @@ private:
 
     /// Half the length and half the height of a text.
     RealPoint half_size(std::string_view text) const {
-        return unit_ / 2 * RealPoint(text_.width(text), text_.height());
+        return {unit_ * text_.width(text) / 2, unit_ * text_.height() / 2};
     }
 
     /// The first number of a Z scale is left out where it would meet those on the floor.

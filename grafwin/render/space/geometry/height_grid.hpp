@@ -25,7 +25,7 @@ struct HeightGrid {
     int columns = 0, rows = 0;
     std::vector<double> heights; ///< Column after column; not a number where one is missing.
 
-    double at(GridIndex node) const { return heights[static_cast<std::size_t>(node.column * rows + node.row)]; }
+    double at(GridIndex node) const { return heights[node.column * rows + node.row]; }
     bool has(GridIndex node) const { return std::isfinite(at(node)); }
     /// Whether none of a cell's four heights is missing.
     bool has_cell(GridIndex cell) const;
