@@ -4,7 +4,19 @@
 #include "platform/machine/files.hpp"
 #include "records/files.hpp"
 
+#include <algorithm>
+
 namespace nuv {
+namespace {
+
+/// The page and the patterns go into every graph file, which could not be loaded again with unknown codes.
+bool is_sound(const EnvFile& file) {
+    return file.signature == style_file_signature && file.kind == EnvFile::kind_letter &&
+           file.page_options.orientation <= Orientation::Landscape &&
+           std::ranges::max(file.colour_patterns) < fill_pattern_count;
+}
+
+} // namespace
 
 bool envfile_read(std::string_view name, PageOptions& page_options, ColourPatternTable& colour_patterns,
                   DeviceChoices& devices) {
@@ -12,7 +24,7 @@ bool envfile_read(std::string_view name, PageOptions& page_options, ColourPatter
     if (contents.size() < sizeof(EnvFile))
         return false;
     const auto file = ByteReader(contents).read<EnvFile>();
-    if (file.signature != style_file_signature || file.kind != EnvFile::kind_letter)
+    if (!is_sound(file))
         return false;
 
     page_options = file.page_options;
