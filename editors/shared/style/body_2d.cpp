@@ -132,9 +132,9 @@ void read(ByteReader& in, StyleTransfer move, SharedRecord& record) {
     in.read_array(std::span(styles));
 
     transfer_frame(move, frame, record);
-    const auto plots = record.g2d.plots();
-    for (std::size_t slot = 0; slot < std::min(styles.size(), plots.size()); ++slot)
-        transfer_plot(move, styles[slot], deref(plots[slot]));
+    for (std::size_t slot = 0; slot < styles.size(); ++slot)
+        if (PlotRecord2D* plot = try_deref(record.g2d.plot_records[slot]))
+            transfer_plot(move, styles[slot], *plot);
 }
 
 } // namespace

@@ -25,7 +25,7 @@ FittedCurve linear_curve(FitPoints points, const FitSetting& setting) {
     const auto line = fit_linear(points);
     if (!line)
         return {};
-    return {.points = sample_function([&](double x) { return line->at(x); }, setting.x, setting.progress),
+    return {.points = sample_function([&](double x) { return line->at(x); }, setting.x, setting),
             .parameters = {line->a, line->b}};
 }
 
@@ -41,7 +41,7 @@ FittedCurve fit_logarithmic(FitPoints points, FitLogBase base, const FitSetting&
     const auto line = fit_linear(straightened);
     if (!line)
         return {};
-    return {.points = sample_function([&](double x) { return line->at(logarithm(x)); }, drawn, setting.progress),
+    return {.points = sample_function([&](double x) { return line->at(logarithm(x)); }, drawn, setting),
             .parameters = {line->a, line->b}};
 }
 
@@ -53,7 +53,7 @@ FittedCurve fit_exponential(FitPoints points, const FitSetting& setting) {
     const auto line = fit_linear(straightened);
     if (!line)
         return {};
-    return {.points = sample_function([&](double x) { return std::exp(line->at(x)); }, setting.x, setting.progress),
+    return {.points = sample_function([&](double x) { return std::exp(line->at(x)); }, setting.x, setting),
             .parameters = {std::exp(line->a), line->b}};
 }
 
@@ -66,7 +66,7 @@ FittedCurve polynomial_curve(FitPoints points, int degree, const FitSetting& set
     if (!polynomial)
         return {ErrorNumber::FitImpossible};
     const Interval drawn = near_data(setting.x, data, setting.polynomial_overhang);
-    return {.points = sample_function([&](double x) { return polynomial->at(x); }, drawn, setting.progress),
+    return {.points = sample_function([&](double x) { return polynomial->at(x); }, drawn, setting),
             .parameters = polynomial->in_raw_units()};
 }
 
@@ -107,8 +107,8 @@ FittedCurve smoothed_curve(FitPoints all_points, const FitChoice& choice, const 
             fit_polynomial(points, {.degree = degree, .centre = x, .unit = data.length(), .weight = weight});
         return local ? local->at(x) : no_value;
     };
-    FittedCurve curve{.points = sample_function(local_value, near_data(setting.x, data, setting.smoothing_overhang),
-                                                setting.progress)};
+    FittedCurve curve{
+        .points = sample_function(local_value, near_data(setting.x, data, setting.smoothing_overhang), setting)};
     if (std::ranges::all_of(curve.points, [](RealPoint point) { return std::isnan(point.y); }))
         return {ErrorNumber::FitImpossible};
     return curve;
@@ -119,7 +119,7 @@ FittedCurve custom_curve(std::string_view text, const FitSetting& setting) {
     if (formula.error())
         return {};
     const auto value = [&](double x) -> double { return formula.evaluate(x).value_or(no_value); };
-    return {.points = sample_function(value, setting.x, setting.progress)};
+    return {.points = sample_function(value, setting.x, setting)};
 }
 
 } // namespace
@@ -141,13 +141,15 @@ FittedCurve fit_curve(FitPoints points, const FitChoice& choice, const FitSettin
 }
 
 std::vector<RealPoint> sample_function(const std::function<double(double)>& function, Interval x,
-                                       const std::function<void(int)>& progress) {
+                                       const FitSetting& setting) {
     std::vector<RealPoint> points;
     for (int i = 0; i <= curve_steps; ++i) {
-        const double at = x.low + x.length() * i / curve_steps;
+        const double part = static_cast<double>(i) / curve_steps;
+        const double at =
+            setting.logarithmic_x ? x.low * std::pow(x.high / x.low, part) : std::lerp(x.low, x.high, part);
         points.push_back({at, function(at)});
-        if (progress)
-            progress(i);
+        if (setting.progress)
+            setting.progress(i);
     }
     return points;
 }

@@ -41,7 +41,8 @@ FitChoice fit_setup(const StoredFit& fit, const SharedRecord& graph) {
 
 /// Where the curve is drawn, and in which units the fits measure.
 struct FitSetting {
-    Interval x;             ///< The axis of the independent variable.
+    Interval x; ///< The axis of the independent variable.
+    bool logarithmic_x = false;
     RealPoint spline_units; ///< See `fit_parametric_spline`.
 
     /// How far polynomials and smoothing fits go on beyond the data, in ranges of the data.
@@ -71,8 +72,8 @@ struct FittedCurve {
 /// Fits the chosen function to points.
 FittedCurve fit_curve(FitPoints points, const FitChoice& choice, const FitSetting& setting);
 
-/// A function's values at both ends of an interval and evenly between.
+/// A function's values at both ends of an interval, and at places between that lie evenly along the axis.
 std::vector<RealPoint> sample_function(const std::function<double(double)>& function, Interval x,
-                                       const std::function<void(int)>& progress = {});
+                                       const FitSetting& setting);
 
 } // namespace nuv::grafwin

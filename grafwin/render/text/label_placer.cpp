@@ -17,9 +17,12 @@ int shift_inside(int from, int to, int low, int high) {
 void LabelPlacer::draw(Point point, std::string_view label, LabelSide preferred) {
     using enum LabelSide;
     const Size size{canvas_.text.width(label), canvas_.text.height()};
-    for (const LabelSide side : {preferred, Above, Below, Right, Left})
-        if (draw_at(corner_beside(point, size, side), std::array{label}))
+    for (const LabelSide side : {preferred, Above, Below, Right, Left}) {
+        const Point corner = corner_beside(point, size, side);
+        const bool hides_point = overlap(box_in_room(corner, size), rect_between(point, point));
+        if (!hides_point && draw_at(corner, std::array{label}))
             return;
+    }
 }
 
 Size LabelPlacer::size_of(Lines label) const {
@@ -32,9 +35,7 @@ Size LabelPlacer::size_of(Lines label) const {
 bool LabelPlacer::draw_at(Point corner, Lines label) {
     TextLayer& text = canvas_.text;
     const Size size = size_of(label);
-    Rect box = rect_between(corner, corner + Point{size.width, size.height});
-    box = moved(box,
-                {shift_inside(box.x1, box.x2, room_.x1, room_.x2), shift_inside(box.y1, box.y2, room_.y1, room_.y2)});
+    Rect box = box_in_room(corner, size);
     // A line's height includes some air above and below the letters, which neighbours may share.
     const Rect ink = inset(box, Size{-text.height() / 8, text.height() / 8});
     if (size.width == 0 || std::ranges::any_of(taken_, [&](Rect other) { return overlap(ink, other); }))
@@ -46,6 +47,12 @@ bool LabelPlacer::draw_at(Point corner, Lines label) {
         text.draw({box.x1 + (size.width - text.width(line)) / 2, box.y2}, line);
     }
     return true;
+}
+
+Rect LabelPlacer::box_in_room(Point corner, Size size) const {
+    const Rect box = rect_between(corner, corner + Point{size.width, size.height});
+    return moved(box,
+                 {shift_inside(box.x1, box.x2, room_.x1, room_.x2), shift_inside(box.y1, box.y2, room_.y1, room_.y2)});
 }
 
 Point LabelPlacer::corner_beside(Point point, Size size, LabelSide side) const {

@@ -10,7 +10,7 @@ namespace nuv::grafwin {
 enum class LabelSide { Above, Below, Right, Left };
 
 /// Writes labels beside points so that each can be read: none is cut off by the edge of the room, and none covers
-/// another. A label whose side is taken goes to another side, and is left out when all four are.
+/// another or its own point. A label whose side is taken goes to another side, and is left out when all four are.
 class LabelPlacer {
 public:
     LabelPlacer(Canvas& canvas, Rect room) : canvas_(canvas), room_(room) {}
@@ -28,6 +28,7 @@ public:
     void reserve(Rect place) { taken_.push_back(place); }
 
 private:
+    Rect box_in_room(Point corner, Size size) const;
     Point corner_beside(Point point, Size size, LabelSide side) const;
 
     Canvas& canvas_;

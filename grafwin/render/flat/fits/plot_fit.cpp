@@ -26,6 +26,7 @@ private:
     Interval axis() const { return {independent_.min(), independent_.max()}; }
     RealPoint oriented(RealPoint point) const { return record_.horizontal ? RealPoint{point.y, point.x} : point; }
 
+    FitSetting setting() const;
     FittedCurve fit(FitPoints points) const;
     std::vector<RealPoint> segment_in_window(const Coefficients& line) const;
     CurvePieces to_device(std::vector<RealPoint> curve) const;
@@ -78,18 +79,23 @@ bool PlotFitter::has_bands() const {
     return choice_.type == FitType::Linear && factor != 0 && !is_missing_value(factor);
 }
 
-FittedCurve PlotFitter::fit(FitPoints points) const {
+FitSetting PlotFitter::setting() const {
     // For a spline the dependent variable's axis counts an eighth. A horizontal graph smooths more locally.
     constexpr double eighth = 0.125;
-    const double dependent_unit = (dependent_.max() - dependent_.min()) / eighth;
-    if (view_.points.empty() && choice_.type != FitType::Custom && view_.panel.cases)
+    return {.x = axis(),
+            .logarithmic_x = independent_.logarithmic(),
+            .spline_units = {axis().length(), (dependent_.max() - dependent_.min()) / eighth},
+            .weight_reach = record_.horizontal ? eighth : 1};
+}
+
+FittedCurve PlotFitter::fit(FitPoints points) const {
+    const bool empty_panel = view_.panel.cases && view_.points.empty();
+    if (empty_panel && choice_.type != FitType::Custom)
         return {};
     ProgressBox box(view_.canvas, curve_steps);
-    return fit_curve(points, choice_,
-                     {.x = axis(),
-                      .spline_units = {axis().length(), dependent_unit},
-                      .weight_reach = record_.horizontal ? eighth : 1,
-                      .progress = [&](int step) { box.check_abort(step); }});
+    FitSetting watched = setting();
+    watched.progress = [&](int step) { box.check_abort(step); };
+    return fit_curve(points, choice_, watched);
 }
 
 std::vector<RealPoint> PlotFitter::segment_in_window(const Coefficients& line) const {
@@ -121,7 +127,7 @@ void PlotFitter::draw_bands(const Regression& line) const {
         return;
     for (const double factor : {+view_.plot.band_factor, -view_.plot.band_factor}) {
         const auto band = [&](double x) { return line.at(x) + line.band_distance(x, factor).value(); };
-        draw(to_device(sample_function(band, axis())), LineType::Dashes);
+        draw(to_device(sample_function(band, axis(), setting())), LineType::Dashes);
     }
 }
 

@@ -173,6 +173,27 @@ TEST_F(Plots, WhatHasNoPlaceOnALogarithmicAxisIsLeftOut) {
     EXPECT_FALSE(ink_at({1.5, 25}));
 }
 
+TEST_F(Plots, ACurveIsAsTrueAtTheLowEndOfALogarithmicAxis) {
+    general().scales[AxisId::LowerX] = {ScaleType::Logarithm, ScalingMode::Manual, 0.01f, 1e4, 2000};
+    PlotFit& fit = add(None, {}).fit;
+    fit.type = FitType::Custom;
+    fit.function = session.arena().add_low(UserFunctionText{"10*x/(1+x)"});
+    fit.function_length = 10;
+    draw();
+    // x = 1 lies a third along.
+    EXPECT_TRUE(ink_at({1e4 / 3, 5}));
+}
+
+TEST_F(Plots, ALabelAtTheEdgeKeepsOffItsPoint) {
+    PlotRecord2D& plot = add(Scatter, {{5, 9.8f}});
+    plot.marker.type = MarkerType::None;
+    plot.figures = {.mode = FiguresMode::XY, .style = {.colour = 1, .size = 5}};
+    draw();
+    const GraphScaling& scaling = drawn.scaling.value();
+    EXPECT_GT(width_of(test::ink_bounds()), 0);
+    EXPECT_LT(test::ink_bounds().y2, scaling.origin.y + 9.8 * scaling.y_factor);
+}
+
 TEST_F(Plots, FailuresLeaveByTheirExceptions) {
     PlotRecord2D& plot = add(Scatter, {{1, 1}, {2, 2}});
     plot.fit.type = FitType::Linear;
