@@ -10,6 +10,7 @@ void category_legends(const Preparation& prep, const Slot& slot, CategoryVariabl
     const Categories& categories = slot.categories;
     const std::vector<std::string> texts = category_texts(prep, slot);
     std::vector<CategoryEntry> entries;
+    entries.reserve(texts.size());
     for (int index = 0; index < categories.count(); ++index)
         entries.push_back({.name = texts[index],
                            .value = 1,

@@ -11,7 +11,6 @@ namespace {
 
 /// A pie has no axis to tell what its slices stand for, so one without a value label is named by its values.
 std::vector<std::string> slice_names(const Preparation& prep, int slice_count) {
-    constexpr int number_width = 6;
     const Slot& slot = prep.plotted().front();
     const Categories& categories = slot.categories;
     const std::vector<std::string> labels = value_labels_by_category(prep, slot);
@@ -23,8 +22,7 @@ std::vector<std::string> slice_names(const Preparation& prep, int slice_count) {
         else if (categories.kind() == CategoryKind::Integers)
             names.push_back(formatted("%.9g:", categories.lower(index)));
         else
-            names.push_back("<" + bound_text(categories.lower(index), number_width) + ";" +
-                            bound_text(categories.upper(index), number_width) + ">");
+            names.push_back(interval_text(categories, index));
     }
     return names;
 }

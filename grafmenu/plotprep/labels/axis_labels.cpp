@@ -35,7 +35,7 @@ std::vector<AxisLabel> axis_category_labels(const Slot& slot) {
     constexpr int number_width = 8;
     std::vector<AxisLabel> labels;
     for (const float bound : slot.categories.bounds())
-        labels.push_back({bound, bound_text(bound, number_width)});
+        labels.push_back({bound, bound_text(slot.categories, bound, number_width)});
     return thinned(std::move(labels));
 }
 

@@ -12,7 +12,7 @@ std::string var_name_from_letter(const Preparation& prep, const Slot& slot) {
 }
 
 std::string var_name_with_side(const Preparation& prep, const Slot& slot, YSide side) {
-    const std::string name = var_name_from_letter(prep, slot);
+    std::string name = var_name_from_letter(prep, slot);
     if (!is_double_y(prep.graph()))
         return name;
     const std::string mark = side == YSide::Left ? "/L" : "/R";
@@ -26,7 +26,6 @@ std::optional<std::string> label_of_value(std::span<const ValueLabel> labels, fl
 }
 
 std::vector<std::string> category_texts(const Preparation& prep, const Slot& slot) {
-    constexpr int number_width = 6;
     const Categories& categories = slot.categories;
     const std::vector<ValueLabel> labels = prep.file().value_labels(slot.variable);
     const std::string variable = formatted("v%d", slot.variable);
@@ -38,16 +37,28 @@ std::vector<std::string> category_texts(const Preparation& prep, const Slot& slo
             texts.push_back(variable + "=" +
                             label_of_value(labels, to_stored(lower)).value_or(formatted("%.9g", lower)));
         else
-            texts.push_back(variable + "\xEE<" + bound_text(lower, number_width) + ";" +
-                            bound_text(categories.upper(index), number_width) + ">");
+            texts.push_back(variable + "\xEE" + interval_text(categories, index));
     }
     return texts;
 }
 
-std::string bound_text(double bound, int width) {
-    std::string text =
-        numconv_put_real(bound, {.width = width, .decimals = 2, .bare_integers = true, .unpadded = true});
-    if (text.find('.') == std::string::npos)
+std::string interval_text(const Categories& categories, int index) {
+    constexpr int number_width = 6;
+    return "<" + bound_text(categories, categories.lower(index), number_width) + ";" +
+           bound_text(categories, categories.upper(index), number_width) + ">";
+}
+
+std::string bound_text(const Categories& categories, double bound, int width) {
+    constexpr double least_step_for_two_decimals = 0.02;
+    const bool narrow = categories.step() < least_step_for_two_decimals;
+    if (narrow && std::abs(bound) < categories.step() / 1000) // 0 but for rounding
+        return "0";
+    std::string text = numconv_put_real(bound, {.width = width,
+                                                .decimals = narrow ? width - 1 : 2,
+                                                .bare_integers = true,
+                                                .unpadded = true,
+                                                .negative_exponents = narrow});
+    if (text.find('.') == std::string::npos || text.find('E') != std::string::npos)
         return text;
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.')

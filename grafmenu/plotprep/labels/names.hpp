@@ -19,7 +19,11 @@ std::optional<std::string> label_of_value(std::span<const ValueLabel> labels, fl
 /// variable, the sign for "element of" and "<1.5;3.5>".
 std::vector<std::string> category_texts(const Preparation& prep, const Slot& slot);
 
-/// A bound of a category with two decimals at most, in no more than `width` characters.
-std::string bound_text(double bound, int width);
+/// The ends of a category, like "<1.5;3.5>".
+std::string interval_text(const Categories& categories, int index);
+
+/// A bound of the categories in no more than `width` characters. It has two decimals at most, unless the categories
+/// are too narrow to be told apart by those.
+std::string bound_text(const Categories& categories, double bound, int width);
 
 } // namespace nuv::grafmenu

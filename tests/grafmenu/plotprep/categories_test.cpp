@@ -1,6 +1,7 @@
 #include "grafmenu/plotprep/categories/cells.hpp"
 #include "grafmenu/plotprep/categories/set_up.hpp"
 #include "grafmenu/plotprep/labels/case_labels.hpp"
+#include "grafmenu/plotprep/labels/names.hpp"
 #include "grafmenu/plotprep/points/cell_grid.hpp"
 #include "tests/grafmenu/plotprep/prep_fixture.hpp"
 
@@ -31,6 +32,17 @@ TEST(Categories, ConstantDataAndASingleStepStillHoldTheirValues) {
     EXPECT_EQ(Categories::equal_steps({1e20f, 1e20f}, 4).index_of(1e20f), 0);
     EXPECT_EQ(Categories::equal_steps({0, 6}, 1).index_of(6), 0);
     EXPECT_FALSE(Categories::boundaries({3}).index_of(3));
+}
+
+TEST(Categories, NarrowOnesAreNamedWithTheDigitsThatTellThemApart) {
+    const std::pair<std::vector<float>, std::string> table[] = {
+        {{1.504f, 3.5f}, "<1.5;3.5>"},
+        {{-0.001f, 0.0015f}, "<-.001;.0015>"},
+        {{2.001f, 2.002f}, "<2.001;2.002>"},
+        {{1e-15f, 2.5e-8f}, "<0;.25E-7>"},
+    };
+    for (const auto& [bounds, text] : table)
+        EXPECT_EQ(interval_text(Categories::boundaries(bounds), 0), text);
 }
 
 TEST(CellGrid, GrowsItsBlocksUntilTheWeightedMeansFitTheBudget) {
@@ -91,9 +103,9 @@ TEST_F(Labels, ALongSequenceLabelsEveryFewCases) {
 
 TEST(AxisLabels, ManyBoundsAreThinnedEvenly) {
     for (int count = 2; count <= 75; ++count) {
-        std::vector<float> bounds;
+        std::vector<float> bounds(count);
         for (int i = 0; i < count; ++i)
-            bounds.push_back(10.0f * i);
+            bounds[i] = 10.0f * i;
         std::vector<AxisLabel> labels = axis_category_labels({.categories = Categories::boundaries(bounds)});
         std::ranges::sort(labels, {}, &AxisLabel::position);
         ASSERT_LE(std::ssize(labels), max_axis_labels);

@@ -194,7 +194,7 @@ TEST_F(Histograms, PanelsRunDownTheColumnsAndPiesKeepTheirFillsAndNames) {
 }
 
 TEST_F(Histograms, TooManyCellsMakeTheStepsFewerOrEndTheGraph) {
-    use_cases(2500, [](int i) { return Row{i % 50 * 1.0, i / 50 * 1.0, i * 1.0}; });
+    use_cases(2500, [](int i) { return Row{i % 50 * 1.0, std::floor(i / 50.0), i * 1.0}; });
     options.x_categories = TextOption(TextMode::EqualSteps, 100);
     expect_message("Too many categories");
     ASSERT_TRUE(prepare(CategorizedHistogram, {{Role::FirstCategory, {1}}, {Role::X, {3}}}));

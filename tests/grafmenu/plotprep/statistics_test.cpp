@@ -36,7 +36,7 @@ TEST(StudentT, HasFixedAnswersAtTheEdges) {
 TEST(Moments, StayExactOverAMillionOrderedYears) {
     Moments years;
     for (int i = 0; i < 1'000'000; ++i)
-        years.add(1990 + i / 50'000);
+        years.add(1990 + std::floor(i / 50'000.0));
     EXPECT_NEAR(years.mean(), 1999.5, 1e-6);
     EXPECT_NEAR(years.variance(), (20 * 20 - 1) / 12.0, 1e-6);
 }
