@@ -13,7 +13,8 @@ struct ProbeSystem {
     ProbeSystem() {
         installation.write("share/nuv/cgi.cfg", "default\r\n");
         std::filesystem::create_directory(installation.path("bin"));
-        std::filesystem::copy(program_path("nuv"), installation.path("bin"));
+        for (const char* name : {"nuv", "nuv-window"})
+            std::filesystem::copy(program_path(name), installation.path("bin"));
         for (const char* name :
              {"grafmenu", "grafwin", "spec2d", "spec3d", "specmv", "scale2d", "surfcalc", "mvdefs", "errbox"})
             std::filesystem::create_symlink(NUV_PROBE, installation.path("bin/") + name);
