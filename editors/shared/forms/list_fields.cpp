@@ -1,11 +1,16 @@
 #include "editors/shared/forms/list_fields.hpp"
 
+#include "codes/graph_colours.hpp"
+
 namespace nuv::editors {
 
 namespace {
 
-constexpr std::array<Attribute, 16> text_colours = {0, 15, 4, 2, 1, 14, 3, 5, 8, 7, 12, 10, 9, 6, 11, 13};
 constexpr Attribute background_bits = 0xF0;
+
+Attribute text_colour_of(int graph_colour) {
+    return text_colours[static_cast<std::size_t>(graph_colour) % text_colours.size()];
+}
 
 /// The colour on the field's usual background. One that would vanish there gets a background of its own.
 Attribute colour_sample(Attribute foreground, Attribute usual) {
@@ -22,11 +27,11 @@ Field list_field(IntegerRef index, ChoiceTexts entries) {
     return choice_field(std::move(index), std::move(entries), {.centred = false});
 }
 
-Field switch_field(IntegerRef on) {
+Field switch_field(const IntegerRef& on) {
     return list_field({[on] { return on.get() != 0 ? 1 : 0; }, [on](int index) { on.set(index); }}, vocabulary::off_on);
 }
 
-Field colour_field(IntegerRef colour) {
+Field colour_field(const IntegerRef& colour) {
     return list_field(colour, vocabulary::colours).coloured([colour](const FormColours& colours, FieldState state) {
         if (!colours.in_colour)
             return colours.of(state == FieldState::Normal ? state : FieldState::Current);
@@ -56,10 +61,6 @@ Field blank_field() {
 
 Field label_field(std::string_view text) {
     return blank_field().covered_by([label = std::string(text)] { return std::optional(label); });
-}
-
-Attribute text_colour_of(int graph_colour) {
-    return text_colours[static_cast<std::size_t>(graph_colour) % text_colours.size()];
 }
 
 } // namespace nuv::editors

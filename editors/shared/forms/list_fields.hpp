@@ -10,10 +10,10 @@ namespace nuv::editors {
 Field list_field(IntegerRef index, ChoiceTexts entries);
 
 /// OFF or ON; any byte but 0 is ON. 3 slots.
-Field switch_field(IntegerRef on);
+Field switch_field(const IntegerRef& on);
 
 /// A graph colour 0..15, which on a colour display is written in that colour. 2 slots.
-Field colour_field(IntegerRef colour);
+Field colour_field(const IntegerRef& colour);
 
 /// A size step 0..9. 1 slot.
 Field size_field(IntegerRef size);
@@ -32,8 +32,5 @@ Field blank_field();
 
 /// A protected field that shows a text as if it were part of the form's.
 Field label_field(std::string_view text);
-
-/// The text colour that stands for a graph colour.
-Attribute text_colour_of(int graph_colour);
 
 } // namespace nuv::editors

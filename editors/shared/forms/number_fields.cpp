@@ -109,7 +109,7 @@ std::string fitted_float(float value, std::size_t width) {
     if (value == 0 || (shows_integer_part && text.find_first_of("123456789") < width))
         return text.substr(0, width);
     for (int decimals = float_digits - 1; decimals >= 0; --decimals)
-        if (const std::string scientific = formatted("%.*E", decimals, value); scientific.size() <= width)
+        if (std::string scientific = formatted("%.*E", decimals, value); scientific.size() <= width)
             return scientific;
     return std::string(width, '*');
 }

@@ -166,7 +166,7 @@ Field font_field(SharedRecord& record) {
 FormRow value_format_slot(AxisStyle& axis, std::string_view automatic, int width) {
     constexpr std::string_view slots = " \"__._\"";
     u8& value = axis.value_format;
-    const auto state = std::make_shared<FormatSwitch>(value != 0, usual_value_format);
+    const auto state = std::make_shared<FormatSwitch>(FormatSwitch{.on = value != 0, .format = usual_value_format});
     Field field = integer_field(value)
                       .covered_by([state, text = std::string(automatic)] {
                           return state->on ? std::nullopt : std::optional(text);

@@ -1,5 +1,6 @@
 #include "platform/kit/drivers/display.hpp"
 
+#include "codes/graph_colours.hpp"
 #include "platform/machine/glyphs.hpp"
 #include "platform/machine/screen.hpp"
 
@@ -18,7 +19,6 @@ constexpr Rect whole_screen{0, 0, long_side, short_side};
 constexpr int widest_line = 1024;
 
 std::uint8_t pixel_value(Colour colour) {
-    constexpr std::uint8_t text_colours[colour_count] = {0, 15, 4, 2, 1, 14, 3, 5, 8, 7, 12, 10, 9, 6, 11, 13};
     return text_colours[colour >= 0 && colour < colour_count ? colour : 1];
 }
 
