@@ -42,6 +42,10 @@ ViewScale factors_for(const Canvas& canvas, Rect box) {
             .y = area.scale.y * height_of(box) / height_of(area.rect) / canvas.scale().y};
 }
 
+bool is_lack_of_room(ErrorNumber number) {
+    return number == ErrorNumber::FrameDraw || number == ErrorNumber::IconsFonts || number == ErrorNumber::PieOutOfFrame;
+}
+
 void draw_scaled(const GraphContext& graph) {
     const ScopedViewScale scale(graph.canvas, factors_for(graph.canvas, graph.box));
     if (graph.canvas.scale().mean() < least_scale_of_fixed_font && graph.record.font_index == 0)
@@ -50,7 +54,7 @@ void draw_scaled(const GraphContext& graph) {
         draw_graph(graph);
     } catch (const FatalError& error) {
         // No setting of the host would mend a box that is too small, and the user must be able to get at the box.
-        if (error.number != ErrorNumber::FrameDraw)
+        if (!is_lack_of_room(error.number))
             throw;
         machine::beep();
     }

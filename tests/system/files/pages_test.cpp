@@ -103,6 +103,18 @@ TEST_F(Pages, AnEmbeddedGraphWhoseFileIsGoneIsDropped) {
     EXPECT_EQ(nuv.keys("Space Tab").picture(), bare);
 }
 
+TEST_F(Pages, ABoxThatIsTooNarrowForItsPieCanStillBeCancelled) {
+    Nuv nuv(folder);
+    draw(nuv, {.sample = "iris", .keys = "o 3 Enter 1 Enter Enter Enter"});
+    // A round pie whose radius is 30 per cent of the height.
+    const Picture bare = nuv.keys("Space d 9 Space Down 6 Tab 3 5 Enter Down Down 3 0 Enter Esc Esc").picture();
+    save_graph(nuv, "pie");
+    nuv.keys("Space m").type("pie").keys("Enter F4");
+    press(nuv, "Right Up Up", 4);
+    ASSERT_EQ(nuv.keys("Enter").state(), "grafwin graphics");
+    EXPECT_EQ(nuv.keys("Space m Down c 1 Enter").picture(), bare);
+}
+
 TEST_F(Pages, AGraphThatEmbedsItsOwnFileIsDrawnOnce) {
     save_inset(LinearFit);
     Nuv nuv(folder);
