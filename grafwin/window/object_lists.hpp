@@ -51,7 +51,7 @@ public:
     }
 
 private:
-    FarPtr<Item>& link_to(int number) { return number == 1 ? head_ : at(number - 1)->next; }
+    FarPtr<Item>& link_to(int number) { return number == 1 ? head_ : items().at(number - 2)->next; }
 
     int recount() {
         count_ = static_cast<u8>(count());

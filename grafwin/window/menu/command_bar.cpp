@@ -48,16 +48,17 @@ const BarLayout& layout_of(GraphFamily family) {
 /// The keys of a pull-up that has a name field, which would otherwise take them for the start of an edit.
 std::function<bool(Dialog&, KeyCode)> name_menu_keys(int review_entry) {
     return [review_entry](Dialog& menu, KeyCode key) {
-        const bool sideways = key == key::left || key == key::right;
-        if (key == review_key)
-            menu.choose(review_entry);
-        else if (key == key::tab || key == help_key)
-            menu.give_up();
-        else if (!sideways)
-            return false;
-        else if (!menu.step(key == key::left ? Direction::Left : Direction::Right))
-            menu.give_up();
-        return true;
+        switch (key) {
+        case review_key: menu.choose(review_entry); return true;
+        case key::tab:
+        case help_key: menu.give_up(); return true;
+        case key::left:
+        case key::right:
+            if (!menu.step(key == key::left ? Direction::Left : Direction::Right))
+                menu.give_up();
+            return true;
+        default: return false;
+        }
     };
 }
 

@@ -6,6 +6,8 @@
 #include "grafwin/window/drawing/shape_painter.hpp"
 #include "platform/machine/sound.hpp"
 
+#include <ranges>
+
 namespace nuv::grafwin {
 namespace {
 
@@ -72,9 +74,9 @@ Colour visible_on(Colour background, Colour colour) {
 void drop_refused_codes(const GraphContext& graph, Shape& shape) {
     const ShapePainter painter(graph, shape);
     const std::span<const TextRun> runs = painter.text()->runs();
-    for (auto run = runs.rbegin(); run != runs.rend(); ++run)
-        if (run->kind == TextRunKind::Refused)
-            shape.text.erase(run->start - 1, 1);
+    for (const TextRun& run : std::views::reverse(runs))
+        if (run.kind == TextRunKind::Refused)
+            shape.text.erase(run.start - 1, 1);
 }
 
 bool fits(const GraphContext& graph, const Shape& shape) {

@@ -89,7 +89,7 @@ protected:
 
     /// Also makes room for the next graph.
     std::string file_of(const SharedRecord& record) {
-        const std::string contents = gfile_write(record);
+        std::string contents = gfile_write(record);
         description.discard();
         return contents;
     }
