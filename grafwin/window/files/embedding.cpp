@@ -43,7 +43,8 @@ ViewScale factors_for(const Canvas& canvas, Rect box) {
 }
 
 bool is_lack_of_room(ErrorNumber number) {
-    return number == ErrorNumber::FrameDraw || number == ErrorNumber::IconsFonts || number == ErrorNumber::PieOutOfFrame;
+    return number == ErrorNumber::FrameDraw || number == ErrorNumber::IconsFonts ||
+           number == ErrorNumber::PieOutOfFrame;
 }
 
 void draw_scaled(const GraphContext& graph) {

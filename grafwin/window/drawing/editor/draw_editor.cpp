@@ -35,7 +35,7 @@ HelpTopic topic_of(EditMode mode) {
 class DrawEditor {
 public:
     DrawEditor(GraphWindow& window, Sketch& sketch)
-        : window_(window), graph_(window.graph()), screen_(graph_, window.dialog_screen()), sketch_(sketch) {}
+        : window_(window), graph_(window.graph()), screen_(window.graph(), window.dialog_screen()), sketch_(sketch) {}
 
     EditEnd run() {
         for (;;)
