@@ -75,6 +75,7 @@ std::vector<RealPoint> fit_read_sampled(FitPoints points, int sample_size) {
     if (std::ssize(points) <= sample_size)
         return {points.begin(), points.end()};
     std::vector<RealPoint> sample;
+    sample.reserve(std::max(sample_size, 0));
     const double ratio = static_cast<double>(points.size()) / sample_size;
     for (int i = 0; i < sample_size; ++i)
         sample.push_back(points[static_cast<std::size_t>(std::lround(i * ratio))]);

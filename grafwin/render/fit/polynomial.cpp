@@ -2,24 +2,22 @@
 
 #include "common/math/normal_equations.hpp"
 
-#include <ranges>
-
 namespace nuv::grafwin {
 
 double Polynomial::at(double x) const {
     double sum = 0;
-    for (const double coefficient : coefficients | std::views::reverse)
-        sum = sum * (x - centre) / unit + coefficient;
+    for (auto coefficient = coefficients.rbegin(); coefficient != coefficients.rend(); ++coefficient)
+        sum = sum * (x - centre) / unit + *coefficient;
     return sum;
 }
 
 Coefficients Polynomial::in_raw_units() const {
     // Horner's rule, carried out on polynomials.
     Coefficients raw{};
-    for (const double coefficient : coefficients | std::views::reverse) {
+    for (auto coefficient = coefficients.rbegin(); coefficient != coefficients.rend(); ++coefficient) {
         for (std::size_t power = raw.size() - 1; power > 0; --power)
             raw[power] = (raw[power - 1] - centre * raw[power]) / unit;
-        raw[0] = coefficient - centre * raw[0] / unit;
+        raw[0] = *coefficient - centre * raw[0] / unit;
     }
     return raw;
 }

@@ -67,7 +67,7 @@ TEST_F(CanvasTest, ViewScalesMultiplyAndComeBack) {
     }
     EXPECT_EQ(canvas.scale().mean(), 1);
     EXPECT_EQ(device.line_width(9), width);
-    EXPECT_THROW(ScopedViewScale(canvas, {0, 1}), FatalError);
+    EXPECT_THROW(const ScopedViewScale flat(canvas, {0, 1}), FatalError);
 }
 
 TEST_F(CanvasTest, ALineThatIsOffDrawsNothingAndGuardsRestore) {

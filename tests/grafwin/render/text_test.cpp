@@ -216,7 +216,7 @@ TEST_F(TextTest, TitlesThatFillThePageAreAnError) {
     GraphContext small = context();
     small.box.y2 /= 2;
     try {
-        TitleLayout(small, {});
+        const TitleLayout layout(small, {});
         FAIL();
     } catch (const FatalError& error) {
         EXPECT_EQ(error.number, ErrorNumber::FrameDraw);
