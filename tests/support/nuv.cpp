@@ -83,7 +83,7 @@ struct Nuv::State {
     }
 };
 
-Nuv::Nuv(const Folder& folder) : state_(std::make_unique<State>()) {
+Nuv::Nuv(const Folder& folder, const std::string& program) : state_(std::make_unique<State>()) {
     std::array<int, 2> ends{};
     socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data());
     state_->socket = machine::Descriptor(ends[0]);
@@ -93,7 +93,7 @@ Nuv::Nuv(const Folder& folder) : state_(std::make_unique<State>()) {
     posix_spawn_file_actions_init(&actions);
     for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
         posix_spawn_file_actions_adddup2(&actions, their_end.get(), stream);
-    std::array<std::string, 4> words{program_path("nuv"), "--script", "-", folder.path()};
+    std::array<std::string, 4> words{program, "--script", "-", folder.path()};
     const std::array<char*, 5> arguments{words[0].data(), words[1].data(), words[2].data(), words[3].data(), nullptr};
     const int error = posix_spawn(&state_->process, arguments[0], &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);

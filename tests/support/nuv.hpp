@@ -23,8 +23,8 @@ Picture read_png(const std::string& path);
 /// The whole system, driven through `nuv --script -`. A command that fails throws, with the screen in its message.
 class Nuv {
 public:
-    /// Starts `nuv` on the folder and waits for the first screen.
-    explicit Nuv(const Folder& folder);
+    /// Starts `nuv`, as a rule that of the build, on the folder and waits for the first screen.
+    explicit Nuv(const Folder& folder, const std::string& program = program_path("nuv"));
     ~Nuv();
 
     /// Any line of a script.

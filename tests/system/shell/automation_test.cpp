@@ -1,4 +1,5 @@
 #include "tests/support/nuv.hpp"
+#include "tests/support/sample_files.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ using Ended = std::vector<std::string>;
 
 /// Places in the settings file.
 constexpr std::size_t line = 81, word = 5, words = 4 * line;
-constexpr std::size_t report_style = words + 5 * word, run_flags = words + 7 * word, resume_flags = words + 13 * word;
+constexpr std::size_t report_style = words + 5 * word;
 
 /// The front end worked by macros, command runs and the mouse, and its reports.
 struct Automation : testing::Test {
@@ -21,9 +22,7 @@ struct Automation : testing::Test {
     /// Leaves a command file for the next start, as the package's command language does.
     void prepare_command_run(const std::string& commands) {
         Nuv(folder).keys("Esc");
-        std::string settings = folder.read("conf_nuv");
-        settings.replace(run_flags, word, "    1").replace(resume_flags, word, "    1");
-        folder.write("conf_nuv", settings + "job.jxl" + std::string(42, ' ') + "0" + std::string(29, ' ') + "\r\n");
+        folder.write("conf_nuv", with_command_run(folder.read("conf_nuv"), "job.jxl"));
         folder.write("job.jxl", commands);
     }
 

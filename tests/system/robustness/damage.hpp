@@ -1,0 +1,12 @@
+#pragma once
+
+#include "tests/system/robustness/dice.hpp"
+
+#include <string>
+
+namespace nuv::test {
+
+/// A file's contents cut short, or with bytes, counts, floats or words changed to what a reader may not expect.
+std::string damaged(std::string contents, Dice& dice);
+
+} // namespace nuv::test
