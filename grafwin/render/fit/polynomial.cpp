@@ -6,18 +6,18 @@ namespace nuv::grafwin {
 
 double Polynomial::at(double x) const {
     double sum = 0;
-    for (auto coefficient = coefficients.rbegin(); coefficient != coefficients.rend(); ++coefficient)
-        sum = sum * (x - centre) / unit + *coefficient;
+    for (std::size_t term = coefficients.size(); term-- > 0;)
+        sum = sum * (x - centre) / unit + coefficients[term];
     return sum;
 }
 
 Coefficients Polynomial::in_raw_units() const {
     // Horner's rule, carried out on polynomials.
     Coefficients raw{};
-    for (auto coefficient = coefficients.rbegin(); coefficient != coefficients.rend(); ++coefficient) {
+    for (std::size_t term = coefficients.size(); term-- > 0;) {
         for (std::size_t power = raw.size() - 1; power > 0; --power)
             raw[power] = (raw[power - 1] - centre * raw[power]) / unit;
-        raw[0] = *coefficient - centre * raw[0] / unit;
+        raw[0] = coefficients[term] - centre * raw[0] / unit;
     }
     return raw;
 }
