@@ -15,7 +15,7 @@ Field switch_field(const IntegerRef& on);
 /// A graph colour 0..15, which on a colour display is written in that colour. 2 slots.
 Field colour_field(const IntegerRef& colour);
 
-/// A size step 0..9. 1 slot.
+/// One of the ten sizes. 1 slot.
 Field size_field(IntegerRef size);
 
 /// One of the 7 line styles. 7 slots.

@@ -77,7 +77,7 @@ TEST_F(GeneralLayout, ABadSettingShowsItsBoxAndPutsTheCursorOnTheField) {
     };
     const Case cases[] = {
         {13, "9 9 9 Enter", "201.", 4, "1"}, // min above max
-        {9, "0 Enter", "202.", 3, "1"},      // step 0
+        {9, "0 Enter", "202.", 3, "1"},      // a step of zero
         {2, "1", "203.", 5, "Up 0 Down"},    // a logarithm from 0
         {10, ". 0 1 Enter", "232.", 4, "1"}, // 10000 steps
         {52, "2", "No data on categ", 52, "0"},

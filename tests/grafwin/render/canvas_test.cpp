@@ -36,7 +36,7 @@ TEST(Geometry, FloatsAreCutToTheDevice) {
 }
 
 TEST(SizeSteps, RunFromSevenTenthsOfAPointToNinePoints) {
-    // With a point of 50 units: step 0 is 35, and the increment (450 - 35) / 9 + 0.5 = 46.61.
+    // With a point of 50 units the first size is 35, the increment (450 - 35) / 9 + 0.5 = 46.61.
     const SizeSteps steps = dev_compute_text_sizes(portrait_page, 50);
     EXPECT_THAT(steps.line_widths.values, testing::ElementsAre(35, 70, 105, 140, 175, 221, 268, 315, 361, 455));
     EXPECT_EQ(steps.marker_radii[0], 33);
