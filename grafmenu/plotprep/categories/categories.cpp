@@ -69,10 +69,4 @@ double Categories::upper(int index) const {
     return kind_ == CategoryKind::Integers ? lower(index) : lower(index + 1);
 }
 
-std::optional<int> Categories::index_between_bounds(float value) const {
-    if (!(value > bounds_.front() && value <= bounds_.back()))
-        return std::nullopt;
-    return static_cast<int>(std::ranges::lower_bound(bounds_, value) - bounds_.begin()) - 1;
-}
-
 } // namespace nuv::grafmenu

@@ -2,6 +2,7 @@
 
 #include "grafmenu/plotprep/statistics/value_range.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -56,7 +57,11 @@ private:
                                         : value;
     }
 
-    std::optional<int> index_between_bounds(float value) const;
+    std::optional<int> index_between_bounds(float value) const {
+        if (!(value > bounds_.front() && value <= bounds_.back()))
+            return std::nullopt;
+        return static_cast<int>(std::ranges::lower_bound(bounds_, value) - bounds_.begin()) - 1;
+    }
 
     CategoryKind kind_ = CategoryKind::Integers;
     int count_ = 1;
