@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace nuv {
 namespace {
 
@@ -108,6 +110,12 @@ TEST_F(DataFiles, AreRefusedWhenTheirCountsDoNotFit) {
             << damage.what;
     for (const std::size_t length : {0, 10, 30, 100, 230})
         EXPECT_EQ(refusal(hand_made().substr(0, length)), Reason::NotStandard) << length;
+}
+
+TEST_F(DataFiles, AreOpenedWhenTheyCannotBeWritten) {
+    machine_.drive_c().write("test.nuv", hand_made());
+    std::filesystem::permissions(machine_.drive_c().path("test.nuv"), std::filesystem::perms::owner_read);
+    EXPECT_EQ(DataFile("TEST.NUV").shape().case_count, 2);
 }
 
 TEST_F(DataFiles, AreReadAcrossBlocksUpToWhereTheyAreCutShort) {
