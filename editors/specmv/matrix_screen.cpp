@@ -22,12 +22,12 @@ MarkupLines matrix_layout_help() {
         " ^c[k]NUMBER OF ROWS,^c[t]     how many variables go down and across; a",
         " ^c[k]NUMBER OF COLUMNS^c[t]   rectangular matrix gives the first ones to",
         "                     the rows, and the next ones to the columns",
+        " ^c[k]FITTED F^c[t]            a function fitted in every cell, and its",
+        "                     line; CUSTOM asks for a formula",
+        " ^c[k]MATRIX TYPE^c[t]         HALF keeps the lower half of a square matrix",
         " ^c[k]ORDER OF VARIABLES^c[t]  NEW opens the place of each variable",
         " ^c[k]GRAPH TYPE^c[t]          points, lines or columns, in a square or a",
         "                     rectangular matrix",
-        " ^c[k]FITTED F^c[t]            a function fitted in every cell, and its",
-        "                     line; CUSTOM asks for a formula",
-        "",
     };
     // clang-format on
 }
