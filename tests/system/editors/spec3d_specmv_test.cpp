@@ -166,13 +166,21 @@ TEST_F(FamilyEditor, SettingsThatAreGivenUpReachNoSavedStyle) {
 }
 
 TEST_F(FamilyEditor, ThePrintedPageFollowsTheOutputOptions) {
-    for (const GraphNumber graph : {GraphNumber::Scatterplot3D, GraphNumber::StarIcons}) {
+    for (const GraphNumber graph : {GraphNumber::Scatterplot3D, GraphNumber::StarIcons, GraphNumber::SquareMatrix}) {
+        for (const std::string& name : folder.list(""))
+            if (name.starts_with("deck"))
+                folder.remove(name);
         start(graph);
-        const auto last_page = [&] { return folder.read("spool/" + std::ranges::max(folder.list("spool"))); };
-        play("Space o 1 Esc Space p");
-        EXPECT_THAT(last_page(), HasSubstr("Landscape"));
+        // Landscape, and the second printer driver with output to a numbered file
+        play("Space o 1 Down Down Down Down Down Down 1 Right 1 Right 'deck' Enter Esc Space p");
+        EXPECT_THAT(folder.read("deck001.prt"), HasSubstr("Landscape"));
+        EXPECT_THAT(folder.read("cgi.cfg"), HasSubstr("PRINTER=PSMONO"));
+
         play("Space o 0 Esc Space p");
-        EXPECT_THAT(last_page(), Not(HasSubstr("Landscape")));
+        const std::string portrait = folder.read("deck002.prt");
+        EXPECT_THAT(portrait, Not(HasSubstr("Landscape")));
+        play("Space o Down '50' Enter Esc Space p");
+        EXPECT_NE(folder.read("deck003.prt"), portrait) << "the graph moved to the middle of the page";
     }
 }
 
