@@ -61,7 +61,7 @@ FormRow scale_values_row(GraphSession& session) {
 
 FormRow value_format_row(Graph3D& graph) {
     return per_axis("Value format:",
-                    [&](Axis3D axis) { return value_format_slot(graph.axes[axis], "AUTO", cell_width); });
+                    [&](Axis3D axis) { return value_format_slot(graph.axes[axis], "  AUTO  ", cell_width); });
 }
 
 FormRow tick_row(Graph3D& graph, const char* label, TickKind AxisStyle::*kind, u8 AxisStyle::*size) {

@@ -71,7 +71,7 @@ std::vector<FormRow> lower_rows(SharedRecord& record) {
                        {cuts_field(graph.grid_columns, graph), cuts_field(graph.grid_rows, graph)});
     // clang-format off
     return title_rows_beside(record, {{
-        {"Gridline style:",          optional_line_slots(graph.options.gridline)},
+        {"Gridline  style:",         optional_line_slots(graph.options.gridline)},
         {"Scale values:",            scale_value_slots(graph)},
         {"Figures in gr:",           figures + " " + text_style_slots(graph.options.figures_style)},
         border_setting(record.border),

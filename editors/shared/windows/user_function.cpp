@@ -13,8 +13,8 @@ MarkupLines formula_help(FormulaVariables variables) {
     // clang-format off
     return {
         variables == FormulaVariables::X
-            ? " X is the argument;                e.g:  y = 2*x + sin(pi)"
-            : " X and Y are the arguments;        e.g:  z = 2*x + sin(y)",
+            ? " X is argument;                    e.g:  y = 2*x + sin(pi)"
+            : " X and Y are arguments;            e.g:  z = 2*x + sin(y)",
         " The left side is not required",
         " Operators: + - * ** ^^ / ( )",
         " Constants: Pi = 3.1415...   e = 2.7182...",

@@ -36,10 +36,10 @@ void categorized_multiplot_window(Editor2D& editor) {
     const std::vector<FormRow> rows = {
         heading_bar("2D GRAPHS", "CATEGORIZED MULTIPLOT", window_width),
         "",
-        "   Type:      " + slot(35, type_field(graph.mode).protect(!first.y_categories)),
+        "   Type:   " + slot(35, type_field(graph.mode).protect(!first.y_categories)),
         "",
-        "   Scale:     " + slot(11, list_field(graph.categ_scale, {"COMMON     ", "INDEPENDENT"})),
-        heading("   Category:  name                  form            color/\xE4"),
+        "       Scale:  " + slot(11, list_field(graph.categ_scale, {"COMMON     ", "INDEPENDENT"})),
+        heading("   Category:    name                  form       color/\xE4"),
         "        (y):  " + variable_slots(first.y_categories, graph.categ_form_y),
         "        (x):  " + variable_slots(first.x_categories, graph.categ_form_x),
         "",

@@ -116,7 +116,7 @@ TEST_F(Surfcalc, TheSampleIsFixedAndLiesInsideTheBox) {
 
 TEST_F(Surfcalc, AFormulaThatFailsAtANodeCanBeCorrected) {
     SharedRecord& record = build_formula("z=y+sqrt(x-500");
-    pc.keys("F9").then([&] { EXPECT_TRUE(pc.shows("X and Y are the arguments")); }).keys("Space");
+    pc.keys("F9").then([&] { EXPECT_TRUE(pc.shows("X and Y are arguments")); }).keys("Space");
     pc.keys("End").type(")").keys("Enter").then([&] { EXPECT_TRUE(pc.shows("User Function:")); });
     pc.keys("End Backspace").type("+525)").keys("Enter");
     EXPECT_EQ(surfcalc_main(record), ExitCode::ShowGraph);

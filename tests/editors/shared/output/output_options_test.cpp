@@ -52,7 +52,7 @@ TEST_F(OutputOptions, WhatTheEnvironmentFixesCannotBeEntered) {
     pc.keys("Up").type("12").keys("Enter Down Down Down Down Down Right Right");
     pc.then([&] {
         EXPECT_THAT(pc.screen(), HasSubstr("LANDSCAPE"));
-        EXPECT_THAT(pc.screen(), HasSubstr("Origin X,Y (%): 12 "));
+        EXPECT_THAT(pc.screen(), HasSubstr("Origin X, Y:    12"));
         EXPECT_THAT(pc.screen(), HasSubstr("PSCOLOR   ON       fixed.ps"));
     });
     pc.keys("Space Right Space Esc"); // the cursor has stayed on the driver, and the other one is free
