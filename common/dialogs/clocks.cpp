@@ -1,12 +1,17 @@
 #include "common/dialogs/clocks.hpp"
 
-#include "platform/machine/clock.hpp"
+#include "common/text/strings.hpp"
 
 #include <array>
 
 namespace nuv {
 
 namespace {
+
+constexpr int ticks_a_minute = 1092; // 18.2 a second
+constexpr int hours_a_day = 24, minutes_an_hour = 60, seconds_a_minute = 60;
+constexpr int colon_column = 2;
+constexpr Attribute blinking = 0x80;
 
 constexpr std::size_t most_busy_clocks = 3;
 
@@ -36,6 +41,47 @@ constexpr std::array<std::string_view, 5> face = {
 
 } // namespace
 
+TimeOfDayClock::TimeOfDayClock(machine::Time now)
+    : hours_(now.hours), minutes_(now.minutes), countdown_(ticks_a_minute),
+      previous_handler_(machine::set_tick_handler([this] { tick(); })) {
+    if (now.seconds > seconds_a_minute / 2)
+        next_minute();
+}
+
+TimeOfDayClock::~TimeOfDayClock() {
+    machine::set_tick_handler(std::move(previous_handler_));
+}
+
+void TimeOfDayClock::show(ClockMode mode, ClockPlace place) {
+    mode_ = mode;
+    place_ = place;
+    draw();
+}
+
+void TimeOfDayClock::tick() {
+    if (previous_handler_)
+        previous_handler_();
+    if (mode_.keeping_time && --countdown_ == 0) {
+        countdown_ = ticks_a_minute;
+        next_minute();
+    }
+    draw();
+}
+
+void TimeOfDayClock::next_minute() {
+    if (++minutes_ == minutes_an_hour) {
+        minutes_ = 0;
+        hours_ = (hours_ + 1) % hours_a_day;
+    }
+}
+
+void TimeOfDayClock::draw() const {
+    if (!mode_.shown)
+        return;
+    scr_write_text_attr(formatted("%2d:%02d", hours_, minutes_), place_.attribute, place_.column, place_.row);
+    scr_put_cell(':', static_cast<Attribute>(place_.attribute | blinking), place_.column + colon_column, place_.row);
+}
+
 Clocks::Clocks() : previous_handler_(machine::set_tick_handler([this] { tick(); })) {}
 
 Clocks::~Clocks() {
@@ -52,6 +98,8 @@ void Clocks::busy_clock_start(ClockPlace place, int period) {
 }
 
 void Clocks::tick() {
+    if (previous_handler_)
+        previous_handler_();
     for (BusyClock& clock : busy_clocks_)
         clock.tick();
 }

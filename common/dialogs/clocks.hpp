@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/screen/text_screen.hpp"
+#include "platform/machine/clock.hpp"
 
 #include <functional>
 #include <vector>
@@ -13,8 +14,43 @@ struct ClockPlace {
     Attribute attribute = 0x70;
 };
 
+/// What the time-of-day clock does on each tick.
+struct ClockMode {
+    bool keeping_time = true;
+    bool shown = false;
+};
+
+/// Hours and minutes on the text screen, with a blinking colon. The timer counts the minutes on from the time it
+/// starts with, for as long as the object lives. While shown, the clock is drawn on every tick.
+///
+/// Busy clocks started while it runs take the timer after it, and each tick reaches the clock before them. They must
+/// end before the clock does.
+class TimeOfDayClock {
+public:
+    /// A time past half a minute starts at the next minute.
+    explicit TimeOfDayClock(machine::Time now = machine::current_time());
+    ~TimeOfDayClock();
+    TimeOfDayClock(const TimeOfDayClock&) = delete;
+    TimeOfDayClock& operator=(const TimeOfDayClock&) = delete;
+
+    /// Draws the clock at once when it is to be shown.
+    void show(ClockMode mode, ClockPlace place);
+
+private:
+    void tick();
+    void next_minute();
+    void draw() const;
+
+    ClockMode mode_;
+    ClockPlace place_;
+    int hours_ = 0, minutes_ = 0;
+    int countdown_;
+    std::function<void()> previous_handler_;
+};
+
 /// Up to three faces whose hands turn during long work. The timer drives them for as long as the object lives; they
-/// move whenever the program polls or waits for a key, and stay on the screen afterwards.
+/// move whenever the program polls or waits for a key, and stay on the screen afterwards. What had the timer before
+/// them runs first on each tick.
 class Clocks {
 public:
     Clocks();

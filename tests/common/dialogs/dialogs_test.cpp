@@ -72,5 +72,51 @@ TEST_F(Dialogs, ThreeBusyClocksTurnAtTheirOwnPace) {
     EXPECT_EQ(pc.row(1), "│  ↑    │ │  ↑    │ │       │");
 }
 
+TEST_F(Dialogs, TheClockCountsMinutesFromTheTimeItStartsWith) {
+    constexpr int a_minute = 1092;
+    struct Case {
+        machine::Time start;
+        int ticks;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {{10, 59, 0}, a_minute - 1, "10:59"}, {{10, 59, 0}, a_minute, "11:00"},    {{23, 59, 0}, a_minute, " 0:00"},
+        {{10, 59, 45}, 0, "11:00"},           {{9, 5, 30}, 2 * a_minute, " 9:07"}, {{23, 59, 31}, 0, " 0:00"},
+    };
+    for (const Case& c : cases) {
+        TimeOfDayClock clock(c.start);
+        pc.tick(c.ticks);
+        kit.keys().poll();
+        clock.show({.shown = true}, {.column = 70, .row = 0});
+        EXPECT_EQ(pc.row(0).substr(70), c.shown) << c.start.hours << ':' << c.start.minutes << " + " << c.ticks;
+    }
+}
+
+TEST_F(Dialogs, AShownClockIsDrawnOnEachTickWithABlinkingColon) {
+    TimeOfDayClock clock({8, 30, 0});
+    clock.show({.shown = true}, {.column = 3, .row = 2, .attribute = 0x1E});
+    machine::clear_screen();
+    let_ticks_pass(1);
+    EXPECT_EQ(pc.row(2), "    8:30");
+    const std::span<const machine::Cell> cells = machine::text_cells().subspan(2 * machine::text_columns + 3, 5);
+    for (int column = 0; column < 5; ++column)
+        EXPECT_EQ(cells[column].attribute, column == 2 ? 0x9E : 0x1E) << column;
+}
+
+TEST_F(Dialogs, AHiddenClockKeepsTimeWithoutDrawing) {
+    TimeOfDayClock clock({12, 0, 0});
+    clock.show({.shown = false}, {.column = 0, .row = 0});
+    {
+        Clocks clocks;
+        clocks.busy_clock_start({.column = 10}, 1);
+        let_ticks_pass(1092);
+        EXPECT_EQ(pc.row(0), "          ┌───┬───┐");
+        EXPECT_EQ(pc.row(1), "          │  ↑    │");
+    }
+    let_ticks_pass(1092);
+    clock.show({.shown = true}, {.column = 0, .row = 0});
+    EXPECT_EQ(pc.row(0), "12:02     ┌───┬───┐");
+}
+
 } // namespace
 } // namespace nuv
