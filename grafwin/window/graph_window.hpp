@@ -37,6 +37,8 @@ public:
     bool pending_bar = false;
     /// What a help window has asked for. The menu hands it to the request loop before it does anything else.
     std::optional<Request> queued;
+    /// The time of day, kept while a graph is printed. It comes before the timers and ends after them.
+    std::optional<TimeOfDayClock> clock;
 
     /// Opens the device of `print_request`, unless one is open, and clears it to the graph's background.
     Canvas& enter_graphics_mode();

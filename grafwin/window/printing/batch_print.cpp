@@ -9,6 +9,7 @@ namespace nuv::grafwin {
 namespace {
 
 constexpr Attribute colour_heading = 0x30, monochrome_heading = 0x70, information = 0x03, notice = 0x0A;
+constexpr ClockPlace clock_place = {.column = 70, .row = 0, .attribute = 0x70};
 
 void write_at_right(std::string_view text, int row, Attribute attribute) {
     scr_write_text_attr(text, attribute, machine::text_columns - static_cast<int>(text.size()), row);
@@ -59,7 +60,9 @@ void batch_print(GraphWindow& window, const std::function<void()>& draw, PrintRu
     const SharedRecord& record = window.record;
     const DriverClass driver_class = driver_class_of(record.print_request);
     DeviceSet& devices = deref(record.device_records);
+    window.clock.emplace();
     show_heading(record, run);
+    window.clock->show({.shown = false}, clock_place);
     window.timers_start(deref(record.screen_colours).border);
     show_destination(devices.devices[driver_class], driver_class);
     if (driver_class != DriverClass::Metafile)
@@ -68,6 +71,7 @@ void batch_print(GraphWindow& window, const std::function<void()>& draw, PrintRu
     draw();
     window.leave_graphics_mode();
     window.timers_stop();
+    window.clock.reset();
     machine::clear_screen();
 
     const bool to_file = devices.devices[driver_class].choice.output_mode == OutputKind::File;

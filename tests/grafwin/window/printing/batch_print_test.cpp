@@ -47,6 +47,7 @@ TEST_F(BatchPrintTest, TheClocksTurnWhileTheGraphIsDrawn) {
             window.breaks.check_user_break();
             screens.insert(machine.screen());
         }
+        EXPECT_THAT(machine.row(0), EndsWith("  PRINTING"));
     };
     batch_print(window, draw_slowly, PrintRun::Single);
     EXPECT_EQ(screens.size(), 3u);
