@@ -53,10 +53,13 @@ void help_tutorial(GraphWindow& window, int page) {
     const std::optional<std::string> path = machine::find_on_path(tutorial_file);
     if (!path)
         return machine::beep();
-    const std::string contents = machine::read_file(*path).value_or("");
+    // A file that cannot be read has no pages to step back through.
+    const auto contents = machine::read_file(*path);
+    if (!contents)
+        return;
 
     while (page > 0) {
-        const MarkupLines lines = read_help_section(contents, page);
+        const MarkupLines lines = read_help_section(*contents, page);
         if (lines.empty()) {
             machine::beep();
             --page;

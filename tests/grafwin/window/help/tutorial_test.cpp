@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace nuv::grafwin {
 namespace {
 
@@ -36,6 +38,13 @@ TEST_F(TutorialTest, EndsWhenEvenTheFirstPageIsMissing) {
     machine.drive_c().write("kbr_grhe.hlp", ".help_1\r\n.end\r\n");
     help_tutorial(window, 2);
     EXPECT_EQ(machine.tones(), 2);
+}
+
+TEST_F(TutorialTest, AFileThatCannotBeReadEndsItSilently) {
+    machine.drive_c().write("kbr_grhe.hlp", "");
+    std::filesystem::resize_file(machine.drive_c().path("kbr_grhe.hlp"), std::uintmax_t{65} << 20);
+    help_tutorial(window, 3);
+    EXPECT_EQ(machine.tones(), 0);
 }
 
 } // namespace
