@@ -18,6 +18,8 @@ TEST(Ticks, AreCountedFromZeroOrFromTheMinimum) {
     EXPECT_THAT(major_ticks(scale(ScalingMode::AutoFromZero, 0.5, 250, 100, ScaleType::Logarithm)),
                 ElementsAre(100, 200));
     EXPECT_THAT(minor_ticks(scale(ScalingMode::AutoFromZero, 3, 13, 6)), ElementsAre(4, 8, 10));
+    // One major tick still has minor ones on both sides of it.
+    EXPECT_THAT(minor_ticks(scale(ScalingMode::AutoFromZero, 1, 11, 6)), ElementsAre(2, 4, 8, 10));
     EXPECT_THAT(grid_values(scale(ScalingMode::AutoFromZero, 0, 10.3F, 5)), ElementsAre(5));
     for (const auto& [step, parts] : {std::pair{1.5, 5}, {6.0, 3}, {8.0, 4}, {10.0, 5}, {2.0, 4}})
         EXPECT_EQ(axis_minor_division(step), parts) << step;

@@ -115,6 +115,26 @@ TEST_F(SpaceGraph, FormulasReplaceAsManyTitlesAsThereAreSurfaces) {
     EXPECT_EQ(g3d_fit_text(graph, 0), "z=1.235+2*x+3*y+4*x*x-5*x*y+6*y*y");
 }
 
+TEST_F(SpaceGraph, BothViewsOfAFormulaShowItsOneGrid) {
+    graph.type = Surface;
+    graph.second_surface = true;
+    graph.user_function = session.arena().add_low(user_function_3d_image());
+    set_grid(5, 5, [](int, int) { return 8; });
+    std::ranges::fill(deref(graph.grid_2, 25), 2.0f);
+    const FarPtr<le::f32> second = graph.grid_2;
+
+    graph.surface_method = SurfaceMethod::LinearSmooth;
+    draw();
+    EXPECT_GT(pixels_in(low_colour), 1000);
+    EXPECT_GT(pixels_in(high_colour), 1000);
+
+    graph.surface_method = SurfaceMethod::UserFunction;
+    draw();
+    EXPECT_EQ(pixels_in(low_colour), 0);
+    EXPECT_GT(pixels_in(high_colour), 2000);
+    EXPECT_EQ(graph.grid_2, second);
+}
+
 TEST_F(SpaceGraph, AStoppedAnimationGoesOnToTheWholePicture) {
     set_grid(5, 5, [](int column, int row) { return 1 + column + row; });
     for (const PlotType3D type : {Ribbons, Block, Box, Surface}) {
