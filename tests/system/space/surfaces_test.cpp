@@ -29,6 +29,18 @@ TEST(Surfaces, ThePlaneOfTheCarsHasThePublishedCoefficients) {
     EXPECT_NEAR(plane.y, -9.41685, 1e-4);
 }
 
+// OZONE on TEMP and WIND; the references solve the normal equations of the 116 complete cases in exact fractions.
+TEST(Surfaces, TheQuadraticOfTheOzoneHasItsLeastSquaresCoefficients) {
+    const TestMachine pc;
+    const SurfaceCoefficients fit = graph_drawn_by(recipe_for(GraphNumber::QuadraticFit3D)).coefficients[0];
+    EXPECT_NEAR(fit.constant, 434.29982, 2e-2);
+    EXPECT_NEAR(fit.x, -8.9618580, 5e-4);
+    EXPECT_NEAR(fit.y, -21.248687, 1e-3);
+    EXPECT_NEAR(fit.xx, 0.063949398, 5e-6);
+    EXPECT_NEAR(fit.xy, 0.082107684, 5e-6);
+    EXPECT_NEAR(fit.yy, 0.54692095, 5e-5);
+}
+
 // The data are highest, 191 m, at (200, 280), and fall to 94 m at (840, 600).
 TEST(Surfaces, TheVolcanoIsAHillByEachLocalMethod) {
     const TestMachine pc;
