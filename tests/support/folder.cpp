@@ -68,8 +68,12 @@ void Folder::add_samples() const {
 void Folder::add_data(std::string_view name, std::string_view csv, std::string_view options) const {
     const Folder scratch;
     scratch.write("data.csv", csv);
+    add_data_file(name, scratch.path("data.csv"), options);
+}
+
+void Folder::add_data_file(std::string_view name, const std::string& csv_path, std::string_view options) const {
     const CommandResult result = run_shell("'" + program_path("nuvdata") + "' " + std::string(options) + " '" +
-                                           scratch.path("data.csv") + "' '" + path(name) + "'");
+                                           csv_path + "' '" + path(name) + "'");
     if (result.status != 0)
         throw std::runtime_error(result.output);
 }

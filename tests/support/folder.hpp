@@ -29,6 +29,8 @@ public:
     void add_samples() const;
     /// Makes a data file from CSV text with `nuvdata`.
     void add_data(std::string_view name, std::string_view csv, std::string_view options = "") const;
+    /// The same from a CSV file, which may be larger than this process should hold.
+    void add_data_file(std::string_view name, const std::string& csv_path, std::string_view options = "") const;
 
 private:
     std::string root_;

@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
+#include <utility>
 
 namespace nuv::test {
 
@@ -45,10 +46,15 @@ struct Nuv::State {
     std::string unread, waiting;
     std::vector<std::string> ended;
 
-    ~State() {
+    ~State() { finish(); }
+
+    /// Ends the script and waits for `nuv`; returns what it and the programs it ran used.
+    rusage finish() {
         shutdown(socket.get(), SHUT_WR);
+        rusage usage{};
         if (process > 0)
-            waitpid(process, nullptr, 0);
+            wait4(std::exchange(process, -1), nullptr, 0, &usage);
+        return usage;
     }
 
     std::optional<std::string> next_line() {
@@ -145,6 +151,10 @@ Picture Nuv::picture() {
 std::string Nuv::block() {
     command("block " + state_->scratch.path("block"));
     return state_->scratch.read("block");
+}
+
+long Nuv::finish() {
+    return state_->finish().ru_maxrss;
 }
 
 void Nuv::limit_disk(std::uint64_t bytes) {

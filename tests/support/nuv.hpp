@@ -44,6 +44,10 @@ public:
     /// The 65,536 bytes of the shared block. `load_block` lets far pointers reach them.
     std::string block();
 
+    /// Ends the script and waits for `nuv` to end. Returns the most memory, in kilobytes, that `nuv` or any one of
+    /// the programs it ran held at a time; since `nuv` starts as a copy of this process, at least this one's peak.
+    long finish();
+
     /// Fills the disk for the programs that start from now on: none of their files grows beyond the size.
     void limit_disk(std::uint64_t bytes);
 

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace nuv::test {
 namespace {
 
@@ -41,22 +43,39 @@ TEST_F(MainRoad, LeadsFromADataFileToAFittedScatterplotAndBack) {
     EXPECT_EQ(top_titles(nuv), "y = 37.285-5.344x+\xEE\n");
 }
 
-TEST_F(MainRoad, AMillionCasesAreCondensedAndKeepTheirSlope) {
-    std::string csv = "X,Y\n";
+/// A line of slope 2 in noise of mean 127.5, X running through 0..996 again and again. It is written as it is made,
+/// so that this process stays small: the memory that `nuv` reports cannot be less than this process's own.
+void add_noisy_line(const Folder& folder, int cases) {
+    const Folder scratch;
+    std::ofstream csv(scratch.path("line.csv"));
+    csv << "X,Y\n";
     std::uint32_t noise = 1;
-    for (int i = 0; i < 1'000'000; ++i) {
+    for (int i = 0; i < cases; ++i) {
         noise = noise * 1664525 + 1013904223;
-        csv += std::to_string(i % 997) + ',' + std::to_string(2 * (i % 997) + (noise >> 24)) + '\n';
+        csv << i % 997 << ',' << 2 * (i % 997) + (noise >> 24) << '\n';
     }
-    folder.add_data("big.nuv", csv);
-    Nuv nuv(folder);
-    draw(nuv, {.sample = "big", .keys = "f 1 Enter x 1 Enter y 2 Enter Enter Enter"});
+    csv.close();
+    folder.add_data_file("line.nuv", scratch.path("line.csv"));
+}
 
-    const std::string titles = top_titles(nuv);
+TEST_F(MainRoad, AMillionCasesAreCondensedAndKeepTheirSlopeInFlatMemory) {
+    const auto fit_of = [&](int cases) {
+        add_noisy_line(folder, cases);
+        Nuv nuv(folder);
+        draw(nuv, {.sample = "line", .keys = "f 1 Enter x 1 Enter y 2 Enter Enter Enter"});
+        const std::string titles = top_titles(nuv);
+        nuv.keys("Esc Esc");
+        return std::pair(titles, nuv.finish());
+    };
+    const long few_kilobytes = fit_of(20'000).second;
+    const auto [titles, kilobytes] = fit_of(1'000'000);
+
     EXPECT_THAT(titles, testing::HasSubstr("Condensed Data Plot"));
     const std::string formula = titles.substr(titles.find("y = ") + 4);
     EXPECT_NEAR(std::stod(formula), 127.5, 10);
     EXPECT_NEAR(std::stod(formula.substr(formula.find('+'))), 2, 0.02);
+    // Holding the million cases would take 8 MB.
+    EXPECT_LT(kilobytes - few_kilobytes, 2048) << few_kilobytes << " KB for 20,000 cases";
 }
 
 TEST_F(MainRoad, CtrlCDuringAFitBringsTheBarUp) {
