@@ -127,11 +127,12 @@ private:
 
     float width_of(double categories) const { return to_stored(categories * graph_.categories.step()); }
 
-    /// Columns rise from the frame, which must not lengthen them by lying below 0 without need.
+    /// Columns rise from the frame, so their lengths only compare the means when the frame stands at 0.
     ScaleRecord value_scale() const {
-        AxisSpan span = scale_with_margin(values_);
-        if (style_ > BoxStyle::Lines && values_.min >= 0)
-            span.start = std::max(span.start, 0.0f);
+        const bool from_zero = style_ > BoxStyle::Lines && values_.min >= 0;
+        AxisSpan span = scale_with_margin(from_zero ? ValueRange{0, values_.max} : values_);
+        if (from_zero)
+            span.start = 0;
         return linear_scale(span);
     }
 

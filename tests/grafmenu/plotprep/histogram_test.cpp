@@ -137,6 +137,7 @@ TEST_F(Histograms, BoxPlotsShowTheMeansAndDeviationsOfIris) {
     options.interval_value.set(1.96f);
     ASSERT_TRUE(prepare(BoxWhisker, petals));
     EXPECT_EQ(plot(0).type, PlotType2D::BarX);
+    EXPECT_EQ(scale(AxisId::LeftY)[0], 0) << "the columns of the means start at 0, not near the lowest mean";
     EXPECT_NEAR(ys(1)[2], 5.552 + 1.96 * 0.546348 / std::sqrt(50), 1e-5);
     EXPECT_EQ(plot(1).name.view(), "\xF1"
                                    "1.960*SE");
