@@ -79,6 +79,18 @@ TEST_F(DataFiles, GiveTheirCasesWithNamesAndMissingValues) {
     EXPECT_EQ(reader.read(3), nullptr);
 }
 
+TEST_F(DataFiles, TellTheirMissingCodesByEveryBit) {
+    const DataFileDescription description{
+        .variables = {{.name = "X", .missing_code = 0.1}}, .case_count = 2, .value_bytes = 8};
+    std::string bytes = datafile_front(description);
+    datafile_append_case(bytes, description, "", std::array{0.1});
+    datafile_append_case(bytes, description, "", std::array{double{0.1f}});
+    const DataFile file = open(bytes);
+    CaseReader reader(file);
+    EXPECT_TRUE(reader.read(1)->is_missing(1));
+    EXPECT_FALSE(reader.read(2)->is_missing(1)) << "the code's value in single precision, but not the code";
+}
+
 TEST_F(DataFiles, HaveNoLabelsWhereTheReferencesLeadNowhere) {
     for (const std::string& counts :
          {word(-2) + word(-3) + word(-1), word(-99) + word(0) + word(0), word(900) + dword(0)})
