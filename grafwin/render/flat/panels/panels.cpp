@@ -53,6 +53,7 @@ private:
     void make_room_for_values();
     int most_value_room() const;
     Rect cell_rect(const Cell& cell) const;
+    int column_gap_for(const GeneralRecord2D& general) const;
     void draw_frame(const Cell& cell, Rect plot) const;
     void draw_captions(const Cell& cell, Rect plot) const;
 
@@ -68,7 +69,8 @@ private:
     const GridSize size_;
     const ScopedViewScale scale_;
     const Rect area_;
-    Rect grid_;       ///< The part of the area that the cells divide.
+    Rect grid_; ///< The part of the area that the cells divide.
+    int column_gap_ = 0;
     Margins margins_; ///< Between a cell and its plot rectangle.
     std::vector<Cell> cells_;
 };
@@ -81,6 +83,7 @@ PanelGrid::PanelGrid(const GraphContext& graph, Rect area)
       scale_(graph.canvas, panel_scale(size_)), area_(area),
       grid_(inset(area, Margins{.left = left_.room(), .bottom = by_two_ ? below_.room() : 0})) {
     fill_cells();
+    column_gap_ = column_gap_for(cells_.front().general);
     make_room_for_values();
     if (!by_two_)
         margins_.bottom += below_.room();
@@ -143,11 +146,18 @@ int PanelGrid::most_value_room() const {
 
 Rect PanelGrid::cell_rect(const Cell& cell) const {
     const int gap = graph_.canvas.lengths().gap_m8;
-    const int width = (width_of(grid_) + gap) / size_.columns;
+    const int width = (width_of(grid_) + column_gap_) / size_.columns;
     const int height = (height_of(grid_) + gap) / size_.rows;
     const int left = grid_.x1 + cell.column * width;
     const int top = grid_.y2 - cell.row * height;
-    return {left, top - height + gap, left + width - gap, top};
+    return {left, top - height + gap, left + width - column_gap_, top};
+}
+
+/// The last value under one panel and the first under the next stand at least as far apart as two under one.
+int PanelGrid::column_gap_for(const GeneralRecord2D& general) const {
+    Canvas& canvas = graph_.canvas;
+    canvas.text.set_style(value_style_of(general));
+    return canvas.lengths().gap_m8 + canvas.text.width(" ");
 }
 
 void PanelGrid::draw() const {
