@@ -96,12 +96,12 @@ private:
     }
 
     /// Areas and bars compare by their sizes, so theirs starts at 0 if the values allow it.
-    void add_value_axis(AxisId axis, const Slot& labelled_by, ValueRange values) {
+    void add_value_axis(AxisId axis, std::span<const Slot> on_axis, ValueRange values) {
         const bool never_negative = prep_.request.type() == GraphType::Sequential && values.min >= 0;
         const PlotTypeOptions& lowest = series_.back().look;
         if (never_negative && (lowest.area || is_bar_type(lowest.type)))
             values.min = 0;
-        AxisSpan span = value_axis_span(values, place_value_labels(prep_, graph_, axis, labelled_by));
+        AxisSpan span = value_axis_span(values, place_value_labels(prep_, graph_, axis, on_axis));
         if (never_negative)
             span.start = std::max(span.start, 0.0f);
         graph_.scale(axis) = linear_scale(span);
@@ -110,10 +110,12 @@ private:
     void add_value_axes() {
         const std::span<const Slot> variables = prep_.plotted();
         const SideRanges ranges = gopt_merge_var_ranges(prep_, variables);
-        add_value_axis(upwards_ ? AxisId::LowerX : AxisId::LeftY, variables.front(), ranges.left);
-        if (const int right_count = right_y_count(prep_); right_count > 0) {
+        const int right_count = right_y_count(prep_);
+        add_value_axis(upwards_ ? AxisId::LowerX : AxisId::LeftY, variables.first(variables.size() - right_count),
+                       ranges.left);
+        if (right_count > 0) {
             graph_.axis(AxisId::RightY).values_mode = ValuesMode::Numeric;
-            add_value_axis(AxisId::RightY, variables.last(right_count).front(), ranges.right);
+            add_value_axis(AxisId::RightY, variables.last(right_count), ranges.right);
         } else {
             graph_.scale(AxisId::RightY) = graph_.scale(AxisId::LeftY);
         }

@@ -155,18 +155,18 @@ public:
     }
 
 private:
-    void add_axis(AxisId axis, const Slot& labelled_by, ValueRange range) {
-        place_value_labels(prep_, graph_, axis, labelled_by);
+    void add_axis(AxisId axis, std::span<const Slot> on_axis, ValueRange range) {
+        place_value_labels(prep_, graph_, axis, on_axis);
         scale_axis_for_points(graph_, axis, range);
     }
 
     void add_axes() {
         const SideRanges ranges = gopt_merge_var_ranges(prep_, ys_);
-        add_axis(AxisId::LeftY, ys_.front(), ranges.left);
-        add_axis(AxisId::LowerX, x_, x_.range);
+        add_axis(AxisId::LeftY, ys_.first(left_count_), ranges.left);
+        add_axis(AxisId::LowerX, std::span(&x_, 1), x_.range);
         if (left_count_ < y_count_) {
             graph_.axis(AxisId::RightY).values_mode = ValuesMode::Numeric;
-            add_axis(AxisId::RightY, ys_[left_count_], ranges.right);
+            add_axis(AxisId::RightY, ys_.subspan(left_count_), ranges.right);
         } else {
             graph_.scale(AxisId::RightY) = graph_.scale(AxisId::LeftY);
         }
