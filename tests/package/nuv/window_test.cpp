@@ -2,7 +2,10 @@
 #include "tests/package/nuv/probe_system.hpp"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace nuv::test {
@@ -21,8 +24,25 @@ bool eventually(Condition condition) {
     return true;
 }
 
-/// The real window on an X server of its own, whose screen is a file.
-class Window : public testing::Test {
+/// The processor time, in clock ticks, that a process and all that it started have taken so far.
+long processor_ticks(const std::string& process) {
+    std::ifstream stat("/proc/" + process + "/stat");
+    std::string fields;
+    std::getline(stat, fields);
+    std::istringstream after_name(fields.substr(fields.rfind(')') + 2));
+    std::string field;
+    long ticks = 0;
+    for (int number = 3; number <= 15 && after_name >> field; ++number)
+        if (number >= 14) // user and system time
+            ticks += std::stol(field);
+    std::ifstream children("/proc/" + process + "/task/" + process + "/children");
+    for (std::string child; children >> child;)
+        ticks += processor_ticks(child);
+    return ticks;
+}
+
+/// An X server of its own, whose screen is a file.
+class Desktop : public testing::Test {
 protected:
     void SetUp() override {
         const std::string where = server_files_.path();
@@ -32,22 +52,16 @@ protected:
         ASSERT_TRUE(
             eventually([&] { return server_files_.has("display") && server_files_.read("display").ends_with('\n'); }));
         display_ = "DISPLAY=:" + std::to_string(std::stoi(server_files_.read("display")));
+    }
 
-        // The X libraries keep memory to the end, which is not a leak of ours.
-        nuv_.emplace(machine::ProcessOptions{
-            .command = {"env", display_, "ASAN_OPTIONS=detect_leaks=0", system_.nuv(), system_.folder.path()}});
-        ASSERT_TRUE(logs("CAAA:fresh "));
-        x("xdotool search --sync --onlyvisible --name NUV windowfocus --sync mousemove 500 400");
+    /// Starts nuv in a window; the X libraries keep memory to the end, which is not a leak of ours.
+    void start(const std::string& nuv, const Folder& folder) {
+        nuv_.emplace(
+            machine::ProcessOptions{.command = {"env", display_, "ASAN_OPTIONS=detect_leaks=0", nuv, folder.path()}});
     }
 
     std::string x(const std::string& command) const { return run_shell("export " + display_ + "; " + command).output; }
     std::string title() const { return x("xdotool search --name NUV getwindowname"); }
-
-    testing::AssertionResult logs(const std::string& ending) const {
-        if (eventually([&] { return system_.log().ends_with(ending); }))
-            return testing::AssertionSuccess();
-        return testing::AssertionFailure() << system_.log();
-    }
 
     /// The bytes of the server's screen that are not black.
     std::ptrdiff_t ink() const {
@@ -55,10 +69,48 @@ protected:
         return std::ssize(screen) - std::ranges::count(screen, '\0');
     }
 
-    ProbeSystem system_;
     Folder server_files_;
     std::string display_;
     std::optional<machine::Process> server_, nuv_;
+};
+
+TEST_F(Desktop, AnIdleWindowTakesNextToNoProcessor) {
+    const Folder folder;
+    folder.add_samples();
+    start(program_path("nuv"), folder);
+    const std::string window = x("xdotool search --sync --onlyvisible --name NUV getwindowpid");
+    ASSERT_FALSE(window.empty());
+    const std::string process = window.substr(0, window.find('\n'));
+    ASSERT_TRUE(eventually([&] { return ink() > 1000000; })); // the grey of the menu
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+
+    const long before = processor_ticks(process);
+    const auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double share = double(processor_ticks(process) - before) / double(sysconf(_SC_CLK_TCK)) / seconds;
+    EXPECT_LT(share, 0.02);
+}
+
+/// The real window, with the probe for each program.
+class Window : public Desktop {
+protected:
+    void SetUp() override {
+        Desktop::SetUp();
+        start(system_.nuv(), system_.folder);
+        ASSERT_TRUE(logs("CAAA:fresh "));
+        x("xdotool search --sync --onlyvisible --name NUV windowfocus --sync mousemove 500 400");
+    }
+    // nuv ends first: the probe's installation goes before the members of the base.
+    void TearDown() override { nuv_.reset(); }
+
+    testing::AssertionResult logs(const std::string& ending) const {
+        if (eventually([&] { return system_.log().ends_with(ending); }))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << system_.log();
+    }
+
+    ProbeSystem system_;
 };
 
 TEST_F(Window, RealKeysReachTheProgramAndTheScreenAnswers) {
