@@ -201,6 +201,30 @@ TEST_F(Output, PrinterAndPlotterGoToTheirPortsByDefault) {
     EXPECT_THAT(folder_.list("spool"), testing::UnorderedElementsAre(EndsWith(".ps"), EndsWith(".plt")));
 }
 
+TEST_F(Output, FiguresWithoutExtentLeaveThePageBlank) {
+    configure("PSCOLOR=out.ps\nHPGL=out.plt\nMETAOUTPUT=out.cgm\n");
+    const auto page = [&](Device device, bool with_figures) {
+        Workstation station(device);
+        if (with_figures) {
+            station.set_line_style({.width = 300});
+            station.polyline({});
+            station.polyline({{{5000, 5000}}});
+            station.fill_area({});
+            station.fill_area({{{5000, 5000}, {9000, 9000}}});
+            station.pie({{5000, 5000}, 0, 0});
+            station.pie({{5000, 5000}, 0, 4000}, {0, 900});
+            station.pie({{5000, 5000}, 4000, 4000}, {900, 900});
+            station.text({5000, 5000}, "");
+            station.set_clip({9000, 9000, 8000, 8000});
+            station.text({9000, 9100}, "x");
+        }
+        station.close();
+        return folder_.read(device == Device::Printer ? "out.ps" : device == Device::Plotter ? "out.plt" : "out.cgm");
+    };
+    for (const Device device : {Device::Printer, Device::Plotter, Device::Metafile})
+        EXPECT_TRUE(page(device, true) == page(device, false)) << int(device);
+}
+
 TEST_F(Output, ABrokenJobLeavesTheOldFile) {
     configure("PSCOLOR=out.ps\n");
     folder_.write("out.ps", "old");
