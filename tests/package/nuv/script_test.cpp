@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 namespace nuv::test {
 namespace {
 
@@ -56,6 +58,25 @@ TEST(Script, WritesScreenPictureAndBlock) {
     EXPECT_EQ(picture.height, 25 * 32);
     EXPECT_GT(picture.ink(), 500);
     EXPECT_EQ(system.folder.read("b.bin"), "\1\5" + std::string(65534, '\0'));
+}
+
+TEST(Script, TheTourGivesTheSameResultEveryTime) {
+    const auto play = [] {
+        const Folder folder;
+        folder.add_samples();
+        const CommandResult run = run_shell("cd " + folder.path() + " && env -u NUV_PRINT " + program_path("nuv") +
+                                            " --script " NUV_SAMPLES "/tour.txt");
+        EXPECT_EQ(run.status, 0) << run.output;
+        std::map<std::string, std::string> result{{"output", run.output}};
+        for (const std::string subfolder : {"", "spool"})
+            for (const std::string& name : folder.list(subfolder))
+                if (!name.ends_with(".nuv") && name != "1-menu.png" && name != "spool") // the menu shows the time
+                    result[subfolder + '/' + name] = folder.read(subfolder.empty() ? name : subfolder + '/' + name);
+        return result;
+    };
+    const auto first = play();
+    EXPECT_GE(first.size(), 12u);
+    EXPECT_TRUE(play() == first);
 }
 
 TEST(Script, AFailureNamesTheLineAndShowsTheScreen) {
