@@ -24,5 +24,19 @@ TEST(Installation, PlaysTheTourWhereverItIsMoved) {
     EXPECT_EQ(viewed.status, 0) << viewed.output;
 }
 
+TEST(Installation, HandsOverToAModuleOfThePackageThatIsInstalledBeside) {
+    const Folder folder;
+    folder.write("c/none", "");
+    folder.write("switch", "key a Enter\n");
+    const CommandResult installed =
+        run_shell("cd " + folder.path() + " && " NUV_INSTALL " --prefix tree && : > tree/share/nuv/NUV_DIA.EXE");
+    ASSERT_EQ(installed.status, 0) << installed.output;
+
+    // The analysis diagrams are module 6, and the end of the graphics: nuv runs none of the package's other modules.
+    const CommandResult switched = run_shell("cd " + folder.path() + " && tree/bin/nuv --script switch c");
+    EXPECT_EQ(switched.status, 0) << switched.output;
+    EXPECT_THAT(switched.output, testing::EndsWith("ended grafmenu 217\nok none\n"));
+}
+
 } // namespace
 } // namespace nuv::test

@@ -213,6 +213,15 @@ TEST(DamagedFile, OfAFont) {
     });
 }
 
+TEST(DamagedFile, OfADriver) {
+    // The first start reads every driver that the kit's configuration names, to learn its class.
+    run_trials(2, [](Trial& trial) {
+        damage_installed(trial, "drivers/" + trial.dice.pick<std::string>(
+                                                 {"display.drv", "pscolor.drv", "psmono.drv", "hpgl.drv", "cgm.drv"}));
+        go_on_to_use_graph(trial, keys_of(recipe_for(Histogram)));
+    });
+}
+
 TEST(DamagedFile, OfHelp) {
     const std::string options = open_data("iris") + "s 1 Enter Enter ";
     const std::pair<std::string, std::string> readers[] = {

@@ -97,6 +97,13 @@ constexpr Move window_moves[] = {
     {2, "<letter>"},
 };
 
+constexpr Move box_moves[] = {
+    {6, "<any>"},
+    {2, "<letter>"},
+    {2, "Enter|Space|Esc|Ctrl+C"},
+    {1, "<mouse>"},
+};
+
 constexpr Move viewer_moves[] = {
     {9, "<arrows>"},
     {6, "PgUp|PgDn|Home|End"},
@@ -189,6 +196,26 @@ TEST(RandomKeys, InDraw) {
             trial.play("Ctrl+PrtSc");
         }
         use_graph(trial);
+    });
+}
+
+TEST(RandomKeys, InTheBoxesOfSurfcalcAndErrbox) {
+    // A formula with no value anywhere, and two cases, which are too few for a surface or a polynomial.
+    const std::string ways_in[] = {
+        open_data("iris") + "t 6 Enter f 'z=log(x-1000)' Enter Enter",
+        open_data("two") + "t 1 Enter Enter Enter",
+        open_data("two") + "f 5 Enter Enter Enter",
+    };
+    run_trials(3, [&](Trial& trial) {
+        trial.files.add_samples();
+        trial.files.add_data("two.nuv", "X,Y,Z\n1,2,3\n2,3,5\n");
+        trial.play(ways_in[trial.seed % std::size(ways_in)]);
+        for (int round = 0; round < 3 && (trial.in("surfcalc") || trial.in("errbox")); ++round) {
+            make_moves(trial, "surfcalc", form_moves, 30);
+            make_moves(trial, "errbox", box_moves, 1);
+        }
+        if (press_on_to_graph(trial))
+            use_graph(trial);
     });
 }
 
