@@ -90,8 +90,7 @@ public:
     /// Puts another field in a field's place, to show another value or another kind.
     void rebind(int index, Field field);
 
-    /// Sets and tells whether the cursor passes over a field.
-    void set_protected(int index, bool is_protected);
+    /// Whether the cursor passes over a field.
     bool is_protected(int index) const;
 
     /// Whether the user has marked a markable entry.

@@ -139,10 +139,6 @@ void Form::rebind(int index, Field replacement) {
     show_field(index);
 }
 
-void Form::set_protected(int index, bool is_protected) {
-    field(index).protected_ = is_protected;
-}
-
 bool Form::is_protected(int index) const {
     const Field& asked = field(index);
     return asked.protected_ || (asked.protected_when_ && asked.protected_when_());

@@ -80,13 +80,4 @@ std::string_view str_in(std::span<const char> buffer) {
     return whole.substr(0, whole.find('\0'));
 }
 
-void str_store(std::span<char> buffer, std::string_view text) {
-    if (buffer.empty())
-        return;
-    // The text may be a view of the buffer itself.
-    std::string kept(text.substr(0, buffer.size() - 1));
-    kept.resize(buffer.size(), '\0');
-    std::ranges::copy(kept, buffer.begin());
-}
-
 } // namespace nuv

@@ -57,7 +57,4 @@ bool str_equal_ignoring_case(std::string_view a, std::string_view b);
 /// The text in a fixed-width buffer: up to its first NUL, or all of it.
 std::string_view str_in(std::span<const char> buffer);
 
-/// Puts the text into a fixed-width buffer, cut so that a NUL follows it, and fills the rest with NULs.
-void str_store(std::span<char> buffer, std::string_view text);
-
 } // namespace nuv

@@ -104,10 +104,6 @@ MouseVector mouse_position() {
     return {now.x - origin.x, now.y - origin.y};
 }
 
-MouseButtons mouse_buttons() {
-    return hardware().mouse.buttons;
-}
-
 MousePresses mouse_presses() {
     const MousePresses now = press_total();
     const MousePresses before = std::exchange(Attachment::current().mouse.presses, now);

@@ -41,8 +41,6 @@ void mouse_reset();
 MouseVector mouse_motion();
 /// The place reached since the last reset. It has no bounds.
 MouseVector mouse_position();
-/// The buttons that are down now.
-MouseButtons mouse_buttons();
 /// The presses since the last call.
 MousePresses mouse_presses();
 /// The states that the buttons went through, oldest first, one per call: a left click is Left, then None. No click is

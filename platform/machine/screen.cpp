@@ -47,10 +47,6 @@ bool is_monochrome() {
     return display().monochrome;
 }
 
-void set_monochrome(bool monochrome) {
-    display().monochrome = monochrome;
-}
-
 CursorPosition cursor_position() {
     return display().cursor;
 }

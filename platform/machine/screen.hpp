@@ -47,7 +47,6 @@ void set_text_rows(int rows);
 
 /// Whether the text screen shows shades only (video mode 7).
 bool is_monochrome();
-void set_monochrome(bool monochrome);
 
 /// A cursor below the last row is parked: it does not show.
 CursorPosition cursor_position();

@@ -22,10 +22,6 @@ std::int32_t GraphDescription::room_2d() const {
     return room_after_begin<Builder2D>(empty_, 0);
 }
 
-std::int32_t GraphDescription::room_3d() const {
-    return room_after_begin<Builder3D>(empty_, Graph3DOptions{});
-}
-
 std::int32_t GraphDescription::room_mv(int variable_count) const {
     return room_after_begin<BuilderMv>(empty_,
                                        GraphMvOptions{.variable_count = variable_count, .case_count = max_case_labels});

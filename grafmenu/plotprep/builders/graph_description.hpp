@@ -25,7 +25,6 @@ public:
 
     /// What `Builder::free_bytes` will be just after a graph is begun: the room for its data.
     std::int32_t room_2d() const;
-    std::int32_t room_3d() const;
     std::int32_t room_mv(int variable_count) const; ///< with labels for `max_case_labels` cases
 
     /// The builder of the graph, when that is a 2D graph; else null.
