@@ -63,5 +63,17 @@ TEST(Refusal, GrafmenuDoesNotRunOutsideNuv) {
     }
 }
 
+TEST(Refusal, TheOtherProgramsEndAtOnceWithoutABlock) {
+    const Folder folder;
+    for (const std::string program :
+         {"scale2d", "surfcalc", "mvdefs", "grafwin", "spec2d", "spec3d", "specmv", "errbox"})
+        for (const std::string arguments : {"", " CA"}) {
+            const CommandResult result = run_shell("cd " + folder.path() + " && " + program_path(program) + arguments);
+            EXPECT_EQ(result.status, 255) << program << arguments;
+            EXPECT_EQ(result.output, "") << program << arguments;
+        }
+    EXPECT_THAT(folder.list(), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace nuv::test
