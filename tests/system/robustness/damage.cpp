@@ -84,9 +84,16 @@ void move_a_stretch(std::string& bytes, Dice& dice) {
     bytes.replace(dice.below(bytes.size()), stretch.size(), stretch);
 }
 
+int damaged_so_far = 0;
+
 } // namespace
 
+int damaged_count() {
+    return damaged_so_far;
+}
+
 std::string damaged(std::string contents, Dice& dice) {
+    ++damaged_so_far;
     if (contents.empty() || dice.one_in(8))
         return contents.substr(0, dice.below(contents.size() + 1));
 

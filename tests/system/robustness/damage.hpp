@@ -8,5 +8,7 @@ namespace nuv::test {
 
 /// A file's contents cut short, or with bytes, counts, floats or words changed to what a reader may not expect.
 std::string damaged(std::string contents, Dice& dice);
+/// How many files `damaged` has given so far.
+int damaged_count();
 
 } // namespace nuv::test

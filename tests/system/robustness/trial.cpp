@@ -4,9 +4,11 @@
 #include "package/nuv/supervisor/key_names.hpp"
 #include "package/nuv/supervisor/supervisor.hpp"
 #include "tests/support/graph_files.hpp"
+#include "tests/system/robustness/damage.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 namespace nuv::test {
@@ -33,6 +35,20 @@ void check_graph_file(const std::string& name, const std::string& contents) {
     for (const std::string_view complaint : {"Unable to load", "Error No  60"})
         if (screen.find(complaint) != std::string::npos)
             throw std::runtime_error(name + " was saved and cannot be loaded:\n" + screen);
+}
+
+/// What the trials of a test have sent, for the figures of a long round.
+struct Tally {
+    long keys = 0, mouse_moves = 0;
+};
+Tally tally;
+
+void count_sent(const std::string& line) {
+    const auto words = static_cast<long>(package::split_words(line).size());
+    if (line.starts_with("key ") || line.starts_with("burst "))
+        tally.keys += words - 1;
+    else if (line.starts_with("mouse ") || line.starts_with("click "))
+        ++tally.mouse_moves;
 }
 
 struct Seeds {
@@ -100,6 +116,7 @@ Trial& Trial::command(const std::string& line) {
     else
         script_ += '\n' + line;
     nuv().command(line);
+    count_sent(line);
     check_endings();
     return *this;
 }
@@ -147,6 +164,8 @@ void run_trials(int count, const std::function<void(Trial&)>& body) {
     // A trial starts a dozen short programs, and a search for leaks at the end of each would take half of its time.
     setenv("ASAN_OPTIONS", "detect_leaks=0:malloc_context_size=2:quarantine_size_mb=8", /*overwrite=*/0);
     const Seeds seeds = seeds_for(count);
+    tally = {};
+    const int damaged_before = damaged_count();
     for (int seed = seeds.first; seed < seeds.first + seeds.count; ++seed) {
         Trial trial(seed);
         try {
@@ -158,6 +177,8 @@ void run_trials(int count, const std::function<void(Trial&)>& body) {
                           << trial.keep_evidence();
         }
     }
+    std::printf("%d trials: %ld keys, %ld mouse moves and clicks, %d damaged files\n", seeds.count, tally.keys,
+                tally.mouse_moves, damaged_count() - damaged_before);
 }
 
 std::string open_data(std::string_view name) {
