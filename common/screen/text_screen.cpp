@@ -10,7 +10,8 @@ namespace {
 std::span<machine::Cell> cells_from(int column, int row, std::size_t count) {
     if (column < 0 || column >= machine::text_columns || row < 0 || row >= machine::text_rows())
         return {};
-    const auto rest = machine::text_cells().subspan(static_cast<std::size_t>(row * machine::text_columns + column));
+    const std::size_t start = static_cast<std::size_t>(row) * machine::text_columns + static_cast<std::size_t>(column);
+    const auto rest = machine::text_cells().subspan(start);
     return rest.first(std::min(count, rest.size()));
 }
 
