@@ -42,7 +42,8 @@ const std::string print_and_return = "F4 F4 PgUp z r Esc ", layout_first = "z t 
 const std::string two_cases = "F1 Ctrl+Backspace 'two' Enter ", failed_fit = two_cases + "f 5 Enter Enter Enter ";
 const std::string bad_formula = "Down 6 'log(x-1000)' Enter ";
 const std::string large_titles = times(7, "Down 'Large' Enter Right Right 9 Left Left");
-const std::string save_style = options + "Ctrl+S 'a' Enter Enter", zero_step = "Right Up Up Up Up Up 0 Enter Esc";
+const std::string save_style = options + "Ctrl+S 'a' Enter Enter", zero_step = "Right Up Up Up Up Up 0 Enter Esc",
+                  y_max_below_min = "Up Up Up Up Up Up 0 Enter Esc";
 
 // clang-format off
 const Road roads[] = {
@@ -77,15 +78,18 @@ const Road roads[] = {
     {"PrintBrokenOff", flat + "Space", "Enter",       "grafwin 205", ShowGraph,       "grafwin", Trouble::BreakAtOnce},
 
     // From the editors.
-    {"Edited2D",       flat + layout,              "Esc",                "spec2d 205",               ShowGraph, "grafwin"},
-    {"Edited3D",       points + layout,            "Esc",                "spec3d 205",               ShowGraph, "grafwin"},
-    {"EditedIcons",    icons + layout,             "Esc",                "specmv 205",               ShowGraph, "grafwin"},
-    {"EditedSurface",  plane + layout,             "Down 2 Esc",         "spec3d 203, surfcalc 205", ShowGraph, "grafwin"},
-    {"Quit2D",         flat + layout,              "Ctrl+Q",             "spec2d 213",               ShowGraph, "grafmenu"},
-    {"Quit3D",         plane + layout,             "Ctrl+Q",             "spec3d 213",               ShowGraph, "grafmenu"},
-    {"QuitIcons",      icons + layout,             "Ctrl+Q",             "specmv 213",               ShowGraph, "grafmenu"},
-    {"StyleSaved",     flat + leave + "z s",       "'mine' Enter Enter", "spec2d 213",               ShowGraph, "grafmenu"},
-    {"QuitInErrorBox", plane + layout + zero_step, "Ctrl+C",             "spec3d 213",               ShowGraph, "grafmenu"},
+    {"Edited2D",         flat + layout,              "Esc",                "spec2d 205",               ShowGraph, "grafwin"},
+    {"Edited3D",         points + layout,            "Esc",                "spec3d 205",               ShowGraph, "grafwin"},
+    {"EditedIcons",      icons + layout,             "Esc",                "specmv 205",               ShowGraph, "grafwin"},
+    {"EditedSurface",    plane + layout,             "Down 2 Esc",         "spec3d 203, surfcalc 205", ShowGraph, "grafwin"},
+    {"Quit2D",           flat + layout,              "Ctrl+Q",             "spec2d 213",               ShowGraph, "grafmenu"},
+    {"Quit3D",           plane + layout,             "Ctrl+Q",             "spec3d 213",               ShowGraph, "grafmenu"},
+    {"QuitIcons",        icons + layout,             "Ctrl+Q",             "specmv 213",               ShowGraph, "grafmenu"},
+    {"StyleSaved2D",     flat + leave + "z s",       "'mine' Enter Enter", "spec2d 213",               ShowGraph, "grafmenu"},
+    {"StyleSaved3D",     plane + leave + "z s",      "'mine' Enter Enter", "spec3d 213",               ShowGraph, "grafmenu"},
+    {"StyleSavedIcons",  icons + leave + "z s",      "'mine' Enter Enter", "specmv 213",               ShowGraph, "grafmenu"},
+    {"QuitInErrorBox2D", flat + layout + y_max_below_min,   "Ctrl+C",             "spec2d 213",               ShowGraph, "grafmenu"},
+    {"QuitInErrorBox3D", plane + layout + zero_step, "Ctrl+C",             "spec3d 213",               ShowGraph, "grafmenu"},
 
     // From surfcalc, when it is given up.
     {"FormulaGivenUp",    plane + layout + bad_formula + "Esc",      "Esc", "surfcalc 207", GeneralLayout, "spec3d"},
