@@ -2,16 +2,54 @@
 
 #include "common/graph/shared_arena.hpp"
 
+#include <csignal>
 #include <new>
+#include <unistd.h>
 
 namespace nuv {
 namespace {
 
-int report(GraphSession& session, ErrorNumber number) {
+void leave_number(GraphSession& session, ErrorNumber number) {
     session.record().error_number = number;
     session.stored_record().error_number = number; // an abandoned session does not store its copy
+}
+
+int report(GraphSession& session, ErrorNumber number) {
+    leave_number(session, number);
     return static_cast<int>(ExitCode::Error);
 }
+
+GraphSession* faulting_session = nullptr;
+
+/// A division that the processor refuses ends the program as any error does: the record goes back with the error of
+/// numbers, and errbox tells of it. Floating-point operations give infinities and NaNs and do not come here.
+extern "C" void on_arithmetic_fault(int /*signal*/) {
+    if (faulting_session != nullptr) {
+        leave_number(*faulting_session, ErrorNumber::FloatingPoint);
+        faulting_session->end();
+    }
+    _exit(static_cast<int>(ExitCode::Error));
+}
+
+/// Sends the arithmetic faults of a session's time to `on_arithmetic_fault`.
+class ArithmeticFaultWatch {
+public:
+    explicit ArithmeticFaultWatch(GraphSession& session) {
+        faulting_session = &session;
+        struct sigaction action {};
+        action.sa_handler = on_arithmetic_fault;
+        sigaction(SIGFPE, &action, &before_);
+    }
+    ~ArithmeticFaultWatch() {
+        sigaction(SIGFPE, &before_, nullptr);
+        faulting_session = nullptr;
+    }
+    ArithmeticFaultWatch(const ArithmeticFaultWatch&) = delete;
+    ArithmeticFaultWatch& operator=(const ArithmeticFaultWatch&) = delete;
+
+private:
+    struct sigaction before_ {};
+};
 
 } // namespace
 
@@ -19,6 +57,10 @@ GraphSession::GraphSession(SharedRecord& shared, RunState program)
     : shared_(shared), copy_(shared), arena_(shared.arena_state), program_(program) {}
 
 GraphSession::~GraphSession() {
+    end();
+}
+
+void GraphSession::end() {
     if (abandoned_)
         return;
     copy_.run_state = program_;
@@ -46,6 +88,7 @@ int run_graph_program(machine::Arguments arguments, RunState program,
         return static_cast<int>(ExitCode::NoBlock);
 
     GraphSession session(*shared, program);
+    const ArithmeticFaultWatch watch(session);
     try {
         return static_cast<int>(body(session));
     } catch (const machine::ProgramExit& exit) {

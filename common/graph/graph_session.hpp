@@ -27,6 +27,9 @@ public:
     /// Writes the copy back now, with the arena's marks.
     void store();
 
+    /// Does now what the end of the session does: stores the copy with the program's `run_state`, unless abandoned.
+    void end();
+
     /// Takes the copy and the arena's marks from the stored record again.
     void reload();
 
@@ -46,7 +49,7 @@ private:
 
 /// The frame of grafwin, the editors and the auxiliary programs: runs `body` in a session on the record that the
 /// command line names, and gives the exit code. That is `NoBlock` without a record, and `Error` after a `FatalError`,
-/// a lack of memory or a stored pointer that leads nowhere.
+/// a lack of memory, a stored pointer that leads nowhere, or a fault of arithmetic (`ErrorNumber::FloatingPoint`).
 int run_graph_program(machine::Arguments arguments, RunState program,
                       const std::function<ExitCode(GraphSession&)>& body);
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace nuv {
 namespace {
 
@@ -44,6 +46,19 @@ TEST_F(GraphSessionTest, TheCopyAndTheMarksGoBackAtTheEnd) {
     EXPECT_EQ(shared.request, RequestCode::DataLayout);
     EXPECT_EQ(shared.run_state, RunState::Editor);
     EXPECT_EQ(shared.arena_state.bot, 0xF000 - 40);
+}
+
+TEST_F(GraphSessionTest, AFaultOfArithmeticEndsAsAnErrorWithTheRecordStored) {
+    // The block is shared memory, so what the ended child stored is seen here.
+    EXPECT_EXIT(run([](GraphSession& session) -> ExitCode {
+                    session.record().request = RequestCode::DataLayout;
+                    std::raise(SIGFPE);
+                    return ExitCode::ShowGraph;
+                }),
+                testing::ExitedWithCode(209), "");
+    EXPECT_EQ(shared.error_number.get(), ErrorNumber::FloatingPoint);
+    EXPECT_EQ(shared.request, RequestCode::DataLayout);
+    EXPECT_EQ(shared.run_state, RunState::Editor);
 }
 
 TEST_F(GraphSessionTest, FailuresLeaveTheirNumber) {
