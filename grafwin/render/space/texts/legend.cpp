@@ -71,12 +71,10 @@ std::string limit_text(double value, double distance) {
 
 /// The colours make a column, and each value stands where two of them meet.
 std::vector<LegendLine> colour_scale(Canvas& canvas, const Graph3D& graph) {
-    const ShadingLevels shading(graph);
-    const auto limit = [&](int band) { return ZTransform(graph).value_of(shading.lower_limit(band)); };
     std::vector<LegendLine> lines;
-    for (int band = 0; band <= shading.count(); ++band)
-        lines.push_back({limit_text(limit(band), limit(band + 1) - limit(band))});
-    for (int band = 0; band < shading.count(); ++band)
+    for (std::string& text : colour_limit_texts(graph))
+        lines.push_back({std::move(text)});
+    for (int band = 0; band + 1 < std::ssize(lines); ++band)
         lines[band].symbol = [&canvas, &graph, band](Rect room) {
             legend_symbol_3d(canvas, graph, band, corners_of(moved(room, {0, height_of(room) / 2})));
         };
@@ -84,6 +82,15 @@ std::vector<LegendLine> colour_scale(Canvas& canvas, const Graph3D& graph) {
 }
 
 } // namespace
+
+std::vector<std::string> colour_limit_texts(const Graph3D& graph) {
+    const ShadingLevels shading(graph);
+    const auto limit = [&](int band) { return ZTransform(graph).value_of(shading.lower_limit(band)); };
+    std::vector<std::string> texts;
+    for (int band = 0; band <= shading.count(); ++band)
+        texts.push_back(limit_text(limit(band), limit(band + 1) - limit(band)));
+    return texts;
+}
 
 Legend points_legend(const GraphContext& graph) {
     const Graph3D& settings = graph.record.g3d;

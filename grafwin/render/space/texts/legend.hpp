@@ -4,6 +4,9 @@
 
 namespace nuv::grafwin {
 
+/// The values that part the colours of a shaded graph, from its lowest height to its highest.
+std::vector<std::string> colour_limit_texts(const Graph3D& graph);
+
 /// The names and symbols of a 3D graph's plots, where it shows raw data.
 Legend points_legend(const GraphContext& graph);
 

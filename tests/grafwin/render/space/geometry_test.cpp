@@ -2,6 +2,7 @@
 #include "grafwin/render/space/geometry/camera.hpp"
 #include "grafwin/render/space/geometry/contours.hpp"
 #include "grafwin/render/space/geometry/view_point.hpp"
+#include "grafwin/render/space/texts/legend.hpp"
 #include "records/images.hpp"
 
 #include <gmock/gmock.h>
@@ -174,6 +175,41 @@ TEST(Shading, AHeightOnALimitTakesTheUpperColour) {
     EXPECT_EQ(shading.colour_at(2.9), 10);
     EXPECT_EQ(shading.colour_at(3), 11);
     EXPECT_EQ(shading.colour_at(99), 12);
+}
+
+TEST(Shading, TheLegendNamesTheHeightsWhereTheColoursChange) {
+    struct Case {
+        bool logarithmic;
+        float low, high;
+        int bands;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {false, 0, 10, 4, {"0", "2.5", "5", "7.5", "10"}},
+        {false, -3, 3, 3, {"-3", "-1", "1", "3"}},
+        {true, 0, 3, 3, {"1", "10", "100", "1000"}}, // the grid holds the logarithms
+    };
+    for (const Case& test : cases) {
+        Graph3D graph = graph_3d_image();
+        graph.log_base = AxisLogBase::Ten;
+        graph.scales[Axis3D::Z] = {test.logarithmic ? ScaleType::Logarithm : ScaleType::Linear, ScalingMode::Manual,
+                                   test.logarithmic ? 1.0f : test.low, test.logarithmic ? 1000.0f : test.high, 1};
+        graph.grid_z_min = test.low;
+        graph.grid_z_max = test.high;
+        graph.options.last_shading_level = static_cast<u8>(test.bands - 1);
+        for (int band = 0; band < test.bands; ++band)
+            graph.options.shading_colours[band] = static_cast<u8>(20 + band);
+        const std::vector<std::string> texts = colour_limit_texts(graph);
+        ASSERT_EQ(texts, test.texts);
+
+        const ShadingLevels shading(graph);
+        const double nudge = 1e-6 * (test.high - test.low);
+        for (int band = 1; band < test.bands; ++band) {
+            const double height = ZTransform(graph).height_of(std::stod(texts[band]));
+            EXPECT_EQ(shading.colour_at(height - nudge), 20 + band - 1) << texts[band];
+            EXPECT_EQ(shading.colour_at(height + nudge), 20 + band) << texts[band];
+        }
+    }
 }
 
 } // namespace
