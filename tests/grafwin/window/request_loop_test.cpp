@@ -171,10 +171,13 @@ TEST_F(RequestLoopTest, AStartWithoutAGraphEndsUnlessAFileIsLoaded) {
     EXPECT_EQ(drawings, 1);
 }
 
-TEST_F(RequestLoopTest, ClearGraphKeepsPageOptionsThatLayInTheGraphsMemory) {
+TEST_F(RequestLoopTest, ClearGraphKeepsPageOptionsAndPatternsThatLayInTheGraphsMemory) {
     PageOptions loaded = deref(record.page_options);
     loaded.width = 55;
     record.page_options = session.arena().add_low(loaded);
+    ColourPatternTable patterns;
+    patterns.fill(7);
+    record.colour_patterns = session.arena().add_low(patterns);
     record.object_count = 2;
     run("Space m Down l Esc", GraphKind::Graph2D);
 
@@ -182,6 +185,7 @@ TEST_F(RequestLoopTest, ClearGraphKeepsPageOptionsThatLayInTheGraphsMemory) {
     EXPECT_EQ(record.graph_kind, GraphKind::Page);
     EXPECT_EQ(record.object_count, 0);
     EXPECT_EQ(deref(record.page_options).width, 55);
+    EXPECT_EQ(deref(record.colour_patterns), patterns);
 }
 
 } // namespace
