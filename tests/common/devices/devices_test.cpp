@@ -1,8 +1,10 @@
 #include "common/devices/device_set.hpp"
 #include "common/devices/driver_registry.hpp"
+#include "common/devices/env_file.hpp"
 #include "common/devices/outputs.hpp"
 #include "platform/machine/environment.hpp"
 #include "platform/machine/files.hpp"
+#include "records/files.hpp"
 #include "tests/support/test_machine.hpp"
 
 #include <gmock/gmock.h>
@@ -125,6 +127,40 @@ TEST_F(Devices, MetafilesAreNumberedAfterTheHighestAndWrap) {
     EXPECT_EQ(CgiConfig::read(state_)->get("METAOUTPUT")->value, "metaf000.cgm");
     EXPECT_THAT(folder_.read("$192837.del"),
                 testing::MatchesRegex("2  CGM {7}metaf999.cgm {26}../../..  ..:..:..  \r\n"));
+}
+
+TEST_F(Devices, AnEnvironmentWithCodesThatNoGraphFileTakesIsPassedOver) {
+    PageOptions page = default_page_options;
+    page.width = 60;
+    ColourPatternTable patterns = default_colour_patterns;
+    patterns[15] = fill_pattern_count - 1;
+    DeviceChoices written{};
+    written[Plotter].driver_name = "PLOTTER";
+    ASSERT_EQ(envfile_write("test.env", page, patterns, written), ErrorNumber::None);
+    const std::string sound = folder_.read("test.env");
+    struct Case {
+        std::size_t at;
+        char code;
+        bool taken;
+    };
+    const Case cases[] = {
+        {offsetof(EnvFile, page_options), 1, true}, // landscape
+        {offsetof(EnvFile, page_options), 2, false},
+        {offsetof(EnvFile, colour_patterns), fill_pattern_count - 1, true},
+        {offsetof(EnvFile, colour_patterns) + 15, fill_pattern_count, false},
+        {offsetof(EnvFile, kind), 'S', false},
+    };
+    for (const Case& test : cases) {
+        std::string contents = sound;
+        contents[test.at] = test.code;
+        folder_.write("test.env", contents);
+        PageOptions read_page = default_page_options;
+        ColourPatternTable read_patterns = default_colour_patterns;
+        DeviceChoices devices{};
+        EXPECT_EQ(envfile_read("test.env", read_page, read_patterns, devices), test.taken) << test.at;
+        EXPECT_EQ(read_page.width, test.taken ? 60 : 100) << test.at;
+        EXPECT_EQ(devices[Plotter].driver_name.view(), std::string_view(test.taken ? "PLOTTER" : "")) << test.at;
+    }
 }
 
 TEST(OutputNames, AreClassifiedCompletedAndNumbered) {
