@@ -41,12 +41,14 @@ TEST(Script, KeysAndMouseArriveWithTheirCodes) {
     const ProbeSystem system;
     EXPECT_EQ(system
                   .play("key Backspace Ctrl+Backspace Enter Ctrl+Enter Ctrl+M Tab Shift+Tab Ctrl+I\n"
+                        "key Keypad- Keypad* Ctrl+PrtSc\n"
                         "burst Keypad+ + Alt+F3 Alt+x Ctrl+C Ctrl+Break Alt+Keypad130\n"
                         "type A é\nmouse -3 40\nclick right double\n")
                   .status,
               0);
-    EXPECT_EQ(system.log(), "CAAA:fresh 0E08 0E7F 1C0D 1C0A 320D 0F09 0F00 1709 4E2B 0D2B 6A00 2D00 2E03 0000 0082 "
-                            "1E41 3920 0082 moved:-3,40 buttons:2 buttons:0 buttons:2 buttons:0 unwound ");
+    EXPECT_EQ(system.log(),
+              "CAAA:fresh 0E08 0E7F 1C0D 1C0A 320D 0F09 0F00 1709 4A2D 372A 7200 4E2B 0D2B 6A00 2D00 2E03 "
+              "0000 0082 1E41 3920 0082 moved:-3,40 buttons:2 buttons:0 buttons:2 buttons:0 unwound ");
 }
 
 TEST(Script, WritesScreenPictureAndBlock) {
