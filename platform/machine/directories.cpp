@@ -78,8 +78,8 @@ std::vector<DirectoryEntry> find_files(std::string_view pattern) {
         entries.push_back(std::move(*entry));
     }
     std::ranges::sort(entries, {}, &DirectoryEntry::name);
-    const auto twins = std::ranges::unique(entries, {}, &DirectoryEntry::name);
-    entries.erase(twins.begin(), twins.end());
+    const auto same_name = [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.name == b.name; };
+    entries.erase(std::unique(entries.begin(), entries.end(), same_name), entries.end());
     return entries;
 }
 

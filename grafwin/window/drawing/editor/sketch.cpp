@@ -6,8 +6,6 @@
 #include "grafwin/window/drawing/shape_painter.hpp"
 #include "platform/machine/sound.hpp"
 
-#include <ranges>
-
 namespace nuv::grafwin {
 namespace {
 
@@ -74,9 +72,10 @@ Colour visible_on(Colour background, Colour colour) {
 void drop_refused_codes(const GraphContext& graph, Shape& shape) {
     const ShapePainter painter(graph, shape);
     const std::span<const TextRun> runs = painter.text()->runs();
-    for (const TextRun& run : std::views::reverse(runs))
-        if (run.kind == TextRunKind::Refused)
-            shape.text.erase(run.start - 1, 1);
+    // From the last, so that each erasure leaves the starts of the runs before it in place.
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run)
+        if (run->kind == TextRunKind::Refused)
+            shape.text.erase(run->start - 1, 1);
 }
 
 bool fits(const GraphContext& graph, const Shape& shape) {
