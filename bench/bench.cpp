@@ -63,6 +63,7 @@ void make_data(const Folder& folder, const std::string& name, int cases) {
 /// Runs a command with its output in the folder's file "output".
 Cost run(const Folder& folder, std::vector<std::string> words) {
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words)
         arguments.push_back(word.data());
     arguments.push_back(nullptr);

@@ -78,7 +78,7 @@ constexpr std::string_view maths_codes = "!$$@_`bgx";
 Glyph parse_hershey_line(std::string_view line) {
     constexpr std::size_t first_pair = 8;
     constexpr int base_line = 'R' + 9;
-    const int left = line.at(first_pair);
+    const int left = static_cast<unsigned char>(line.at(first_pair));
     Glyph glyph{.advance = double(line.at(first_pair + 1) - left)};
     bool pen_is_up = true;
     for (std::size_t i = first_pair + 2; i + 1 < line.size(); i += 2) {

@@ -109,7 +109,7 @@ public:
         if (y < window_.y1 || y > window_.y2 || first > last)
             return {};
         const int start = (extent_.y2 - y) * (extent_.x2 - extent_.x1 + 1) + first - extent_.x1;
-        return bytes_.subspan(std::size_t(start), std::size_t(last - first + 1));
+        return bytes_.subspan(std::size_t(start), std::size_t(last - first) + 1);
     }
 
     void fill(int y, int first, int last, std::uint8_t value) const {
@@ -150,7 +150,8 @@ Raster::Raster(Rect area, Colour colour) : area_(overlap(ordered(area), whole_sc
         return;
     }
     const Rect pixels = pixels_of(area_);
-    pixels_.assign(std::size_t((pixels.x2 - pixels.x1 + 1) * (pixels.y2 - pixels.y1 + 1)), pixel_value(colour));
+    pixels_.assign((std::size_t(pixels.x2 - pixels.x1) + 1) * (std::size_t(pixels.y2 - pixels.y1) + 1),
+                   pixel_value(colour));
 }
 
 DisplayDriver::DisplayDriver() {

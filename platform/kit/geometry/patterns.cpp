@@ -123,9 +123,11 @@ void add_strokes(const Family& family, int across, Interval inside, std::vector<
     };
     if (family.period == 0)
         return add(inside.low, inside.high);
-    const int first = dash_start(family, across, int(std::floor(inside.low)));
-    for (double start = first - half_step; start < inside.high; start += family.period)
+    for (int dash = dash_start(family, across, int(std::floor(inside.low))); dash - half_step < inside.high;
+         dash += family.period) {
+        const double start = dash - half_step;
         add(std::max(start, inside.low), std::min(start + family.dash, inside.high));
+    }
 }
 
 void add_strokes(const Family& family, Path area, std::vector<Segment>& strokes) {

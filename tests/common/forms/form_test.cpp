@@ -82,7 +82,7 @@ TEST_F(Forms, TextIsEdited) {
 
 TEST_F(Forms, ALongTextScrollsWithinItsCapacity) {
     FixedText<9> text = "abcdefg";
-    const auto shows = [&](std::string row) { return [this, row] { EXPECT_EQ(pc.row(0), row); }; };
+    const auto shows = [&](const std::string& row) { return [this, row] { EXPECT_EQ(pc.row(0), row); }; };
     pc.then(shows("abcd")).keys("End").then(shows("efg")).type("hi").then(shows("efgi"));
     pc.keys("Home Right Right Right Right").then(shows("bcde")).keys("Enter").then(shows("abcd")).keys("Esc");
     Form(kit, {.lines = {"^w[4]"}, .fields = {scrolling_text_field(text)}}).run();
