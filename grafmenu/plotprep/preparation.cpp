@@ -2,74 +2,77 @@
 
 #include "grafmenu/plotprep/categories/set_up.hpp"
 #include "grafmenu/shell/dialogs/messages.hpp"
+#include "grafmenu/shell/options/option_table.hpp"
 
 namespace nuv::grafmenu {
 namespace {
 
-void switch_off(Flag& option) {
-    option = false;
+void switch_off(Flag* option) {
+    *option = false;
 }
 
-void switch_off(TextOption& option) {
-    option = TextOption();
+void switch_off(TextOption* option) {
+    *option = TextOption();
 }
 
 template <class T>
-void switch_off(NumberOption<T>& option) {
-    option.clear();
+void switch_off(NumberOption<T>* option) {
+    option->clear();
 }
 
-template <class Enum, std::size_t Size>
-void switch_off(ChoiceOption<Enum, Size>& option) {
-    option.current = 1;
+void switch_off(ChoiceRef option) {
+    *option.current = 1;
 }
+
+/// The options that go back to their defaults for a graph that does not offer them.
+constexpr Option graph_bound_options[] = {
+    Option::OptimizePoints,
+    Option::Aggregation,
+    Option::RangeMarks,
+    Option::Standardize,
+    Option::DeviationLevel,
+    Option::AlphaCategories,
+    Option::CaseLabels,
+    Option::BoxStyle,
+    Option::IntervalValue,
+    Option::Ellipse,
+    Option::EllipseCoefficient,
+    Option::MatrixHistograms,
+    Option::HalfMatrix,
+    Option::ScalesChoice,
+    Option::Legend,
+    Option::Orientation,
+    Option::ExplodedSlice,
+    Option::LinearFit,
+    Option::LogarithmicFit,
+    Option::ExponentialFit,
+    Option::SplineFit,
+    Option::PolynomialFit,
+    Option::LeastSquaresFit,
+    Option::NegExpFit,
+    Option::CurveFit,
+    Option::SurfaceFit,
+    Option::FittedFunction,
+    Option::Order,
+    Option::LogBase,
+    Option::Stiffness,
+    Option::DisplayFunction,
+    Option::ConfidenceLevel,
+    Option::CustomFunction,
+    Option::ContourProjection,
+    Option::ContourStyle,
+    Option::PieStyle,
+    Option::PieEllipse,
+    Option::SelectPoints,
+    Option::OutliersLevel,
+};
 
 /// Options keep their values while other graphs are drawn; those must not shape this one.
 OptionValues offered_values(const GraphRequest& request) {
     OptionValues values = request.options;
-    const auto keep_if_offered = [&](Option option, auto& value) {
+    for (const Option option : graph_bound_options)
         if (!request.offered(option))
-            switch_off(value);
-    };
-    keep_if_offered(Option::OptimizePoints, values.optimize_points);
-    keep_if_offered(Option::Aggregation, values.aggregation);
-    keep_if_offered(Option::RangeMarks, values.range_marks);
-    keep_if_offered(Option::Standardize, values.standardize);
-    keep_if_offered(Option::DeviationLevel, values.deviation_level);
-    keep_if_offered(Option::AlphaCategories, values.alpha_categories);
-    keep_if_offered(Option::CaseLabels, values.case_labels);
-    keep_if_offered(Option::BoxStyle, values.box_style);
-    keep_if_offered(Option::IntervalValue, values.interval_value);
-    keep_if_offered(Option::Ellipse, values.ellipse);
-    keep_if_offered(Option::EllipseCoefficient, values.ellipse_coefficient);
-    keep_if_offered(Option::MatrixHistograms, values.matrix_histograms);
-    keep_if_offered(Option::HalfMatrix, values.half_matrix);
-    keep_if_offered(Option::ScalesChoice, values.scales_choice);
-    keep_if_offered(Option::Legend, values.legend);
-    keep_if_offered(Option::Orientation, values.orientation);
-    keep_if_offered(Option::ExplodedSlice, values.exploded_slice);
-    keep_if_offered(Option::LinearFit, values.linear_fit);
-    keep_if_offered(Option::LogarithmicFit, values.logarithmic_fit);
-    keep_if_offered(Option::ExponentialFit, values.exponential_fit);
-    keep_if_offered(Option::SplineFit, values.spline_fit);
-    keep_if_offered(Option::PolynomialFit, values.polynomial_fit);
-    keep_if_offered(Option::LeastSquaresFit, values.least_squares_fit);
-    keep_if_offered(Option::NegExpFit, values.neg_exp_fit);
-    keep_if_offered(Option::CurveFit, values.curve_fit);
-    keep_if_offered(Option::SurfaceFit, values.surface_fit);
-    keep_if_offered(Option::FittedFunction, values.fitted_function);
-    keep_if_offered(Option::Order, values.order);
-    keep_if_offered(Option::LogBase, values.log_base);
-    keep_if_offered(Option::Stiffness, values.stiffness);
-    keep_if_offered(Option::DisplayFunction, values.display_function);
-    keep_if_offered(Option::ConfidenceLevel, values.confidence_level);
-    keep_if_offered(Option::CustomFunction, values.custom_function);
-    keep_if_offered(Option::ContourProjection, values.contour_projection);
-    keep_if_offered(Option::ContourStyle, values.contour_style);
-    keep_if_offered(Option::PieStyle, values.pie_style);
-    keep_if_offered(Option::PieEllipse, values.pie_ellipse);
-    keep_if_offered(Option::SelectPoints, values.select_points);
-    keep_if_offered(Option::OutliersLevel, values.outliers_level);
+            std::visit([](auto field) { switch_off(field); }, option_field(values, option));
     values.data_points = values.data_points || !request.offered(Option::DataPoints);
     return values;
 }
