@@ -13,11 +13,13 @@ constexpr int largest_sample = 400;
 class RandomDraws {
 public:
     int next() {
-        state_ = state_ * 214013 + 2531011;
+        state_ = state_ * multiplier + increment;
         return static_cast<int>(state_ >> 16 & 0x7FFF);
     }
 
 private:
+    static constexpr std::uint32_t multiplier = 214013;
+    static constexpr std::uint32_t increment = 2531011;
     std::uint32_t state_ = 1;
 };
 

@@ -11,7 +11,8 @@ void tone(int hertz, std::chrono::milliseconds length) {
 
 void beep() {
     constexpr int bell_hertz = 896;
-    tone(bell_hertz, std::chrono::milliseconds(120));
+    constexpr std::chrono::milliseconds bell_length{120};
+    tone(bell_hertz, bell_length);
 }
 
 } // namespace nuv::machine

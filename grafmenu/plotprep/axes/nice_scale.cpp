@@ -23,7 +23,9 @@ int step_hundredths(double width, double decade) {
 
 /// Large whole numbers in a narrow window, such as dates, get a tick each.
 bool wants_whole_steps(ValueRange range) {
-    return range.width() <= 36 && std::abs(range.min) > 999999;
+    constexpr double widest_window = 36;
+    constexpr double largest_ordinary = 999999;
+    return range.width() <= widest_window && std::abs(range.min) > largest_ordinary;
 }
 
 } // namespace

@@ -23,7 +23,8 @@ public:
 private:
     static constexpr std::uint32_t modulus = 131072;
     static constexpr std::uint32_t multiplier = 8197;
-    std::uint32_t state_ = 131075;
+    static constexpr std::uint32_t seed = 131075;
+    std::uint32_t state_ = seed;
 };
 
 /// Visits the cases that have any value, with their values.

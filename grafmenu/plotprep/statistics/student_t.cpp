@@ -8,9 +8,13 @@ namespace nuv::grafmenu {
 namespace {
 
 constexpr int max_iterations = 1000;
+/// Beyond this many degrees of freedom the distribution is the normal one, as far as a graph can show.
+constexpr int most_degrees_of_freedom = 10000;
+/// The quantile that stands for certainty, whose true value is infinite.
+constexpr double certain_quantile = 100000;
 
 double df_cap(int degrees_of_freedom) {
-    return std::clamp(degrees_of_freedom, 1, 10000);
+    return std::clamp(degrees_of_freedom, 1, most_degrees_of_freedom);
 }
 
 /// Evaluates 1 / (1 + d1 / (1 + d2 / (1 + ...))) from the front, as a product of the ratios of its convergents.
@@ -76,7 +80,7 @@ double prob_t_quantile(double p, int degrees_of_freedom) {
     if (!(p > 0) || std::abs(p - 0.5) < 0.01)
         return 0;
     if (p >= 1)
-        return 100000;
+        return certain_quantile;
     return p < 0.5 ? -t_with_upper_tail(p, degrees_of_freedom) : t_with_upper_tail(1 - p, degrees_of_freedom);
 }
 

@@ -9,6 +9,9 @@
 namespace nuv::grafmenu {
 namespace {
 
+/// How many characters a list of category boundaries may have.
+constexpr int boundary_list_capacity = 151;
+
 /// Why a list is refused.
 struct Complaint {
     std::string_view text;
@@ -152,7 +155,7 @@ std::optional<CutPoints> cut_points_entry(Console& console, const CutPointsField
     const Window rows(screen, screen.from_row(top));
     screen.write({screen.rows(), 1}, " Example: \".5 1.5 3.5 4.5 10.5\" (4 cat.: from .5 to 1.5, from 1.5 to 3.5 ...)");
 
-    TextWindow window{.at = {top, 1}, .title = field.title, .capacity = 151, .text = field.text};
+    TextWindow window{.at = {top, 1}, .title = field.title, .capacity = boundary_list_capacity, .text = field.text};
     while (const std::optional<std::string> text = text_entry_window(console, window)) {
         BoundaryList list = read_boundaries(*text);
         const std::string_view fault = boundary_fault(list, field.max_count);

@@ -13,6 +13,9 @@ namespace {
 constexpr int variables_per_row = 6;
 constexpr int grid_entry_width = 13;
 constexpr int inner_width = screen_columns - 2;
+/// Where the values of a variable are shown beside the list, and how many the review may gather.
+constexpr int review_column = 55;
+constexpr int review_workspace_bytes = 15000;
 
 int grid_rows(const DataSet& data) {
     return (data.variable_count() + variables_per_row - 1) / variables_per_row;
@@ -62,10 +65,10 @@ void zoom(Console& console, DataSet& data, VariableListRows grid) {
     const Window window(console.screen, area_of(rows));
     const int review_row = std::min(rows.top + 1, console.screen.rows() / 2);
     const ValueReviewOptions review = {.row = review_row,
-                                       .column = 55,
+                                       .column = review_column,
                                        .max_height = console.screen.rows() - review_row,
                                        .selectable = false,
-                                       .workspace_bytes = 15000};
+                                       .workspace_bytes = review_workspace_bytes};
     ListView view = view_of(data.variable_count(), rows);
     for (;;) {
         draw_frame(console.screen, rows, window_keys);

@@ -7,6 +7,10 @@
 namespace nuv::grafwin {
 namespace {
 
+/// Half the space between the two views of a second surface.
+constexpr int half_gap = 200;
+constexpr int preview_half_gap = 100;
+
 /// The box and its labels, fitted into a rectangle.
 struct Arrangement {
     Viewport viewport;
@@ -51,7 +55,7 @@ std::vector<Rect> view_rects(const Graph3D& graph, const ViewOptions& options) {
     if (!graph.second_surface)
         return {area};
     const int middle = centre_of(area).x;
-    const int gap = options.detail == Detail::Preview ? 100 : 200;
+    const int gap = options.detail == Detail::Preview ? preview_half_gap : half_gap;
     return {{area.x1, area.y1, middle - gap, area.y2}, {middle + gap, area.y1, area.x2, area.y2}};
 }
 

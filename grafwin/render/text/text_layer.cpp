@@ -56,7 +56,9 @@ FontProportions proportions_of(const kit::TextMetrics& metrics) {
 }
 
 FontProportions proportions_of(const StrokeFont& font) {
-    const Typesetting setting{.height = 2000, .v_align = VAlign::Bottom};
+    // Any height serves, since the proportions do not depend on it.
+    constexpr int sample_height = 2000;
+    const Typesetting setting{.height = sample_height, .v_align = VAlign::Bottom};
     const double cell = font.level(VAlign::Top, setting);
     const double base = font.level(VAlign::Base, setting);
     return {
