@@ -162,6 +162,23 @@ TEST_F(Scatterplot, TheEllipseFollowsTheWeightsAndNeedsAnArea) {
     EXPECT_FALSE(plot(0).ellipse_on);
 }
 
+TEST_F(Scatterplot, SeveralSeriesShareOneEllipse) {
+    use_sample("cars");
+    options.ellipse = EllipseChoice::Confidence;
+    options.ellipse_coefficient.set(0.95f);
+    options.linear_fit = options.spline_fit = true;
+    for (const auto& [graph, roles] : {std::pair(GraphNumber::LinearFit, Roles{{Role::X, {1}}, {Role::YList, {2, 3}}}),
+                                       std::pair(GraphNumber::MultiFunctionFit, xy)}) {
+        ASSERT_TRUE(prepare(graph, roles));
+        std::vector<int> with_ellipse;
+        for (int slot = 0; slot < max_plots; ++slot)
+            if (const PlotRecord2D* series = try_deref(record.g2d.plot_records[slot]); series && series->ellipse_on)
+                with_ellipse.push_back(slot);
+        EXPECT_EQ(plot(1).fit.type, graph == GraphNumber::LinearFit ? FitType::Linear : FitType::Spline);
+        EXPECT_EQ(with_ellipse, std::vector{0});
+    }
+}
+
 TEST_F(Scatterplot, PanelsRunByColumnWithTheRowsBackwards) {
     use_rows({{2, 1, 10, 0}, {1, 1, 11, 0}, {1, 4, 12, 0}, {2, 0, 13, 0}, {1, 1, 14, 0}, {missing, 1, 15, 0}});
     options.second_categories.mode = TextMode::Text;
