@@ -87,6 +87,20 @@ TEST_F(MainRoad, CtrlCDuringAFitBringsTheBarUp) {
     nuv.keys("Esc").expect("basic Plots");
 }
 
+/// Keys typed ahead of a fit of data meet the pass that reads its cases before the fit, and that pass asks.
+TEST_F(MainRoad, CtrlCTypedAheadOfARegressionFitIsAskedAboutWhileTheCasesAreRead) {
+    for (const auto& [answer, state] : {std::pair("n", "grafwin graphics"), std::pair("y", "grafmenu text")}) {
+        Nuv nuv(folder);
+        draw(nuv, {.sample = "cars", .keys = "f 1 Enter x 1 Enter y 2 Enter Enter"});
+        nuv.command("burst Enter Ctrl+C");
+        nuv.expect("Break current action?").keys(answer);
+        ASSERT_EQ(nuv.state(), state);
+        if (state == std::string_view("grafwin graphics")) {
+            EXPECT_EQ(top_titles(nuv), "y = 37.285-5.344x+\xEE\n");
+        }
+    }
+}
+
 TEST_F(MainRoad, AFitThatFailsLeadsThroughErrboxToTheDataScreen) {
     folder.add_data("few.nuv", "X,Y\n1,2\n2,3\n3,5\n");
     Nuv nuv(folder);
