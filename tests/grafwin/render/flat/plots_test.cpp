@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ranges>
+
 namespace nuv::grafwin {
 namespace {
 
@@ -263,6 +265,45 @@ TEST_F(Plots, LongValuesUnderManyPanelsLeaveRoomForThePlots) {
     record.g2d.mode = Graph2DMode::CategorizedByOne;
     draw();
     EXPECT_GT(10 * drawn.scaling.value().y_factor, height_of(canvas.area.rect) / 7 / 3);
+}
+
+TEST_F(Plots, ValuesUnderNeighbouringPanelsStandAtLeastASpaceApart) {
+    // Under one panel two values stand at least a space apart, as the blank in the middle one does.
+    AxisDescTable table{};
+    table.coordinates.fill(missing_value);
+    for (const auto& [row, text, at] : {std::tuple(0, "8", 0.f), {1, "8 8", 5.f}, {2, "8", 10.f}}) {
+        table.labels[row] = text;
+        table.coordinates[row] = at;
+    }
+    general().scale_tables[AxisId::LowerX] = session.arena().add_low(table);
+    general().axes[AxisId::LowerX] = {.values_mode = ValuesMode::Text, .value_style = {.colour = 1, .size = 4}};
+    add(Scatter, {{2, 2}}).x_categories = session.arena().add_low(PieRecord{.entry_count = 2});
+    record.g2d.mode = Graph2DMode::CategorizedByOne;
+    draw();
+
+    // The values are the lowest ink on the screen. Each "8" is a run of inked columns.
+    const std::span<const std::uint8_t> pixels = machine::graphics_pixels();
+    const auto inked = [&](int row, int column) { return pixels[row * machine::graphics_width + column] != 0; };
+    const auto row_inked = [&](int row) {
+        return std::ranges::any_of(std::views::iota(0, machine::graphics_width), [&](int x) { return inked(row, x); });
+    };
+    int bottom = machine::graphics_height - 1;
+    while (!row_inked(bottom))
+        --bottom;
+    int top = bottom;
+    while (row_inked(top - 1))
+        --top;
+    std::vector<std::pair<int, int>> runs;
+    for (int x = 0; x < machine::graphics_width; ++x) {
+        if (!std::ranges::any_of(std::views::iota(top, bottom + 1), [&](int y) { return inked(y, x); }))
+            continue;
+        if (runs.empty() || runs.back().second != x - 1)
+            runs.emplace_back(x, x);
+        runs.back().second = x;
+    }
+    ASSERT_EQ(runs.size(), 8u);
+    const int space = runs[2].first - runs[1].second;
+    EXPECT_GE(runs[4].first - runs[3].second, space);
 }
 
 TEST_F(Plots, AnIndependentPanelStartsItsBarsAtZeroAndHoldsTheirWidth) {
