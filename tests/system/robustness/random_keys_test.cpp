@@ -139,6 +139,15 @@ void edit_at_random(Trial& trial, const GraphRecipe& recipe, std::string_view sc
     use_graph(trial);
 }
 
+/// The F9 window's commands go to a shell, which random keys must never reach.
+TEST(RandomKeys, ReachNoShell) {
+    run_trials(1, [](Trial& trial) {
+        trial.play("F9 F8 'echo reached > reached' Enter Space");
+        if (trial.drive().has("reached"))
+            throw std::runtime_error("a typed command ran in a real shell");
+    });
+}
+
 TEST(RandomKeys, InTheFrontEnd) {
     run_trials(3, [](Trial& trial) {
         trial.files.add_samples();
