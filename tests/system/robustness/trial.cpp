@@ -1,6 +1,7 @@
 #include "tests/system/robustness/trial.hpp"
 
 #include "codes/exit_code.hpp"
+#include "common/text/strings.hpp"
 #include "package/nuv/supervisor/key_names.hpp"
 #include "package/nuv/supervisor/supervisor.hpp"
 #include "tests/support/graph_files.hpp"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -115,6 +117,7 @@ Trial& Trial::command(const std::string& line) {
         script_ += line.substr(line.find(' '));
     else
         script_ += '\n' + line;
+    note_overwrite_answer(line);
     nuv().command(line);
     count_sent(line);
     check_endings();
@@ -123,6 +126,23 @@ Trial& Trial::command(const std::string& line) {
 
 bool Trial::in(std::string_view state) {
     return nuv().state().starts_with(state);
+}
+
+void Trial::note_overwrite_answer(const std::string& line) {
+    if (!line.starts_with("key ") && !line.starts_with("burst "))
+        return;
+    const auto keys = package::split_words(line);
+    if (std::ranges::none_of(keys, [](std::string_view key) { return key == "Enter" || key == "y" || key == "Y"; }))
+        return;
+    // The question stands above the name in a framed window.
+    const std::string screen = nuv().screen();
+    const std::size_t question = screen.find(" OVERWRITE? (Y/N) ");
+    const std::size_t start = screen.find('\n', question) + 1;
+    if (question == std::string::npos || start == 0)
+        return;
+    const auto words = package::split_words(std::string_view(screen).substr(start, screen.find('\n', start) - start));
+    if (words.size() > 1)
+        may_replace_.insert(str_upper(words[1].substr(words[1].find_last_of("\\:") + 1)));
 }
 
 void Trial::check_endings() {
@@ -138,7 +158,8 @@ void Trial::check_endings() {
 void Trial::finish() {
     nuv_.reset();
     for (const std::string& name : files.list())
-        if (name.ends_with(".nuv") && (!drive_.has(name) || drive_.read(name) != files.read(name)))
+        if (name.ends_with(".nuv") && (!drive_.has(name) || drive_.read(name) != files.read(name)) &&
+            !may_replace_.contains(str_upper(name.substr(name.rfind('/') + 1))))
             throw std::runtime_error("the data file " + name + " was changed");
     for (const std::string& name : drive_.list()) {
         if (name.ends_with(".draft"))

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 
 namespace nuv::test {
 
@@ -40,10 +41,13 @@ public:
 private:
     Nuv& nuv();
     void check_endings();
+    void note_overwrite_answer(const std::string& line);
 
     const Folder drive_;
     std::optional<Nuv> nuv_;
     std::string script_;
+    /// The files that the user may have allowed to be overwritten, in capitals.
+    std::set<std::string> may_replace_;
 };
 
 /// Runs trials with the seeds 0, 1, 2... and reports each that fails. NUV_TRIALS=FACTOR runs so many times more of
