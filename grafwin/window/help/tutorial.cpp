@@ -19,6 +19,21 @@ std::string_view take_line(std::string_view& text) {
     return line.substr(0, std::min(line.find('\r'), longest_line));
 }
 
+/// A page has nothing to enter, so a field's code in it is shown as it stands. Colours and characters still work.
+std::string without_fields(std::string_view line) {
+    std::string kept;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        kept += line[at];
+        if (line[at] != '^' || at + 1 == line.size())
+            continue;
+        if (line.substr(at + 2, 1) == "[" && std::string_view("fpw").find(line[at + 1]) != std::string_view::npos)
+            kept += '^';
+        else
+            kept += line[++at];
+    }
+    return kept;
+}
+
 /// The marker of page 1 is not the beginning of that of page 12.
 bool begins_page(std::string_view line, int page) {
     const std::string marker = formatted(".help_%d", page);
@@ -44,7 +59,7 @@ MarkupLines read_help_section(std::string_view contents, int page) {
         const std::string_view line = take_line(contents);
         if (str_skip_blanks(line).starts_with(".end"))
             break;
-        lines.push_back(std::string(line) + ' ');
+        lines.push_back(without_fields(line) + ' ');
     }
     return lines;
 }

@@ -4,7 +4,8 @@
 
 namespace nuv::grafwin {
 
-/// The lines between ".help_N" and ".end" in a help file, at most 25; none when there is no such page.
+/// The lines between ".help_N" and ".end" in a help file, at most 25; none when there is no such page. Codes of
+/// fields are quoted.
 MarkupLines read_help_section(std::string_view contents, int page);
 
 /// Lets the user leaf through the tutorial from a page, in text mode. Without its file it only beeps.

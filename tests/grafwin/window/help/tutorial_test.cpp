@@ -25,6 +25,17 @@ TEST_F(TutorialTest, AllNinePagesFitTheirWindow) {
     }
 }
 
+TEST_F(TutorialTest, APageShowsTheCodesOfFieldsAsText) {
+    const std::string line = "^c[k]F9^c[t] ^^f[a] ^f[_] ^p[x] ^w[3] ^a[65]";
+    const FormText text = markup_parse(read_help_section(".help_1\r\n" + line + "\r\n.end", 1), {});
+    ASSERT_EQ(text.rows.size(), 1u);
+    std::string shown;
+    for (const auto& cell : text.rows[0])
+        shown += cell.character;
+    EXPECT_EQ(shown, "F9 ^f[a] ^f[_] ^p[x] ^w[3] A ");
+    EXPECT_TRUE(text.fields.empty());
+}
+
 TEST_F(TutorialTest, LeafingPastEitherEndBeepsAndStays) {
     machine.drive_c().write("kbr_grhe.hlp", ".help_12\r\ntwelve\r\n.end\r\n .help_1\r\none\r\n.end\r\n.help_2\ntwo");
     machine.keys("PgDn").then([&] { EXPECT_TRUE(machine.shows("two")); });
