@@ -19,15 +19,17 @@ template <class Visit>
 void for_each_case_in_panel(const Preparation& prep, Visit visit) {
     const std::span<const Slot> groups = prep.groups();
     const int per_panel = prep.plotted().front().categories.count();
-    if (groups.empty()) {
-        for_each_case(prep, [&](const TakenCase& taken) { visit(taken, 0); });
-        return;
-    }
     std::vector<float> values(groups.size());
     for_each_case(prep, [&](const TakenCase& taken) {
-        taken.read_row(groups, values);
-        if (const auto panel = categ_cell_2d(groups, values))
-            visit(taken, *panel * per_panel);
+        int first_cell = 0;
+        if (!groups.empty()) {
+            taken.read_row(groups, values);
+            const auto panel = categ_cell_2d(groups, values);
+            if (!panel)
+                return;
+            first_cell = *panel * per_panel;
+        }
+        visit(taken, first_cell);
     });
 }
 
