@@ -37,6 +37,7 @@ Categories Categories::integers(ValueRange data) {
     Categories result;
     result.range_ = data.or_zero();
     result.origin_ = nearest(result.range_.min);
+    result.whole_origin_ = static_cast<long long>(std::clamp(result.origin_, -0x1p40, 0x1p40));
     result.count_ =
         static_cast<int>(std::min(nearest(result.range_.max) - result.origin_ + 1, most_integer_categories));
     return result;

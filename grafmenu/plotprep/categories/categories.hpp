@@ -40,8 +40,10 @@ public:
     std::optional<int> index_of(float value) const {
         if (kind_ == CategoryKind::Boundaries)
             return index_between_bounds(value);
-        const double place = kind_ == CategoryKind::Integers ? nearest(value) - origin_ : (value - origin_) / step_;
-        return place >= 0 && place < count_ ? std::optional(static_cast<int>(place)) : std::nullopt;
+        // Whole numbers are found in integer arithmetic while they fit; a larger float is a whole number already.
+        if (kind_ == CategoryKind::Integers && std::abs(value) < 0x1p31f)
+            return index_at(static_cast<long long>(value + std::copysign(0.5, value)) - whole_origin_);
+        return index_at(kind_ == CategoryKind::Integers ? value - origin_ : (value - origin_) / step_);
     }
 
     /// The ends of a category. Both are the whole number itself for integers.
@@ -57,6 +59,11 @@ private:
                                         : value;
     }
 
+    template <class Place>
+    std::optional<int> index_at(Place place) const {
+        return place >= 0 && place < count_ ? std::optional(static_cast<int>(place)) : std::nullopt;
+    }
+
     std::optional<int> index_between_bounds(float value) const {
         if (!(value > bounds_.front() && value <= bounds_.back()))
             return std::nullopt;
@@ -67,6 +74,8 @@ private:
     int count_ = 1;
     ValueRange range_{0, 0};
     double origin_ = 0;
+    /// The origin of integers, held where no whole number below 2^31 in size can reach a category from it.
+    long long whole_origin_ = 0;
     double step_ = 1;
     std::vector<float> bounds_;
 };

@@ -27,6 +27,27 @@ TEST(Categories, PlaceAValueByTheirKind) {
     EXPECT_EQ(integers.centre(0), 3);
 }
 
+TEST(Categories, IntegersTakeTheNearestWholeNumberHalvesAwayFromZeroAtAnySize) {
+    const Categories negative = Categories::integers({-3.4f, -0.6f});
+    const Categories large = Categories::integers({3e9f, 3e9f + 512});
+    const Categories huge = Categories::integers({1e20f, 1e20f});
+    const Categories huge_negative = Categories::integers({-1e20f, -1e20f});
+    const struct {
+        const Categories& categories;
+        float value;
+        std::optional<int> index;
+    } table[] = {
+        {negative, -2.5f, 0},       {negative, -0.5f, 2},
+        {negative, -3.5f, {}},      {negative, -0.49f, {}},
+        {large, 3e9f + 256, 256},   {large, 3e9f + 512, 512},
+        {large, 3e9f + 768, {}},    {large, 5, {}},
+        {huge, 1e20f, 0},           {huge, 5, {}},
+        {huge_negative, -1e20f, 0}, {huge_negative, 5, {}},
+    };
+    for (const auto& [categories, value, index] : table)
+        EXPECT_EQ(categories.index_of(value), index) << value;
+}
+
 TEST(Categories, ConstantDataAndASingleStepStillHoldTheirValues) {
     EXPECT_EQ(Categories::equal_steps({5, 5}, 4).range().min, 4.5f);
     EXPECT_EQ(Categories::equal_steps({1e20f, 1e20f}, 4).index_of(1e20f), 0);
