@@ -17,10 +17,13 @@ struct ValueRange {
     float min = std::numeric_limits<float>::infinity();
     float max = -std::numeric_limits<float>::infinity();
 
-    /// Grows to hold the value. A missing value, being a NaN, changes nothing.
+    /// Grows to hold the value. A missing value, being a NaN, changes nothing. Only a new extreme is stored, so that
+    /// a pass over many values does not wait on its own stores.
     void include(float value) {
-        min = value < min ? value : min;
-        max = value > max ? value : max;
+        if (value < min)
+            min = value;
+        if (value > max)
+            max = value;
     }
 
     /// Grows to hold another range.
