@@ -13,6 +13,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -115,6 +116,8 @@ void compare_with_gnuplot() {
     make_data(folder, "small", 150);
     make_data(folder, "million", 1'000'000);
     make_data(folder, "ten", 10'000'000);
+    // The files' writeback must not fall into the timings.
+    sync();
     const std::string points = "using 1:2 with points";
     const std::string bars = "using 1 bins=20 with boxes";
 
