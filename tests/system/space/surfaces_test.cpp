@@ -21,24 +21,38 @@ const Graph3D& graph_drawn_by(const GraphRecipe& recipe) {
     return deref(areas_of(block).arena.as<SharedRecord>()).g3d;
 }
 
-TEST(Surfaces, ThePlaneOfTheCarsHasThePublishedCoefficients) {
-    const TestMachine pc;
-    const SurfaceCoefficients plane = graph_drawn_by(recipe_for(GraphNumber::LinearFit3D)).coefficients[0];
-    EXPECT_NEAR(plane.constant, 349.287, 1e-3);
-    EXPECT_NEAR(plane.x, -4.16801, 1e-4);
-    EXPECT_NEAR(plane.y, -9.41685, 1e-4);
-}
+/// A coefficient that a fit must find, within a tolerance.
+struct Near {
+    double value, tolerance;
+};
 
-// OZONE on TEMP and WIND; the references solve the normal equations of the 116 complete cases in exact fractions.
-TEST(Surfaces, TheQuadraticOfTheOzoneHasItsLeastSquaresCoefficients) {
+// The plane of the cars is the published one. The references of the ozone's quadratic, OZONE on TEMP and WIND, solve
+// the normal equations of its 116 complete cases in exact fractions.
+TEST(Surfaces, FitsFindTheCoefficientsOfTheirReferences) {
     const TestMachine pc;
-    const SurfaceCoefficients fit = graph_drawn_by(recipe_for(GraphNumber::QuadraticFit3D)).coefficients[0];
-    EXPECT_NEAR(fit.constant, 434.29982, 2e-2);
-    EXPECT_NEAR(fit.x, -8.9618580, 5e-4);
-    EXPECT_NEAR(fit.y, -21.248687, 1e-3);
-    EXPECT_NEAR(fit.xx, 0.063949398, 5e-6);
-    EXPECT_NEAR(fit.xy, 0.082107684, 5e-6);
-    EXPECT_NEAR(fit.yy, 0.54692095, 5e-5);
+    const struct {
+        GraphNumber graph;
+        Near constant, x, y, xx, xy, yy;
+    } fits[] = {
+        {GraphNumber::LinearFit3D, {349.287, 1e-3}, {-4.16801, 1e-4}, {-9.41685, 1e-4}, {0, 0}, {0, 0}, {0, 0}},
+        {GraphNumber::QuadraticFit3D,
+         {434.29982, 2e-2},
+         {-8.9618580, 5e-4},
+         {-21.248687, 1e-3},
+         {0.063949398, 5e-6},
+         {0.082107684, 5e-6},
+         {0.54692095, 5e-5}},
+    };
+    for (const auto& fit : fits) {
+        SCOPED_TRACE(static_cast<int>(fit.graph));
+        const SurfaceCoefficients found = graph_drawn_by(recipe_for(fit.graph)).coefficients[0];
+        EXPECT_NEAR(found.constant, fit.constant.value, fit.constant.tolerance);
+        EXPECT_NEAR(found.x, fit.x.value, fit.x.tolerance);
+        EXPECT_NEAR(found.y, fit.y.value, fit.y.tolerance);
+        EXPECT_NEAR(found.xx, fit.xx.value, fit.xx.tolerance);
+        EXPECT_NEAR(found.xy, fit.xy.value, fit.xy.tolerance);
+        EXPECT_NEAR(found.yy, fit.yy.value, fit.yy.tolerance);
+    }
 }
 
 // The data are highest, 191 m, at (200, 280), and fall to 94 m at (840, 600).
