@@ -151,4 +151,18 @@ std::string markup_quote(std::string_view text) {
     return quoted;
 }
 
+std::string markup_without_fields(std::string_view line) {
+    constexpr std::string_view field_codes[] = {"^f[", "^p[", "^w["};
+    std::string kept;
+    while (!line.empty()) {
+        if (std::ranges::any_of(field_codes, [&](std::string_view code) { return line.starts_with(code); }))
+            kept += '^'; // a doubled caret stands for itself
+        // A code and the character after its caret go together, so that a quoted caret opens nothing.
+        const std::size_t piece = line.starts_with('^') ? std::min<std::size_t>(2, line.size()) : 1;
+        kept += line.substr(0, piece);
+        line.remove_prefix(piece);
+    }
+    return kept;
+}
+
 } // namespace nuv

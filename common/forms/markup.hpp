@@ -42,4 +42,8 @@ FormText markup_parse(const MarkupLines& lines, const FormColours& colours);
 /// The mark-up that shows a text unchanged, inside a field or outside.
 std::string markup_quote(std::string_view text);
 
+/// The mark-up of a line with the codes of its fields quoted, so that they show as text. Colours and characters keep
+/// their codes.
+std::string markup_without_fields(std::string_view line);
+
 } // namespace nuv

@@ -1,6 +1,7 @@
 #include "grafwin/window/help/tutorial.hpp"
 
 #include "common/dialogs/popups.hpp"
+#include "common/forms/markup.hpp"
 #include "common/text/strings.hpp"
 #include "platform/machine/environment.hpp"
 #include "platform/machine/files.hpp"
@@ -17,21 +18,6 @@ std::string_view take_line(std::string_view& text) {
     const std::string_view line = text.substr(0, end);
     text.remove_prefix(std::min(end + 1, text.size()));
     return line.substr(0, std::min(line.find('\r'), longest_line));
-}
-
-/// A page has nothing to enter, so a field's code in it is shown as it stands. Colours and characters still work.
-std::string without_fields(std::string_view line) {
-    std::string kept;
-    for (std::size_t at = 0; at < line.size(); ++at) {
-        kept += line[at];
-        if (line[at] != '^' || at + 1 == line.size())
-            continue;
-        if (line.substr(at + 2, 1) == "[" && std::string_view("fpw").find(line[at + 1]) != std::string_view::npos)
-            kept += '^';
-        else
-            kept += line[++at];
-    }
-    return kept;
 }
 
 /// The marker of page 1 is not the beginning of that of page 12.
@@ -59,7 +45,7 @@ MarkupLines read_help_section(std::string_view contents, int page) {
         const std::string_view line = take_line(contents);
         if (str_skip_blanks(line).starts_with(".end"))
             break;
-        lines.push_back(without_fields(line) + ' ');
+        lines.push_back(markup_without_fields(line) + ' '); // a page has nothing to enter
     }
     return lines;
 }
