@@ -15,14 +15,23 @@ int shift_inside(int from, int to, int low, int high) {
 } // namespace
 
 void LabelPlacer::draw(Point point, std::string_view label, LabelSide preferred) {
+    if (!draw_beside(point, label, preferred, /*off_avoided=*/true))
+        draw_beside(point, label, preferred, /*off_avoided=*/false);
+}
+
+bool LabelPlacer::draw_beside(Point point, std::string_view label, LabelSide preferred, bool off_avoided) {
     using enum LabelSide;
     const Size size{canvas_.text.width(label), canvas_.text.height()};
     for (const LabelSide side : {preferred, Above, Below, Right, Left}) {
         const Point corner = corner_beside(point, size, side);
-        const bool hides_point = overlap(box_in_room(corner, size), rect_between(point, point));
-        if (!hides_point && draw_at(corner, std::array{label}))
-            return;
+        const Rect box = box_in_room(corner, size);
+        const bool hides_point = overlap(box, rect_between(point, point));
+        const bool covers_avoided =
+            off_avoided && std::ranges::any_of(avoided_, [&](Rect place) { return overlap(box, place); });
+        if (!hides_point && !covers_avoided && draw_at(corner, std::array{label}))
+            return true;
     }
+    return false;
 }
 
 Size LabelPlacer::size_of(Lines label) const {

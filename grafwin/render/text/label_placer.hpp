@@ -26,14 +26,18 @@ public:
 
     /// Keeps later labels off a place where something else is drawn.
     void reserve(Rect place) { taken_.push_back(place); }
+    /// Keeps later labels off a place where a side of their point is free of it, such as another point's marker.
+    void avoid(Rect place) { avoided_.push_back(place); }
 
 private:
+    bool draw_beside(Point point, std::string_view label, LabelSide preferred, bool off_avoided);
     Rect box_in_room(Point corner, Size size) const;
     Point corner_beside(Point point, Size size, LabelSide side) const;
 
     Canvas& canvas_;
     Rect room_;
     std::vector<Rect> taken_;
+    std::vector<Rect> avoided_;
 };
 
 } // namespace nuv::grafwin

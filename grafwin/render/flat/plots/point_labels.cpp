@@ -16,6 +16,19 @@ LabelSide side_for(const PlotRecord2D& plot, RealPoint point) {
     }
 }
 
+/// Whether the plot's points have markers, which the labels of the other points had best leave free.
+bool shows_markers(const PlotRecord2D& plot) {
+    if (plot.marker.type == MarkerType::None)
+        return false;
+    switch (plot.type) {
+    case PlotType2D::Scatter:
+    case PlotType2D::Voronoi: return true;
+    case PlotType2D::Line:
+    case PlotType2D::Step: return plot.markers_on;
+    default: return plot.markers_on && is_bar_type(plot.type) && plot.type != PlotType2D::BarDev;
+    }
+}
+
 std::string label_of(const PlotView& view, const PlotPoint& point) {
     switch (view.plot.figures.mode) {
     case FiguresMode::OnlyX: return format_number(point.x);
@@ -29,6 +42,11 @@ std::string label_of(const PlotView& view, const PlotPoint& point) {
 } // namespace
 
 void g2d_point_labels(const PlotView& view, LabelPlacer& labels) {
+    if (shows_markers(view.plot)) {
+        const int reach = view.canvas.markers.radius(view.plot.marker);
+        for (const Point place : view.to_device(view.points_in_window()))
+            labels.avoid(inset(rect_between(place, place), -reach));
+    }
     view.canvas.text.set_style(view.plot.figures.style);
     const auto label = [&](const PlotPoint& point, LabelSide side) {
         if (view.in_window(point))

@@ -196,6 +196,15 @@ TEST_F(Plots, ALabelAtTheEdgeKeepsOffItsPoint) {
     EXPECT_LT(test::ink_bounds().y2, scaling.origin.y + 9.8 * scaling.y_factor);
 }
 
+TEST_F(Plots, ALabelGoesToASideWhereItCoversNoOtherMarker) {
+    // Above the lower point stands the upper one, whose own label goes above it.
+    PlotRecord2D& plot = add(Scatter, {{5, 5.4f}, {5, 5}});
+    plot.figures = {.mode = FiguresMode::XY, .style = {.colour = 1, .size = 5}};
+    draw();
+    const GraphScaling& scaling = drawn.scaling.value();
+    EXPECT_LT(test::ink_bounds().y1, scaling.origin.y + 4.6 * scaling.y_factor);
+}
+
 TEST_F(Plots, FailuresLeaveByTheirExceptions) {
     PlotRecord2D& plot = add(Scatter, {{1, 1}, {2, 2}});
     plot.fit.type = FitType::Linear;
