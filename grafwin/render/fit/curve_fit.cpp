@@ -70,15 +70,21 @@ FittedCurve polynomial_curve(FitPoints points, int degree, const FitSetting& set
             .parameters = polynomial->in_raw_units()};
 }
 
-/// At most so many points, evenly spread.
-std::vector<RealPoint> fit_read_sampled(FitPoints points, int sample_size) {
-    if (std::ssize(points) <= sample_size)
+/// At most so many points, one for each equal share of those stored. Where fewer are fitted than stored, as when some
+/// lie outside the window, the shares run past the last of them and fewer are taken.
+std::vector<RealPoint> fit_read_sampled(FitPoints points, int sample_size, std::optional<int> stored_count) {
+    const int stored = stored_count.value_or(static_cast<int>(points.size()));
+    if (stored <= sample_size)
         return {points.begin(), points.end()};
     std::vector<RealPoint> sample;
     sample.reserve(std::max(sample_size, 0));
-    const double ratio = static_cast<double>(points.size()) / sample_size;
-    for (int i = 0; i < sample_size; ++i)
-        sample.push_back(points[static_cast<std::size_t>(std::lround(i * ratio))]);
+    const double ratio = static_cast<double>(stored) / sample_size;
+    for (int i = 0; i < sample_size; ++i) {
+        const auto taken = static_cast<std::size_t>(i * ratio + 0.5);
+        if (taken >= points.size())
+            break;
+        sample.push_back(points[taken]);
+    }
     return sample;
 }
 
@@ -95,7 +101,7 @@ double smoothing_weight(const FitChoice& choice, double distance, double reach, 
 /// At each x, the value of a quadratic fitted to the points by their distance from it.
 FittedCurve smoothed_curve(FitPoints all_points, const FitChoice& choice, const FitSetting& setting) {
     constexpr int degree = 2;
-    const std::vector<RealPoint> points = fit_read_sampled(all_points, choice.sample_size);
+    const std::vector<RealPoint> points = fit_read_sampled(all_points, choice.sample_size, setting.stored_count);
     if (std::ssize(points) <= degree)
         return {ErrorNumber::FitTooFew};
     const Interval data = fit_data_range(points);
@@ -131,7 +137,8 @@ FittedCurve fit_curve(FitPoints points, const FitChoice& choice, const FitSettin
     case FitType::Logarithmic: return fit_logarithmic(points, choice.log_base, setting);
     case FitType::Exponential: return fit_exponential(points, setting);
     case FitType::Spline:
-        return {.points = fit_parametric_spline(fit_read_sampled(points, choice.sample_size), setting.spline_units)};
+        return {.points = fit_parametric_spline(fit_read_sampled(points, choice.sample_size, setting.stored_count),
+                                                setting.spline_units)};
     case FitType::Polynomial: return polynomial_curve(points, choice.degree, setting);
     case FitType::LeastSquares:
     case FitType::ExpSmoothing: return smoothed_curve(points, choice, setting);
@@ -145,9 +152,7 @@ std::vector<RealPoint> sample_function(const std::function<double(double)>& func
                                        const FitSetting& setting) {
     std::vector<RealPoint> points;
     for (int i = 0; i <= curve_steps; ++i) {
-        const double part = static_cast<double>(i) / curve_steps;
-        const double at =
-            setting.logarithmic_x ? x.low * std::pow(x.high / x.low, part) : std::lerp(x.low, x.high, part);
+        const double at = std::lerp(x.low, x.high, static_cast<double>(i) / curve_steps);
         points.push_back({at, function(at)});
         if (setting.progress)
             setting.progress(i);

@@ -41,8 +41,7 @@ FitChoice fit_setup(const StoredFit& fit, const SharedRecord& graph) {
 
 /// Where the curve is drawn, and in which units the fits measure.
 struct FitSetting {
-    Interval x; ///< The axis of the independent variable.
-    bool logarithmic_x = false;
+    Interval x;             ///< The axis of the independent variable.
     RealPoint spline_units; ///< See `fit_parametric_spline`.
 
     /// How far polynomials and smoothing fits go on beyond the data, in ranges of the data.
@@ -52,6 +51,9 @@ struct FitSetting {
     std::optional<double> weight_unit{};
     /// How far, in that unit, the weights reach.
     double weight_reach = 1;
+
+    /// How many points the plot stores, whose share each sampled point stands for; the points fitted when empty.
+    std::optional<int> stored_count{};
 
     /// Is told of each sample of the curve, from 0 to `curve_steps`. It may throw.
     std::function<void(int)> progress{};
@@ -72,7 +74,7 @@ struct FittedCurve {
 /// Fits the chosen function to points.
 FittedCurve fit_curve(FitPoints points, const FitChoice& choice, const FitSetting& setting);
 
-/// A function's values at both ends of an interval, and at places between that lie evenly along the axis.
+/// A function's values at both ends of an interval, and at places evenly between them, on any scale.
 std::vector<RealPoint> sample_function(const std::function<double(double)>& function, Interval x,
                                        const FitSetting& setting);
 

@@ -49,23 +49,9 @@ Rect keep_ends_inside(const TextLayer& text, Labels labels, const GeneralRecord2
                                .right = std::max(last + text.width(labels.back().text) / 2 - area.x2, 0)});
 }
 
-/// Whether values keep clear of one another when they take turns between so many rows.
-bool fit_in_rows(const TextLayer& text, Labels labels, const AxisMap& map, std::size_t rows) {
-    for (std::size_t i = rows; i < labels.size(); ++i) {
-        const ValueLabel& left = labels[i - rows];
-        const int distance = map.to_device(labels[i].value) - map.to_device(left.value);
-        if (distance < least_distance(text, left, labels[i]))
-            return false;
-    }
-    return true;
-}
-
-LabelRows rows_for(const TextLayer& text, Labels labels, const AxisMap& map) {
-    if (labels.size() <= most_in_one_row && fit_in_rows(text, labels, map, 1))
-        return LabelRows::One;
-    if (labels.size() <= most_in_two_rows && fit_in_rows(text, labels, map, 2))
-        return LabelRows::Two;
-    return LabelRows::Turned;
+/// Many values take turns between two rows, and more are turned.
+LabelRows rows_for(std::size_t count) {
+    return count > most_in_two_rows ? LabelRows::Turned : count > most_in_one_row ? LabelRows::Two : LabelRows::One;
 }
 
 /// The room that the values of a horizontal axis take.
@@ -73,29 +59,27 @@ int value_room(Canvas& canvas, TextStyle style, Labels labels, LabelRows rows) {
     canvas.text.set_style(style, rows == LabelRows::Turned ? Heading::Up : Heading::Right);
     if (rows == LabelRows::Turned)
         return crosswise_room(canvas, labels);
-    const int row = canvas.text.height() + canvas.lengths().gap_y4 / 2;
-    return canvas.text.height() / 2 + (rows == LabelRows::Two ? 2 * row : row);
+    const int height = canvas.text.height();
+    const int half_gap = canvas.lengths().gap_y4 / 2;
+    const int one_row = height * 3 / 2 + half_gap;
+    return rows == LabelRows::Two ? one_row + height + half_gap : one_row;
 }
 
-void axis_label_extent_x(Canvas& canvas, const GeneralRecord2D& general, AxisId axis, Rect area, int most_room,
-                         FrameLayout& layout) {
+void axis_label_extent_x(Canvas& canvas, const GeneralRecord2D& general, AxisId axis, Rect area, FrameLayout& layout) {
     const std::vector<ValueLabel> labels = labels_of(general, axis);
     if (labels.empty())
         return;
     TextLayer& text = canvas.text;
     const TextStyle style = value_style_of(general);
-    text.set_style(style);
-    const Rect level = keep_ends_inside(text, labels, general, axis, area, layout.plot);
     LabelRows& rows = axis == AxisId::LowerX ? layout.lower : layout.top;
-    rows = rows_for(text, labels, map_across(level, scale_of(general, axis)));
-    if (rows != LabelRows::One && value_room(canvas, style, labels, rows) > most_room)
-        rows = LabelRows::Thinned;
-
-    const Margins room = outside(axis, value_room(canvas, style, labels, rows));
-    layout.plot = inset(rows == LabelRows::Turned ? layout.plot : level, room);
+    rows = rows_for(labels.size());
+    layout.plot = inset(layout.plot, outside(axis, value_room(canvas, style, labels, rows)));
     if (rows == LabelRows::Turned) {
         layout.plot.x1 = std::max(layout.plot.x1, area.x1 + text.height() / 2);
         layout.plot.x2 = std::min(layout.plot.x2, area.x2 - text.height() / 2);
+    } else {
+        text.set_style(style);
+        layout.plot = keep_ends_inside(text, labels, general, axis, area, layout.plot);
     }
 }
 
@@ -125,26 +109,22 @@ int axis_tick_outside(const Canvas& canvas, const AxisStyle& style) {
     return std::max(reach(style.major_kind, style.major_size), reach(style.minor_kind, style.minor_size) / 2);
 }
 
-int least_distance(const TextLayer& text, const ValueLabel& left, const ValueLabel& right) {
-    return (text.width(left.text) + text.width(" ") + text.width(right.text)) / 2;
-}
-
 Rect axis_label_extent_y(Canvas& canvas, const GeneralRecord2D& general, AxisId axis, Rect area, Rect plot) {
     const std::vector<ValueLabel> labels = labels_of(general, axis);
-    if (labels.empty())
-        return plot;
     canvas.text.set_style(value_style_of(general));
+    if (widest(canvas.text, labels) == 0)
+        return plot;
     const int half_line = canvas.text.height() / 2;
     plot = inset(plot, outside(axis, crosswise_room(canvas, labels)));
     return {plot.x1, std::max(plot.y1, area.y1 + half_line), plot.x2, std::min(plot.y2, area.y2 - half_line)};
 }
 
-FrameLayout layout_plot_area(Canvas& canvas, const GeneralRecord2D& general, Rect area, int most_value_room) {
+FrameLayout layout_plot_area(Canvas& canvas, const GeneralRecord2D& general, Rect area) {
     FrameLayout layout{area};
     for (const AxisId axis : {AxisId::LeftY, AxisId::RightY})
         layout.plot = axis_label_extent_y(canvas, general, axis, area, layout.plot);
     for (const AxisId axis : {AxisId::TopX, AxisId::LowerX})
-        axis_label_extent_x(canvas, general, axis, area, most_value_room, layout);
+        axis_label_extent_x(canvas, general, axis, area, layout);
     for (const AxisId axis : all_axes_2d) {
         const AxisStyle& style = general.axes[axis];
         layout.plot =

@@ -6,13 +6,8 @@
 /// The room that the four axes of a 2D frame take.
 namespace nuv::grafwin {
 
-/// How the values of a horizontal axis are kept apart.
-enum class LabelRows {
-    One,
-    Two,
-    Turned,
-    Thinned, ///< One row, without the values that would touch.
-};
+/// How the values of a horizontal axis are written, which their count decides.
+enum class LabelRows { One, Two, Turned };
 
 /// A plot rectangle, and how the values below and above it are to be written.
 struct FrameLayout {
@@ -37,16 +32,12 @@ int axis_line_room(const Canvas& canvas, const AxisStyle& style);
 /// How far an axis' ticks reach outside the line.
 int axis_tick_outside(const Canvas& canvas, const AxisStyle& style);
 
-/// How far apart along a horizontal axis two values must stand in one row.
-int least_distance(const TextLayer& text, const ValueLabel& left, const ValueLabel& right);
-
 /// A plot rectangle within an area, shrunk for the values of a vertical axis.
 Rect axis_label_extent_y(Canvas& canvas, const GeneralRecord2D& general, AxisId axis, Rect area, Rect plot);
 
-/// What is left of an area once all values, ticks and lines have their room. Values of a horizontal axis that are many,
-/// or would touch, get two rows or are turned, unless that takes more than `most_value_room`.
-/// Ends the program with `ErrorNumber::FrameDraw` when that is nothing.
-FrameLayout layout_plot_area(Canvas& canvas, const GeneralRecord2D& general, Rect area,
-                             int most_value_room = max_coordinate);
+/// What is left of an area once all values, ticks and lines have their room. More than ten values of a horizontal axis
+/// take two rows, and more than thirteen are turned. Ends the program with `ErrorNumber::FrameDraw` when that is
+/// nothing.
+FrameLayout layout_plot_area(Canvas& canvas, const GeneralRecord2D& general, Rect area);
 
 } // namespace nuv::grafwin

@@ -151,30 +151,10 @@ void PlotFrame::draw_values(AxisId axis) const {
                           (crosswise ? text.height() / 2 : text.height());
     const int second_row = rows == LabelRows::Two ? first_row + text.height() + gap : first_row;
 
-    std::vector<ValueLabel> labels = labels_of(general_, axis);
-    if (crosswise || rows == LabelRows::Thinned)
-        labels = kept_apart(axis, labels, crosswise);
+    const std::vector<ValueLabel> labels = labels_of(general_, axis);
     for (std::size_t i = 0; i < labels.size(); ++i)
         text.draw(beside(axis, map(axis).to_device(labels[i].value), i % 2 == 0 ? first_row : second_row),
                   labels[i].text);
-}
-
-std::vector<ValueLabel> PlotFrame::kept_apart(AxisId axis, std::span<const ValueLabel> labels, bool crosswise) const {
-    TextLayer& text = canvas_.text;
-    const AxisMap scale = map(axis);
-    const auto touch = [&](const ValueLabel& a, const ValueLabel& b) {
-        const double least = crosswise ? text.height() * text.proportions().high : least_distance(text, a, b);
-        return scale.to_device(b.value) - scale.to_device(a.value) < least;
-    };
-    // A number that is left out can be guessed, but a name cannot.
-    if (general_.axes[axis].values_mode == ValuesMode::Text)
-        text.shrink_until([&] { return std::ranges::adjacent_find(labels, touch) == labels.end(); });
-
-    std::vector<ValueLabel> kept;
-    for (const ValueLabel& label : labels)
-        if (kept.empty() || !touch(kept.back(), label))
-            kept.push_back(label);
-    return kept;
 }
 
 } // namespace nuv::grafwin

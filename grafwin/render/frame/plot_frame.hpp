@@ -35,8 +35,6 @@ private:
     void draw_ticks(AxisId axis, std::span<const double> values, TickKind kind, int length) const;
     void draw_reference_lines() const;
     void draw_values(AxisId axis) const;
-    /// The values of one row that keep clear of one another. For names the text is first made smaller.
-    std::vector<ValueLabel> kept_apart(AxisId axis, std::span<const ValueLabel> labels, bool crosswise) const;
 
     Canvas& canvas_;
     GeneralRecord2D general_;

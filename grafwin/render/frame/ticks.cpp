@@ -75,7 +75,6 @@ std::vector<ValueLabel> table_labels(const AxisDescTable& table, const ScaleReco
         if (!is_missing_value(value) && axis_value_in_range(value, scale) && !table.labels[row].empty())
             labels.push_back({value, table.labels[row].str()});
     }
-    std::ranges::stable_sort(labels, {}, &ValueLabel::value);
     return labels;
 }
 

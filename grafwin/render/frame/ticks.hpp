@@ -27,7 +27,8 @@ struct ValueLabel {
     std::string text;
 };
 
-/// What is written along an axis: the numbers at its major ticks, or the rows of its table, which may be null.
+/// What is written along an axis: the numbers at its major ticks, or the rows of its table in their order. The table
+/// may be null.
 std::vector<ValueLabel> value_labels(const AxisStyle& style, const ScaleRecord& scale, const AxisDescTable* table);
 
 } // namespace nuv::grafwin

@@ -82,10 +82,11 @@ bool PlotFitter::has_bands() const {
 FitSetting PlotFitter::setting() const {
     // For a spline the dependent variable's axis counts an eighth. A horizontal graph smooths more locally.
     constexpr double eighth = 0.125;
+    const int stored = view_.panel.cases ? view_.panel.cases->count : view_.plot.point_count.get();
     return {.x = axis(),
-            .logarithmic_x = independent_.logarithmic(),
             .spline_units = {axis().length(), (dependent_.max() - dependent_.min()) / eighth},
-            .weight_reach = record_.horizontal ? eighth : 1};
+            .weight_reach = record_.horizontal ? eighth : 1,
+            .stored_count = stored};
 }
 
 FittedCurve PlotFitter::fit(FitPoints points) const {

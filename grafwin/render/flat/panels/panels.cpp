@@ -51,7 +51,6 @@ public:
 private:
     void fill_cells();
     void make_room_for_values();
-    int most_value_room() const;
     Rect cell_rect(const Cell& cell) const;
     int column_gap_for(const GeneralRecord2D& general) const;
     void draw_frame(const Cell& cell, Rect plot) const;
@@ -118,9 +117,9 @@ void PanelGrid::make_room_for_values() {
     }
 
     const Rect column{grid_.x1, grid_.y1, cell_rect(cells_.front()).x2, grid_.y2};
-    const auto lay_out = [&, most_room = most_value_room()](const GeneralRecord2D& general) {
-        return layout_plot_area(canvas, shares_left_values() ? without_values(general, AxisId::LeftY) : general, column,
-                                most_room);
+    const auto lay_out = [&](const GeneralRecord2D& general) {
+        return layout_plot_area(canvas, shares_left_values() ? without_values(general, AxisId::LeftY) : general,
+                                column);
     };
     const int lower_strip =
         shares_lower_values() ? lay_out(common).plot.y1 - lay_out(without_values(common, AxisId::LowerX)).plot.y1 : 0;
@@ -134,14 +133,6 @@ void PanelGrid::make_room_for_values() {
                     .top = std::max(margins_.top, column.y2 - needed.plot.y2)};
     }
     grid_.y1 += lower_strip;
-}
-
-/// Values that stand under every panel must leave most of its height to the plots.
-int PanelGrid::most_value_room() const {
-    constexpr double share = 0.4;
-    if (shares_lower_values() || size_.rows == 1)
-        return max_coordinate;
-    return float_to_device(share * (height_of(cell_rect(cells_.front())) - (by_two_ ? 0 : below_.room())));
 }
 
 Rect PanelGrid::cell_rect(const Cell& cell) const {

@@ -19,13 +19,21 @@ Point foot_of(const PlotView& view, Point tip) {
     }
 }
 
+/// Half the thickness of a lying bar, from the left or right Y scale that its type names, as the graph has them.
+int half_lying_width(const PlotView& view) {
+    const AxisId named = view.plot.type == PlotType2D::BarLeftY ? AxisId::LeftY : AxisId::RightY;
+    const ScaleRecord& scale = deref(view.graph.general_record).scales[named];
+    const double height = height_of(view.panel.frame.data_area());
+    return float_to_device(std::abs(height * view.plot.width / (scale.max - scale.min)) / 2);
+}
+
 } // namespace
 
 void g2d_draw_bars(const PlotView& view) {
     const PlotRecord2D& plot = view.plot;
     g2d_draw_connecting_line(view);
     const Point half_width =
-        lies(plot.type) ? Point{0, half_box_width(view, view.y)} : Point{half_box_width(view, view.x), 0};
+        lies(plot.type) ? Point{0, half_lying_width(view)} : Point{half_box_width(view, view.x), 0};
     for (const PlotPoint& point : view.with_bars(view.points)) {
         const PlotRecord2D& style = view.style_of_case(point.index);
         const Point tip = view.to_device(point);

@@ -19,30 +19,19 @@ CurvePieces pieces_of(const PlotView& view) {
     return pieces;
 }
 
-/// The least distance from one case to the next, with its sign, along the axis that the steps follow.
-int least_stride(const PlotView& view, int Point::*along) {
-    const std::vector<PlotPoint> points = view.points_in_window();
-    std::optional<int> least;
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        const Point distance = view.to_device(points[i]) - view.to_device(points[i - 1]);
-        const int stride = distance.*along / (points[i].index - points[i - 1].index);
-        if (!least || std::abs(stride) < std::abs(*least))
-            least = stride;
-    }
-    return least.value_or(0);
-}
-
-/// Each value holds until the next case. The last of a piece would not show so, and gets the shortest of the treads.
+/// Each value holds until the next point, where the step rises; the line ends at the last point.
 CurvePieces steps_through(const PlotView& view, const CurvePieces& lines) {
     int Point::*const along = view.panel.graph.record.horizontal ? &Point::y : &Point::x;
-    const int last_tread = least_stride(view, along);
     CurvePieces pieces;
     for (const std::vector<Point>& places : lines) {
         std::vector<Point>& steps = pieces.emplace_back();
-        for (std::size_t i = 0; i < places.size(); ++i) {
-            Point tread_end = places[i];
-            tread_end.*along = i + 1 < places.size() ? places[i + 1].*along : places[i].*along + last_tread;
-            steps.insert(steps.end(), {places[i], tread_end});
+        for (const Point place : places) {
+            if (!steps.empty()) {
+                Point riser = steps.back();
+                riser.*along = place.*along;
+                steps.push_back(riser);
+            }
+            steps.push_back(place);
         }
     }
     return pieces;
@@ -55,12 +44,6 @@ void draw_area(const PlotView& view, std::vector<Point> outline) {
     view.canvas.device.set_fill(view.plot.fill);
     view.canvas.device.fill_area(outline);
     view.draw_line(outline, view.plot.line);
-}
-
-/// A value between two gaps has no line to show it.
-void draw_lone_point(const PlotView& view, Point place) {
-    if (view.plot.line.type != LineType::Off && !view.plot.markers_on)
-        view.canvas.markers.draw({MarkerType::FilledCircle, view.plot.line.colour, 0}, place);
 }
 
 void clear_under_markers(const PlotView& view) {
@@ -78,8 +61,6 @@ void g2d_draw_line(const PlotView& view) {
     for (const std::vector<Point>& piece : view.plot.type == PlotType2D::Step ? steps_through(view, lines) : lines) {
         if (view.plot.area_on)
             draw_area(view, piece);
-        else if (std::ranges::count(piece, piece.front()) == std::ssize(piece))
-            draw_lone_point(view, piece.front());
         else
             view.draw_line(piece, view.plot.line);
     }

@@ -1,7 +1,6 @@
 #include "common/graph/cases.hpp"
 #include "grafwin/render/flat/plots/case_fills.hpp"
 #include "grafwin/render/flat/plots/plots.hpp"
-#include "grafwin/render/text/label_placer.hpp"
 #include "grafwin/render/text/number_text.hpp"
 
 namespace nuv::grafwin {
@@ -38,10 +37,11 @@ void g2d_draw_mpatt_bar(const PlotView& view) {
         }
     }
 
-    view.canvas.text.set_style(view.plot.figures.style);
-    LabelPlacer labels(view.canvas, view.panel.frame.inside());
+    TextLayer& text = view.canvas.text;
+    text.set_style(view.plot.figures.style);
+    text.set_alignment(HAlign::Centre, VAlign::Bottom);
     for (const auto& [top, caption] : captions)
-        labels.draw(top, caption, LabelSide::Above);
+        text.draw(top + Point{0, view.canvas.lengths().gap_m6}, caption);
 }
 
 } // namespace nuv::grafwin

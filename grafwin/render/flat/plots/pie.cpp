@@ -4,250 +4,298 @@
 #include "grafwin/render/device/angles.hpp"
 #include "grafwin/render/flat/plots/case_fills.hpp"
 #include "grafwin/render/flat/plots/plots.hpp"
-#include "grafwin/render/text/label_placer.hpp"
 
 namespace nuv::grafwin {
 namespace {
-
-constexpr int twelve_o_clock = quarter_turn;
 
 /// The radius of a pie in thicknesses, and that of its labels in radii.
 constexpr int thicknesses_in_radius = 5;
 constexpr double label_radius = 1.1;
 
-/// A slice that is drawn. It starts below a full turn, and may end beyond one.
-struct Slice {
-    int start, end;
-    CaseFill fill;
-    std::string name, percentage;
-
-    double middle() const { return (start + end) / 2.0; }
-    bool whole() const { return end - start >= full_turn; }
+/// One value of the pie, in case order. Its angle is its share of the turn, truncated; the truncated parts stay empty.
+struct PieSlice {
+    double value;
+    std::optional<CaseFill> fill; ///< None for a case that is left out, whose share stays empty.
+    int index;
+    int angle;
 };
 
-bool shows_percentages(const PlotRecord2D& plot) {
-    return plot.figures.mode != FiguresMode::None && plot.figures.mode != FiguresMode::Labels;
+/// Layout angles run clockwise from 12 o'clock; a slice from one to a greater one.
+struct LayoutSweep {
+    int from, to;
+};
+
+/// The device counts counter-clockwise from 3 o'clock.
+int device_angle(int layout) {
+    return ((quarter_turn - layout) % full_turn + full_turn) % full_turn;
 }
 
-std::string percentage_text(const PlotRecord2D& plot, double percentage) {
-    return shows_percentages(plot) ? formatted("%.2f %%", percentage) : "";
+/// The top face of the pie, and how far its side reaches down.
+struct PieShape {
+    Ellipse top;
+    int thickness = 0;
+};
+
+/// Ends the program with `ErrorNumber::PieOutOfFrame` when the pie reaches out of the frame.
+PieShape pie_shape(const PlotView& view) {
+    const PieGeometry& pie = view.plot.pie;
+    const Rect area = view.panel.frame.data_area();
+    const int width = width_of(area);
+    const int height = height_of(area);
+    PieShape shape;
+    int& radius = shape.top.ry;
+    radius = float_to_device(height * pie.y_radius() * 0.01);
+    shape.top.rx = pie.x_radius != 0 ? float_to_device(width * pie.x_radius * 0.01) : radius;
+    if (pie.y_radius() == 0 && pie.x_radius == 0) {
+        radius = shape.top.rx = std::min(height, width) / 3;
+        const int thickness = pie.thick() ? radius / thicknesses_in_radius : 0;
+        // A pie with a side is centred with its side.
+        const int centre_y =
+            pie.thick() ? area.y2 + (thickness + 2 * radius - height) / 2 - radius : area.y1 + height / 2;
+        shape.top.centre = {area.x1 + width / 2, centre_y};
+    } else {
+        shape.top.centre = view.to_device({pie.centre_x, pie.centre_y});
+    }
+    shape.thickness = pie.thick() ? radius / thicknesses_in_radius : 0;
+
+    const Point centre = shape.top.centre;
+    if (centre.y - radius < area.y1 || centre.y + radius > area.y2 || centre.x - shape.top.rx < area.x1 ||
+        centre.x + shape.top.rx > area.x2)
+        fatal_error(ErrorNumber::PieOutOfFrame);
+    return shape;
 }
 
-/// The slices follow one another clockwise. Those that are left out, or too thin for an angle, keep their share.
-std::vector<Slice> slices_of(const PlotView& view) {
-    std::vector<PlotPoint> values = view.points;
-    std::erase_if(values, [&](RealPoint point) { return point.y < 0 || !view.y.contains(point.y); });
+/// The values that are not negative, each with its fill, which cases without one take from the automatic series.
+std::vector<PieSlice> pie_slices(const PlotView& view) {
     double total = 0;
-    for (const PlotPoint& value : values)
-        total += value.y;
+    std::vector<PieSlice> slices;
+    for (const PlotPoint& point : view.points)
+        if (view.y.contains(point.y) && point.y >= 0) {
+            total += point.y;
+            slices.push_back({.value = point.y, .fill = std::nullopt, .index = point.index, .angle = 0});
+        }
     if (total == 0)
         return {};
-
-    const int first = twelve_o_clock - float_to_offset(view.plot.pie.start_angle * 10.0) % full_turn;
     CaseFills fills(view);
-    std::vector<Slice> slices;
-    double sum = 0;
-    int covered = 0;
-    for (const PlotPoint& value : values) {
-        sum += value.y;
-        const int angle = float_to_offset(sum / total * full_turn + 0.5) - covered;
-        covered += angle;
-        const int start = (first - covered + 2 * full_turn) % full_turn;
-        if (const std::optional<CaseFill> fill = fills.take(value.index); fill && angle > 0)
-            slices.push_back({start, start + angle, *fill, case_label_text(view.graph, value.index),
-                              percentage_text(view.plot, value.y / total * 100)});
+    for (PieSlice& slice : slices) {
+        slice.fill = fills.take(slice.index);
+        slice.angle = float_to_offset(slice.value / total * full_turn);
+        slice.value = slice.value / total * 100;
     }
     return slices;
 }
 
-/// The widest label that any panel may have, so that the pies of all get one size.
-struct LabelWidths {
-    int in_one_line, in_two_lines;
-};
-
-LabelWidths label_widths(const PlotView& view) {
-    const TextLayer& text = view.canvas.text;
-    int name = 0;
-    for (int index = 0; index < std::min<int>(view.graph.case_label_count, max_case_labels); ++index)
-        name = std::max(name, text.width(case_label_text(view.graph, index)));
-    const int percentage = text.width(percentage_text(view.plot, 50));
-    return {.in_one_line = name + text.width(" ") + percentage, .in_two_lines = std::max(name, percentage)};
+/// Which slice is drawn first, and where: the one at 12 o'clock.
+std::pair<std::size_t, LayoutSweep> first_slice(std::span<const PieSlice> slices, int start) {
+    const std::size_t last = slices.size() - 1;
+    if (start == 0) {
+        if (slices.front().angle <= half_turn)
+            return {0, {0, slices.front().angle}};
+        return {last, {full_turn - slices[last].angle, full_turn}};
+    }
+    int from = start;
+    for (std::size_t i = 0; i < slices.size(); ++i) {
+        if (from + slices[i].angle >= full_turn)
+            return {i, {from, from + slices[i].angle - full_turn}};
+        from += slices[i].angle;
+    }
+    return {last, {from - slices[last].angle, from}};
 }
 
-/// A third of the frame, or down to half of that where the labels would not fit beside it.
-Ellipse automatic_top(const PlotView& view, Rect area) {
-    const int usual = std::min(width_of(area), height_of(area)) / 3;
-    const double room = width_of(area) / 2.0 - label_widths(view).in_two_lines;
-    const int radius = std::clamp(float_to_offset(room / label_radius), usual / 2, usual);
-    const int thickness = view.plot.pie.thick() ? radius / thicknesses_in_radius : 0;
-    return {centre_of(area) + Point{0, thickness / 2}, radius, radius};
-}
-
-/// The top face of the pie. Ends the program with `ErrorNumber::PieOutOfFrame` when the user's does not fit.
-Ellipse top_of(const PlotView& view) {
-    const PieGeometry& pie = view.plot.pie;
-    const Rect area = view.panel.frame.data_area();
-    if (pie.y_radius() == 0 && pie.x_radius == 0)
-        return automatic_top(view, area);
-
-    const int ry = float_to_device(height_of(area) * 0.01 * pie.y_radius());
-    const int rx = pie.x_radius != 0 ? float_to_device(width_of(area) * 0.01 * pie.x_radius) : ry;
-    const Point centre = view.to_device({pie.centre_x, pie.centre_y});
-    if (centre.x - rx < area.x1 || centre.x + rx > area.x2 || centre.y - ry < area.y1 || centre.y + ry > area.y2)
-        fatal_error(ErrorNumber::PieOutOfFrame);
-    return {centre, rx, ry};
-}
-
-/// Draws the parts of the slices of one pie.
+/// Draws the slices of one pie and their labels.
 class PiePainter {
 public:
-    PiePainter(const PlotView& view, Ellipse top)
-        : canvas_(view.canvas), top_(top), depth_{0, view.plot.pie.thick() ? top.ry / thicknesses_in_radius : 0},
-          labels_(view.canvas, view.panel.frame.inside()), leader_(thin_line(view.plot.figures.style.colour)) {}
+    PiePainter(const PlotView& view, PieShape shape) : view_(view), shape_(shape) {}
 
-    /// The cut faces that look to the front, and the front of the rim.
-    void draw_sides(const Slice& slice) {
-        canvas_.device.set_fill(slice.fill.style);
-        if (!slice.whole() && direction_of(slice.start).x > 0)
-            draw_side({centre_for(slice), place(slice, slice.start)});
-        if (!slice.whole() && direction_of(slice.end).x < 0)
-            draw_side({centre_for(slice), place(slice, slice.end)});
-        if (slice.whole())
-            draw_rim(slice, half_turn, full_turn);
-        else
-            for (const int front : {half_turn, half_turn + full_turn})
-                draw_rim(slice, std::max(slice.start, front), std::min(slice.end, front + half_turn));
-    }
+    void draw_slice(const PieSlice& slice, LayoutSweep sweep) const;
 
-    void draw_top(const Slice& slice) {
-        Device& device = canvas_.device;
-        const Ellipse face{centre_for(slice), top_.rx, top_.ry};
-        device.set_fill(slice.fill.style);
-        device.set_line_style(thin_line(slice.fill.style.colour));
-        if (slice.whole()) {
-            device.pie_slice(face);
-            device.arc(face);
-        } else {
-            device.pie(face, {slice.start, slice.end % full_turn});
+private:
+    Point along(int angle, double radius, Point from) const;
+    Point on_rim(Point centre, int angle) const { return centre + point_on_top(angle); }
+    Point point_on_top(int angle) const;
+    void draw_sides(Point centre, int start, int end) const;
+    void draw_side(std::vector<Point> top_edge) const;
+    void draw_label(const PieSlice& slice, Point centre, int middle) const;
+
+    const PlotView& view_;
+    PieShape shape_;
+};
+
+void PiePainter::draw_slice(const PieSlice& slice, LayoutSweep sweep) const {
+    if (!slice.fill || slice.value == 0)
+        return;
+    Device& device = view_.canvas.device;
+    device.set_fill(slice.fill->style);
+
+    const int end = device_angle(sweep.from);
+    const int start = device_angle(sweep.to);
+    int middle = (end + start + (end < start ? full_turn : 0)) / 2;
+    if (middle > full_turn)
+        middle -= full_turn;
+    const Point centre =
+        slice.fill->exploded ? along(middle, view_.canvas.lengths().gap_m20, shape_.top.centre) : shape_.top.centre;
+    const bool whole = slice.value >= 100;
+    const int sweep_end = whole ? start + full_turn - 1 : end;
+    if (shape_.thickness > 0)
+        draw_sides(centre, start, whole ? sweep_end : start + (end - start + full_turn) % full_turn);
+    const LineStyle& line = view_.plot.line;
+    device.set_line_style({LineType::Solid, line.colour, line.width});
+
+    const Ellipse top{centre, shape_.top.rx, shape_.top.ry};
+    if (whole && top.rx == top.ry)
+        device.circle(centre, top.ry);
+    else
+        device.pie(top, {start, sweep_end});
+    draw_label(slice, centre, middle);
+}
+
+/// A point at a distance along a direction; across an elliptical pie the distance stretches with its width.
+Point PiePainter::along(int angle, double radius, Point from) const {
+    const RealPoint direction = direction_of(angle);
+    const double stretch = static_cast<double>(shape_.top.rx) / shape_.top.ry;
+    return from + Point{float_to_offset(direction.x * radius * stretch), float_to_offset(direction.y * radius)};
+}
+
+Point PiePainter::point_on_top(int angle) const {
+    const RealPoint direction = direction_of(angle);
+    return {float_to_offset(direction.x * shape_.top.rx), float_to_offset(direction.y * shape_.top.ry)};
+}
+
+/// The cut faces that look to the front, and the rim where it lies in the front half. `end` may pass a full turn.
+void PiePainter::draw_sides(Point centre, int start, int end) const {
+    const bool whole = end - start >= full_turn - 1;
+    const auto right_half = [](int angle) { return angle < quarter_turn || angle >= 3 * quarter_turn; };
+    if (!whole && right_half(start))
+        draw_side({centre, on_rim(centre, start)});
+    if (!whole && !right_half(end % full_turn))
+        draw_side({on_rim(centre, end % full_turn), centre});
+    for (const int front : {half_turn, half_turn + full_turn}) {
+        const int from = whole ? half_turn : std::max(start, front);
+        const int to = whole ? full_turn : std::min(end, front + half_turn);
+        if (from < to) {
+            constexpr int segments = 100;
+            std::vector<Point> edge;
+            for (int i = 0; i <= segments; ++i)
+                edge.push_back(on_rim(centre, from + (to - from) * i / segments));
+            draw_side(std::move(edge));
         }
+        if (whole)
+            break;
     }
+}
 
-    /// A label whose place is taken moves outwards on a line, and is left out when that does not help.
-    void draw_label(const Slice& slice, LabelPlacer::Lines label) {
-        constexpr int most_moves = 3;
-        const RealPoint outwards = direction_of(slice.middle());
-        const Point lowered = outwards.y <= 0 ? depth_ : Point{};
-        const Size size = labels_.size_of(label);
-        const Point near = place(slice, slice.middle(), label_radius) - lowered;
-        for (int move = 0; move <= most_moves; ++move) {
-            const Point anchor = near + Point{0, (outwards.y < 0 ? -move : move) * canvas_.text.height()};
-            if (!labels_.draw_at(anchor - anchor_in(size, outwards), label))
-                continue;
-            if (move > 0)
-                draw_leader(place(slice, slice.middle()) - lowered, anchor);
-            return;
-        }
+/// The face that hangs from an edge of the top. A cut face is outlined but along its top edge.
+void PiePainter::draw_side(std::vector<Point> top_edge) const {
+    const Point depth{0, shape_.thickness};
+    std::vector<Point> outline = top_edge;
+    for (std::size_t i = top_edge.size(); i-- > 0;)
+        outline.push_back(top_edge[i] - depth);
+    Device& device = view_.canvas.device;
+    device.fill_area(outline);
+    device.set_line_style(thin_line(device.fill().colour));
+    outline.push_back(outline.front());
+    if (top_edge.size() == 2)
+        outline.erase(outline.begin());
+    device.polyline(outline);
+}
+
+/// The label stands beyond the rim in the middle of the slice, turned towards it in eight sectors.
+void PiePainter::draw_label(const PieSlice& slice, Point centre, int middle) const {
+    constexpr int eighth = full_turn / 8;
+    constexpr std::array<std::pair<HAlign, VAlign>, 8> alignments{{
+        {HAlign::Left, VAlign::Half},
+        {HAlign::Left, VAlign::Bottom},
+        {HAlign::Centre, VAlign::Bottom},
+        {HAlign::Right, VAlign::Bottom},
+        {HAlign::Right, VAlign::Half},
+        {HAlign::Right, VAlign::Top},
+        {HAlign::Centre, VAlign::Top},
+        {HAlign::Left, VAlign::Top},
+    }};
+    const auto [horizontal, vertical] = alignments[((middle + eighth / 2) / eighth) % alignments.size()];
+    TextLayer& text = view_.canvas.text;
+    text.set_alignment(horizontal, vertical);
+
+    Point place = along(middle, float_to_offset(label_radius * shape_.top.ry), centre);
+    if (middle >= half_turn)
+        place.y -= shape_.thickness;
+    std::string label = case_label_text(view_.graph, slice.index);
+    const FiguresMode mode = view_.plot.figures.mode;
+    if (mode != FiguresMode::None && mode != FiguresMode::Labels)
+        label += formatted(" %.2f %%", slice.value);
+    text.draw(place, label);
+}
+
+/// The slices on one side of the first, which are drawn one by one away from it.
+class SliceChain {
+public:
+    SliceChain(std::span<const PieSlice> slices, std::size_t first, int angle, bool clockwise)
+        : slices_(slices), at_(first), angle_(angle), clockwise_(clockwise) {}
+
+    const PieSlice& next() const { return slices_[next_index()]; }
+    /// Whether the next slice lies wholly on the chain's side of 6 o'clock.
+    bool next_on_own_side() const {
+        return clockwise_ ? angle_ + next().angle <= half_turn : angle_ - next().angle >= half_turn;
+    }
+    void draw_next(const PiePainter& painter) {
+        const PieSlice& slice = next();
+        const int far = clockwise_ ? angle_ + slice.angle : angle_ - slice.angle;
+        painter.draw_slice(slice, clockwise_ ? LayoutSweep{angle_, far} : LayoutSweep{far, angle_});
+        angle_ = far;
+        at_ = next_index();
     }
 
 private:
-    /// From the lower left corner of a label to its anchor, on the side that faces the pie.
-    static Point anchor_in(Size label, RealPoint outwards) {
-        const auto part = [](double along, double least, int length) {
-            return along > least ? 0 : along < -least ? length : length / 2;
-        };
-        // Neighbours on either side of 12 or 6 o'clock turn away from one another.
-        constexpr double nearly_upright = 0.001;
-        constexpr double nearly_level = 0.38;
-        return {part(outwards.x, nearly_upright, label.width), part(outwards.y, nearly_level, label.height)};
-    }
+    std::size_t next_index() const { return (at_ + (clockwise_ ? 1 : slices_.size() - 1)) % slices_.size(); }
 
-    Point reach(double angle, double radii) const {
-        const RealPoint direction = direction_of(angle);
-        return {float_to_offset(direction.x * radii * top_.rx), float_to_offset(direction.y * radii * top_.ry)};
-    }
-
-    Point centre_for(const Slice& slice) const {
-        const double moved = slice.fill.exploded ? canvas_.lengths().gap_m20 : 0;
-        return top_.centre + reach(slice.middle(), moved / top_.ry);
-    }
-
-    Point place(const Slice& slice, double angle, double radii = 1) const {
-        return centre_for(slice) + reach(angle, radii);
-    }
-
-    void draw_leader(Point rim, Point label) {
-        canvas_.device.set_line_style(leader_);
-        canvas_.device.line(rim, label);
-        labels_.reserve(rect_between(rim, label));
-    }
-
-    void draw_rim(const Slice& slice, int from, int to) {
-        constexpr int segments = 100;
-        if (from >= to)
-            return;
-        std::vector<Point> edge;
-        for (int i = 0; i <= segments; ++i)
-            edge.push_back(place(slice, std::lerp(from, to, static_cast<double>(i) / segments)));
-        draw_side(std::move(edge));
-    }
-
-    /// The face that hangs from an edge of the top.
-    void draw_side(std::vector<Point> outline) {
-        for (std::size_t i = outline.size(); i-- > 0;)
-            outline.push_back(outline[i] - depth_);
-        outline.push_back(outline.front());
-        Device& device = canvas_.device;
-        device.fill_area(outline);
-        device.set_line_style(thin_line(device.fill().colour));
-        device.polyline(outline);
-    }
-
-    Canvas& canvas_;
-    Ellipse top_;
-    Point depth_;
-    LabelPlacer labels_;
-    LineStyle leader_;
+    std::span<const PieSlice> slices_;
+    std::size_t at_;
+    int angle_;
+    bool clockwise_;
 };
 
-/// Labels that are too wide for the room beside the pie take two lines, and then smaller letters.
-void draw_labels(const PlotView& view, Ellipse top, std::vector<Slice> slices, PiePainter& painter) {
-    constexpr double smallest_letters = 0.6;
-    const Rect area = view.panel.frame.data_area();
-    const double room = std::min(top.centre.x - area.x1, area.x2 - top.centre.x) - label_radius * top.rx;
-    TextLayer& text = view.canvas.text;
-    const double least_height = smallest_letters * text.height();
-    text.shrink_until([&] { return label_widths(view).in_two_lines <= room || text.height() <= least_height; });
-    const LabelWidths widths = label_widths(view);
+/// From the slice at 12 o'clock, one chain goes on anticlockwise and one clockwise, taking turns. Each draws a slice
+/// once it lies wholly on its side of 6 o'clock, so that the slice at the front comes last.
+void draw_in_order(const PiePainter& painter, std::span<const PieSlice> slices, int start) {
+    const auto [first, first_sweep] = first_slice(slices, start);
+    painter.draw_slice(slices[first], first_sweep);
 
-    // Labels give way upwards and downwards, so those at the sides come first.
-    std::ranges::stable_sort(slices, {}, [](const Slice& slice) { return std::abs(direction_of(slice.middle()).y); });
-    for (const Slice& slice : slices) {
-        const std::string both = slice.name + " " + slice.percentage;
-        if (widths.in_one_line <= room || slice.name.empty() || slice.percentage.empty())
-            painter.draw_label(slice, std::array{str_trim(both)});
-        else
-            painter.draw_label(slice, std::array<std::string_view, 2>{slice.name, slice.percentage});
+    const int clockwise_from = first_sweep.to % full_turn;
+    int anticlockwise_from = first_sweep.from;
+    while (anticlockwise_from <= clockwise_from)
+        anticlockwise_from += full_turn;
+    SliceChain left(slices, first, anticlockwise_from, false);
+    SliceChain right(slices, first, clockwise_from, true);
+    std::size_t left_to_draw = slices.size() - 1;
+    const auto take_turn = [&](SliceChain& chain) {
+        if (left_to_draw == 0 || !(chain.next_on_own_side() || chain.next().value == 0 || left_to_draw == 1))
+            return false;
+        chain.draw_next(painter);
+        --left_to_draw;
+        return true;
+    };
+    while (left_to_draw > 0) {
+        const bool left_drew = take_turn(left);
+        const bool right_drew = take_turn(right);
+        // Truncated angles can leave two slices that each reach past 6 o'clock.
+        if (!left_drew && !right_drew) {
+            left.draw_next(painter);
+            --left_to_draw;
+        }
     }
 }
 
 } // namespace
 
 void g2d_draw_pie(const PlotView& view) {
+    const PieShape shape = pie_shape(view);
     view.canvas.text.set_style(view.plot.figures.style);
-    const Ellipse top = top_of(view);
-    if (top.rx <= 0 || top.ry <= 0)
+    const std::vector<PieSlice> slices = pie_slices(view);
+    if (slices.empty())
         return;
-    PiePainter painter(view, top);
-    std::vector<Slice> slices = slices_of(view);
-
-    // No side ever hides a top, so the sides come first, from the back to the front.
-    std::ranges::stable_sort(slices, {}, [](const Slice& slice) { return -direction_of(slice.middle()).y; });
-    if (view.plot.pie.thick())
-        for (const Slice& slice : slices)
-            painter.draw_sides(slice);
-    for (const Slice& slice : slices)
-        painter.draw_top(slice);
-    draw_labels(view, top, std::move(slices), painter);
+    const int start = (float_to_offset(view.plot.pie.start_angle * 10.0) % full_turn + full_turn) % full_turn;
+    const PiePainter painter(view, shape);
+    draw_in_order(painter, slices, start);
 }
 
 } // namespace nuv::grafwin

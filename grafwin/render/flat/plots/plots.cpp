@@ -23,7 +23,7 @@ void draw_by_type(const PlotView& view) {
         g2d_draw_mpatt_bar(view);
 }
 
-void g2d_draw_plot(const PlotView& view, LabelPlacer& labels) {
+void g2d_draw_plot(const PlotView& view) {
     const PlotRecord2D& plot = view.plot;
     draw_by_type(view);
     if (plot.type != PlotType2D::Pie) {
@@ -32,7 +32,7 @@ void g2d_draw_plot(const PlotView& view, LabelPlacer& labels) {
         if (plot.ellipse_on)
             g2d_draw_ellipse(view);
         if (plot.figures.mode != FiguresMode::None && plot.type != PlotType2D::MpattBar)
-            g2d_point_labels(view, labels);
+            g2d_point_labels(view);
     }
     view.canvas.check_user_break();
 }
@@ -44,11 +44,10 @@ bool is_shown(const PlotRecord2D& plot) {
 }
 
 void g2d_draw_plots(const Panel& panel) {
-    LabelPlacer labels(panel.graph.canvas, panel.frame.inside());
     for (int slot = 0; slot < max_plots; ++slot) {
         const PlotRecord2D* plot = try_deref(panel.graph.record.g2d.plot_records[slot]);
         if (plot != nullptr && is_shown(*plot) && (plot->point_count != 0 || plot->fit.type == FitType::Custom))
-            g2d_draw_plot(PlotView(panel, slot), labels);
+            g2d_draw_plot(PlotView(panel, slot));
     }
 }
 

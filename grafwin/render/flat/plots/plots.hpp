@@ -1,7 +1,6 @@
 #pragma once
 
 #include "grafwin/render/flat/plot_view.hpp"
-#include "grafwin/render/text/label_placer.hpp"
 
 /// The kinds of 2D plot, and what may be added to them. Each has a file of its own.
 namespace nuv::grafwin {
@@ -42,6 +41,6 @@ std::vector<RangeEnds> paired_ranges(const PlotView& view);
 /// The data ellipse; nothing when its form is not that of one.
 void g2d_draw_ellipse(const PlotView& view);
 /// The coordinates or the case label beside each point.
-void g2d_point_labels(const PlotView& view, LabelPlacer& labels);
+void g2d_point_labels(const PlotView& view);
 
 } // namespace nuv::grafwin

@@ -5,27 +5,16 @@
 namespace nuv::grafwin {
 namespace {
 
-/// The label of a bar stands beyond its tip.
-LabelSide side_for(const PlotRecord2D& plot, RealPoint point) {
-    switch (plot.type) {
+/// On which side of its point a label stands, at the point-label gap from it.
+enum class LabelSide { Above, Below, Right, Left };
+
+/// The label of a bar stands beyond its tip; every other label above its point.
+LabelSide side_for(PlotType2D type) {
+    switch (type) {
     case PlotType2D::BarLeftY: return LabelSide::Right;
     case PlotType2D::BarRightY: return LabelSide::Left;
     case PlotType2D::BarTop: return LabelSide::Below;
-    case PlotType2D::BarDev: return point.y < plot.level ? LabelSide::Below : LabelSide::Above;
     default: return LabelSide::Above;
-    }
-}
-
-/// Whether the plot's points have markers, which the labels of the other points had best leave free.
-bool shows_markers(const PlotRecord2D& plot) {
-    if (plot.marker.type == MarkerType::None)
-        return false;
-    switch (plot.type) {
-    case PlotType2D::Scatter:
-    case PlotType2D::Voronoi: return true;
-    case PlotType2D::Line:
-    case PlotType2D::Step: return plot.markers_on;
-    default: return plot.markers_on && is_bar_type(plot.type) && plot.type != PlotType2D::BarDev;
     }
 }
 
@@ -39,31 +28,54 @@ std::string label_of(const PlotView& view, const PlotPoint& point) {
     }
 }
 
-} // namespace
+void draw_label(const PlotView& view, const PlotPoint& point, LabelSide side) {
+    const int gap = view.canvas.lengths().gap_m6;
+    const Point place = view.to_device(point);
+    TextLayer& text = view.canvas.text;
+    switch (side) {
+    case LabelSide::Above:
+        text.set_alignment(HAlign::Centre, VAlign::Bottom);
+        text.draw(place + Point{0, gap}, label_of(view, point));
+        break;
+    case LabelSide::Below:
+        text.set_alignment(HAlign::Centre, VAlign::Top);
+        text.draw(place - Point{0, gap}, label_of(view, point));
+        break;
+    case LabelSide::Right:
+        text.set_alignment(HAlign::Left, VAlign::Half);
+        text.draw(place + Point{gap, 0}, label_of(view, point));
+        break;
+    case LabelSide::Left:
+        text.set_alignment(HAlign::Right, VAlign::Half);
+        text.draw(place - Point{gap, 0}, label_of(view, point));
+        break;
+    }
+}
 
-void g2d_point_labels(const PlotView& view, LabelPlacer& labels) {
-    if (shows_markers(view.plot)) {
-        const int reach = view.canvas.markers.radius(view.plot.marker);
-        for (const Point place : view.to_device(view.points_in_window()))
-            labels.avoid(inset(rect_between(place, place), -reach));
-    }
-    view.canvas.text.set_style(view.plot.figures.style);
-    const auto label = [&](const PlotPoint& point, LabelSide side) {
-        if (view.in_window(point))
-            labels.draw(view.to_device(point), label_of(view, point), side);
-    };
-    if (!is_range_type(view.plot.type)) {
-        for (const PlotPoint& point : view.points)
-            label(point, side_for(view.plot, point));
-        return;
-    }
+/// A range is labelled beyond both of its ends, and named at its greater one.
+void draw_range_labels(const PlotView& view) {
     const bool upright = view.plot.type == PlotType2D::MinMaxX;
     for (const auto& [own, partner] : paired_ranges(view)) {
         const bool own_greater = upright ? own.y >= partner.y : own.x >= partner.x;
-        label(own_greater ? own : partner, upright ? LabelSide::Above : LabelSide::Right);
+        draw_label(view, own_greater ? own : partner, upright ? LabelSide::Above : LabelSide::Right);
         if (view.plot.figures.mode != FiguresMode::Labels)
-            label(own_greater ? partner : own, upright ? LabelSide::Below : LabelSide::Left);
+            draw_label(view, own_greater ? partner : own, upright ? LabelSide::Below : LabelSide::Left);
     }
+}
+
+} // namespace
+
+void g2d_point_labels(const PlotView& view) {
+    view.canvas.text.set_style(view.plot.figures.style);
+    if (is_range_type(view.plot.type)) {
+        draw_range_labels(view);
+        return;
+    }
+    // Labels may stand beside or beyond the X range, where the frame clips them.
+    const LabelSide side = side_for(view.plot.type);
+    for (const PlotPoint& point : view.points)
+        if (view.y.contains(point.y))
+            draw_label(view, point, side);
 }
 
 } // namespace nuv::grafwin

@@ -52,6 +52,20 @@ TEST(Fit, TheSplineAgreesWithTheReferenceAndPassesOverRepeats) {
     }
 }
 
+TEST(Fit, SamplingStepsThroughThePointsByTheCountStored) {
+    // 200 points on y = 0 but for a spike at the second. When the plot stores 400, every second one is taken.
+    std::vector<RealPoint> points;
+    for (int i = 0; i < 200; ++i)
+        points.push_back({static_cast<double>(i), i == 1 ? 5.0 : 0.0});
+    const auto highest = [&](std::optional<int> stored) {
+        const FitSetting sampled{.x = {0, 400}, .spline_units = {1, 1}, .stored_count = stored};
+        return std::ranges::max(fit_curve(points, {.type = FitType::Spline}, sampled).points, {}, &RealPoint::y).y;
+    };
+    EXPECT_GT(highest(std::nullopt), 4);
+    EXPECT_GT(highest(200), 4);
+    EXPECT_NEAR(highest(400), 0, 1e-9);
+}
+
 TEST(Fit, APolynomialFarFromZeroKeepsItsShape) {
     std::vector<RealPoint> points;
     for (double year = 1990; year <= 2010; ++year)

@@ -3,10 +3,12 @@
 #include "grafwin/render/draw_graph.hpp"
 #include "grafwin/render/flat/panels/captions.hpp"
 #include "grafwin/render/flat/panels/panel_cases.hpp"
+#include "grafwin/render/frame/frame_layout.hpp"
 #include "tests/grafwin/test_graph.hpp"
 
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <ranges>
 
 namespace nuv::grafwin {
@@ -64,22 +66,27 @@ protected:
     }
 };
 
-TEST_F(Plots, AValueBetweenGapsAndTheLastStepShow) {
+TEST_F(Plots, StepsRiseAtEachPointAndEndAtTheLast) {
     PlotRecord2D& plot = add(Line, {{1, 2}, missing_point, {3, 7}, missing_point, {5, 4}, {6, 9}});
     draw();
-    EXPECT_TRUE(ink_at({3, 7}));
-    EXPECT_FALSE(ink_at({3.7, 7}));
+    // A point between two gaps has no line, and so no ink.
+    EXPECT_FALSE(ink_at({3, 7}));
+    EXPECT_TRUE(ink_at({5.5, 6.5}));
     plot.type = Step;
     draw();
-    EXPECT_TRUE(ink_at({3.7, 7}) && ink_at({6.7, 9}));
-    EXPECT_FALSE(ink_at({4.5, 7}));
+    EXPECT_TRUE(ink_at({5.5, 4}) && ink_at({6, 6.5}));
+    EXPECT_FALSE(ink_at({3, 7}) || ink_at({3.5, 7}) || ink_at({5.5, 9}) || ink_at({6.5, 9}));
 }
 
-TEST_F(Plots, TheTreadBeforeAGapIsNoLongerThanTheOthers) {
-    add(Step, {{1, 2}, {1.5, 7}, missing_point, {3, 4}, {8, 9}});
-    draw();
-    EXPECT_TRUE(ink_at({1.7, 7}) && ink_at({8.3, 9}));
-    EXPECT_FALSE(ink_at({2.5, 7}) || ink_at({9, 9}));
+TEST_F(Plots, TheCountOfValuesAloneDecidesTheirRows) {
+    general().axes[AxisId::LowerX] = {.values_mode = ValuesMode::Numeric, .value_style = {.colour = 1, .size = 4}};
+    // Long values in a narrow frame, which touch one another, stay in the rows that their count gives them.
+    const Rect narrow{0, 0, 32767 / 5, 32767 / 2};
+    for (const auto& [count, rows] :
+         {std::pair{10, LabelRows::One}, {11, LabelRows::Two}, {13, LabelRows::Two}, {14, LabelRows::Turned}}) {
+        general().scales[AxisId::LowerX] = {ScaleType::Linear, ScalingMode::Manual, 1e6, 1e6 * count, 1e6};
+        EXPECT_EQ(layout_plot_area(canvas, general(), narrow).lower, rows) << count;
+    }
 }
 
 TEST_F(Plots, ALongLegendStaysOnThePage) {
@@ -114,6 +121,16 @@ TEST_F(Plots, EachTypePutsItsInkWhereItBelongs) {
         EXPECT_TRUE(ink_at(test.inked)) << static_cast<int>(test.type);
         EXPECT_FALSE(ink_at(test.blank)) << static_cast<int>(test.type);
     }
+}
+
+TEST_F(Plots, ALyingBarIsAsThickAsItsWidthOnTheYScaleItIsNamedAfter) {
+    general().scales[AxisId::RightY].max = 100;
+    PlotRecord2D& plot = add(BarLeftY, {{5, 50}});
+    plot.side = YSide::Right;
+    draw();
+    // The bar stands halfway up, and reaches half a unit of the left scale to either side.
+    EXPECT_TRUE(ink_at({2, 5.4}) && ink_at({2, 4.6}));
+    EXPECT_FALSE(ink_at({2, 5.6}) || ink_at({2, 4.4}));
 }
 
 TEST_F(Plots, AMissingPointBreaksALineAndOneOutsideIsPassedOver) {
@@ -175,34 +192,52 @@ TEST_F(Plots, WhatHasNoPlaceOnALogarithmicAxisIsLeftOut) {
     EXPECT_FALSE(ink_at({1.5, 25}));
 }
 
-TEST_F(Plots, ACurveIsAsTrueAtTheLowEndOfALogarithmicAxis) {
+TEST_F(Plots, ACurveIsSampledEvenlyInXOnALogarithmicAxis) {
     general().scales[AxisId::LowerX] = {ScaleType::Logarithm, ScalingMode::Manual, 0.01f, 1e4, 2000};
     PlotFit& fit = add(None, {}).fit;
     fit.type = FitType::Custom;
     fit.function = session.arena().add_low(UserFunctionText{"10*x/(1+x)"});
     fit.function_length = 10;
     draw();
-    // x = 1 lies a third along.
-    EXPECT_TRUE(ink_at({1e4 / 3, 5}));
+    // The first sample after 0.01 lies at 50.01, so the curve is straight across the three lowest decades. At 0.1, a
+    // sixth along, the chord stands at 0.099 + (1/6) / (log10(5001) / 6) * (9.804 - 0.099) = 2.72, the function at
+    // 0.91.
+    EXPECT_TRUE(ink_at({1e4 / 6, 2.72}));
+    EXPECT_FALSE(ink_at({1e4 / 6, 0.91}));
 }
 
-TEST_F(Plots, ALabelAtTheEdgeKeepsOffItsPoint) {
-    PlotRecord2D& plot = add(Scatter, {{5, 9.8f}});
+TEST_F(Plots, EachLabelStandsByItsPointOnTheSideOfItsType) {
+    enum class Side { Above, Below, Right, Left };
+    const std::pair<PlotType2D, Side> cases[] = {
+        {Scatter, Side::Above}, {Line, Side::Above},     {BarDev, Side::Above},
+        {BarTop, Side::Below},  {BarLeftY, Side::Right}, {BarRightY, Side::Left},
+    };
+    // Labels that meet are written all the same. A point whose y lies off the scale has none.
+    PlotRecord2D& plot = add(Scatter, {{5, 5}, {5, 5.1f}, {2, 11}});
     plot.marker.type = MarkerType::None;
+    plot.line.type = LineType::Off;
+    plot.bar_style = BarStyle::Line;
     plot.figures = {.mode = FiguresMode::XY, .style = {.colour = 1, .size = 5}};
-    draw();
-    const GraphScaling& scaling = drawn.scaling.value();
-    EXPECT_GT(width_of(test::ink_bounds()), 0);
-    EXPECT_LT(test::ink_bounds().y2, scaling.origin.y + 9.8 * scaling.y_factor);
-}
-
-TEST_F(Plots, ALabelGoesToASideWhereItCoversNoOtherMarker) {
-    // Above the lower point stands the upper one, whose own label goes above it.
-    PlotRecord2D& plot = add(Scatter, {{5, 5.4f}, {5, 5}});
-    plot.figures = {.mode = FiguresMode::XY, .style = {.colour = 1, .size = 5}};
-    draw();
-    const GraphScaling& scaling = drawn.scaling.value();
-    EXPECT_LT(test::ink_bounds().y1, scaling.origin.y + 4.6 * scaling.y_factor);
+    for (const auto& [type, side] : cases) {
+        plot.type = type;
+        draw();
+        const GraphScaling& scaling = drawn.scaling.value();
+        const Point low{float_to_device(scaling.origin.x + 5 * scaling.x_factor),
+                        float_to_device(scaling.origin.y + 5 * scaling.y_factor)};
+        const Point high = low + Point{0, float_to_device(0.1 * scaling.y_factor)};
+        const Rect ink = test::ink_bounds();
+        const int pixel = 32768 / machine::graphics_width;
+        switch (side) {
+        case Side::Above: EXPECT_GT(ink.y1, low.y) << static_cast<int>(type); break;
+        case Side::Below: EXPECT_LT(ink.y2, high.y) << static_cast<int>(type); break;
+        case Side::Right: EXPECT_GT(ink.x1, low.x) << static_cast<int>(type); break;
+        case Side::Left: EXPECT_LT(ink.x2, low.x) << static_cast<int>(type); break;
+        }
+        if (side == Side::Above || side == Side::Below)
+            EXPECT_NEAR((ink.x1 + ink.x2) / 2, low.x, 2 * pixel) << static_cast<int>(type);
+        else
+            EXPECT_NEAR((ink.y1 + ink.y2) / 2, (low.y + high.y) / 2, 2 * pixel) << static_cast<int>(type);
+    }
 }
 
 TEST_F(Plots, FailuresLeaveByTheirExceptions) {
@@ -232,19 +267,67 @@ TEST_F(Plots, APieRunsClockwiseFromItsStartAndLeavesNegativeValuesOut) {
     EXPECT_FALSE(ink_at({6, 2}));
 }
 
-TEST_F(Plots, APieWithoutARadiusOrAnAngleDrawsNothingAndOneTooLargeIsAnError) {
-    PlotRecord2D& pie = add(Pie, {{1, 1e-5f}, {2, 10}});
-    add_codes(pie, {{solid_white, 0}, {0, 0}});
-    draw();
-    EXPECT_EQ(width_of(test::ink_bounds()), 0);
-
+TEST_F(Plots, APieThatLeavesItsFrameIsAnError) {
+    PlotRecord2D& pie = add(Pie, {{1, 1}, {2, 10}});
     add_codes(pie, {{solid_white, 0}, {solid_white, 0}});
     pie.pie = {.centre_x = 5, .centre_y = 5, .x_radius = 30};
-    draw();
-    EXPECT_EQ(width_of(test::ink_bounds()), 0);
-
+    pie.pie.set_y_radius(50, false);
+    EXPECT_NO_THROW(draw());
     pie.pie.set_y_radius(51, false);
     EXPECT_THROW(draw(), FatalError);
+}
+
+TEST_F(Plots, EachSliceIsNamedOnOneLineBesideItsMiddle) {
+    // Slice A runs from 12 to 3 o'clock, B from 3 to 6 and C from 6 to 12. The labels stand at 1.1 radii from the
+    // centre, A's and B's with their left ends towards the pie, A above and B below that point, and C's right end.
+    constexpr int names = 3;
+    record.g2d.case_label_count = names;
+    record.g2d.case_labels = session.arena().add_high(CaseLabel(""), names);
+    for (int i = 0; i < names; ++i)
+        deref(record.g2d.case_labels + i) = CaseLabel(std::string(1, static_cast<char>('A' + i)));
+    PlotRecord2D& pie = add(Pie, {{1, 1}, {2, 1}, {3, 2}});
+    add_codes(pie, {{solid_white, 0}, {solid_white, 0}, {solid_white, 0}});
+    constexpr Colour red = 2;
+    pie.figures = {.mode = FiguresMode::OnlyY, .style = {.colour = red, .size = 4}};
+    draw();
+
+    const GraphScaling& scaling = drawn.scaling.value();
+    const Rect area{scaling.origin.x, scaling.origin.y, float_to_device(scaling.origin.x + 10 * scaling.x_factor),
+                    float_to_device(scaling.origin.y + 10 * scaling.y_factor)};
+    const int radius = std::min(width_of(area), height_of(area)) / 3;
+    const int reach = static_cast<int>(1.1 * radius);
+    const int diagonal = static_cast<int>(reach * std::numbers::sqrt2 / 2);
+    const Point centre{area.x1 + width_of(area) / 2, area.y1 + height_of(area) / 2};
+    constexpr double pixel = 32768.0 / machine::graphics_width;
+    constexpr int red_on_screen = 4;
+    const auto red_in = [&](Rect part) {
+        std::optional<Rect> bounds;
+        const std::span<const std::uint8_t> pixels = machine::graphics_pixels();
+        for (int at = 0; at < std::ssize(pixels); ++at) {
+            const auto x = static_cast<int>((at % machine::graphics_width + 0.5) * pixel);
+            const auto y = static_cast<int>((machine::graphics_height - at / machine::graphics_width - 0.5) * pixel);
+            if (pixels[at] != red_on_screen || x < part.x1 || x > part.x2 || y < part.y1 || y > part.y2)
+                continue;
+            const Rect known = bounds.value_or(Rect{x, y, x, y});
+            bounds = Rect{std::min(known.x1, x), std::min(known.y1, y), std::max(known.x2, x), std::max(known.y2, y)};
+        }
+        return bounds;
+    };
+    const auto a = red_in({centre.x, centre.y + diagonal / 2, max_coordinate, max_coordinate});
+    const auto b = red_in({centre.x, 0, max_coordinate, centre.y - diagonal / 2});
+    const auto c = red_in({0, 0, centre.x, max_coordinate});
+    ASSERT_TRUE(a && b && c);
+    const int slack = 2 * static_cast<int>(pixel);
+    EXPECT_GE(a->x1, centre.x + diagonal - slack);
+    EXPECT_GE(a->y1, centre.y + diagonal - slack);
+    EXPECT_GE(b->x1, centre.x + diagonal - slack);
+    EXPECT_LE(b->y2, centre.y - diagonal + slack);
+    EXPECT_LE(c->x2, centre.x - reach + slack);
+    EXPECT_LT(c->y1, centre.y);
+    EXPECT_GT(c->y2, centre.y);
+    // "C 50.00 %" takes one line, as high as "A 25.00 %".
+    EXPECT_NEAR(height_of(*c), height_of(*a), slack);
+    EXPECT_GT(width_of(*c), 4 * height_of(*c));
 }
 
 TEST_F(Plots, MultiPatternBarsShareTheWidthWhateverTheirX) {

@@ -45,5 +45,21 @@ TEST(Ticks, LabelsShowNoRoundingNoise) {
     EXPECT_EQ(texts(scale(ScalingMode::AutoFromZero, 1, 8, 2.5), 61), "   2.5|   5.0|   7.5|");
 }
 
+TEST(Ticks, TableValuesKeepTheTablesOrderAndLeaveOutRowsThatCannotShow) {
+    AxisDescTable table{};
+    table.coordinates.fill(missing_value);
+    for (const auto& [row, text, at] :
+         {std::tuple(0, "c", 3.F), {1, "a", 1.F}, {2, "", 2.F}, {3, "z", 20.F}, {5, "b", 2.F}}) {
+        table.labels[row] = text;
+        table.coordinates[row] = at;
+    }
+    table.labels[4] = "missing";
+    std::string all;
+    for (const ValueLabel& label :
+         value_labels({.values_mode = ValuesMode::Text}, scale(ScalingMode::Manual, 0, 10, 1), &table))
+        all += label.text + '|';
+    EXPECT_EQ(all, "c|a|b|");
+}
+
 } // namespace
 } // namespace nuv::grafwin
