@@ -152,7 +152,7 @@ void PiePainter::draw_slice(const PieSlice& slice, LayoutSweep sweep) const {
 /// A point at a distance along a direction; across an elliptical pie the distance stretches with its width.
 Point PiePainter::along(int angle, double radius, Point from) const {
     const RealPoint direction = direction_of(angle);
-    const double stretch = static_cast<double>(shape_.top.rx) / shape_.top.ry;
+    const double stretch = shape_.top.ry > 0 ? static_cast<double>(shape_.top.rx) / shape_.top.ry : 1;
     return from + Point{float_to_offset(direction.x * radius * stretch), float_to_offset(direction.y * radius)};
 }
 

@@ -271,8 +271,9 @@ TEST_F(Plots, APieThatLeavesItsFrameIsAnError) {
     PlotRecord2D& pie = add(Pie, {{1, 1}, {2, 10}});
     add_codes(pie, {{solid_white, 0}, {solid_white, 0}});
     pie.pie = {.centre_x = 5, .centre_y = 5, .x_radius = 30};
-    pie.pie.set_y_radius(50, false);
+    pie.pie.set_y_radius(50, true);
     EXPECT_NO_THROW(draw());
+    EXPECT_TRUE(ink_at({5, 0.2}) && ink_at({7.9, 5}));
     pie.pie.set_y_radius(51, false);
     EXPECT_THROW(draw(), FatalError);
 }
