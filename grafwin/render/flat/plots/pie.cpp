@@ -14,7 +14,7 @@ constexpr double label_radius = 1.1;
 
 /// One value of the pie, in case order. Its angle is its share of the turn, truncated; the truncated parts stay empty.
 struct PieSlice {
-    double value;
+    double percentage;
     std::optional<CaseFill> fill; ///< None for a case that is left out, whose share stays empty.
     int index;
     int angle;
@@ -67,21 +67,20 @@ PieShape pie_shape(const PlotView& view) {
 
 /// The values that are not negative, each with its fill, which cases without one take from the automatic series.
 std::vector<PieSlice> pie_slices(const PlotView& view) {
+    std::vector<PlotPoint> values = view.points;
+    std::erase_if(values, [&](RealPoint point) { return !view.y.contains(point.y) || point.y < 0; });
     double total = 0;
-    std::vector<PieSlice> slices;
-    for (const PlotPoint& point : view.points)
-        if (view.y.contains(point.y) && point.y >= 0) {
-            total += point.y;
-            slices.push_back({.value = point.y, .fill = std::nullopt, .index = point.index, .angle = 0});
-        }
+    for (const PlotPoint& value : values)
+        total += value.y;
     if (total == 0)
         return {};
     CaseFills fills(view);
-    for (PieSlice& slice : slices) {
-        slice.fill = fills.take(slice.index);
-        slice.angle = float_to_offset(slice.value / total * full_turn);
-        slice.value = slice.value / total * 100;
-    }
+    std::vector<PieSlice> slices;
+    for (const PlotPoint& value : values)
+        slices.push_back({.percentage = value.y / total * 100,
+                          .fill = fills.take(value.index),
+                          .index = value.index,
+                          .angle = float_to_offset(value.y / total * full_turn)});
     return slices;
 }
 
@@ -122,7 +121,7 @@ private:
 };
 
 void PiePainter::draw_slice(const PieSlice& slice, LayoutSweep sweep) const {
-    if (!slice.fill || slice.value == 0)
+    if (!slice.fill || slice.percentage == 0)
         return;
     Device& device = view_.canvas.device;
     device.set_fill(slice.fill->style);
@@ -134,7 +133,7 @@ void PiePainter::draw_slice(const PieSlice& slice, LayoutSweep sweep) const {
         middle -= full_turn;
     const Point centre =
         slice.fill->exploded ? along(middle, view_.canvas.lengths().gap_m20, shape_.top.centre) : shape_.top.centre;
-    const bool whole = slice.value >= 100;
+    const bool whole = slice.percentage >= 100;
     const int sweep_end = whole ? start + full_turn - 1 : end;
     if (shape_.thickness > 0)
         draw_sides(centre, start, whole ? sweep_end : start + (end - start + full_turn) % full_turn);
@@ -222,7 +221,7 @@ void PiePainter::draw_label(const PieSlice& slice, Point centre, int middle) con
     std::string label = case_label_text(view_.graph, slice.index);
     const FiguresMode mode = view_.plot.figures.mode;
     if (mode != FiguresMode::None && mode != FiguresMode::Labels)
-        label += formatted(" %.2f %%", slice.value);
+        label += formatted(" %.2f %%", slice.percentage);
     text.draw(place, label);
 }
 
@@ -266,21 +265,21 @@ void draw_in_order(const PiePainter& painter, std::span<const PieSlice> slices, 
         anticlockwise_from += full_turn;
     SliceChain left(slices, first, anticlockwise_from, false);
     SliceChain right(slices, first, clockwise_from, true);
-    std::size_t left_to_draw = slices.size() - 1;
+    std::size_t remaining = slices.size() - 1;
     const auto take_turn = [&](SliceChain& chain) {
-        if (left_to_draw == 0 || !(chain.next_on_own_side() || chain.next().value == 0 || left_to_draw == 1))
+        if (remaining == 0 || !(chain.next_on_own_side() || chain.next().percentage == 0 || remaining == 1))
             return false;
         chain.draw_next(painter);
-        --left_to_draw;
+        --remaining;
         return true;
     };
-    while (left_to_draw > 0) {
+    while (remaining > 0) {
         const bool left_drew = take_turn(left);
         const bool right_drew = take_turn(right);
-        // Truncated angles can leave two slices that each reach past 6 o'clock.
+        // Where no slice reached 12 o'clock, the chains need not meet at 6 and may both wait.
         if (!left_drew && !right_drew) {
             left.draw_next(painter);
-            --left_to_draw;
+            --remaining;
         }
     }
 }
