@@ -1,6 +1,6 @@
 #include "grafmenu/shell/screen/screen.hpp"
 
-#include "common/screen/frame.hpp"
+#include "common/screen/text_screen.hpp"
 #include "common/text/strings.hpp"
 
 #include <algorithm>
@@ -23,6 +23,27 @@ machine::CursorShape scan_lines(CursorShape shape) {
     if (machine::text_rows() > machine::standard_text_rows)
         return insert ? machine::CursorShape{1, 5} : machine::CursorShape{4, 4};
     return insert ? machine::CursorShape{3, 7} : machine::CursorShape{6, 7};
+}
+
+/// The characters of a frame style.
+struct FramePieces {
+    char top_left, horizontal, top_right, vertical, bottom_left, bottom_right, left_junction, right_junction,
+        top_junction, bottom_junction;
+};
+
+// clang-format off
+constexpr FramePieces frame_styles[] = {
+    {'\xDA', '\xC4', '\xBF', '\xB3', '\xC0', '\xD9', '\xC3', '\xB4', '\xC2', '\xC1'},
+    {'\xC9', '\xCD', '\xBB', '\xBA', '\xC8', '\xBC', '\xCC', '\xB9', '\xCB', '\xCA'},
+    {'\xD5', '\xCD', '\xB8', '\xB3', '\xD4', '\xBE', '\xC6', '\xB5', '\xD1', '\xCF'},
+    {'\xD6', '\xC4', '\xB7', '\xBA', '\xD3', '\xBD', '\xC7', '\xB6', '\xD2', '\xD0'},
+    {'\xC5', '\xC4', '\xC5', '\xB3', '\xC5', '\xC5', '\xC5', '\xC5', '\xC2', '\xC1'},
+    {' ',     ' ',     ' ',     ' ',     ' ',     ' ',     ' ',     ' ',     ' ',     ' '},
+};
+// clang-format on
+
+constexpr const FramePieces& pieces_of(FrameStyle style) {
+    return frame_styles[static_cast<std::size_t>(style)];
 }
 
 } // namespace
@@ -77,7 +98,14 @@ void Screen::clear(Area area, Ink ink) {
 }
 
 void Screen::frame(Area area, FrameStyle style, Ink ink) {
-    form_frame_draw(style == FrameStyle::Single ? Frame::Single : Frame::Double, area.cells(), attribute(ink));
+    const FramePieces& pieces = pieces_of(style);
+    const std::string line(std::max(area.width - 2, 0), pieces.horizontal);
+    write({area.row, area.column}, pieces.top_left + line + pieces.top_right, ink);
+    for (int row = area.row + 1; row < area.last_row(); ++row) {
+        write({row, area.column}, std::string_view(&pieces.vertical, 1), ink);
+        write({row, area.last_column()}, std::string_view(&pieces.vertical, 1), ink);
+    }
+    write({area.last_row(), area.column}, pieces.bottom_left + line + pieces.bottom_right, ink);
 }
 
 void Screen::box(Area area, FrameStyle style) {
@@ -86,8 +114,9 @@ void Screen::box(Area area, FrameStyle style) {
 }
 
 void Screen::divider(Place at, int width, FrameStyle style, Ink ink) {
-    const std::string_view pieces = style == FrameStyle::Single ? "\xC3\xC4\xB4" : "\xCC\xCD\xB9";
-    write(at, pieces[0] + std::string(std::max(width - 2, 0), pieces[1]) + pieces[2], ink);
+    const FramePieces& pieces = pieces_of(style);
+    write(at, pieces.left_junction + std::string(std::max(width - 2, 0), pieces.horizontal) + pieces.right_junction,
+          ink);
 }
 
 void Screen::cursor_to(Place at, CursorShape shape) {

@@ -57,7 +57,8 @@ bool monochrome_display();
 /// The colours that suit the display.
 ColourTable default_colours();
 
-enum class FrameStyle { Single, Double };
+/// The lines of a frame. `Crossed` has crossings in its corners; `Blank` draws blanks.
+enum class FrameStyle { Single, Double, DoubleHorizontal, DoubleVertical, Crossed, Blank };
 
 enum class CursorShape { Normal, Insert };
 

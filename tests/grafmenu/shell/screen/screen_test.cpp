@@ -47,6 +47,30 @@ TEST_F(ShellScreen, DeeplyNestedWindowsGiveBackAllOfATallScreen) {
     EXPECT_TRUE(std::ranges::equal(machine::text_cells(), before));
 }
 
+TEST_F(ShellScreen, FramesAndDividersComeInSixStyles) {
+    // Top left, horizontal, top right, vertical, bottom left, bottom right, left and right junctions.
+    const std::pair<FrameStyle, std::string_view> styles[] = {
+        {FrameStyle::Single, "\xDA\xC4\xBF\xB3\xC0\xD9\xC3\xB4"},
+        {FrameStyle::Double, "\xC9\xCD\xBB\xBA\xC8\xBC\xCC\xB9"},
+        {FrameStyle::DoubleHorizontal, "\xD5\xCD\xB8\xB3\xD4\xBE\xC6\xB5"},
+        {FrameStyle::DoubleVertical, "\xD6\xC4\xB7\xBA\xD3\xBD\xC7\xB6"},
+        {FrameStyle::Crossed, "\xC5\xC4\xC5\xB3\xC5\xC5\xC5\xC5"},
+        {FrameStyle::Blank, "        "},
+    };
+    for (const auto& [style, pieces] : styles) {
+        screen.clear(screen.all(), Ink::Item);
+        screen.frame({2, 5, 4, 4}, style);
+        screen.divider({10, 5}, 4, style);
+        const std::string drawn{cell({2, 5}).character,  cell({2, 6}).character, cell({2, 8}).character,
+                                cell({3, 5}).character,  cell({5, 5}).character, cell({5, 8}).character,
+                                cell({10, 5}).character, cell({10, 8}).character};
+        EXPECT_EQ(drawn, pieces);
+        EXPECT_EQ(cell({3, 8}).character, pieces[3]);
+        EXPECT_EQ(cell({10, 6}).character, pieces[1]);
+        EXPECT_EQ(cell({3, 6}).attribute, console.settings.colours[static_cast<int>(Ink::Item)]);
+    }
+}
+
 TEST_F(ShellScreen, TheProgressBarFollowsTheCountAndClosesAtTheTotal) {
     console.progress.begin(990);
     console.progress.step(10);
