@@ -10,42 +10,65 @@ namespace {
 enum class Sound { None, Attention };
 
 struct MessageEntry {
-    Message message;
-    Sound sound;
     std::string_view text;
+    Sound sound;
 };
 
 // clang-format off
 constexpr MessageEntry message_table[] = {
-    {Message::InvalidFileName,             Sound::Attention, " Invalid file name "},
-    {Message::EmptyFile,                   Sound::Attention, " Empty file "},
-    {Message::ReadError,                   Sound::Attention, " Internal read error "},
-    {Message::WriteError,                  Sound::Attention, " Internal write error "},
-    {Message::SelectDataFileFirst,         Sound::None,      " First select a data file  "},
-    {Message::OptionNotAvailable,          Sound::None,      " This option not available now "},
-    {Message::InternalError,               Sound::Attention, " Internal NUV error "},
-    {Message::SetPrinter,                  Sound::Attention, " Set printer (or disk file) "},
-    {Message::FileOperationError,          Sound::Attention, " File operation error"},
-    {Message::NoCases,                     Sound::None,      " NO CASES in this subset "},
-    {Message::TooManyUserGraphs,           Sound::Attention, " Too many user defined graphs "},
-    {Message::TooManyVariablesForFunction, Sound::Attention, " Too many variables to display custom function "},
-    {Message::RedirectionImpossible,       Sound::None,      " Redirection impossible "},
-    {Message::TooManyCategories,           Sound::None,      " Too many categories"},
+    {" Invalid file name ",                                                          Sound::Attention},
+    {" File not found on specified disk ",                                           Sound::Attention},
+    {" This file is not a standard NUV data file",                                   Sound::Attention},
+    {" Empty file ",                                                                 Sound::Attention},
+    {" Internal read error ",                                                        Sound::Attention},
+    {" Internal write error ",                                                       Sound::Attention},
+    {" First select a data file  ",                                                  Sound::None},
+    {" Out of DOS work space ",                                                      Sound::Attention},
+    {" This option not available now ",                                              Sound::None},
+    {" NOT Executed ",                                                               Sound::None},
+    {" Internal NUV error ",                                                         Sound::Attention},
+    {" Set printer (or disk file) ",                                                 Sound::Attention},
+    {" Unable to open work file ",                                                   Sound::Attention},
+    {" No file to save ",                                                            Sound::Attention},
+    {" Do not overwrite ",                                                           Sound::Attention},
+    {" You will see the end of current output, press <ESC> to cont. ",               Sound::None},
+    {" File for print cannot be opened ",                                            Sound::Attention},
+    {" File HELP.INF was not found ",                                                Sound::None},
+    {" Insufficient space for next window ",                                         Sound::None},
+    {" No program selected ",                                                        Sound::None},
+    {" File operation error",                                                        Sound::Attention},
+    {" Disk full",                                                                   Sound::Attention},
+    {" Insufficient disk space for next file.  Save current file and try again ",    Sound::Attention},
+    {" NO CASES in this subset ",                                                    Sound::None},
+    {" Data Point length not common ",                                               Sound::Attention},
+    {" Too many user defined graphs ",                                               Sound::Attention},
+    {" Too many variables to display custom function ",                              Sound::Attention},
+    {" Redirection impossible ",                                                     Sound::None},
+    {" Too many categories",                                                         Sound::None},
 };
+static_assert(std::size(message_table) == static_cast<std::size_t>(Message::TooManyCategories));
+
+constexpr std::string_view question_table[] = {
+    " OK",
+    " All input will be lost",
+    " All updates will be lost",
+    " \"Rename\" not executed. Copy",
+    " Break current action",
+    " Disk output file full, redirect output to a NEW file",
+    " Do you want to exit this program",
+    " All your output will be lost",
+    " Do you want to save the selection conditions",
+    " Printer is not available, redirect output to a disk file",
+    " ",
+};
+static_assert(std::size(question_table) == static_cast<std::size_t>(Question::Blank));
 // clang-format on
 
-constexpr std::string_view any_key_prompt = "press any key to continue";
-
-std::string_view question_text(Question question) {
-    switch (question) {
-    case Question::BreakAction: return " Break current action";
-    case Question::DiskOutputFull: return " Disk output file full, redirect output to a NEW file";
-    case Question::ExitProgram: return " Do you want to exit this program";
-    case Question::SaveConditions: return " Do you want to save the selection conditions";
-    case Question::PrinterNotAvailable: return " Printer is not available, redirect output to a disk file";
-    }
-    return {};
+const MessageEntry& entry_of(Message message) {
+    return message_table[static_cast<std::size_t>(message) - 1];
 }
+
+constexpr std::string_view any_key_prompt = "press any key to continue";
 
 /// The last row with a text on it.
 Window message_line(Screen& screen, std::string_view text) {
@@ -84,8 +107,16 @@ void msg_box_wait(Console& console, std::string_view text, AnswerFrom from) {
 
 } // namespace
 
+std::string_view message_text(Message message) {
+    return entry_of(message).text;
+}
+
+std::string_view question_text(Question question) {
+    return question_table[static_cast<std::size_t>(question) - 1];
+}
+
 void msg_error(Console& console, Message message, AnswerFrom from) {
-    const MessageEntry& entry = *std::ranges::find(message_table, message, &MessageEntry::message);
+    const MessageEntry& entry = entry_of(message);
     if (entry.sound == Sound::Attention)
         console.sound_attention();
     msg_box_wait(console, entry.text, from);

@@ -4,35 +4,60 @@
 
 namespace nuv::grafmenu {
 
-/// The standard messages.
+/// The standard messages, by their numbers.
 enum class Message {
-    InvalidFileName,
+    InvalidFileName = 1,
+    FileNotFound,
+    NotADataFile,
     EmptyFile,
     ReadError,
     WriteError,
     SelectDataFileFirst,
+    OutOfWorkSpace,
     OptionNotAvailable,
+    NotExecuted,
     InternalError,
     SetPrinter,
+    WorkFileNotOpened,
+    NoFileToSave,
+    DoNotOverwrite,
+    EndOfOutput,
+    PrintFileNotOpened,
+    HelpInfoNotFound,
+    NoRoomForWindow,
+    NoProgramSelected,
     FileOperationError,
+    DiskFull,
+    NoRoomForNextFile,
     NoCases,
+    PointLengthNotCommon,
     TooManyUserGraphs,
     TooManyVariablesForFunction,
     RedirectionImpossible,
     TooManyCategories,
 };
 
-/// The standard questions.
+/// The standard questions, by their numbers. Each is asked with "? (Y/N)" after it.
 enum class Question {
+    Ok = 1,
+    InputLost,
+    UpdatesLost,
+    CopyInstead,
     BreakAction,
     DiskOutputFull,
     ExitProgram,
+    OutputLost,
     SaveConditions,
     PrinterNotAvailable,
+    Blank,
 };
 
 /// Who may answer: anything that `KeyReader::read` delivers, or only the person at the keyboard.
 enum class AnswerFrom { Reader, Keyboard };
+
+/// The text of a standard message or question, blanks included.
+std::string_view message_text(Message message);
+std::string_view question_text(Question question);
 
 /// Shows a standard message on the last row until a key is pressed.
 void msg_error(Console& console, Message message, AnswerFrom from = AnswerFrom::Reader);

@@ -37,9 +37,16 @@ void file_header_line(Screen& screen, int row, std::string_view tag, std::string
 }
 
 void hint_line_show(Screen& screen, Hint hint) {
-    const std::string_view text = hint == Hint::FileName ? " Enter (global) file name (or press <F1> to select file)"
-                                                         : " Use F10 key to select variable by its name";
-    screen.write_field({screen.rows(), 1}, text, screen_columns, Ink::HotkeyInverse);
+    constexpr std::string_view hints[] = {
+        " Enter (global) file name (or press <F1> to select file)",
+        " Use F10 key to select variable by its name",
+        " Use F1 key to review ALL values of that variable",
+        " Type global file name and use F1 key to select file",
+    };
+    static_assert(std::size(hints) == static_cast<std::size_t>(Hint::GlobalFileName));
+    constexpr std::size_t shown = 59;
+    const std::string_view text = hints[static_cast<std::size_t>(hint) - 1];
+    screen.write_field({screen.rows(), 1}, text.substr(0, shown), screen_columns, Ink::HotkeyInverse);
 }
 
 } // namespace nuv::grafmenu

@@ -7,6 +7,10 @@ namespace nuv::grafmenu {
 /// The title of the main screen and of page headers.
 inline constexpr std::string_view module_title = "NUV/3:   G R A P H I C S";
 
+/// The names of this module in the package, in long and short form.
+inline constexpr std::string_view module_words[] = {"NUV/3:  basic   graphics", "graphics", "NUV/3:  GRAPHICS",
+                                                    "GRAPHICS"};
+
 /// The main screen's frame, from a row over a height: title and date above a divider, and the last four rows as a
 /// box of their own.
 void win_menu_frame(Screen& screen, int row, int height, FrameStyle style);
@@ -24,8 +28,8 @@ void win_wait_line(Screen& screen, Place at, std::string_view text);
 /// "header of", the kind of file and its name, and the file's header text on the next row.
 void file_header_line(Screen& screen, int row, std::string_view tag, std::string_view name, std::string_view header);
 
-/// The hints that stand on the last row during an entry.
-enum class Hint { FileName, VariableByName };
+/// The hints that stand on the last row during an entry, by their numbers.
+enum class Hint { FileName = 1, VariableByName, ReviewValues, GlobalFileName };
 
 void hint_line_show(Screen& screen, Hint hint);
 

@@ -1,3 +1,4 @@
+#include "common/text/strings.hpp"
 #include "grafmenu/shell/dialogs/column_picker.hpp"
 #include "grafmenu/shell/dialogs/critical_error.hpp"
 #include "grafmenu/shell/dialogs/fatal.hpp"
@@ -95,6 +96,92 @@ TEST_F(Choosing, AMessageKeepsItsPromptBesideItAndGivesTheRowBack) {
     EXPECT_EQ(pc.row(24), "before");
 }
 
+TEST_F(Choosing, EveryStandardMessageHasItsTextAndItsSound) {
+    struct Row {
+        std::string_view text;
+        bool beeps;
+    };
+    // clang-format off
+    constexpr Row rows[] = {
+        {" Invalid file name ", true},
+        {" File not found on specified disk ", true},
+        {" This file is not a standard NUV data file", true},
+        {" Empty file ", true},
+        {" Internal read error ", true},
+        {" Internal write error ", true},
+        {" First select a data file  ", false},
+        {" Out of DOS work space ", true},
+        {" This option not available now ", false},
+        {" NOT Executed ", false},
+        {" Internal NUV error ", true},
+        {" Set printer (or disk file) ", true},
+        {" Unable to open work file ", true},
+        {" No file to save ", true},
+        {" Do not overwrite ", true},
+        {" You will see the end of current output, press <ESC> to cont. ", false},
+        {" File for print cannot be opened ", true},
+        {" File HELP.INF was not found ", false},
+        {" Insufficient space for next window ", false},
+        {" No program selected ", false},
+        {" File operation error", true},
+        {" Disk full", true},
+        {" Insufficient disk space for next file.  Save current file and try again ", true},
+        {" NO CASES in this subset ", false},
+        {" Data Point length not common ", true},
+        {" Too many user defined graphs ", true},
+        {" Too many variables to display custom function ", true},
+        {" Redirection impossible ", false},
+        {" Too many categories", false},
+    };
+    // clang-format on
+    for (int number = 1; number <= static_cast<int>(std::size(rows)); ++number) {
+        const Row& row = rows[number - 1];
+        SCOPED_TRACE(number);
+        const int tones = pc.tones();
+        std::string shown;
+        pc.then([&] { shown = pc.row(24); }).keys("Space");
+        msg_error(console, static_cast<Message>(number));
+        EXPECT_TRUE(shown.starts_with(str_trim_right(row.text))) << shown;
+        EXPECT_EQ(pc.tones() > tones, row.beeps);
+    }
+}
+
+TEST_F(Choosing, EveryStandardQuestionEndsInItsAnswers) {
+    constexpr std::string_view questions[] = {
+        " OK",
+        " All input will be lost",
+        " All updates will be lost",
+        " \"Rename\" not executed. Copy",
+        " Break current action",
+        " Disk output file full, redirect output to a NEW file",
+        " Do you want to exit this program",
+        " All your output will be lost",
+        " Do you want to save the selection conditions",
+        " Printer is not available, redirect output to a disk file",
+        " ",
+    };
+    for (int number = 1; number <= static_cast<int>(std::size(questions)); ++number) {
+        SCOPED_TRACE(number);
+        std::string shown;
+        pc.then([&] { shown = pc.row(24); }).keys("y");
+        EXPECT_TRUE(msg_question(console, static_cast<Question>(number)));
+        EXPECT_EQ(shown, std::string(questions[number - 1]) + "? (Y/N)");
+    }
+}
+
+TEST_F(Choosing, HintLinesFillTheLastRow) {
+    constexpr std::string_view hints[] = {
+        " Enter (global) file name (or press <F1> to select file)",
+        " Use F10 key to select variable by its name",
+        " Use F1 key to review ALL values of that variable",
+        " Type global file name and use F1 key to select file",
+    };
+    for (int number = 1; number <= static_cast<int>(std::size(hints)); ++number) {
+        hint_line_show(console.screen, static_cast<Hint>(number));
+        EXPECT_EQ(pc.row(24), hints[number - 1]);
+    }
+}
+
 TEST_F(Choosing, AQuestionIgnoresKeysTypedAheadAndKeysThatAreNoAnswer) {
     pc.burst("y");
     pc.keys("x F1 N Enter");
@@ -106,6 +193,12 @@ TEST_F(Choosing, ADiskFaultTakesOnlyRetryOrFail) {
     pc.keys("Esc Enter").then([&] { EXPECT_TRUE(pc.shows("║ Disc C:  I/O error (A) ║")); }).keys("f");
     const machine::CriticalError fault{.code = machine::CriticalError::Code::WriteFault, .drive = 'C', .device = {}};
     EXPECT_EQ(crit_error_handler(console.screen, fault), machine::CriticalAnswer::Fail);
+}
+
+TEST_F(Choosing, ADeniedAccessIsOfferedAgain) {
+    pc.then([&] { EXPECT_TRUE(pc.shows("║Access denied-try again?║")); }).keys("r");
+    const machine::CriticalError fault{.code = static_cast<machine::CriticalError::Code>(0x0C), .drive = 'C'};
+    EXPECT_EQ(crit_error_handler(console.screen, fault), machine::CriticalAnswer::Retry);
 }
 
 TEST_F(Choosing, ASystemErrorShowsItsNumberAndEndsTheProgram) {
