@@ -37,6 +37,7 @@ KeyCode KeyReader::read() {
             console_.screen.park_cursor();
             console_.hooks.options_window();
         } else if (key) {
+            console_.output.release_hold();
             return current_ = *key;
         }
     }

@@ -60,10 +60,12 @@ void Output::select() {
         open_printer();
     else
         open_disk_file();
-    if (file_.is_open())
+    if (file_.is_open()) {
         console_.settings.paging.current_line = 1;
-    else
+        held_ = false;
+    } else {
         set_mode(OutputMode::Off);
+    }
 }
 
 void Output::open_printer() {
@@ -116,11 +118,13 @@ std::int64_t Output::position() const {
 }
 
 void Output::line(std::string_view text) {
-    if (send(printed_line(text, console_.settings.paging)))
+    if (!held_ && send(printed_line(text, console_.settings.paging)))
         advance_lines(1);
 }
 
 void Output::advance_lines(int count) {
+    if (held_)
+        return;
     OutputPaging& paging = console_.settings.paging;
     paging.current_line += count;
     if (paging.current_line >= paging.lines_per_page && paging.current_line != header_lines)
@@ -139,23 +143,61 @@ void Output::page_break() {
     paging.current_line = header_lines;
 }
 
-/// False when output is off, or was switched off on the way.
+/// False when output is off, was switched off on the way, or is held.
 bool Output::send(std::string_view bytes) {
     while (console_.settings.output_mode != OutputMode::Off) {
         if (console_.key_poll_stop()) {
             stop();
-        } else if (console_.settings.output_mode == OutputMode::Printer && !printer_ready()) {
-            if (!dlg_ask_yes_no(console_, " Printer not ready. Try again? (Y/N)"))
-                set_mode(OutputMode::Off);
-        } else if (!file_.is_open()) {
-            shell_fatal_box(console_, no_output_file_error);
-        } else if (failed(file_.write(bytes))) {
-            output_failure_recover();
-        } else {
-            return true;
+            return false;
         }
+        if (console_.settings.output_mode == OutputMode::Disk && !file_.is_open())
+            shell_fatal_box(console_, no_output_file_error);
+        const bool sent =
+            console_.settings.output_mode == OutputMode::Printer ? send_to_printer(bytes) : write_to_disk(bytes);
+        if (sent)
+            return true;
     }
     return false;
+}
+
+/// After a failure the user may have chosen another file, which the caller tries next.
+bool Output::write_to_disk(std::string_view bytes) {
+    if (!failed(file_.write(bytes)))
+        return true;
+    msg_write_error(console_);
+    output_failure_recover();
+    return false;
+}
+
+/// A character at a time, each followed by the printer's status. A character that the printer rejects starts the
+/// whole line again, once the printer is ready.
+bool Output::send_to_printer(std::string_view bytes) {
+    for (;;) {
+        if (!printer_ready()) {
+            if (!dlg_ask_yes_no(console_, " Printer not ready. Try again? (Y/N)")) {
+                set_mode(OutputMode::Off);
+                return false;
+            }
+            continue;
+        }
+        const auto rejected =
+            std::ranges::find_if_not(bytes, [&](char character) { return print_character(character); });
+        if (rejected == bytes.end())
+            return true;
+        if (!file_.is_open()) {
+            output_failure_recover();
+            return false;
+        }
+    }
+}
+
+/// False when the printer's status after the character is bad. A port that cannot take it at all is closed.
+bool Output::print_character(char character) {
+    if (failed(file_.write(std::string_view(&character, 1)))) {
+        file_ = {};
+        return false;
+    }
+    return printer_ok(machine::printer_status(console_.settings.printer_port));
 }
 
 bool Output::printer_ready() {
@@ -167,10 +209,11 @@ bool Output::printer_ready() {
     return file_.is_open();
 }
 
+/// The report that is going out ends here, but output stays on for the next one.
 void Output::stop() {
-    if (file_.is_open())
-        static_cast<void>(file_.write(std::string(line_end) + "Terminated by user"));
-    set_mode(OutputMode::Off);
+    held_ = true;
+    if (failed(file_.write(line_end)) || failed(file_.write("Terminated by user")))
+        set_mode(OutputMode::Off);
 }
 
 /// After a failed write: goes on in a new disk file, ends the program, or leaves output off.

@@ -39,12 +39,18 @@ public:
     /// Where the next run is to go on in the disk file. For one that was closed it is the end, so nothing is lost.
     std::int64_t position() const;
 
+    /// Lets lines go out again after the user has stopped a report. Every key read does it.
+    void release_hold() { held_ = false; }
+
 private:
     void open_printer();
     void open_disk_file();
     void close();
     void page_break();
     bool send(std::string_view bytes);
+    bool write_to_disk(std::string_view bytes);
+    bool send_to_printer(std::string_view bytes);
+    bool print_character(char character);
     bool printer_ready();
     void stop();
     void output_failure_recover();
@@ -53,6 +59,8 @@ private:
     machine::File file_;
     /// A page has been ended in this run.
     bool page_ended_ = false;
+    /// The user has stopped the report: no further line goes out until the next key.
+    bool held_ = false;
 };
 
 /// The mode after this one: OFF, DISK, PRINTER and round again.

@@ -13,6 +13,12 @@ inline constexpr std::string_view line_end = "\r\n";
 /// empty line is a full width of blanks.
 std::string printed_line(std::string_view text, const OutputPaging& paging);
 
+/// The characters that reports draw boxes and bars with: four corners, the side junctions, the top and bottom
+/// junctions, the crossing, the vertical and horizontal lines, the double line, a square, a triangle and a shade.
+/// The horizontal line is also the mark of missing values of code 4.
+std::string_view printer_glyphs(PrinterKind kind);
+inline constexpr std::size_t horizontal_glyph = 10;
+
 /// What stands at the top of the next page, line ends included.
 std::string page_header(const ConsoleSettings& settings);
 

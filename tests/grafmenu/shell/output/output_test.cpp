@@ -87,26 +87,50 @@ TEST_F(Reports, ARefusedPrinterSwitchesOutputOffAndCountsNoLine) {
     EXPECT_EQ(settings.paging.current_line, 1);
 }
 
-TEST_F(Reports, AStopIsNotedInTheFile) {
+TEST_F(Reports, AStopEndsTheReportAndHoldsLinesBackUntilTheNextKey) {
     to_disk();
     pc.burst("Ctrl+C");
     pc.keys("y");
     output.line("one");
-    EXPECT_FALSE(output.is_on());
+    output.line("two");
+    output.advance_lines(1);
+    EXPECT_TRUE(output.is_on());
     EXPECT_EQ(drive.read("out.d"), "\r\nTerminated by user");
+
+    pc.keys("Space");
+    console.keys.read();
+    output.line("three");
+    EXPECT_EQ(drive.read("out.d"), "\r\nTerminated by userthree\r\n");
 }
 
-TEST_F(Reports, AFullDiskOffersANewFileAndThenTheExit) {
+TEST_F(Reports, AFailedDiskWriteShowsTheWriteErrorBeforeOfferingANewFileAndThenTheExit) {
     to_disk();
     const test::DiskLimit limit(12);
     output.line("1234567890");
-    pc.keys("y").type("more.d").keys("Enter Enter");
+    pc.then([&] {
+          EXPECT_TRUE(pc.row(24).starts_with(" Internal write error "));
+          EXPECT_FALSE(pc.shows("Disk output file full"));
+      })
+        .keys("Space")
+        .then([&] { EXPECT_TRUE(pc.shows(" Disk output file full, redirect output to a NEW file? (Y/N)")); })
+        .keys("y")
+        .type("more.d")
+        .keys("Enter Enter");
+    const int tones_before = pc.tones();
     output.line("abcdefghij");
+    EXPECT_GT(pc.tones(), tones_before);
     EXPECT_EQ(drive.read("more.d"), "abcdefghij\r\n");
 
-    pc.keys("n y");
+    pc.keys("Space n y");
     EXPECT_THROW(output.line("x"), FatalExit);
     EXPECT_EQ(settings.output_mode, OutputMode::Off);
+}
+
+TEST(PrinterGlyphs, DrawBoxesInWhatThePrinterHas) {
+    EXPECT_EQ(printer_glyphs(PrinterKind::CodePage437),
+              "\xDA\xC3\xC0\xBF\xB4\xD9\xC2\xC1\xC5\xB3\xC4\xCD\xFE\x7F\xB2     ");
+    EXPECT_EQ(printer_glyphs(PrinterKind::Ascii), "+++++++++|-=*+#     ");
+    EXPECT_EQ(printer_glyphs(PrinterKind::Ascii)[horizontal_glyph], '-');
 }
 
 } // namespace
