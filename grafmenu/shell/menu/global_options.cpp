@@ -84,6 +84,9 @@ void choose_font(Console& console, std::span<const FontChoice> fonts, MenuSwitch
     switches.font_number = static_cast<std::int16_t>(fonts[chosen ? picker.selected() : 0].number);
 }
 
+/// A font's name and the blank after it.
+constexpr int font_name_width = 9;
+
 void show_states(Screen& screen, const Menu& menu, std::span<const ItemRow> rows, const MenuSwitches& switches,
                  std::span<const FontChoice> fonts) {
     int screen_row = menu.row;
@@ -93,7 +96,7 @@ void show_states(Screen& screen, const Menu& menu, std::span<const ItemRow> rows
             gmenu_show_on_off(screen, at, switches.*row.state);
         for (const FontChoice& font : fonts)
             if (row.item == Item::Font && font.number == switches.font_number)
-                screen.write_field({at.row, at.column + 1}, font.name, 8, Ink::Item);
+                screen.write_field(at, font.name, font_name_width, Ink::Item);
     }
 }
 

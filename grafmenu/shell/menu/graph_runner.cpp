@@ -101,6 +101,10 @@ DeviceSetupResult GraphRunner::set_up_output(bool print_and_return) {
 std::optional<MenuResult> GraphRunner::finish(MenuResult result) {
     Console& console = front_.console;
     MenuState& state = front_.state;
+    // Only the programs that these lead to draw text screens of their own in the front end's colours.
+    if (result == MenuResult::LoadGraphFile || result == MenuResult::BatchPrinting ||
+        result == MenuResult::GeneralLayout)
+        hand_over_.shell_set_screen_colours(console.settings.colours);
     for (;;) {
         if (batch_interrupted()) {
             state.end_batch();

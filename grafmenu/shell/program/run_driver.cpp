@@ -47,8 +47,6 @@ MenuResult run_menu(FrontEnd front, HandOver& hand_over, const GraphPreparer& pr
     if (result == MenuResult::AnalysisDiagrams)
         return result;
 
-    if (result != MenuResult::SaveStyle)
-        hand_over.shell_set_screen_colours(front.console.settings.colours);
     store_settings_area(front, hand_over.settings_area());
     // The selection travels in the block now. Left on in the file, it would be loaded from a condition file instead.
     front.data.selection.on = false;

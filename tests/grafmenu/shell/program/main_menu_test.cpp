@@ -1,5 +1,9 @@
 #include "platform/machine/environment.hpp"
+#include "platform/machine/screen.hpp"
 #include "tests/grafmenu/shell/program/front_end_runs.hpp"
+
+#include <array>
+#include <cstring>
 
 namespace nuv::grafmenu {
 namespace {
@@ -28,6 +32,41 @@ TEST_F(MainMenu, EachResultHasItsRequestAndExitCode) {
     EXPECT_EQ(run("z s b"), 205) << "there is no graph whose style could be saved";
     EXPECT_EQ(record().request, RequestCode::BatchPrintFiles);
     EXPECT_EQ(run("Esc"), 211);
+}
+
+TEST_F(MainMenu, TheScreenColoursGoOnlyToTheGraphFilesTheBatchAndTheLayoutWindow) {
+    using Colours = std::array<std::uint8_t, sizeof(ScreenColours)>;
+    const auto handed_on = [&] {
+        Colours bytes;
+        const ScreenColours colours = deref(record().screen_colours);
+        std::memcpy(bytes.data(), &colours, bytes.size());
+        return bytes;
+    };
+    const Colours built_in{0x03, 0x05, 0x04, 0x02, 0x01, 0x20, 0x07, 0x07};
+    Colours front_end = built_in;
+    std::ranges::copy(default_colours(), front_end.begin());
+
+    open_iris();
+    run("c 1 Enter Enter Enter");
+    EXPECT_EQ(handed_on(), built_in);
+    run("z s");
+    EXPECT_EQ(handed_on(), built_in);
+    run("z t Esc Enter Enter Enter");
+    EXPECT_EQ(handed_on(), front_end);
+    run("z t Esc z d");
+    EXPECT_EQ(handed_on(), front_end);
+    run("z b");
+    EXPECT_EQ(handed_on(), front_end);
+}
+
+TEST_F(MainMenu, TheGlobalOptionsShowTheFontsNameAtColumn48) {
+    machine.keys("z").then([&] {
+        std::string shown;
+        for (int column = 48; column < 48 + 9; ++column)
+            shown += machine::text_cells()[(18 - 1) * machine::text_columns + column - 1].character;
+        EXPECT_EQ(shown, " FIXED   ") << machine.screen();
+    });
+    run("Esc Esc");
 }
 
 TEST_F(MainMenu, VariablesOptionsAndTitleComeBackInTheNextRun) {
