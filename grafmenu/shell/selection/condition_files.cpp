@@ -36,6 +36,12 @@ void report_saved(Console& console, const SaveAs& target) {
     console.output.advance_lines(1);
 }
 
+/// Only a load that the user asks for is reported: the file in use comes back at every start without one.
+void report_loaded(Console& console, const DataSet& data, const std::string& name) {
+    if (console.output.is_on())
+        console.output.line("file: " + name + " header: " + data.selection.condition_header);
+}
+
 /// The name that saving offers too.
 std::string usual_name(const DataSet& data) {
     const PathParts parts = path_split(data.name);
@@ -123,16 +129,23 @@ void condfile_save(Console& console, DataSet& data) {
 }
 
 bool condfile_load(Console& console, DataSet& data, std::optional<std::string> name) {
+    const bool asked = !name;
     if (!name)
         name = ask_for_name(console, usual_name(data));
     for (; name; name = ask_for_name(console, *name)) {
         const auto file = open_condition_file(console, *name);
         if (!file)
             return false;
-        if (file->shape().value_bytes == data.file->shape().value_bytes)
-            return take_condition(console, data, *file, *name);
-        console.beep();
-        dlg_message_wait(console, " Data Point length not common ");
+        if (file->shape().value_bytes != data.file->shape().value_bytes) {
+            console.beep();
+            dlg_message_wait(console, message_text(Message::PointLengthNotCommon));
+            continue;
+        }
+        if (!take_condition(console, data, *file, *name))
+            return false;
+        if (asked)
+            report_loaded(console, data, *name);
+        return true;
     }
     return false;
 }

@@ -13,6 +13,9 @@ class Console;
 /// What messages and reports call a condition file.
 inline constexpr std::string_view condition_tag = "\"SELECT\"";
 
+/// The condition file's name while none is loaded.
+inline constexpr std::string_view no_condition_name = "noname";
+
 /// Asks for a name and a header and saves the condition, until that succeeds or the user gives up.
 void condfile_save(Console& console, DataSet& data);
 

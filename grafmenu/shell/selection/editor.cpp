@@ -5,6 +5,8 @@
 #include "grafmenu/shell/panel/variable_list.hpp"
 #include "grafmenu/shell/selection/compiler.hpp"
 
+#include <algorithm>
+
 namespace nuv::grafmenu {
 namespace {
 
@@ -85,7 +87,8 @@ private:
             screen_.clear_last_row();
             screen_.write({screen_.rows(), 1}, ' ' + std::string(error.message()) + ' ', Ink::Prompt);
             screen_.write({screen_.rows(), 47}, "edit logical expression or ESCape");
-            field_.cursor = error.position;
+            // On the last character read before the scan stopped.
+            field_.cursor = std::max(error.position - 1, 0);
             return std::nullopt;
         }
     }

@@ -41,6 +41,8 @@ bool selcond_menu(Console& console, DataSet& data, int row) {
     // A review of values from within the editor is to see every case.
     selection.active = false;
     const auto source = choose_source(console, row);
+    if (source == Source::File)
+        selection.condition_name = no_condition_name;
     if (source)
         selection.active = source == Source::Editor ? selcond_edit(console, data) : condfile_load(console, data);
     selection.on = selection.active;

@@ -4,6 +4,7 @@
 #include "grafmenu/shell/console.hpp"
 #include "grafmenu/shell/selection/compiler.hpp"
 #include "grafmenu/shell/selection/condition_files.hpp"
+#include "grafmenu/shell/selection/editor.hpp"
 #include "grafmenu/shell/selection/selection_menu.hpp"
 #include "tests/support/test_machine.hpp"
 
@@ -99,6 +100,36 @@ TEST_F(Conditions, PointAtTheirErrors) {
             EXPECT_EQ(error.position, position) << text;
         }
     }
+}
+
+TEST_F(Conditions, PutTheCursorOnTheLastCharacterReadBeforeAnError) {
+    Console console;
+    const std::pair<std::string, std::string> typed[] = {{"V1=1E3", "V1=7E3"}, {"V=1", "7=1"}, {"'YES'=1", "7YES'=1"}};
+    for (const auto& [text, after] : typed) {
+        machine_.type(text).keys("Enter").type("7").then([&] { EXPECT_TRUE(machine_.shows(after)) << text; });
+        machine_.keys("Esc");
+        EXPECT_FALSE(selcond_edit(console, data_));
+        data_.selection.program.text.clear();
+    }
+}
+
+TEST_F(Conditions, LoadedFromAFileAreReportedWithTheFilesHeader) {
+    Console console;
+    machine_.drive_c().write("c.s", condfile_bytes({.header = "Adults only", .constants = {1}, .codes = {2, 1001, -1}},
+                                                   data_.file->shape()));
+    machine_.type("out.d").keys("Enter Enter");
+    console.output.set_mode(OutputMode::Disk);
+    console.output.select();
+    ASSERT_TRUE(condfile_load(console, data_, "c.s"));
+    EXPECT_EQ(machine_.drive_c().read("out.d"), "") << "the file in use, loaded again, is no news";
+    machine_.keys("Ctrl+Backspace").type("c.s").keys("Enter");
+    ASSERT_TRUE(condfile_load(console, data_));
+    EXPECT_EQ(machine_.drive_c().read("out.d"), "file: c.s header: Adults only\r\n");
+
+    data_.selection.condition_name = "c.s";
+    machine_.then([&] { EXPECT_TRUE(machine_.shows("CASE SELECTION")); }).keys("l Esc");
+    selcond_menu(console, data_, 10);
+    EXPECT_EQ(data_.selection.condition_name, "noname");
 }
 
 TEST_F(Conditions, AreNotInForceWhenTheyNoLongerCompile) {
