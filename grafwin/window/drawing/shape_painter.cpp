@@ -21,6 +21,15 @@ FillStyle background_fill(const Shape& shape) {
 
 } // namespace
 
+Colour text_ground(const SharedRecord& record, const Shape& shape) {
+    const Colour letters = shape.text_attrs.style.colour;
+    if (shape.background <= clear_background)
+        return record.background_colour;
+    if (!record.colour_display)
+        return letters == 0 ? 1 : 0;
+    return shape.line.colour == letters ? record.background_colour : shape.line.colour;
+}
+
 Quad arrow_head(Point tip, Point tail, int shaft_width, int basic_length) {
     constexpr double barb_angle = std::numbers::pi / 12, notch_depth = 2.73205;
     const Point shaft = tail - tip;
@@ -37,7 +46,7 @@ Quad arrow_head(Point tip, Point tail, int shaft_width, int basic_length) {
 }
 
 ShapePainter::ShapePainter(const GraphContext& graph, const Shape& shape)
-    : canvas_(graph.canvas), shape_(shape), scale_(graph.canvas, shape.scale) {
+    : canvas_(graph.canvas), record_(graph.record), shape_(shape), scale_(graph.canvas, shape.scale) {
     if (shape.has_text())
         text_.emplace(canvas_, graph.record, shape.text, shape.text_attrs, shape.points.back());
 }
@@ -117,7 +126,11 @@ void ShapePainter::draw_text(const RichText& text) const {
         else
             device.fill_area(text.box_frame());
     }
+    // What is drawn after the text keeps the ground it had.
+    const Colour ground = device.background();
+    device.set_background(text_ground(record_, shape_));
     text.text_draw_runs();
+    device.set_background(ground);
     if (on_page)
         draw_text_frame(text);
 }

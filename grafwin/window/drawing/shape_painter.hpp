@@ -10,6 +10,10 @@ namespace nuv::grafwin {
 /// `shaft_width` is the width of the shaft, and `basic_length` what the head measures beyond what that adds.
 Quad arrow_head(Point tip, Point tail, int shaft_width, int basic_length);
 
+/// The ground that a text's letters are drawn on, which hollow legend symbols in it show: the graph's colour, or on a
+/// pattern that of the pattern, unless the letters have that colour too. A monochrome display has only black and white.
+Colour text_ground(const SharedRecord& record, const Shape& shape);
+
 /// Measures and draws one shape. The shape's view scale is in force for as long as this lives.
 class ShapePainter {
 public:
@@ -34,6 +38,7 @@ private:
     void draw_text_frame(const RichText& text) const;
 
     Canvas& canvas_;
+    const SharedRecord& record_;
     const Shape& shape_;
     ScopedViewScale scale_;
     std::optional<RichText> text_;

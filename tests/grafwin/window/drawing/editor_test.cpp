@@ -2,6 +2,7 @@
 #include "grafwin/window/drawing/editor/status_lines.hpp"
 #include "grafwin/window/drawing/object_choice.hpp"
 #include "grafwin/window/drawing/placement.hpp"
+#include "grafwin/window/drawing/shape_painter.hpp"
 #include "grafwin/window/object_lists.hpp"
 #include "tests/grafwin/test_graph.hpp"
 #include "tests/support/key_names.hpp"
@@ -162,12 +163,39 @@ TEST_F(DrawEditorTest, AnObjectOutOfTheScreenCanBeCancelledButNotModified) {
     EXPECT_EQ(record.object_count, 0);
 }
 
+TEST_F(DrawEditorTest, TheLettersOfATextStandOnTheGraphsColourOrOnThatOfTheirPattern) {
+    record.background_colour = 3;
+    Shape shape{.type = ObjectType::Text, .text = "a", .points = {{16000, 12000}}};
+    struct Case {
+        bool colour_display;
+        u8 background;
+        Colour fill, letters, ground;
+    };
+    for (const Case& c :
+         {Case{true, no_background, 6, 2, 3}, Case{true, clear_background, 6, 2, 3}, Case{true, 5, 6, 2, 6},
+          Case{true, 5, 2, 2, 3}, Case{false, 5, 6, 2, 0}, Case{false, 5, 6, 0, 1}}) {
+        record.colour_display = c.colour_display;
+        shape.background = c.background;
+        shape.line.colour = c.fill;
+        shape.text_attrs.style.colour = c.letters;
+        EXPECT_EQ(text_ground(record, shape), c.ground) << int{c.background} << ' ' << int{c.fill};
+    }
+    // Once the text is drawn, the graph's ground is back.
+    record.colour_display = true;
+    const Colour before = window.canvas().device.background();
+    ShapePainter(window.graph(), shape).draw();
+    EXPECT_EQ(window.canvas().device.background(), before);
+}
+
 TEST_F(DrawEditorTest, TheStatusLinesFitTheScreenAndNameTheCodeUnderTheCursor) {
     for (const Shape& settings : {Shape{}, Shape{.type = ObjectType::Text}, Shape{.box_frame = BoxFrame::On}})
         EXPECT_LT(markup_parse(status_lines(window.graph(), new_sketch(window.graph(), settings)), {}).width, 80);
 
     const Sketch sketch{.shape = {.type = ObjectType::Text, .text = "a\x14"}, .cursor = 1};
     EXPECT_EQ(control_character_line(sketch), " CONTROL CHARACTER      Key: <GREY+>.....Superscript ");
+    // The half-line codes are marked with the screen font's character 174.
+    const Sketch half_line{.shape = {.type = ObjectType::Text, .text = "a\x16"}, .cursor = 1};
+    EXPECT_EQ(control_character_line(half_line), " CONTROL CHARACTER      Key: <PgUp>........\xAE Line Up ");
 }
 
 } // namespace
