@@ -18,8 +18,14 @@ std::vector<VoronoiEdge> tessellate(const PlotView& view) {
 } // namespace
 
 void voronoi_draw(const PlotView& view) {
-    for (const VoronoiEdge& edge : tessellate(view))
-        view.draw_line(std::array{view.to_device(edge.from), view.to_device(edge.to)}, view.plot.line);
+    for (const VoronoiEdge& edge : tessellate(view)) {
+        const std::array ends{view.to_device(edge.from), view.to_device(edge.to)};
+        // An edge that comes down to a point shows where its regions touch.
+        if (ends.front() == ends.back())
+            view.canvas.markers.draw(view.plot.marker, ends.front());
+        else
+            view.draw_line(ends, view.plot.line);
+    }
     g2d_draw_points(view);
 }
 
