@@ -1,6 +1,6 @@
 #include "grafwin/render/space/axes/axis_box.hpp"
 
-#include "grafwin/render/frame/ticks.hpp"
+#include "grafwin/render/space/axes/axis_ticks.hpp"
 
 namespace nuv::grafwin {
 namespace {
@@ -10,7 +10,7 @@ void draw_gridlines(const Scene& scene, Vec3 through, Axis3D axis, Axis3D run) {
     Device& device = scene.canvas.device;
     const LineStyle style = scene.graph.options.gridline;
     const Vec3 stroke = along(run, major_tick_length(scene.graph.axes[axis]));
-    for (const double value : major_ticks(scene.graph.scales[axis])) {
+    for (const double value : g3d_axis_ticks_setup(scene.graph.scales[axis]).majors()) {
         const Vec3 from = through.with(axis, scene.space.place(axis, value)).with(run, scene.space.box().low[run]);
         const Vec3 to = from.with(run, scene.space.box().high[run]);
         device.set_line_style(style);
@@ -41,21 +41,16 @@ void draw_ticks(const Scene& scene, const ScaleLine& scale, std::span<const doub
     }
 }
 
-/// Those of a logarithmic Z scale divide its steps evenly too.
-std::vector<double> minor_ticks_3d(ScaleRecord scale) {
-    scale.type = ScaleType::Linear;
-    return minor_ticks(scale);
-}
-
 void draw_scale(const Scene& scene, const ScaleLine& scale) {
     const AxisStyle& style = scene.graph.axes[scale.axis];
-    const ScaleRecord& values = scene.graph.scales[scale.axis];
+    // Those of a logarithmic Z scale divide its steps evenly too.
+    const AxisTicks ticks = g3d_axis_ticks_setup(scene.graph.scales[scale.axis]);
     const Box& box = scene.space.box();
     scene.canvas.device.set_line_style(solid_line(style.line));
     scene.line(scale.at(box.low[scale.axis]), scale.at(box.high[scale.axis]));
     if (scene.detail == Detail::Full)
-        draw_ticks(scene, scale, minor_ticks_3d(values), style.minor_kind, minor_tick_length(style));
-    draw_ticks(scene, scale, major_ticks(values), style.major_kind, major_tick_length(style));
+        draw_ticks(scene, scale, ticks.minors(), style.minor_kind, minor_tick_length(style));
+    draw_ticks(scene, scale, ticks.majors(), style.major_kind, major_tick_length(style));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "grafwin/render/space/axes/axis_labels.hpp"
 
-#include "grafwin/render/frame/ticks.hpp"
+#include "grafwin/render/space/axes/axis_ticks.hpp"
 #include "grafwin/render/space/axes/scale_lines.hpp"
 #include "platform/machine/memory.hpp"
 
@@ -12,8 +12,6 @@ constexpr double label_gap = 0.1;
 constexpr double title_gap = 0.07;
 /// A text in a plane is legible while perspective leaves it this share of its area.
 constexpr double least_legible_area = 0.4;
-/// Of a line's height, what its digits and capitals need to stay apart from those of the next.
-constexpr double inked_height = 0.9;
 
 /// The titles of an axis that are not empty, the inner one first.
 std::vector<const TitleItem*> titles_of(const SharedRecord& record, Axis3D axis) {
@@ -71,19 +69,11 @@ private:
     std::vector<ValueLabel> values() const {
         const AxisStyle& style = graph_.axes[scale_.axis];
         const ScaleRecord& scale = graph_.scales[scale_.axis];
-        std::vector<ValueLabel> values = value_labels(style, scale, try_deref(graph_.scale_tables[scale_.axis]));
+        std::vector<ValueLabel> values = g3d_value_labels(style, scale, try_deref(graph_.scale_tables[scale_.axis]));
         if (scale_.axis == Axis3D::Z && style.values_mode == ValuesMode::Numeric && !values.empty() &&
-            space_.place(Axis3D::Z, values.front().value - scale.step / 2) <= space_.floor())
+            values.front().value - space_.floor_height() < scale.step / 2)
             values.erase(values.begin());
         return values;
-    }
-
-    /// How far apart along the scale two values must stand.
-    double least_distance(RealPoint half) const {
-        const double height = 2 * half.y * inked_height;
-        if (in_plane_)
-            return height;
-        return std::min((2 * half.x + half.y) / std::abs(run_.x), height / std::abs(run_.y));
     }
 
     void add_values() {
@@ -94,14 +84,8 @@ private:
         for (const ValueLabel& value : all)
             largest = std::max(largest, half_size(value.text), [](RealPoint a, RealPoint b) { return a.x < b.x; });
 
-        std::optional<double> last_place;
-        for (const ValueLabel& value : all) {
-            const double place = space_.place(scale_.axis, value.value);
-            if (last_place && place - *last_place < least_distance(largest))
-                continue;
-            last_place = place;
-            add_value({.text = value.text, .style = style}, place);
-        }
+        for (const ValueLabel& value : all)
+            add_value({.text = value.text, .style = style}, space_.place(scale_.axis, value.value));
         if (!all.empty())
             depth_ += title_gap + (in_plane_ ? 2 * largest.x : dot(value_shift(largest), normal_) + reach(largest));
     }
@@ -194,13 +178,6 @@ private:
     std::vector<AxisLabel> labels_;
 };
 
-/// Texts that face the viewer can meet where two scales do. Those in the planes have strips of their own.
-bool collides(const AxisLabel& label, std::span<const AxisLabel> others) {
-    return std::ranges::any_of(others, [&](const AxisLabel& other) {
-        return !(label.plane && other.plane) && label.bounds.overlaps(other.bounds);
-    });
-}
-
 } // namespace
 
 std::vector<AxisLabel> lay_axis_labels_out(TextLayer& text, const SharedRecord& record, const BoxSpace& space,
@@ -209,9 +186,8 @@ std::vector<AxisLabel> lay_axis_labels_out(TextLayer& text, const SharedRecord& 
     for (const ScaleLine& scale : scale_lines_of(record.g3d, space)) {
         if (!scale.labelled)
             continue;
-        std::vector<AxisLabel> own =
+        const std::vector<AxisLabel> own =
             ScaleLabeller(text, record.g3d, space, scale, unit).lay_out(titles_of(record, scale.axis));
-        std::erase_if(own, [&](const AxisLabel& label) { return collides(label, labels); });
         labels.insert(labels.end(), own.begin(), own.end());
     }
     return labels;
@@ -229,6 +205,7 @@ void draw_axis_labels(const Scene& scene, std::span<const AxisLabel> labels) {
             gtext_draw_3d(text, *label.plane, label.text, project);
         else
             text.draw(scene.viewport.to_device(0.5 * (label.bounds.low + label.bounds.high)), label.text);
+        scene.check_user_break();
     }
 }
 

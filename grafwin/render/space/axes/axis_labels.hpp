@@ -16,7 +16,8 @@ struct AxisLabel {
     ViewBounds bounds{};
 };
 
-/// Places the labels of all scales, with a device unit of text `unit` long. Values that would touch are thinned out.
+/// Places the labels of all scales, with a device unit of text `unit` long. Each major tick gets its value, even where
+/// values meet.
 std::vector<AxisLabel> lay_axis_labels_out(TextLayer& text, const SharedRecord& record, const BoxSpace& space,
                                            double unit);
 

@@ -29,6 +29,8 @@ public:
 
     const Box& box() const { return box_; }
     double floor() const { return box_.low.z; }
+    /// The height that the floor stands for, below the Z scale's minimum where a contour map needs room.
+    double floor_height() const { return world_.low.z; }
     Vec3 eye() const { return eye_; }
     const ZTransform& z_transform() const { return z_transform_; }
 

@@ -70,13 +70,22 @@ TEST_F(SpaceGraph, ALogarithmicZScaleHasItsMinorTicks) {
     EXPECT_GT(pixels_in(axis_colour), without + 16 * 4) << "four steps of five parts have sixteen";
 }
 
-TEST_F(SpaceGraph, CrowdedValuesAreThinnedOut) {
-    graph.scales.items.fill({ScaleType::Linear, ScalingMode::Manual, 1000, 1200, 1});
-    const std::vector<AxisLabel> labels =
-        lay_axis_labels_out(canvas.text, record, BoxSpace(graph, {-10, -12, 10}), 1 / 6000.0);
-    EXPECT_GT(labels.size(), 15u);
-    for (std::size_t i = 1; i < labels.size(); ++i)
-        EXPECT_GT(std::abs(labels[i].bounds.low.y - labels[i - 1].bounds.low.y), 0.05) << labels[i].text;
+TEST_F(SpaceGraph, EveryMajorTickHasItsValueButTheLowestOfZ) {
+    graph.scales.items.fill({ScaleType::Linear, ScalingMode::Manual, 1000, 1200, 10});
+    std::vector<std::string> wanted;
+    for (int value = 1000; value <= 1200; value += 10)
+        wanted.insert(wanted.end(), 3, std::to_string(value));
+    wanted.erase(std::ranges::find(wanted, "1000"));
+
+    for (const u8 font : {0, 1}) {
+        record.font_index = font;
+        canvas.text.load_font_fallback(font + 1);
+        std::vector<std::string> texts;
+        for (const AxisLabel& label :
+             lay_axis_labels_out(canvas.text, record, BoxSpace(graph, {-10, -12, 10}), 1 / 6000.0))
+            texts.push_back(label.text);
+        EXPECT_TRUE(std::ranges::is_permutation(texts, wanted)) << int{font} << ' ' << texts.size();
+    }
 }
 
 TEST_F(SpaceGraph, LabelsStayOnTheScreenInEveryFontAndView) {
