@@ -27,4 +27,15 @@ void Scene::check_user_break() const {
         canvas.check_user_break();
 }
 
+bool Scene::drop_keys() const {
+    if (detail == Detail::Full) {
+        canvas.check_user_break();
+        return true;
+    }
+    bool broken = false;
+    while (canvas.keys().poll())
+        broken |= canvas.keys().read() == key::ctrl_c;
+    return !broken;
+}
+
 } // namespace nuv::grafwin

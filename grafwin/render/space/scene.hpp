@@ -3,7 +3,6 @@
 #include "grafwin/render/canvas.hpp"
 #include "grafwin/render/space/geometry/box_space.hpp"
 #include "grafwin/render/space/geometry/camera.hpp"
-#include "grafwin/render/text/label_placer.hpp"
 
 namespace nuv::grafwin {
 
@@ -21,7 +20,6 @@ struct Scene {
     Camera camera;
     Viewport viewport;
     Detail detail;
-    LabelPlacer& point_labels;
 
     Point to_device(Vec3 point) const { return viewport.to_device(camera.project(point)); }
 
@@ -37,6 +35,8 @@ struct Scene {
 
     /// As `Canvas::check_user_break`. A preview is over at once, and leaves the keys to ROTATE.
     void check_user_break() const;
+    /// Drops the keys typed ahead. Ctrl+C breaks a drawing off, but only stops a preview: then the result is false.
+    bool drop_keys() const;
 };
 
 } // namespace nuv::grafwin

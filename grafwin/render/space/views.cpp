@@ -83,17 +83,12 @@ void draw_views(const GraphContext& graph, const ViewOptions& options, Strata& s
         const Arrangement fitted = g3d_scene_setup(graph, space, rect, options.detail);
         if (options.detail == Detail::Full)
             graph.drawn.scaling = scaling_of(fitted.viewport);
-        LabelPlacer point_labels(graph.canvas, rect);
-        for (const AxisLabel& label : fitted.labels)
-            point_labels.reserve(rect_between(fitted.viewport.to_device(label.bounds.low),
-                                              fitted.viewport.to_device(label.bounds.high)));
         const Scene scene{.canvas = graph.canvas,
                           .graph = settings,
                           .space = space,
                           .camera = Camera(space.eye()),
                           .viewport = fitted.viewport,
-                          .detail = options.detail,
-                          .point_labels = point_labels};
+                          .detail = options.detail};
         draw_view(scene, fitted.labels, view++, strata);
     }
 }

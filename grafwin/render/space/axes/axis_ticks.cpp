@@ -9,10 +9,11 @@ namespace nuv::grafwin {
 namespace {
 
 constexpr double tolerance_per_step = 0.025;
-/// Counts beyond this many would only fill the memory with ticks that no device tells apart.
-constexpr double most_ticks = 32767;
+/// A scale of more steps than the 2D frame takes, which only damaged settings give, would be black with ticks.
+constexpr double most_steps = 1000;
 
 int count_of(double ticks) {
+    constexpr double most_ticks = 5 * (most_steps + 2);
     return std::isfinite(ticks) ? static_cast<int>(std::clamp(std::trunc(ticks), 0.0, most_ticks)) : 0;
 }
 
@@ -48,7 +49,7 @@ int g3d_minor_division(double step) {
 
 AxisTicks g3d_axis_ticks_setup(const ScaleRecord& scale) {
     const double min = scale.min, max = scale.max, step = scale.step;
-    if (!(step > 0 && std::isfinite(step) && std::isfinite(min) && std::isfinite(max)))
+    if (!(step > 0 && std::isfinite(min) && std::isfinite(max) && (max - min) / step <= most_steps))
         return {};
 
     AxisTicks ticks{.tolerance = tolerance_per_step * step, .major_step = step};

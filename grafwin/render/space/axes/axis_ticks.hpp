@@ -19,7 +19,7 @@ struct AxisTicks {
 /// The parts that the minor ticks divide a step into.
 int g3d_minor_division(double step);
 
-/// Counts the ticks of a scale. A scale whose step is not positive has none.
+/// Counts the ticks of a scale. A scale whose step is not positive, or that has more than a thousand steps, has none.
 AxisTicks g3d_axis_ticks_setup(const ScaleRecord& scale);
 
 /// The value rounded to the nearest whole number where that lies within the tolerance.

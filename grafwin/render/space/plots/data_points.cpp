@@ -29,21 +29,13 @@ std::string g3d_point_label(const Graph3D& graph, int slot, const DataPoint& poi
     }
 }
 
-/// No label covers the middle of a marker.
-void label_points(const Scene& scene, std::span<const DataPoint> points, PointMarking marking) {
-    const int radius = scene.canvas.device.steps().marker_radii[plot_at(scene.graph, marking.marker_slot).marker.size];
-    for (const DataPoint& point : points) {
-        const Point middle = scene.to_device(point.place);
-        scene.point_labels.reserve(
-            inset(rect_between(middle, middle), -std::min(radius, scene.canvas.lengths().gap_m6) / 2));
-    }
-
-    scene.canvas.text.set_style(scene.graph.options.figures_style);
-    for (const DataPoint& point : points) {
-        scene.point_labels.draw(scene.to_device(point.place), g3d_point_label(scene.graph, marking.slot, point),
-                                LabelSide::Above);
-        scene.check_user_break();
-    }
+/// A label stands centred above its point.
+void label_point(const Scene& scene, const DataPoint& point, int slot) {
+    TextLayer& text = scene.canvas.text;
+    text.set_style(scene.graph.options.figures_style);
+    text.set_alignment(HAlign::Centre, VAlign::Bottom);
+    text.draw(scene.to_device(point.place) + Point{0, scene.canvas.lengths().gap_m6},
+              g3d_point_label(scene.graph, slot, point));
 }
 
 } // namespace
@@ -72,25 +64,30 @@ std::vector<DataPoint> points_of(const Graph3D& graph, int slot, const BoxSpace&
     return points;
 }
 
-void mark_points(const Scene& scene, std::span<const DataPoint> points, PointMarking marking) {
+bool g3d_draw_points(const Scene& scene, std::span<const DataPoint> points, PointMarking marking,
+                     const PointLines& lines) {
     const Graph3D& graph = scene.graph;
     const CaseBitSet marked = graph.plots().size() == 1 ? marked_points_of(graph) : CaseBitSet{};
-    std::vector<Point> own, unmarked;
-    for (const DataPoint& point : points)
-        (!marked.bits || case_marked(marked, point.index) ? own : unmarked).push_back(scene.to_device(point.place));
-
-    if (!unmarked.empty())
-        scene.canvas.markers.draw(plot_at(graph, 1).marker, unmarked);
-    scene.canvas.markers.draw(plot_at(graph, marking.marker_slot).marker, own);
-    if (scene.detail == Detail::Full && graph.figures != FiguresMode3D::None)
-        label_points(scene, points, marking);
-    scene.check_user_break();
+    const bool labelled = scene.detail == Detail::Full && graph.figures != FiguresMode3D::None;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (lines)
+            lines(i);
+        const bool own = !marked.bits || case_marked(marked, points[i].index);
+        scene.canvas.markers.draw(plot_at(graph, own ? marking.marker_slot : 1).marker,
+                                  scene.to_device(points[i].place));
+        if (labelled)
+            label_point(scene, points[i], marking.slot);
+        if (!scene.drop_keys())
+            return false;
+    }
+    return true;
 }
 
-void draw_z_lines(const Scene& scene, std::span<const DataPoint> points, double level, LineStyle style) {
-    scene.canvas.device.set_line_style(style);
-    for (const DataPoint& point : points)
-        scene.line(point.place.with(Axis3D::Z, level), point.place);
+PointLines z_lines(const Scene& scene, std::span<const DataPoint> points, double level, LineStyle style) {
+    return [&scene, points, level, style](std::size_t i) {
+        scene.canvas.device.set_line_style(style);
+        scene.line(points[i].place.with(Axis3D::Z, level), points[i].place);
+    };
 }
 
 } // namespace nuv::grafwin

@@ -2,6 +2,7 @@
 
 #include "grafwin/render/space/scene.hpp"
 
+#include <functional>
 #include <vector>
 
 /// The raw data of a 3D graph, and what all kinds of plot do with them.
@@ -27,10 +28,15 @@ struct PointMarking {
     int marker_slot = 0; ///< The plot whose marker they get. With marked points, the others get that of plot 1.
 };
 
-/// Draws the markers of points and, unless in a preview, their labels.
-void mark_points(const Scene& scene, std::span<const DataPoint> points, PointMarking marking);
+/// What is drawn of a point before its marker, given the point's number among those drawn.
+using PointLines = std::function<void(std::size_t)>;
 
-/// Draws a line from each point to a level.
-void draw_z_lines(const Scene& scene, std::span<const DataPoint> points, double level, LineStyle style);
+/// Draws the points one by one: its lines, its marker and, unless in a preview, its label; then the keys typed
+/// meanwhile are dropped. Ctrl+C breaks the drawing off, and a preview just stops: then the result is false.
+bool g3d_draw_points(const Scene& scene, std::span<const DataPoint> points, PointMarking marking,
+                     const PointLines& lines = {});
+
+/// The line from a point down or up to a level.
+PointLines z_lines(const Scene& scene, std::span<const DataPoint> points, double level, LineStyle style);
 
 } // namespace nuv::grafwin

@@ -9,13 +9,14 @@ void g3d_draw_plots(const Scene& scene, int view, Strata& strata) {
         return scene.detail == Detail::Preview ? preview_of(grid_of(graph, view)) : grid_of(graph, view);
     };
     if (graph.second_surface)
-        return graph.type == Scatter ? g3d_draw_points(scene, view) : g3d_draw_surface(scene, grid(), view, strata);
+        return graph.type == Scatter ? g3d_draw_point_plots(scene, view)
+                                     : g3d_draw_surface(scene, grid(), view, strata);
 
     const bool raw_data = graph.surface_method == SurfaceMethod::RawData;
     switch (graph.type) {
     case Scatter:
     case Space:
-    case Deviation: return raw_data ? g3d_draw_points(scene, view) : g3d_draw_grid_points(scene, grid());
+    case Deviation: return raw_data ? g3d_draw_point_plots(scene, view) : g3d_draw_grid_points(scene, grid());
     case Spectral: return g3d_draw_spectral_planes(scene);
     case Trace: return graph.no_raw_data ? g3d_draw_grid_points(scene, grid()) : g3d_draw_traces(scene);
     case Ribbons: return g3d_draw_ribbons(scene, grid(), strata);

@@ -9,7 +9,7 @@ namespace nuv::grafwin {
 void g3d_draw_plots(const Scene& scene, int view, Strata& strata);
 
 /// Points on upright lines: those of all plots, or of the one that a view shows.
-void g3d_draw_points(const Scene& scene, int view);
+void g3d_draw_point_plots(const Scene& scene, int view);
 /// The nodes of a grid, on lines from the base level.
 void g3d_draw_grid_points(const Scene& scene, const HeightGrid& grid);
 /// Each plot's points, joined in their order.

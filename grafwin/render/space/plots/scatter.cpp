@@ -11,19 +11,22 @@ double foot_level(const Scene& scene) {
     return on_floor ? scene.space.floor() : base_level(scene.graph, scene.space);
 }
 
-void draw_plot(const Scene& scene, PointMarking marking) {
+bool draw_plot(const Scene& scene, PointMarking marking) {
     const std::vector<DataPoint> points = points_of(scene.graph, marking.slot, scene.space, scene.detail);
-    draw_z_lines(scene, points, foot_level(scene), plot_at(scene.graph, marking.marker_slot).z_line);
-    mark_points(scene, points, marking);
+    return g3d_draw_points(scene, points, marking,
+                           z_lines(scene, points, foot_level(scene), plot_at(scene.graph, marking.marker_slot).z_line));
 }
 
 } // namespace
 
-void g3d_draw_points(const Scene& scene, int view) {
-    if (scene.graph.second_surface)
-        return draw_plot(scene, {.slot = view, .marker_slot = 0});
+void g3d_draw_point_plots(const Scene& scene, int view) {
+    if (scene.graph.second_surface) {
+        draw_plot(scene, {.slot = view, .marker_slot = 0});
+        return;
+    }
     for (int slot = 0; slot < std::ssize(scene.graph.plots()); ++slot)
-        draw_plot(scene, {.slot = slot, .marker_slot = slot});
+        if (!draw_plot(scene, {.slot = slot, .marker_slot = slot}))
+            return;
 }
 
 void g3d_draw_grid_points(const Scene& scene, const HeightGrid& grid) {

@@ -17,8 +17,9 @@ void g3d_draw_spectral_planes(const Scene& scene) {
 
     for (const int plane : far_to_near(planes, scene.fractions_of(scene.space.eye()).y)) {
         draw_spectral_frame(scene, spectral_plane_place(graph, scene.space, plane));
-        draw_z_lines(scene, slabs[plane], scene.space.floor(), plot_at(graph, 0).z_line);
-        mark_points(scene, slabs[plane], {});
+        const std::vector<DataPoint>& slab = slabs[plane];
+        if (!g3d_draw_points(scene, slab, {}, z_lines(scene, slab, scene.space.floor(), plot_at(graph, 0).z_line)))
+            return;
     }
 }
 

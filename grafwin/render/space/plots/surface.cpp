@@ -75,13 +75,13 @@ void draw_filled(const Scene& scene, const HeightGrid& grid, Strata& strata) {
 /// The raw data, each point joined to the surface above or below it.
 void g3d_draw_spikes(const Scene& scene, const HeightGrid& grid, int view) {
     const std::vector<DataPoint> points = points_of(scene.graph, view, scene.space, scene.detail);
-    scene.canvas.device.set_line_style(plot_at(scene.graph, 0).z_line);
-    for (const DataPoint& point : points) {
-        const RealPoint plan = scene.fractions_of(point.place);
+    const LineStyle style = plot_at(scene.graph, 0).z_line;
+    g3d_draw_points(scene, points, {.slot = view, .marker_slot = 0}, [&](std::size_t i) {
+        const RealPoint plan = scene.fractions_of(points[i].place);
+        scene.canvas.device.set_line_style(style);
         if (const double height = grid.interpolate(plan.x, plan.y); std::isfinite(height))
-            scene.line(point.place.with(Axis3D::Z, scene.space.level(height)), point.place);
-    }
-    mark_points(scene, points, {.slot = view, .marker_slot = 0});
+            scene.line(points[i].place.with(Axis3D::Z, scene.space.level(height)), points[i].place);
+    });
 }
 
 void draw_contour_map(const Scene& scene, const HeightGrid& grid) {

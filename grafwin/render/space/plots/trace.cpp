@@ -12,18 +12,6 @@ Pen trace_pen(const Graph3D& graph, const Plot3DRecord& plot) {
     return {.colour = plot.marker.colour, .width = static_cast<u8>(std::max(plot.marker.size - size_of_thinnest, 0))};
 }
 
-/// Joins the points, or their shadows on a level.
-void join_points(const Scene& scene, std::span<const DataPoint> points, LineStyle style,
-                 std::optional<double> level = {}) {
-    const auto place = [&](const DataPoint& point) {
-        return point.place.with(Axis3D::Z, level.value_or(point.place.z));
-    };
-    scene.canvas.device.set_line_style(style);
-    for (std::size_t i = 1; i < points.size(); ++i)
-        if (!points[i].follows_gap)
-            scene.line(place(points[i - 1]), place(points[i]));
-}
-
 } // namespace
 
 void g3d_draw_traces(const Scene& scene) {
@@ -31,12 +19,23 @@ void g3d_draw_traces(const Scene& scene) {
     for (int slot = 0; slot < std::ssize(graph.plots()); ++slot) {
         const Plot3DRecord& plot = plot_at(graph, slot);
         const std::vector<DataPoint> points = points_of(graph, slot, scene.space, scene.detail);
-        if (graph.contour_on)
-            join_points(scene, points, thin_line(graph.options.contour.colour), scene.space.floor());
-        draw_z_lines(scene, points, scene.space.floor(),
-                     {.type = plot.z_line.type, .colour = plot.z_line.colour, .width = 0});
-        join_points(scene, points, solid_line(trace_pen(graph, plot)));
-        mark_points(scene, points, {.slot = slot, .marker_slot = slot});
+        const PointLines hanging = z_lines(scene, points, scene.space.floor(),
+                                           {.type = plot.z_line.type, .colour = plot.z_line.colour, .width = 0});
+        const auto lines = [&](std::size_t i) {
+            hanging(i);
+            if (i == 0 || points[i].follows_gap)
+                return;
+            const Vec3 from = points[i - 1].place, to = points[i].place;
+            Device& device = scene.canvas.device;
+            if (graph.contour_on) {
+                device.set_line_style(thin_line(graph.options.contour.colour));
+                scene.line(from.with(Axis3D::Z, scene.space.floor()), to.with(Axis3D::Z, scene.space.floor()));
+            }
+            device.set_line_style(solid_line(trace_pen(graph, plot)));
+            scene.line(from, to);
+        };
+        if (!g3d_draw_points(scene, points, {.slot = slot, .marker_slot = slot}, lines))
+            return;
     }
 }
 

@@ -60,6 +60,27 @@ TEST_F(SpaceGraph, EachPointPlotShowsThePointsWithinItsScalesAndTellsTheMarkedOn
     }
 }
 
+TEST_F(SpaceGraph, EachPointHasItsLabelCentredAboveItWhereverLabelsMeet) {
+    constexpr Colour label_colour = 9;
+    graph.figures = FiguresMode3D::OnlyZ;
+    add_plot({{5, 5, 5}});
+    draw();
+    const Rect marker = ink_of(marker_colour), label = ink_of(label_colour);
+    const long one_label = pixels_in(label_colour);
+    EXPECT_NEAR(centre_of(label).x, centre_of(marker).x, 100);
+    EXPECT_GT(label.y1, centre_of(marker).y + canvas.lengths().gap_m6 / 2);
+
+    // Three points a little apart: their labels overlap, and none moves aside.
+    graph.plot_count = 0;
+    add_plot({{4.9, 5, 5}, {5, 5, 5}, {5.1, 5, 5}});
+    draw();
+    const Rect markers = ink_of(marker_colour), labels = ink_of(label_colour);
+    EXPECT_GT(pixels_in(label_colour), one_label);
+    EXPECT_NEAR(labels.x1 + labels.x2, markers.x1 + markers.x2, 200);
+    EXPECT_GT(labels.y1, centre_of(markers).y);
+    EXPECT_LT(labels.y2, markers.y2 + 3 * canvas.text.height());
+}
+
 TEST_F(SpaceGraph, ALogarithmicZScaleHasItsMinorTicks) {
     graph.scales[Axis3D::Z] = {ScaleType::Logarithm, ScalingMode::Manual, 10, 50, 10};
     graph.axes[Axis3D::Z].minor_kind = TickKind::Off;

@@ -72,6 +72,28 @@ protected:
         return std::ranges::count(pixels, machine::graphics_pixels().front());
     }
 
+    /// The bounds, in device units, of the pixels in a colour; all 0 when there are none.
+    Rect ink_of(Colour colour) {
+        constexpr double pixel = 32768.0 / machine::graphics_width;
+        const std::vector<std::uint8_t> pixels = test::screen_pixels();
+        std::uint8_t wanted = 0;
+        {
+            const SavedScreen saved(canvas.device, canvas.device.bounds());
+            canvas.device.fill_rect_color(colour, canvas.device.bounds());
+            wanted = machine::graphics_pixels().front();
+        }
+        std::optional<Rect> bounds;
+        for (int at = 0; at < std::ssize(pixels); ++at) {
+            if (pixels[at] != wanted)
+                continue;
+            const auto x = static_cast<int>((at % machine::graphics_width + 0.5) * pixel);
+            const auto y = static_cast<int>((machine::graphics_height - at / machine::graphics_width - 0.5) * pixel);
+            const Rect known = bounds.value_or(Rect{x, y, x, y});
+            bounds = Rect{std::min(known.x1, x), std::min(known.y1, y), std::max(known.x2, x), std::max(known.y2, y)};
+        }
+        return bounds.value_or(Rect{});
+    }
+
     Graph3D& graph = record.g3d;
 
 private:
