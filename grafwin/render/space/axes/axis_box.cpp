@@ -58,15 +58,17 @@ void draw_scale(const Scene& scene, const ScaleLine& scale) {
 void g3d_draw_axis_box(const Scene& scene, BoxPass pass) {
     const bool front = pass == BoxPass::Front;
     const PlotType3D type = axis_box_type(scene.graph);
+    // The planes of a spectral plot bring their own scales, and the box only its labels.
+    if (type == PlotType3D::Spectral)
+        return;
     const Box& box = scene.space.box();
-    if (type != PlotType3D::Space && type != PlotType3D::Spectral)
+    if (type != PlotType3D::Space)
         for (const Face& face : box_faces)
             if (box.shows(face, scene.space.eye()) == front)
                 g3d_face_gridlines(scene, face, box.corner(face.corners.front()));
 
-    // A spectral plot's planes bring their own X and Z scales.
     for (const ScaleLine& scale : scale_lines_of(scene.graph, scene.space))
-        if (scale.front == front && (type != PlotType3D::Spectral || scale.axis == Axis3D::Y))
+        if (scale.front == front)
             draw_scale(scene, scale);
 }
 

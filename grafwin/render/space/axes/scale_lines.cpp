@@ -63,12 +63,7 @@ std::vector<ScaleLine> box_edge_scales(const Graph3D& graph, const BoxSpace& spa
                 scales.back().labelled = position == scale_switch;
             }
     };
-    QuadrantEdges edges = edges_for(space);
-    // Seen from below, the near edges of the floor cross the data and the far ones are free.
-    if (space.eye().z < space.floor())
-        for (EdgeStarts* starts : {&edges.right, &edges.left})
-            std::swap((*starts)[scale_switch], (*starts)[opposite_switch]);
-
+    const QuadrantEdges& edges = edges_for(space);
     add(X, edges.right_axis, edges.right);
     add(Y, edges.left_axis, edges.left);
     add(Z, Z, edges.upright);
@@ -84,14 +79,13 @@ std::vector<ScaleLine> space_plot_scales(const Graph3D& graph, const BoxSpace& s
         for (const int outward : {-1, 1}) {
             const bool near = (space.eye()[offset_axis] < 0) == (outward < 0);
             const Vec3 through = along(offset_axis, outward * space.box().high[offset_axis]);
-            const bool lowest = near == (space.eye().z >= level);
-            if (graph.edges[axis][lowest ? scale_switch : opposite_switch])
+            if (graph.edges[axis][near ? scale_switch : opposite_switch])
                 scales.push_back({.axis = axis,
                                   .through = through.with(Z, level),
                                   .offset_axis = offset_axis,
                                   .outward = outward,
                                   .front = near,
-                                  .labelled = lowest});
+                                  .labelled = near});
         }
     }
     if (graph.edges[Z][scale_switch]) {
@@ -106,14 +100,10 @@ std::vector<ScaleLine> space_plot_scales(const Graph3D& graph, const BoxSpace& s
     return scales;
 }
 
-/// The labelled edges of the box. Those of X and Z move on to the outermost planes, whose ticks their values name.
+/// The planes have scales of their own, and the box just lends the labels of its front edges.
 std::vector<ScaleLine> spectral_plot_scales(const Graph3D& graph, const BoxSpace& space) {
     std::vector<ScaleLine> scales = box_edge_scales(graph, space);
-    std::erase_if(scales, [](const ScaleLine& scale) { return !scale.labelled; });
-    const double outermost = spectral_plane_place(graph, space, 0);
-    for (ScaleLine& scale : scales)
-        if (scale.axis != Y)
-            scale.through.y = std::copysign(outermost, scale.through.y);
+    std::erase_if(scales, [](const ScaleLine& scale) { return !scale.labelled || !scale.front; });
     return scales;
 }
 

@@ -71,28 +71,38 @@ TEST(ViewPoint, MovesAsTheKeysSayButIsNeverLost) {
         EXPECT_LT(length(moved_eye({0, -distance, 0}, move, pace) - expected), 1e-9) << static_cast<int>(move);
 }
 
-TEST(ScaleLines, TheLabelledOnesLieOnTheOutlineFromEverySide) {
+TEST(ScaleLines, TheLabelledOnesLieOnTheOutlineFromAboveAndKeepTheirPlacesFromBelow) {
     const Graph3D graph = [] {
         Graph3D one_view = graph_3d_image();
         one_view.second_surface = false;
         return one_view;
     }();
-    for (const double height : {9, -9})
-        for (int degrees = 10; degrees < 360; degrees += 22) {
-            SCOPED_TRACE(degrees);
-            const BoxSpace space(graph, rotated({15, 0, height}, along(Z, 1), degrees * std::numbers::pi / 180));
-            const Camera camera(space.eye());
-            const std::vector<ScaleLine> scales = scale_lines_of(graph, space);
-            ASSERT_EQ(scales.size(), 3u);
-            for (const ScaleLine& scale : scales) {
-                const RealPoint start = camera.project(scale.at(-1));
-                const auto side_of = [&](Vec3 point) {
-                    return cross(camera.project(scale.at(1)) - start, camera.project(point) - start);
-                };
-                EXPECT_LT(side_of(scale.at(0, 0.1)) * side_of({}), 0);
-                EXPECT_TRUE(scale.axis != Z || start.x < 0);
-            }
+    for (int degrees = 10; degrees < 360; degrees += 22) {
+        SCOPED_TRACE(degrees);
+        const auto space_at = [&](double height) {
+            return BoxSpace(graph, rotated({15, 0, height}, along(Z, 1), degrees * std::numbers::pi / 180));
+        };
+        const BoxSpace space = space_at(9);
+        const Camera camera(space.eye());
+        const std::vector<ScaleLine> scales = scale_lines_of(graph, space);
+        ASSERT_EQ(scales.size(), 3u);
+        for (const ScaleLine& scale : scales) {
+            const RealPoint start = camera.project(scale.at(-1));
+            const auto side_of = [&](Vec3 point) {
+                return cross(camera.project(scale.at(1)) - start, camera.project(point) - start);
+            };
+            EXPECT_LT(side_of(scale.at(0, 0.1)) * side_of({}), 0);
+            EXPECT_TRUE(scale.axis != Z || start.x < 0);
         }
+
+        const std::vector<ScaleLine> below = scale_lines_of(graph, space_at(-9));
+        ASSERT_EQ(below.size(), 3u);
+        for (std::size_t i = 0; i < below.size(); ++i) {
+            EXPECT_EQ(below[i].axis, scales[i].axis);
+            EXPECT_EQ(below[i].through, scales[i].through);
+            EXPECT_EQ(below[i].outward, scales[i].outward);
+        }
+    }
 }
 
 TEST(ScaleLines, TheXSwitchesGovernTheAxisAtTheRight) {
