@@ -29,12 +29,16 @@ Viewport viewport_for(const BoxSpace& space, std::span<const AxisLabel> labels, 
 }
 
 /// The labels take room from the box, and so grow relative to it; a few rounds settle that. Labels that would leave
-/// the box too little room are drawn smaller.
+/// the box too little room are drawn smaller. The fixed font leaves the box alone, and takes room from the rectangle.
 Arrangement g3d_scene_setup(const GraphContext& graph, const BoxSpace& space, Rect rect, Detail detail) {
     constexpr int rounds = 4;
     constexpr double least_share_for_box = 0.65;
+    if (detail == Detail::Full && graph.canvas.text.is_fixed()) {
+        FixedFontLayout layout = lay_fixed_font_labels_out(graph.canvas.text, graph.record, space, rect);
+        return {.viewport = layout.viewport, .labels = std::move(layout.labels)};
+    }
     Arrangement fitted{.viewport = viewport_for(space, {}, rect), .labels = {}};
-    const double least_scale = graph.canvas.text.is_fixed() ? 0 : least_share_for_box * fitted.viewport.scale();
+    const double least_scale = least_share_for_box * fitted.viewport.scale();
     for (int round = 0; round < rounds && detail == Detail::Full; ++round) {
         const double unit = 1 / std::max(fitted.viewport.scale(), least_scale);
         fitted.labels = lay_axis_labels_out(graph.canvas.text, graph.record, space, unit);

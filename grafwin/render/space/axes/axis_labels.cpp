@@ -12,6 +12,10 @@ constexpr double label_gap = 0.1;
 constexpr double title_gap = 0.07;
 /// A text in a plane is legible while perspective leaves it this share of its area.
 constexpr double least_legible_area = 0.4;
+/// In device units, in the fixed font: the room that a line of titles takes beyond its height, half above and half
+/// below it, and what the values at the bottom take beyond theirs.
+constexpr int title_spacing = 192;
+constexpr int value_spacing = title_spacing / 2;
 
 /// The titles of an axis that are not empty, the inner one first.
 std::vector<const TitleItem*> titles_of(const SharedRecord& record, Axis3D axis) {
@@ -23,6 +27,23 @@ std::vector<const TitleItem*> titles_of(const SharedRecord& record, Axis3D axis)
     return titles;
 }
 
+/// The first number of a Z scale is left out where it would meet those on the floor.
+std::vector<ValueLabel> scale_values(const Graph3D& graph, const BoxSpace& space, Axis3D axis) {
+    const AxisStyle& style = graph.axes[axis];
+    const ScaleRecord& scale = graph.scales[axis];
+    std::vector<ValueLabel> values = g3d_value_labels(style, scale, try_deref(graph.scale_tables[axis]));
+    if (axis == Axis3D::Z && style.values_mode == ValuesMode::Numeric && !values.empty() &&
+        values.front().value - space.floor_height() < scale.step / 2)
+        values.erase(values.begin());
+    return values;
+}
+
+/// How far from a scale its values begin: beyond the ticks that stand out of the box, and a gap.
+double value_depth(const AxisStyle& style) {
+    const bool ticks_outside = style.major_kind == TickKind::Outside || style.major_kind == TickKind::Crossed;
+    return (ticks_outside ? major_tick_length(style) : 0) + label_gap;
+}
+
 /// Lays the labels of one scale out, from the scale outwards.
 class ScaleLabeller {
 public:
@@ -32,9 +53,7 @@ public:
           normal_(outward_normal()), in_plane_(!text.is_fixed() && std::abs(cross(run_, out_)) >= least_legible_area) {}
 
     std::vector<AxisLabel> lay_out(std::span<const TitleItem* const> titles) {
-        const AxisStyle& style = graph_.axes[scale_.axis];
-        const bool ticks_outside = style.major_kind == TickKind::Outside || style.major_kind == TickKind::Crossed;
-        depth_ = (ticks_outside ? major_tick_length(style) : 0) + label_gap;
+        depth_ = value_depth(graph_.axes[scale_.axis]);
         add_values();
         if (scale_.among_data || !in_plane_)
             add_facing_titles(titles);
@@ -65,21 +84,10 @@ private:
         return {unit_ * text_.width(text) / 2, unit_ * text_.height() / 2};
     }
 
-    /// The first number of a Z scale is left out where it would meet those on the floor.
-    std::vector<ValueLabel> values() const {
-        const AxisStyle& style = graph_.axes[scale_.axis];
-        const ScaleRecord& scale = graph_.scales[scale_.axis];
-        std::vector<ValueLabel> values = g3d_value_labels(style, scale, try_deref(graph_.scale_tables[scale_.axis]));
-        if (scale_.axis == Axis3D::Z && style.values_mode == ValuesMode::Numeric && !values.empty() &&
-            values.front().value - space_.floor_height() < scale.step / 2)
-            values.erase(values.begin());
-        return values;
-    }
-
     void add_values() {
         const TextStyle style{.colour = graph_.options.value_colour, .size = graph_.options.value_size};
         text_.set_style(style);
-        const std::vector<ValueLabel> all = values();
+        const std::vector<ValueLabel> all = scale_values(graph_, space_, scale_.axis);
         RealPoint largest;
         for (const ValueLabel& value : all)
             largest = std::max(largest, half_size(value.text), [](RealPoint a, RealPoint b) { return a.x < b.x; });
@@ -178,7 +186,144 @@ private:
     std::vector<AxisLabel> labels_;
 };
 
+/// The sides of the box that the values of X and of Y stand at, by the eye's octant.
+constexpr std::array<int, 8> x_label_sides{0, 0, 1, 1, 0, 0, 1, 1};
+constexpr std::array<int, 8> y_label_sides{0, 1, 1, 0, 0, 1, 1, 0};
+
+/// Where round the box the eye stands: 0 to 3 counter-clockwise from where X and Y are lowest, 4 to 7 the same but
+/// more nearly head on to a side.
+int view_octant_number(Vec3 eye, const Box& box) {
+    constexpr double slope = 0.4;
+    const Vec3 lo = box.low, hi = box.high;
+    if (eye.x < 0 && eye.y <= 0)
+        return eye.y - hi.y < -slope * (lo.x - eye.x) ? 4 : 0;
+    if (eye.x >= 0 && eye.y < 0)
+        return eye.x - lo.x <= slope * (lo.y - eye.y) ? 1 : 5;
+    if (eye.x > 0 && eye.y >= 0)
+        return -slope * (eye.x - hi.x) <= lo.y - eye.y ? 2 : 6;
+    if (eye.x <= 0 && eye.y > 0)
+        return hi.x - eye.x <= slope * (eye.y - hi.y) ? 3 : 7;
+    return 0;
+}
+
+/// The values of X and Y stand to one side of their anchors, away from the box, and those of Z beside their scale.
+HAlign value_alignment(const BoxSpace& space, const Camera& camera, const ScaleLine& scale) {
+    const Vec3 eye = space.eye();
+    const int octant = view_octant_number(eye, space.box());
+    const auto away = [](int side, double eye_place) { return (side == 1) != (eye_place >= 0); };
+    switch (scale.axis) {
+    case Axis3D::X: return away(x_label_sides[octant], eye.x) ? HAlign::Right : HAlign::Left;
+    case Axis3D::Y: return away(y_label_sides[octant], eye.y) ? HAlign::Left : HAlign::Right;
+    case Axis3D::Z: break;
+    }
+    const bool to_left = camera.project(scale.at(0, 1)).x < camera.project(scale.at(0)).x;
+    return to_left ? HAlign::Right : HAlign::Left;
+}
+
+/// How steeply the box's edge along an axis runs on the view plane: 0 steep, 1 sloping, 2 flat.
+int slope_code(const Camera& camera, const Box& box, Axis3D axis) {
+    const RealPoint from = camera.project(box.corner(0));
+    const RealPoint to = camera.project(box.corner(1 << static_cast<int>(axis)));
+    const double run = std::abs(to.x - from.x);
+    const double slope = run < 0.01 ? HUGE_VAL : std::abs(to.y - from.y) / run;
+    return slope >= 2 ? 0 : slope >= 0.5 ? 1 : 2;
+}
+
+/// The lines of titles, from the line at a side of the room inwards.
+struct TitleStack {
+    std::vector<const TitleItem*> lines; ///< The outer one first.
+    int height = 0;
+};
+
+TitleStack title_stack(TextLayer& text, const SharedRecord& record, Axis3D axis) {
+    TitleStack stack;
+    for (const TitleItem* title : titles_of(record, axis)) {
+        stack.lines.insert(stack.lines.begin(), title);
+        text.set_style(title->style);
+        stack.height += text.height() + title_spacing;
+    }
+    return stack;
+}
+
+/// Stacks titles from the bottom of the room up, or from its top down.
+void place_titles(TextLayer& text, const TitleStack& stack, Point corner, HAlign align, bool upwards,
+                  std::vector<AxisLabel>& labels) {
+    int y = corner.y;
+    for (const TitleItem* title : stack.lines) {
+        text.set_style(title->style);
+        const int height = text.height() + title_spacing;
+        const Point anchor{corner.x, upwards ? y + title_spacing / 2 : y - title_spacing / 2};
+        labels.push_back({.text = title->text.str(),
+                          .style = title->style,
+                          .flat = FlatPlace{anchor, align, upwards ? VAlign::Bottom : VAlign::Top}});
+        y += upwards ? height : -height;
+    }
+}
+
+ViewBounds box_window(const Camera& camera, const Box& box) {
+    ViewBounds window;
+    for (int corner = 0; corner < Box::corner_count; ++corner)
+        window.include(camera.project(box.corner(corner)));
+    return window;
+}
+
 } // namespace
+
+FixedFontLayout lay_fixed_font_labels_out(TextLayer& text, const SharedRecord& record, const BoxSpace& space,
+                                          Rect rect) {
+    const Graph3D& graph = record.g3d;
+    const Camera camera(space.eye());
+    const Rect square = g3d_square_rect(rect);
+    std::vector<ScaleLine> scales = scale_lines_of(graph, space);
+    std::erase_if(scales, [](const ScaleLine& scale) { return !scale.labelled; });
+    const auto alignment_of = [&](Axis3D axis) {
+        const auto scale = std::ranges::find(scales, axis, &ScaleLine::axis);
+        return scale == scales.end() ? HAlign::Left : value_alignment(space, camera, *scale);
+    };
+    const auto stack_of = [&](Axis3D axis) {
+        return std::ranges::find(scales, axis, &ScaleLine::axis) == scales.end() ? TitleStack{}
+                                                                                 : title_stack(text, record, axis);
+    };
+    const TitleStack x_titles = stack_of(Axis3D::X), y_titles = stack_of(Axis3D::Y), z_titles = stack_of(Axis3D::Z);
+
+    std::vector<AxisLabel> labels;
+    const auto at_bottom = [&](HAlign align) {
+        return Point{align == HAlign::Right ? square.x2 : square.x1, square.y1};
+    };
+    place_titles(text, x_titles, at_bottom(alignment_of(Axis3D::X)), alignment_of(Axis3D::X), true, labels);
+    place_titles(text, y_titles, at_bottom(alignment_of(Axis3D::Y)), alignment_of(Axis3D::Y), true, labels);
+    place_titles(text, z_titles, {square.x1, square.y2}, HAlign::Left, false, labels);
+
+    // The room shrinks by what the texts take at its sides.
+    Rect room = square;
+    if (slope_code(camera, space.box(), Axis3D::X) == 2 || slope_code(camera, space.box(), Axis3D::Y) == 2) {
+        room.y1 += std::max(x_titles.height, y_titles.height);
+        room.y2 -= z_titles.height;
+    }
+    const TextStyle value_style{.colour = graph.options.value_colour, .size = graph.options.value_size};
+    text.set_style(value_style);
+    int widest_z = 0;
+    for (const ValueLabel& value : scale_values(graph, space, Axis3D::Z))
+        widest_z = std::max(widest_z, text.width(value.text));
+    room.x1 += widest_z;
+    room.y1 += 2 * (text.height() + value_spacing);
+    if (room.x2 <= room.x1 || room.y2 <= room.y1)
+        room = square;
+
+    const Viewport viewport(box_window(camera, space.box()), room);
+    for (const ScaleLine& scale : scales) {
+        const HAlign align = alignment_of(scale.axis);
+        const VAlign rise = slope_code(camera, space.box(), scale.axis) == 0 ? VAlign::Half : VAlign::Top;
+        const double depth = value_depth(graph.axes[scale.axis]);
+        for (const ValueLabel& value : scale_values(graph, space, scale.axis)) {
+            const Vec3 anchor = scale.at(space.place(scale.axis, value.value), depth);
+            labels.push_back({.text = value.text,
+                              .style = value_style,
+                              .flat = FlatPlace{viewport.to_device(camera.project(anchor)), align, rise}});
+        }
+    }
+    return {.viewport = viewport, .labels = std::move(labels)};
+}
 
 std::vector<AxisLabel> lay_axis_labels_out(TextLayer& text, const SharedRecord& record, const BoxSpace& space,
                                            double unit) {
@@ -198,10 +343,13 @@ void draw_axis_labels(const Scene& scene, std::span<const AxisLabel> labels) {
     const WorldProjection project = [&](const WorldPoint& point) {
         return scene.viewport.to_real(scene.camera.project({point[0], point[1], point[2]}));
     };
-    text.set_alignment(HAlign::Centre, VAlign::Half);
     for (const AxisLabel& label : labels) {
         text.set_style(label.style, label.heading);
-        if (label.plane)
+        text.set_alignment(label.flat ? label.flat->horizontal : HAlign::Centre,
+                           label.flat ? label.flat->vertical : VAlign::Half);
+        if (label.flat)
+            text.draw(label.flat->anchor, label.text);
+        else if (label.plane)
             gtext_draw_3d(text, *label.plane, label.text, project);
         else
             text.draw(scene.viewport.to_device(0.5 * (label.bounds.low + label.bounds.high)), label.text);

@@ -30,6 +30,13 @@ bool ViewBounds::overlaps(const ViewBounds& other) const {
     return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
 }
 
+Rect g3d_square_rect(Rect rect) {
+    const int excess = (width_of(rect) - height_of(rect)) / 2;
+    if (excess >= 0)
+        return {rect.x1 + excess, rect.y1, rect.x2 - excess, rect.y2};
+    return {rect.x1, rect.y1 - excess, rect.x2, rect.y2 + excess};
+}
+
 Viewport::Viewport(const ViewBounds& window, Rect rect)
     : scale_(
           std::min(width_of(rect) / (window.high.x - window.low.x), height_of(rect) / (window.high.y - window.low.y))),

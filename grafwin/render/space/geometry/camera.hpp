@@ -47,6 +47,9 @@ struct ViewBounds {
     bool overlaps(const ViewBounds& other) const;
 };
 
+/// The square in the middle of a rectangle, as large as fits.
+Rect g3d_square_rect(Rect rect);
+
 /// Shows a part of the view plane in the middle of a device rectangle, as large as its proportions allow.
 class Viewport {
 public:

@@ -98,14 +98,32 @@ TEST_F(SpaceGraph, EveryMajorTickHasItsValueButTheLowestOfZ) {
         wanted.insert(wanted.end(), 3, std::to_string(value));
     wanted.erase(std::ranges::find(wanted, "1000"));
 
-    for (const u8 font : {0, 1}) {
-        record.font_index = font;
-        canvas.text.load_font_fallback(font + 1);
+    const BoxSpace space(graph, {-10, -12, 10});
+    const auto texts_of = [](std::span<const AxisLabel> labels) {
         std::vector<std::string> texts;
-        for (const AxisLabel& label :
-             lay_axis_labels_out(canvas.text, record, BoxSpace(graph, {-10, -12, 10}), 1 / 6000.0))
+        for (const AxisLabel& label : labels)
             texts.push_back(label.text);
-        EXPECT_TRUE(std::ranges::is_permutation(texts, wanted)) << int{font} << ' ' << texts.size();
+        return texts;
+    };
+    EXPECT_TRUE(std::ranges::is_permutation(
+        texts_of(lay_fixed_font_labels_out(canvas.text, record, space, canvas.area.rect).labels), wanted));
+    canvas.text.load_font_fallback(2);
+    EXPECT_TRUE(
+        std::ranges::is_permutation(texts_of(lay_axis_labels_out(canvas.text, record, space, 1 / 6000.0)), wanted));
+}
+
+TEST_F(SpaceGraph, InTheFixedFontTheTitlesStandAtTheSidesOfASquare) {
+    for (int place = title::x_axis; place < title::count; ++place)
+        title(place).text = "T";
+    const Rect area{1000, 2000, 31000, 22000}, square{6000, 2000, 26000, 22000};
+    for (const AxisLabel& label :
+         lay_fixed_font_labels_out(canvas.text, record, BoxSpace(graph, {-10, -12, 10}), area).labels) {
+        ASSERT_TRUE(label.flat);
+        if (label.text != "T")
+            continue;
+        const Point at = label.flat->anchor;
+        EXPECT_TRUE(at.x == square.x1 || at.x == square.x2) << at.x;
+        EXPECT_TRUE(at.y < square.y1 + 1500 || (at.y > square.y2 - 1500 && at.x == square.x1)) << at.y;
     }
 }
 

@@ -71,6 +71,11 @@ TEST(ViewPoint, MovesAsTheKeysSayButIsNeverLost) {
         EXPECT_LT(length(moved_eye({0, -distance, 0}, move, pace) - expected), 1e-9) << static_cast<int>(move);
 }
 
+TEST(Viewport, TheSquareOfARectangleLiesInItsMiddle) {
+    EXPECT_EQ(g3d_square_rect({0, 0, 101, 50}), (Rect{25, 0, 76, 50}));
+    EXPECT_EQ(g3d_square_rect({0, 0, 50, 101}), (Rect{0, 25, 50, 76}));
+}
+
 TEST(ScaleLines, TheLabelledOnesLieOnTheOutlineFromAboveAndKeepTheirPlacesFromBelow) {
     const Graph3D graph = [] {
         Graph3D one_view = graph_3d_image();
