@@ -67,6 +67,7 @@ void DataFile::read_label_areas() {
     position += std::ssize(value_labels_);
     if (sizes.value_long_label_bytes < 0)
         throw DataFileError{Reason::NotStandard};
+    value_long_labels_ = container_.read(position, sizes.value_long_label_bytes);
     data_start_ = aligned_for_cases(position + sizes.value_long_label_bytes);
 }
 
@@ -127,9 +128,24 @@ std::vector<ValueLabel> DataFile::value_labels(int variable) const {
             stored_at<ValueLabelEntry>(value_labels_, *start + i * std::int64_t{sizeof(ValueLabelEntry)});
         if (!entry)
             return {};
-        labels.push_back({entry->value, std::string(unpadded({entry->text.data(), entry->text.size()}))});
+        labels.push_back({.value = entry->value,
+                          .text = std::string(unpadded({entry->text.data(), entry->text.size()})),
+                          .long_label_offset = entry->long_label_offset});
     }
     return labels;
+}
+
+std::optional<std::string> DataFile::value_long_label(int variable, const ValueLabel& label) const {
+    const auto owner = value_label_owner(variable);
+    const auto start =
+        owner ? entry_of<le::i32>(container_.section(DataSection::ValueLongLabelOffsets), *owner) : std::nullopt;
+    // The offset of the first variable's long labels is never 0, so 0 stands for none.
+    if (!start || *start <= 0 || label.long_label_offset < 0)
+        return std::string();
+    const std::int64_t at = std::int64_t{*start} + label.long_label_offset;
+    if (at + value_long_label_bytes > std::ssize(value_long_labels_))
+        return std::nullopt;
+    return value_long_labels_.substr(static_cast<std::size_t>(at), value_long_label_bytes);
 }
 
 std::optional<float> DataFile::value_of_label(int variable, std::string_view label) const {

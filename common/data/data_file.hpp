@@ -13,8 +13,12 @@ namespace nuv {
 /// A name for one value of a variable.
 struct ValueLabel {
     float value = 0;
-    std::string text; ///< Up to 8 characters, without padding.
+    std::string text;           ///< Up to 8 characters, without padding.
+    int long_label_offset = -1; ///< Where the value's long label lies among its variable's; negative for none.
 };
+
+/// The stored size of the long label of a value.
+inline constexpr int value_long_label_bytes = 45;
 
 /// An open raw data file with everything that describes its variables. CaseReader reads its cases.
 /// Variables count from 1; one that does not exist has an empty name and no labels. Texts come without padding.
@@ -47,6 +51,10 @@ public:
     /// The variable's value labels in stored order, its own or those it shares with another variable.
     std::vector<ValueLabel> value_labels(int variable) const;
 
+    /// The stored long label of one of the variable's values: its 45 bytes, of which a first NUL means none; empty
+    /// when the variable or the value has none. Nothing when the file ends before it.
+    std::optional<std::string> value_long_label(int variable, const ValueLabel& label) const;
+
     /// The first value of the variable that carries exactly this label.
     std::optional<float> value_of_label(int variable, std::string_view label) const;
 
@@ -62,6 +70,7 @@ private:
     std::string missing_codes_;
     std::string long_labels_;
     std::string value_labels_;
+    std::string value_long_labels_;
     std::int64_t data_start_ = 0;
 };
 

@@ -3,10 +3,11 @@
 #include "common/data/case_reader.hpp"
 #include "common/text/numbers.hpp"
 #include "grafmenu/shell/data/distinct_values.hpp"
-#include "grafmenu/shell/dialogs/list_view.hpp"
 #include "grafmenu/shell/dialogs/messages.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <set>
 
 namespace nuv::grafmenu {
 namespace {
@@ -16,19 +17,36 @@ constexpr int rows_around_list = 4;
 constexpr NumberLayout value_layout = {
     .width = 12, .decimals = 4, .negative_exponents = true, .blank_trailing_zeros = true};
 
-/// The values of one variable, ascending, and the label of each if the variable has labels.
-struct ReviewedValues {
+/// A missing mark's bits read as a signed number lie in -16..-1; a double's are its high half, its low half all ones.
+constexpr std::int32_t lowest_mark = -16;
+
+/// The value in single precision. A double's missing mark becomes the float mark with the same code, which a plain
+/// conversion would not give.
+float single_keeping_mark(const Case& data, int variable, bool double_precision) {
+    if (!double_precision)
+        return data.single(variable);
+    const auto bits = std::bit_cast<std::uint64_t>(data.value(variable));
+    const auto high = static_cast<std::int32_t>(bits >> 32);
+    if (static_cast<std::uint32_t>(bits) == ~0u && high >= lowest_mark && high < 0)
+        return std::bit_cast<float>(high);
+    return static_cast<float>(data.value(variable));
+}
+
+/// The values read, and whether every case was.
+struct ReadValues {
     std::vector<float> values;
-    std::vector<std::string> labels;
     bool complete = true;
 };
 
-/// Nothing when the user stops or the file cannot be read.
-std::optional<ReviewedValues> read_values(Console& console, const DataSet& data, int variable, int workspace_bytes) {
+/// Nothing when the user stops or the file cannot be read. Values that are no numbers, such as missing marks, follow
+/// the numbers, each once.
+std::optional<ReadValues> read_values(Console& console, const DataSet& data, int variable, int workspace_bytes) {
     const int case_count = data.case_count();
+    const bool double_precision = data.file->layout().double_precision();
     const ProgressScope progress(console.progress, case_count);
     CaseReader reader(*data.file);
     DistinctValues distinct(workspace_bytes);
+    std::set<std::uint32_t, std::greater<>> marks; // by code, which counts down from all ones
 
     int number = 1;
     for (; number <= case_count && !distinct.full(); ++number) {
@@ -40,83 +58,135 @@ std::optional<ReviewedValues> read_values(Console& console, const DataSet& data,
             msg_read_error(console);
             return std::nullopt;
         }
-        const bool taken = !data.selection.active || (data.weight_of(*current) > 0 && data.selects(*current));
-        if (const float value = current->single(variable); taken && !std::isnan(value))
+        if (data.selection.active && !(data.weight_of(*current) > 0 && data.selects(*current)))
+            continue;
+        if (const float value = single_keeping_mark(*current, variable, double_precision); std::isnan(value))
+            marks.insert(std::bit_cast<std::uint32_t>(value));
+        else
             distinct.add(value);
     }
-    return ReviewedValues{.values = std::move(distinct).finish(), .complete = number > case_count};
+    ReadValues read{.values = std::move(distinct).finish(), .complete = number > case_count};
+    for (const std::uint32_t mark : marks)
+        read.values.push_back(std::bit_cast<float>(mark));
+    return read;
 }
 
-/// Labels need room too, so the list may get shorter.
-void attach_labels(ReviewedValues& reviewed, const std::vector<ValueLabel>& labels, int workspace_bytes) {
+bool same_value(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b) || a == b;
+}
+
+/// Labels need room too, so the list may get shorter. False when it did.
+bool attach_labels(ValueReviewState& state, const std::vector<ValueLabel>& labels, int workspace_bytes) {
     if (labels.empty())
-        return;
-    std::vector<float>& values = reviewed.values;
-    if (const std::size_t room = static_cast<std::size_t>(workspace_bytes) / sizeof(ValueLabelEntry);
-        values.size() > room) {
-        values.resize(room);
-        reviewed.complete = false;
+        return true;
+    std::vector<float>& values = state.values;
+    const auto room = static_cast<std::size_t>(workspace_bytes) / sizeof(ValueLabelEntry);
+    const bool all_fit = values.size() <= room;
+    values.resize(std::min(values.size(), room));
+    state.labels.resize(values.size());
+    for (const ValueLabel& label : labels) {
+        const auto found = std::ranges::lower_bound(values, label.value, [](float a, float b) { return a < b; });
+        if (found != values.end() && same_value(*found, label.value))
+            state.labels[static_cast<std::size_t>(found - values.begin())] = label;
     }
-    reviewed.labels.resize(values.size());
-    for (const ValueLabel& label : labels)
-        if (const auto found = std::ranges::lower_bound(values, label.value);
-            found != values.end() && *found == label.value)
-            reviewed.labels[static_cast<std::size_t>(found - values.begin())] = label.text;
+    return all_fit;
 }
 
-void draw_values(Screen& screen, Place first, const ReviewedValues& reviewed, const ListAxis& rows) {
+/// False when the user stopped the reading, the file failed or no case was there; each has been reported.
+bool review_afresh(Console& console, DataSet& data, int variable, ValueReviewState& state, int workspace_bytes) {
+    state = {.variable = variable};
+    auto read = read_values(console, data, variable, workspace_bytes);
+    if (!read)
+        return false;
+    if (read->values.empty()) {
+        msg_error(console, Message::NoCases);
+        return false;
+    }
+    state.values = std::move(read->values);
+    const bool labels_fit = attach_labels(state, data.file->value_labels(variable), workspace_bytes);
+    if (!read->complete || !labels_fit)
+        dlg_message_wait(console, " Insufficient DOS workspace to review ALL values of variable " +
+                                      str_pad_blank(data.file->variable_name(variable), variable_name_length));
+    return true;
+}
+
+void draw_values(Screen& screen, Place first, const ValueReviewState& state) {
+    const ListAxis& rows = state.rows;
     for (int line = 0; line < rows.visible; ++line) {
-        const auto index = static_cast<std::size_t>(rows.scroll) + line;
-        std::string text = numconv_put_real(reviewed.values[index], value_layout);
-        if (!reviewed.labels.empty())
-            text += "   " + reviewed.labels[index];
+        const auto index = static_cast<std::size_t>(rows.scroll + line);
+        std::string text = numconv_put_real(state.values[index], value_layout);
+        if (!state.labels.empty())
+            text += "   " + state.labels[index].text;
         screen.write_field({first.row + line, first.column}, text, window_width - 2,
                            line == rows.cursor ? Ink::BoxInverse : Ink::Box);
     }
 }
 
-std::optional<float> categ_pick_values(Console& console, const ReviewedValues& reviewed, const std::string& title,
-                                       const ValueReviewOptions& options) {
+/// The value under the cursor with its labels, or the code of a failed read.
+ReviewResult pick(const DataFile& file, int variable, const ValueReviewState& state) {
+    const auto index = static_cast<std::size_t>(state.rows.position());
+    PickedValue picked{.value = state.values[index]};
+    int code = ReviewResult::picked;
+    if (!state.labels.empty()) {
+        const ValueLabel& label = state.labels[index];
+        const auto long_label = file.value_long_label(variable, label);
+        if (!long_label)
+            return {};
+        picked.label = label.text;
+        if (!long_label->empty() && long_label->front() != '\0')
+            picked.long_label = std::string(unpadded(*long_label));
+        code += (picked.label.empty() ? 0 : ReviewResult::labelled) +
+                (picked.long_label.empty() ? 0 : ReviewResult::long_labelled);
+    }
+    return {.code = code, .value = std::move(picked)};
+}
+
+/// Keeps the cursor where the last review of the list left it, as far as the new window allows.
+void fit_rows(ListAxis& rows, int count, int visible) {
+    const int position = std::clamp(rows.position(), 0, count - 1);
+    rows.total = count;
+    rows.visible = visible;
+    rows.scroll = std::clamp(rows.scroll, 0, count - visible);
+    rows.scroll = std::clamp(rows.scroll, position - visible + 1, position);
+    rows.cursor = position - rows.scroll;
+}
+
+ReviewResult categ_pick_values(Console& console, const DataFile& file, ValueReviewState& state,
+                               const ValueReviewOptions& options) {
     Screen& screen = console.screen;
-    const int count = static_cast<int>(reviewed.values.size());
-    ListView view{.rows = {.total = count, .visible = std::clamp(options.max_height - rows_around_list, 1, count)}};
-    const Area area{options.row, options.column, window_width, view.rows.visible + rows_around_list};
+    const int count = static_cast<int>(state.values.size());
+    fit_rows(state.rows, count, std::clamp(options.max_height - rows_around_list, 1, count));
+    const Area area{options.row, options.column, window_width, state.rows.visible + rows_around_list};
 
     const Window window = Window::box(screen, area);
-    screen.write({area.row, area.column + 1}, title, Ink::Prompt);
+    const std::string name = file.variable_name(state.variable);
+    screen.write({area.row, area.column + 1}, formatted(" V%d: %s values ", state.variable, name.c_str()), Ink::Prompt);
     const std::string_view keys = options.selectable ? " <cr>-select  <esc> " : " <esc> ";
     screen.write({area.last_row(), area.last_column() - static_cast<int>(keys.size())}, keys, Ink::Prompt);
 
     for (;;) {
-        draw_values(screen, {area.row + 2, area.column + 1}, reviewed, view.rows);
+        draw_values(screen, {area.row + 2, area.column + 1}, state);
         const KeyCode pressed = console.keys.read();
         if (pressed == key::esc)
-            return std::nullopt;
+            return {};
         if (pressed == key::enter)
-            return reviewed.values[static_cast<std::size_t>(view.rows.position())];
+            return pick(file, state.variable, state);
+        ListView view{.rows = state.rows};
         list_nav_key(view, pressed, {.scroll_lock = console.keys.scroll_lock()});
+        state.rows = view.rows;
     }
 }
 
 } // namespace
 
-std::optional<float> categ_review_values(Console& console, DataSet& data, int variable,
-                                         const ValueReviewOptions& options) {
+ReviewResult categ_review_values(Console& console, DataSet& data, int variable, ValueReviewState& state,
+                                 const ValueReviewOptions& options) {
     if (!data.loaded() || !data.file->has_variable(variable))
-        return std::nullopt;
-    auto reviewed = read_values(console, data, variable, options.workspace_bytes);
-    if (!reviewed)
-        return std::nullopt;
-    if (reviewed->values.empty()) {
-        msg_error(console, Message::NoCases);
-        return std::nullopt;
-    }
-
-    const std::string name = data.file->variable_name(variable);
-    attach_labels(*reviewed, data.file->value_labels(variable), options.workspace_bytes);
-    if (!reviewed->complete)
-        dlg_message_wait(console, " Insufficient DOS workspace to review ALL values of variable " + name);
-    return categ_pick_values(console, *reviewed, formatted(" V%d: %s values ", variable, name.c_str()), options);
+        return {.code = ReviewResult::not_read};
+    const bool reused = options.reuse && state.variable == variable && !state.values.empty();
+    if (!reused && !review_afresh(console, data, variable, state, options.workspace_bytes))
+        return {.code = ReviewResult::not_read};
+    return categ_pick_values(console, *data.file, state, options);
 }
 
 } // namespace nuv::grafmenu

@@ -70,6 +70,7 @@ void zoom(Console& console, DataSet& data, VariableListRows grid) {
                                        .selectable = false,
                                        .workspace_bytes = review_workspace_bytes};
     ListView view = view_of(data.variable_count(), rows);
+    ValueReviewState reviewed;
     for (;;) {
         draw_frame(console.screen, rows, window_keys);
         draw_zoomed(console.screen, *data.file, rows, view.rows);
@@ -77,7 +78,7 @@ void zoom(Console& console, DataSet& data, VariableListRows grid) {
         if (pressed == key::esc)
             return;
         if (pressed == key::enter)
-            categ_review_values(console, data, view.rows.position() + 1, review);
+            categ_review_values(console, data, view.rows.position() + 1, reviewed, review);
         else
             list_nav_key(view, pressed, {.scroll_lock = console.keys.scroll_lock()});
     }
