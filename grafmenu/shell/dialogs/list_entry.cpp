@@ -94,16 +94,21 @@ std::optional<float> boundary_value(std::string_view word) {
 }
 
 /// What is wrong with a list of boundaries; an empty text when it is sound.
-std::string_view boundary_fault(const BoundaryList& list, int max_count) {
+std::string_view boundary_fault(const BoundaryList& list, const CutPointsField& field) {
     constexpr std::size_t fewest = 3;
     if (!std::ranges::is_sorted(list.values))
         return " a > b ";
-    if (std::ssize(list.values) > max_count)
+    if (std::ssize(list.values) > field.max_count)
         return " too many  ";
     if (list.unexpected)
         return " Unexpected character ";
     if (list.values.size() < fewest)
         return " Define at least 2 categories ";
+    // A case at or below the first boundary, or above the last, is in no category.
+    if (field.values && list.values.back() < field.values->lowest)
+        return " too small ";
+    if (field.values && list.values.front() >= field.values->highest)
+        return " too large ";
     return {};
 }
 
@@ -158,7 +163,7 @@ std::optional<CutPoints> cut_points_entry(Console& console, const CutPointsField
     TextWindow window{.at = {top, 1}, .title = field.title, .capacity = boundary_list_capacity, .text = field.text};
     while (const std::optional<std::string> text = text_entry_window(console, window)) {
         BoundaryList list = read_boundaries(*text);
-        const std::string_view fault = boundary_fault(list, field.max_count);
+        const std::string_view fault = boundary_fault(list, field);
         if (fault.empty())
             return CutPoints{*text, std::move(list.values)};
         const int message_row = screen.rows() - 1;

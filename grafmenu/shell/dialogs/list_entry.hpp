@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grafmenu/shell/data/value_span.hpp"
 #include "grafmenu/shell/dialogs/text_entry.hpp"
 
 namespace nuv::grafmenu {
@@ -37,6 +38,8 @@ struct CutPointsField {
     std::string_view title{};
     std::string text{};
     int max_count = 0;
+    /// The values of the variable that the boundaries divide: at least one category must be able to hold one.
+    std::optional<ValueSpan> values{};
 };
 
 /// Accepted boundaries, as typed and as numbers.
@@ -45,7 +48,8 @@ struct CutPoints {
     std::vector<float> values;
 };
 
-/// Asks at the bottom of the screen for at least three ascending boundaries. Nothing after Esc or an empty text.
+/// Asks at the bottom of the screen for at least three ascending boundaries, which must not all lie below the values
+/// nor the first at or above them. Nothing after Esc or an empty text.
 std::optional<CutPoints> cut_points_entry(Console& console, const CutPointsField& field);
 
 } // namespace nuv::grafmenu

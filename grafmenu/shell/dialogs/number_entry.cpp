@@ -2,6 +2,7 @@
 
 #include "common/text/numbers.hpp"
 #include "common/text/strings.hpp"
+#include "grafmenu/shell/data/value_review.hpp"
 
 #include <cmath>
 
@@ -37,23 +38,91 @@ std::optional<double> num_parse(TextField& text, const NumberKind& kind) {
     return std::nullopt;
 }
 
+/// The value of a text such as 'MALE' or 'male, which names one of the owner's value labels. A ninth character of the
+/// label goes from the field.
+std::optional<double> labelled_value(TextField& text, const ValueOwner& owner) {
+    const std::size_t quote = text.text.find('\'');
+    std::string label = text.text.substr(quote + 1);
+    label = label.substr(0, label.find('\''));
+    if (label.size() > value_label_length) {
+        text.text[quote + 1 + value_label_length] = ' ';
+        label.resize(value_label_length);
+    }
+    const DataSet& data = owner.data;
+    const auto value = data.loaded() ? data.file->value_of_label(owner.variable, str_upper(label)) : std::nullopt;
+    if (!value)
+        text.cursor = static_cast<int>(quote + 1);
+    return value;
+}
+
+bool names_label(const TextField& text, const NumberField& field) {
+    const std::size_t first = text.text.find_first_not_of(' ');
+    return field.owner && first != std::string::npos && text.text[first] == '\'';
+}
+
+/// The hint that the field's kind has, and F9 off while it shows.
+struct EntryHint {
+    EntryHint(Console& console, const NumberField& field, const NumberKind& kind)
+        : options_window_off(console.keys, HotKey::OptionsWindow) {
+        const bool reviews = field.owner && !kind.syntax.integer;
+        if (field.kind != FieldKind::VariableNumber && !reviews)
+            return;
+        Screen& screen = console.screen;
+        line.emplace(screen, screen.from_row(screen.rows()));
+        hint_line_show(screen, reviews ? Hint::ReviewValues : Hint::VariableByName);
+    }
+
+    HotKeyOff options_window_off;
+    std::optional<Window> line;
+};
+
+/// Edits the field until Enter or Esc, or until the user picks one of the owner's values with F1.
+std::optional<KeyCode> edit_value(Console& console, TextField& text, const NumberField& field,
+                                  ValueReviewState& reviewed, std::optional<double>& picked) {
+    for (;;) {
+        const KeyCode key = text_edit(console, text);
+        if (key == key::enter || key == key::esc)
+            return key;
+        if (key != key::f(1) || !field.owner)
+            continue;
+        Screen& screen = console.screen;
+        screen.clear_last_row();
+        const ValueReviewOptions options{
+            .row = 3, .column = 50, .max_height = screen.rows() - 3, .reuse = reviewed.variable != 0};
+        const ReviewResult review =
+            categ_review_values(console, field.owner->data, field.owner->variable, reviewed, options);
+        hint_line_show(screen, Hint::ReviewValues);
+        if (review.value) {
+            picked = review.value->value;
+            return key::enter;
+        }
+    }
+}
+
 std::optional<double> field_value_entry(Console& console, const NumberField& field, const NumberKind& kind,
                                         std::optional<double> shown, Limits<double> limits) {
     Screen& screen = console.screen;
-    std::optional<Window> hint;
-    if (field.kind == FieldKind::VariableNumber) {
-        hint.emplace(screen, screen.from_row(screen.rows()));
-        hint_line_show(screen, Hint::VariableByName);
-    }
+    const EntryHint hint(console, field, kind);
     std::optional<Window> cells = Window(screen, {field.at.row, field.at.column, field.width, 1});
     std::optional<Window> complaint;
 
+    NumberField own = field;
+    if (kind.syntax.integer)
+        own.owner.reset();
+    ValueReviewState reviewed;
     const std::string offered = shown ? text_of(*shown, field, kind) : "";
     TextField text{.at = field.at, .capacity = field.width - 1, .text = offered, .selected = true, .kind = field.kind};
-    while (text_accept(console, text)) {
+    for (;;) {
+        std::optional<double> picked;
+        if (edit_value(console, text, own, reviewed, picked) == key::esc)
+            return std::nullopt;
         complaint.reset();
         // A value that is only confirmed keeps the digits that the field has no room for.
-        const std::optional<double> value = shown && text.text == offered ? shown : num_parse(text, kind);
+        std::optional<double> value = picked;
+        if (!value)
+            value = shown && text.text == offered ? shown
+                    : names_label(text, own)      ? labelled_value(text, *own.owner)
+                                                  : num_parse(text, kind);
         if (value && *value >= limits.min && *value <= limits.max) {
             cells.reset();
             screen.write_field(field.at, text_of(*value, field, kind), field.width, Ink::Item);
@@ -64,11 +133,12 @@ std::optional<double> field_value_entry(Console& console, const NumberField& fie
             message = *value < limits.min ? kind.too_small : kind.too_large;
             text.cursor = 0;
         }
+        if (picked)
+            text.text = text_of(*picked, field, kind);
         text.selected = true;
         complaint = Window::label(screen, field.message_at, message);
         console.beep();
     }
-    return std::nullopt;
 }
 
 template <class Number>

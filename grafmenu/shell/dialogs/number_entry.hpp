@@ -2,7 +2,17 @@
 
 #include "grafmenu/shell/dialogs/text_entry.hpp"
 
+#include <functional>
+
 namespace nuv::grafmenu {
+
+struct DataSet;
+
+/// The variable whose values a real number stands for.
+struct ValueOwner {
+    std::reference_wrapper<DataSet> data;
+    int variable;
+};
 
 /// A field for one number. The first character typed replaces the value shown.
 struct NumberField {
@@ -15,6 +25,8 @@ struct NumberField {
     Place message_at{};
     /// With `FieldKind::VariableNumber`, F10 picks the variable by its name.
     FieldKind kind = FieldKind::Text;
+    /// A real value of a variable: F1 reviews the variable's values, and 'LABEL' gives the value of a value label.
+    std::optional<ValueOwner> owner{};
 };
 
 /// The values that an entry accepts, both ends included.

@@ -1,3 +1,4 @@
+#include "grafmenu/shell/data/data_set.hpp"
 #include "grafmenu/shell/dialogs/file_dialogs.hpp"
 #include "grafmenu/shell/dialogs/list_entry.hpp"
 #include "grafmenu/shell/dialogs/number_entry.hpp"
@@ -74,6 +75,67 @@ TEST_F(Entry, F10PicksAVariableNumberByName) {
     EXPECT_EQ(int_entry(console, {.width = 4, .kind = FieldKind::VariableNumber}, 1, {1, 3}), 2);
 }
 
+/// A data file of colours, whose words nuvdata codes 1, 2, 3 in the order they come, with upper-case labels.
+struct ValueEntry : Entry {
+    ValueEntry() {
+        pc.drive_c().add_data("colours.nuv", "COLOUR,SIZE\nred,5\ngreen,7\nblue,5\ngreen,9\n");
+        data.file.emplace("colours.nuv");
+        data.state = DataFileState::Loaded;
+    }
+
+    NumberField owned_by(int variable) const {
+        NumberField field = number;
+        field.width = 14;
+        field.owner = ValueOwner{const_cast<DataSet&>(data), variable};
+        return field;
+    }
+
+    DataSet data;
+};
+
+TEST_F(ValueEntry, F1ReviewsTheVariablesValuesAndEnterTakesOne) {
+    pc.then([this] {
+          EXPECT_EQ(pc.row(console.screen.rows() - 1), " Use F1 key to review ALL values of that variable");
+          EXPECT_FALSE(console.keys.hot_keys.has(HotKey::OptionsWindow)) << "F9 is off";
+      })
+        .keys("F1");
+    sees("V2: SIZE values").keys("Down Enter");
+    EXPECT_EQ(real_entry(console, owned_by(2), 0.0f, {0, 100}), 7);
+    EXPECT_TRUE(console.keys.hot_keys.has(HotKey::OptionsWindow));
+    EXPECT_EQ(pc.row(console.screen.rows() - 1), "");
+
+    pc.keys("F1");
+    sees("BLUE").keys("End Enter");
+    sees(" too large ").keys("Esc");
+    EXPECT_EQ(real_entry(console, owned_by(1), 0.0f, {0, 2}), std::nullopt) << "a picked value keeps the limits";
+}
+
+TEST_F(ValueEntry, AQuoteNamesAValueByItsLabel) {
+    // clang-format off
+    const std::pair<const char*, float> cases[] = {
+        {"'green'",        2},
+        {"  'Blue",        3},
+        {"'red     x'",    1}, // a label has 8 characters, so the ninth goes
+    };
+    // clang-format on
+    for (const auto& [text, value] : cases) {
+        pc.type(text).keys("Enter");
+        EXPECT_EQ(real_entry(console, owned_by(1), 0.0f, {0, 100}), value) << text;
+    }
+    pc.type("'grey'").keys("Enter");
+    sees(" Correct it ").keys("Ctrl+Backspace").type("'red'").keys("Enter");
+    EXPECT_EQ(real_entry(console, owned_by(1), 0.0f, {0, 100}), 1);
+}
+
+TEST_F(ValueEntry, AFieldOfNoVariableKnowsNoLabelsAndNoReview) {
+    pc.keys("F1").type("'red'").keys("Enter");
+    sees(" Correct it ").keys("Esc");
+    EXPECT_EQ(real_entry(console, number, 0.0f, {0, 100}), std::nullopt);
+    pc.keys("F1").type("'red'").keys("Enter");
+    sees(" Correct it ").keys("Esc");
+    EXPECT_EQ(int_entry(console, owned_by(1), 0, {0, 100}), std::nullopt) << "whole numbers are no values";
+}
+
 TEST_F(Entry, NumberLists) {
     const auto enter = [&](const std::string& text) {
         TextField field{.capacity = 70, .text = text};
@@ -114,6 +176,18 @@ TEST_F(Entry, BoundariesMustAscendAndMakeTwoCategories) {
     sees("too many");
     retype("-.5 1.5 3.5 4.5 10.5");
     EXPECT_EQ(cut_points_entry(console, {.max_count = 5}).value().values, (std::vector{-.5f, 1.5f, 3.5f, 4.5f, 10.5f}));
+}
+
+TEST_F(Entry, BoundariesMustLeaveACategoryForTheVariablesValues) {
+    const auto retype = [&](const char* text) { pc.keys("Ctrl+Backspace").type(text).keys("Enter"); };
+    retype("-3 -2 0.5");
+    sees(" too small ");
+    retype("10 11 12");
+    sees(" too large ");
+    retype("0 1 9.5");
+    const CutPointsField field{.max_count = 5, .values = ValueSpan{1, 10}};
+    EXPECT_EQ(cut_points_entry(console, field).value().values, (std::vector{0.f, 1.f, 9.5f}))
+        << "the case at 1 falls in the second category, and the one at 10 in none";
 }
 
 TEST(FileNames, AreCompletedOrRefused) {
