@@ -29,6 +29,15 @@ int number_in(const Columns<Width>& columns) {
     return number.ok() ? static_cast<int>(number.value) : 0;
 }
 
+/// A stored file position: 0 when the columns hold no number, and nothing when they hold one that is too large for a
+/// position, which ten digits can be.
+std::optional<std::int64_t> position_in(const Columns<10>& columns) {
+    const ParsedNumber number = numconv_parse(std::string(columns.view()) + ' ', {.integer = true});
+    if (number.error == NumberError::IntegerTooLarge)
+        return std::nullopt;
+    return number.ok() ? static_cast<std::int64_t>(number.value) : 0;
+}
+
 template <std::size_t Width, class Number>
 Number clamped(const Columns<Width>& columns, Number lowest, Number highest) {
     return static_cast<Number>(std::clamp(number_in(columns), static_cast<int>(lowest), static_cast<int>(highest)));
@@ -161,15 +170,16 @@ bool resume_output(Console& console, ByteReader& later_lines) {
         return true;
     const OpenFileLine line = take<OpenFileLine>(later_lines).value_or(OpenFileLine{});
     console.settings.output_file_name = line.name.view();
-    return console.output.resume(std::max(number_in(line.position), 0));
+    // A position that is refused, like a negative one, must not start the file again from the beginning.
+    return console.output.resume(position_in(line.position).value_or(-1));
 }
 
 void resume_macro(Console& console, ByteReader& later_lines, int flags) {
     const auto line = take<OpenFileLine>(later_lines);
-    if (line && (flags & (playing_flag | recording_flag)) != 0 && number_in(line->position) >= 0)
-        console.keys.resume({.recording = (flags & recording_flag) != 0,
-                             .file_name = line->name.str(),
-                             .position = number_in(line->position)});
+    const auto position = line ? position_in(line->position) : std::nullopt;
+    if (position && (flags & (playing_flag | recording_flag)) != 0 && *position >= 0)
+        console.keys.resume(
+            {.recording = (flags & recording_flag) != 0, .file_name = line->name.str(), .position = *position});
 }
 
 /// What the file holds for the other modules when this one is the first to write it.

@@ -70,6 +70,37 @@ TEST_F(SettingsFileTest, WhatIsOutOfRangeOrGoneIsPutRight) {
     EXPECT_EQ(console.screen.rows(), 43);
 }
 
+TEST_F(SettingsFileTest, AnOutputPositionThatNoFileCanHaveSwitchesOutputOff) {
+    folder.write("data/out.txt", "twelve bytes");
+    // clang-format off
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"        12", 12},
+        {"          ", 0},            // no number reads as 0
+        {"        -5", std::nullopt}, // a negative position fails
+        {"4294967308", std::nullopt}, // 2^32 + 12, which a 32-bit position would take for 12
+        {"9999999999", std::nullopt},
+    };
+    // clang-format on
+    for (const auto& [position, resumed] : cases) {
+        folder.write("conf_nuv", lines({
+                                     "",
+                                     "",
+                                     name_and("", "data\\"),
+                                     "",
+                                     "    2    2    2    3    4    3    0    0    2    0  459 6425    0    0",
+                                     "data       112 121 116 127  23   7   7  132   17    3 2573    1   66 1 2 1",
+                                     name_and("data\\out.txt", position),
+                                 }));
+        Console console;
+        DataSet data;
+        SettingsFile(console, data).shell_startup();
+        EXPECT_EQ(console.settings.output_mode, resumed ? OutputMode::Disk : OutputMode::Off) << position;
+        if (resumed) {
+            EXPECT_EQ(console.output.position(), *resumed) << position;
+        }
+    }
+}
+
 TEST_F(SettingsFileTest, AShortFileGivesOnlyItsDataDirectoryAndModules) {
     folder.write("data/x", "");
     const std::string modules = name_and("", "                  2 2 6");
