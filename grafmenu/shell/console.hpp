@@ -63,6 +63,9 @@ public:
     Output output{*this};
     /// Typing inserts rather than overwrites, in every field.
     bool insert_mode = false;
+    /// The page of the program's help that "more help" opens, or 0 for the general help alone. The entry is there
+    /// only while its hot key is on.
+    int help_topic = 1;
 
 private:
     machine::CursorShape former_cursor_;

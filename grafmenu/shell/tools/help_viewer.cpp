@@ -46,20 +46,26 @@ int page_after(KeyCode pressed, int page, int last_page, Help help) {
     return page;
 }
 
-/// Pages through one of the two helps. True when the user asks for the other.
-bool browse(Console& console, Help help) {
+/// Pages through one of the two helps from its first page, or for the program's help from the topic's page. True
+/// when the user asks for the other.
+bool browse(Console& console, Help help, int topic) {
     const std::vector<HelpPage> pages = read_help(help);
     if (pages.empty()) {
         dlg_message_wait(console, " Help file not found     ");
         return false;
     }
     const int last_page = static_cast<int>(pages.size());
-    for (int page = 1;;) {
+    for (int page = help == Help::Program ? std::clamp(topic, 1, last_page) : 1;;) {
         draw_page(console.screen, pages[static_cast<std::size_t>(page - 1)], help);
         const KeyCode pressed = console.keys.read();
-        if (pressed == key::esc || pressed == key::enter)
-            return pressed == key::enter;
-        if (pressed == key::f(8))
+        if (pressed == key::esc)
+            return false;
+        if (pressed == key::enter && topic > 0)
+            return true;
+        if (pressed == key::enter) {
+            msg_error(console, Message::NoProgramSelected);
+            page = 1;
+        } else if (pressed == key::f(8))
             shell_dos_prompt(console);
         else
             page = page_after(pressed, page, last_page, help);
@@ -68,10 +74,10 @@ bool browse(Console& console, Help help) {
 
 } // namespace
 
-void help_show(Console& console) {
+void help_show(Console& console, int topic) {
     const Window window(console.screen, console.screen.all());
-    Help help = Help::Program;
-    while (browse(console, help))
+    Help help = topic > 0 ? Help::Program : Help::General;
+    while (browse(console, help, topic))
         help = help == Help::General ? Help::Program : Help::General;
 }
 

@@ -142,7 +142,7 @@ private:
         case HotKey::ReportStyle: next_report_style(); break;
         case HotKey::JobHeader: edit_job_header(); break;
         case HotKey::DosCommand: shell_dos_prompt(console_); break;
-        case HotKey::MoreHelp: help_show(console_); break;
+        case HotKey::MoreHelp: help_show(console_, console_.help_topic); break;
         case HotKey::DataSpecs: data_specs_review(console_, data_); break;
         default: break;
         }

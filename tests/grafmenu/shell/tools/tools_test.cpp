@@ -2,6 +2,7 @@
 #include "grafmenu/shell/tools/directory_check.hpp"
 #include "grafmenu/shell/tools/file_browser.hpp"
 #include "grafmenu/shell/tools/help_pages.hpp"
+#include "grafmenu/shell/tools/help_viewer.hpp"
 #include "grafmenu/shell/tools/macro_list.hpp"
 #include "tests/support/test_machine.hpp"
 
@@ -18,6 +19,44 @@ TEST(HelpPages, EndAtHelpLinesOrWhenFull) {
     EXPECT_THAT(program_help_pages("HELP 1\r\n\r\n" + long_line + "\nHELP 2\rx\r\nHELP 3\r\ncut off"),
                 ElementsAre(ElementsAre("HELP 1", "", std::string(80, 'a'), "bb"), ElementsAre("HELP 2", "x")));
     EXPECT_THAT(program_help_pages(std::string(24 * 12, '\n')), SizeIs(12));
+}
+
+/// A program help of three pages, and the six pages of the general help.
+struct HelpViewer : testing::Test {
+    HelpViewer() {
+        machine.drive_c().write("gra.hlp", "HELP program 1\r\nHELP program 2\r\nHELP program 3\r\nHELP\r\n");
+        std::string general;
+        for (int page = 1; page <= 6; ++page) {
+            general += "general " + std::to_string(page) + "\r\n";
+            general.resize(static_cast<std::size_t>(page) * 1968, ' ');
+        }
+        machine.drive_c().write("nuv.hlp", general);
+    }
+
+    test::TestMachine& sees(const std::string& text) {
+        return machine.then([this, text] { EXPECT_TRUE(machine.shows(text)) << text << '\n' << machine.screen(); });
+    }
+
+    test::TestMachine machine;
+    Console console;
+};
+
+TEST_F(HelpViewer, OpensTheProgramsHelpAtTheTopicsPage) {
+    sees("HELP program 3").keys("Esc");
+    help_show(console, 5);
+    sees("HELP program 2").keys("Enter");
+    sees("general 1").keys("Enter");
+    sees("HELP program 2").keys("PgDn");
+    sees("HELP program 3").keys("Esc");
+    help_show(console, 2);
+}
+
+TEST_F(HelpViewer, TopicZeroIsTheGeneralHelpAlone) {
+    sees("NUV/HELP").keys("F3");
+    sees("general 3").keys("Enter");
+    sees(" No program selected ").keys("Space");
+    sees("general 1").keys("Esc");
+    help_show(console, 0);
 }
 
 TEST(DirectoryCheck, TakesDrivesAndExistingDirectories) {
