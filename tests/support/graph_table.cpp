@@ -23,7 +23,7 @@ constexpr GraphRecipe recipes[] = {
     {VerticalTime,            "ozone",    "p 6 Enter 1 Enter Enter Enter"},
 
     // histograms
-    {Histogram,               "ozone",    "h 1 Enter 2 Enter Enter x Esc '0 20 40 60 80 100 120 140 160 180' Enter Enter"},
+    {Histogram,               "ozone",    "h 1 Enter 2 Enter Enter x Enter x '0 20 40 60 80 100 120 140 160 180' Enter Enter"},
     {SmoothedHistogram,       "iris",     "h 2 Enter 3 Enter Enter Enter"},
     {CumulativeHistogram,     "ozone",    "h 3 Enter 3 Enter Enter f f Enter"},
     {MultipleHistogram,       "iris",     "h 4 Enter '1-3' Enter Enter Enter"},

@@ -44,6 +44,30 @@ float start_value(Option option, const RealOption& number, const OptionValues& v
     }
 }
 
+/// The variable whose values the deviation level is given in: the Y variable, or the first of the Y list, of a 2D
+/// graph; the Z variable of a 3D one. The frequency graphs have none, since their levels are counts.
+int deviation_variable(const GraphRequest& request) {
+    const RoleAssignment& roles = request.roles;
+    const Role role = request.type() == GraphType::Scatterplots3D ? Role::Z
+                      : roles.count(Role::Y) > 0                  ? Role::Y
+                                                                  : Role::YList;
+    return roles.count(role) > 0 ? roles[role].front() : 0;
+}
+
+/// The variable that a category option divides: a category variable, or the (first) X or Y variable.
+int categorised_variable(const GraphRequest& request, Option option) {
+    const auto first_of = [&](Role role, Role list) {
+        const RoleAssignment& roles = request.roles;
+        return roles.count(role) > 0 ? roles[role].front() : roles.count(list) > 0 ? roles[list].front() : 0;
+    };
+    switch (option) {
+    case Option::FirstCategories: return first_of(Role::FirstCategory, Role::FirstCategory);
+    case Option::SecondCategories: return first_of(Role::SecondCategory, Role::SecondCategory);
+    case Option::XCategories: return first_of(Role::X, Role::XList);
+    default: return first_of(Role::Y, Role::YList);
+    }
+}
+
 template <class T, class Entered>
 void store(NumberOption<T>& number, std::optional<Entered> entered) {
     if (entered)
@@ -123,6 +147,8 @@ void OptionList::edit(LongOption* number) {
 void OptionList::edit(RealOption* number) {
     NumberField field = number_field(selected() >= Option::MinX ? 10 : 8);
     field.decimals = 5;
+    if (const int variable = deviation_variable(request_); selected() == Option::DeviationLevel && variable > 0)
+        field.owner = ValueOwner{data_, variable};
     const float start = number->value_or(start_value(selected(), *number, request_.options));
     store(*number, real_entry(console_, field, start, {number->min, number->max}));
 }
@@ -130,7 +156,9 @@ void OptionList::edit(RealOption* number) {
 void OptionList::edit(TextOption* text) {
     const Option option = selected();
     if (option <= Option::YCategories)
-        edit_categories(console_, *text, gopt_max_categories(request_.entry, static_cast<int>(option)));
+        edit_categories(console_, data_, *text,
+                        {.most_categories = gopt_max_categories(request_.entry, static_cast<int>(option)),
+                         .variable = categorised_variable(request_, option)});
     else if (option == Option::SelectPoints)
         edit_point_selection(console_, data_, *text);
     else

@@ -53,9 +53,11 @@ bool ask_category_count(Console& console, CategoryOption& categories, int most) 
     return count.has_value();
 }
 
-bool ask_boundaries(Console& console, CategoryOption& categories, int most) {
-    const auto boundaries = cut_points_entry(
-        console, {.title = " Enter boundaries: ", .text = std::string(categories.text()), .max_count = most + 1});
+bool ask_boundaries(Console& console, const DataSet& data, CategoryOption& categories, CategoryBounds bounds) {
+    const auto boundaries = cut_points_entry(console, {.title = " Enter boundaries: ",
+                                                       .text = std::string(categories.text()),
+                                                       .max_count = bounds.most_categories + 1,
+                                                       .values = variable_value_span(console, data, bounds.variable)});
     if (boundaries) {
         categories.set_text(boundaries->text);
         categories.count = static_cast<std::uint8_t>(boundaries->values.size() - 1);
@@ -65,15 +67,20 @@ bool ask_boundaries(Console& console, CategoryOption& categories, int most) {
 
 } // namespace
 
-void edit_categories(Console& console, CategoryOption& categories, int most_categories) {
-    const bool was_integer = categories.mode == TextMode::Integer;
-    const bool was_steps = categories.mode == TextMode::EqualSteps;
-    if (was_integer && ask_category_count(console, categories, most_categories))
-        categories.mode = TextMode::EqualSteps;
-    else if ((was_integer || was_steps) && ask_boundaries(console, categories, most_categories))
-        categories.mode = TextMode::Text;
-    else
-        categories.mode = TextMode::Integer;
+void edit_categories(Console& console, const DataSet& data, CategoryOption& categories, CategoryBounds bounds) {
+    switch (categories.mode) {
+    case TextMode::Text: categories.mode = TextMode::Integer; break;
+    case TextMode::Integer:
+        categories.mode =
+            ask_category_count(console, categories, bounds.most_categories) ? TextMode::EqualSteps : TextMode::Text;
+        break;
+    case TextMode::EqualSteps:
+        categories.mode = ask_boundaries(console, data, categories, bounds) ? TextMode::Text : TextMode::Integer;
+        break;
+    case TextMode::NoRule: categories.mode = TextMode::Off; break;
+    // Off and any other byte, which only a damaged settings area holds, start the round again.
+    default: categories.mode = TextMode::Integer; break;
+    }
 }
 
 void edit_formula(Console& console, TextOption& formula) {

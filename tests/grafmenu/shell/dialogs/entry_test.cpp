@@ -97,8 +97,7 @@ TEST_F(ValueEntry, F1ReviewsTheVariablesValuesAndEnterTakesOne) {
     pc.then([this] {
           EXPECT_EQ(pc.row(console.screen.rows() - 1), " Use F1 key to review ALL values of that variable");
           EXPECT_FALSE(console.keys.hot_keys.has(HotKey::OptionsWindow)) << "F9 is off";
-      })
-        .keys("F1");
+      }).keys("F1");
     sees("V2: SIZE values").keys("Down Enter");
     EXPECT_EQ(real_entry(console, owned_by(2), 0.0f, {0, 100}), 7);
     EXPECT_TRUE(console.keys.hot_keys.has(HotKey::OptionsWindow));
