@@ -162,7 +162,7 @@ void OptionList::edit(TextOption* text) {
     else if (option == Option::SelectPoints)
         edit_point_selection(console_, data_, *text);
     else
-        edit_formula(console_, *text);
+        edit_formula(console_, *text, request_.graph());
 }
 
 void OptionList::open_selected() {

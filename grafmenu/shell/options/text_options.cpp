@@ -20,7 +20,7 @@ Window show_formula_help(Screen& screen) {
     return window;
 }
 
-std::optional<std::string> ask_formula(Console& console, std::string_view old_text) {
+std::optional<std::string> ask_formula(Console& console, std::string_view old_text, FormulaVariables variables) {
     Screen& screen = console.screen;
     const Window help = show_formula_help(screen);
     const Window message_row(screen, screen.from_row(screen.rows()));
@@ -31,7 +31,7 @@ std::optional<std::string> ask_formula(Console& console, std::string_view old_te
                      .cursor = static_cast<int>(old_text.size())};
     for (;;) {
         auto text = text_entry_window(console, entry);
-        const auto error = text ? expr_check(*text) : std::nullopt;
+        const auto error = text ? expr_check(*text, variables) : std::nullopt;
         if (!error)
             return text;
         screen.write_field({screen.rows(), 2}, error->text(), 40, Ink::Prompt);
@@ -83,8 +83,17 @@ void edit_categories(Console& console, const DataSet& data, CategoryOption& cate
     }
 }
 
-void edit_formula(Console& console, TextOption& formula) {
-    const auto text = formula.on() ? std::nullopt : ask_formula(console, formula.text());
+FormulaVariables formula_variables(GraphNumber graph) {
+    using G = GraphNumber;
+    // The function plot of 3D fitting draws z over x and y too, so it needs y as much as the others.
+    constexpr G two_arguments[] = {G::FunctionPlot3D,      G::Scatterplot3D, G::MultipleScatterplot3D, G::SpikesPlot,
+                                   G::SurfaceFunctionPlot, G::Scatterplot4D, G::SurfacePlot4D};
+    return std::ranges::find(two_arguments, graph) != std::end(two_arguments) ? FormulaVariables::XAndY
+                                                                              : FormulaVariables::X;
+}
+
+void edit_formula(Console& console, TextOption& formula, GraphNumber graph) {
+    const auto text = formula.on() ? std::nullopt : ask_formula(console, formula.text(), formula_variables(graph));
     formula.mode = text ? TextMode::Text : TextMode::Off;
     if (text)
         formula.set_text(*text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/formula/formula.hpp"
 #include "grafmenu/shell/menu/menu_state.hpp"
 
 /// What happens when the user opens an option that holds a text.
@@ -16,8 +17,11 @@ struct CategoryBounds {
 
 void edit_categories(Console& console, const DataSet& data, CategoryOption& categories, CategoryBounds bounds);
 
-/// Turns a formula OFF, or asks for one.
-void edit_formula(Console& console, TextOption& formula);
+/// Whether a graph's formulas may use y besides x.
+FormulaVariables formula_variables(GraphNumber graph);
+
+/// Turns a formula OFF, or asks for one, which may use the variables that the graph gives it.
+void edit_formula(Console& console, TextOption& formula, GraphNumber graph);
 
 /// Turns the point selection OFF, or asks for its condition. It shares its program with the case selection.
 void edit_point_selection(Console& console, DataSet& data, TextOption& selection);

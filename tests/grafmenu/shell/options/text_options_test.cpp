@@ -50,5 +50,32 @@ TEST(CategoryOptions, KeepTheCountOrTheBoundariesAsked) {
     EXPECT_EQ(categories.text(), ".5 1.5 3.5 4.5 10.5");
 }
 
+TEST(FormulaOptions, TakeYOnlyInTheGraphsThatGiveOne) {
+    for (int number = 2; number <= 84; ++number) {
+        const bool two = number == 54 || number == 55 || number == 59 || number == 63 || number == 68 || number == 69 ||
+                         number == 38; // the function plot of 3D fitting, z over x and y
+        EXPECT_EQ(formula_variables(static_cast<GraphNumber>(number)),
+                  two ? FormulaVariables::XAndY : FormulaVariables::X)
+            << number;
+    }
+
+    test::TestMachine pc;
+    Console console;
+    TextOption formula;
+    pc.type("x+y").keys("Enter");
+    pc.then([&] { EXPECT_TRUE(pc.shows("Unknown identifier.")) << pc.screen(); })
+        .keys("Ctrl+Backspace")
+        .type("2*x")
+        .keys("Enter");
+    edit_formula(console, formula, GraphNumber::FunctionPlot);
+    EXPECT_EQ(formula.mode, TextMode::Text);
+    EXPECT_EQ(formula.text(), "2*x");
+
+    TextOption surface;
+    pc.type("x+y").keys("Enter");
+    edit_formula(console, surface, GraphNumber::SurfaceFunctionPlot);
+    EXPECT_EQ(surface.text(), "x+y");
+}
+
 } // namespace
 } // namespace nuv::grafmenu
