@@ -62,27 +62,30 @@ bool names_label(const TextField& text, const NumberField& field) {
 
 /// The hint that the field's kind has, and F9 off while it shows.
 struct EntryHint {
-    EntryHint(Console& console, const NumberField& field, const NumberKind& kind)
-        : options_window_off(console.keys, HotKey::OptionsWindow) {
-        const bool reviews = field.owner && !kind.syntax.integer;
-        if (field.kind != FieldKind::VariableNumber && !reviews)
+    EntryHint(Console& console, const NumberField& field) {
+        if (field.kind != FieldKind::VariableNumber && !field.owner)
             return;
+        options_window_off.emplace(console.keys, HotKey::OptionsWindow);
         Screen& screen = console.screen;
         line.emplace(screen, screen.from_row(screen.rows()));
-        hint_line_show(screen, reviews ? Hint::ReviewValues : Hint::VariableByName);
+        hint_line_show(screen, field.owner ? Hint::ReviewValues : Hint::VariableByName);
     }
 
-    HotKeyOff options_window_off;
+    std::optional<HotKeyOff> options_window_off;
     std::optional<Window> line;
 };
 
-/// Edits the field until Enter or Esc, or until the user picks one of the owner's values with F1.
-std::optional<KeyCode> edit_value(Console& console, TextField& text, const NumberField& field,
-                                  ValueReviewState& reviewed, std::optional<double>& picked) {
+/// How the editing of a value ended: Enter, Esc, or a value picked from the review.
+struct EditEnd {
+    KeyCode key;
+    std::optional<float> picked{};
+};
+
+EditEnd edit_value(Console& console, TextField& text, const NumberField& field, ValueReviewState& reviewed) {
     for (;;) {
         const KeyCode key = text_edit(console, text);
         if (key == key::enter || key == key::esc)
-            return key;
+            return {key};
         if (key != key::f(1) || !field.owner)
             continue;
         Screen& screen = console.screen;
@@ -92,37 +95,38 @@ std::optional<KeyCode> edit_value(Console& console, TextField& text, const Numbe
         const ReviewResult review =
             categ_review_values(console, field.owner->data, field.owner->variable, reviewed, options);
         hint_line_show(screen, Hint::ReviewValues);
-        if (review.value) {
-            picked = review.value->value;
-            return key::enter;
-        }
+        if (review.value)
+            return {key::enter, review.value->value};
     }
 }
 
-std::optional<double> field_value_entry(Console& console, const NumberField& field, const NumberKind& kind,
+/// A missing value that was picked is no number for the field.
+std::optional<double> number_picked(std::optional<float> picked) {
+    return picked && !std::isnan(*picked) ? std::optional<double>(*picked) : std::nullopt;
+}
+
+std::optional<double> field_value_entry(Console& console, NumberField field, const NumberKind& kind,
                                         std::optional<double> shown, Limits<double> limits) {
+    if (kind.syntax.integer)
+        field.owner.reset();
     Screen& screen = console.screen;
-    const EntryHint hint(console, field, kind);
+    const EntryHint hint(console, field);
     std::optional<Window> cells = Window(screen, {field.at.row, field.at.column, field.width, 1});
     std::optional<Window> complaint;
 
-    NumberField own = field;
-    if (kind.syntax.integer)
-        own.owner.reset();
     ValueReviewState reviewed;
     const std::string offered = shown ? text_of(*shown, field, kind) : "";
     TextField text{.at = field.at, .capacity = field.width - 1, .text = offered, .selected = true, .kind = field.kind};
     for (;;) {
-        std::optional<double> picked;
-        if (edit_value(console, text, own, reviewed, picked) == key::esc)
+        const EditEnd end = edit_value(console, text, field, reviewed);
+        if (end.key == key::esc)
             return std::nullopt;
         complaint.reset();
         // A value that is only confirmed keeps the digits that the field has no room for.
-        std::optional<double> value = picked;
-        if (!value)
-            value = shown && text.text == offered ? shown
-                    : names_label(text, own)      ? labelled_value(text, *own.owner)
-                                                  : num_parse(text, kind);
+        const std::optional<double> value = end.picked                      ? number_picked(end.picked)
+                                            : shown && text.text == offered ? shown
+                                            : names_label(text, field)      ? labelled_value(text, *field.owner)
+                                                                            : num_parse(text, kind);
         if (value && *value >= limits.min && *value <= limits.max) {
             cells.reset();
             screen.write_field(field.at, text_of(*value, field, kind), field.width, Ink::Item);
@@ -133,8 +137,8 @@ std::optional<double> field_value_entry(Console& console, const NumberField& fie
             message = *value < limits.min ? kind.too_small : kind.too_large;
             text.cursor = 0;
         }
-        if (picked)
-            text.text = text_of(*picked, field, kind);
+        if (value && end.picked)
+            text.text = text_of(*value, field, kind);
         text.selected = true;
         complaint = Window::label(screen, field.message_at, message);
         console.beep();

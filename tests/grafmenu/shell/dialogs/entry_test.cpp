@@ -127,7 +127,10 @@ TEST_F(ValueEntry, AQuoteNamesAValueByItsLabel) {
 }
 
 TEST_F(ValueEntry, AFieldOfNoVariableKnowsNoLabelsAndNoReview) {
-    pc.keys("F1").type("'red'").keys("Enter");
+    pc.then([this] { EXPECT_TRUE(console.keys.hot_keys.has(HotKey::OptionsWindow)) << "F9 stays on"; })
+        .keys("F1")
+        .type("'red'")
+        .keys("Enter");
     sees(" Correct it ").keys("Esc");
     EXPECT_EQ(real_entry(console, number, 0.0f, {0, 100}), std::nullopt);
     pc.keys("F1").type("'red'").keys("Enter");
