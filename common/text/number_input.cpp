@@ -21,7 +21,7 @@ public:
     NumberReader(std::string_view text, const NumberSyntax& syntax) : text_(text), syntax_(syntax) {}
 
     ParsedNumber read() {
-        skip_blanks();
+        skip_to_number();
         if (at_end())
             return failure(NumberError::Empty);
         if (!is_digit(next()) && !next_is("+-."))
@@ -58,6 +58,11 @@ private:
         for (; is_digit(next()); ++position_)
             digits += next();
         return digits;
+    }
+
+    void skip_to_number() {
+        while (!at_end() && !is_digit(next()) && !next_is("+-.") && (next() == ' ' || syntax_.skip_others))
+            ++position_;
     }
 
     void skip_blanks() {

@@ -2,6 +2,7 @@
 #include "common/text/strings.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <optional>
 
@@ -67,8 +68,33 @@ std::string sign_of(bool negative, const NumberLayout& layout) {
     return negative ? "-" : layout.always_sign ? "+" : "";
 }
 
-std::string aligned(const std::string& text, const NumberLayout& layout) {
-    return layout.unpadded ? text : repeated(' ', layout.width - length_of(text)) + text;
+std::string aligned(const std::string& text, const NumberLayout& layout, char fill = ' ') {
+    return layout.unpadded ? text : repeated(fill, layout.width - length_of(text)) + text;
+}
+
+NumberText shaped(std::string text, NumberForm form, const NumberLayout& layout) {
+    const std::size_t point = text.find('.');
+    const int point_cell = form == NumberForm::Fixed && point != std::string::npos ? static_cast<int>(point) + 1 : 0;
+    const int advance = layout.unpadded && !layout.advance_full_width ? length_of(text) : layout.width;
+    return {std::move(text), form, point_cell, advance};
+}
+
+/// A missing value's code as the conversion tells it apart.
+int shown_code(std::int32_t negated_code) {
+    const int code = -negated_code;
+    return code >= 1 && code <= 999 ? (code <= 5 ? code : 1) : 0;
+}
+
+std::string missing_mark(int code, const NumberLayout& layout) {
+    const char mark = code == 1 ? '-' : code == 2 ? '.' : code == 3 ? ' ' : code == 4 ? layout.own_mark : '*';
+    if (code != 1)
+        return repeated(mark, layout.width);
+    std::string text = repeated(' ', layout.width);
+    // The two middle cells; a field of one cell has only the second of them.
+    for (const int cell : {layout.width / 2 - 1, layout.width / 2})
+        if (cell >= 0 && cell < layout.width)
+            text[static_cast<std::size_t>(cell)] = mark;
+    return text;
 }
 
 /// Lays one number out. Each form gives nothing when rounding makes the number a digit longer than it has room for.
@@ -78,9 +104,9 @@ public:
         : layout_(layout), sign_(sign_of(value < 0, layout)), room_(layout.width - length_of(sign_)),
           number_(to_decimal(std::abs(value), layout.significant_digits)) {}
 
-    std::string write() {
+    NumberText write() {
         for (;;) {
-            if (std::optional<std::string> text = best_form())
+            if (std::optional<NumberText> text = best_form())
                 return *text;
             number_ = {"1" + repeated('0', length_of(number_.digits) - 1), number_.exponent + 1};
         }
@@ -91,9 +117,10 @@ private:
     bool has_point() const { return !layout_.bare_integers || number_.exponent < number_.significant_length(); }
     bool is_tiny() const { return layout_.negative_exponents && number_.exponent < 0; }
     int tiny_decimals() const { return number_.significant_length() - number_.exponent; }
-    std::string stars() const { return repeated('*', layout_.width); }
+    NumberText stars() const { return shaped(repeated('*', layout_.width), NumberForm::Marked, layout_); }
+    bool zero_filled() const { return layout_.bare_integers && layout_.zero_fill && sign_.empty(); }
 
-    std::optional<std::string> best_form() const {
+    std::optional<NumberText> best_form() const {
         if (room_ < integer_digits() + (has_point() ? 1 : 0))
             return exponent_form();
         if (is_tiny() && room_ < tiny_decimals() + 1)
@@ -101,7 +128,7 @@ private:
         return fixed_form();
     }
 
-    std::optional<std::string> exponent_form() const {
+    std::optional<NumberText> exponent_form() const {
         const int exponent_cells = number_.exponent <= 10 ? 2 : number_.exponent <= 100 ? 3 : 4;
         int count = std::min(room_ - exponent_cells, length_of(number_.digits));
         if (count < 1)
@@ -112,10 +139,10 @@ private:
         const std::optional<std::string> digits = rounded_digits(number_, 0, count);
         if (!digits)
             return std::nullopt;
-        return aligned(sign_ + *digits + suffix(), layout_);
+        return shaped(aligned(sign_ + *digits + suffix(), layout_), NumberForm::Exponent, layout_);
     }
 
-    std::optional<std::string> negative_exponent_form() const {
+    std::optional<NumberText> negative_exponent_form() const {
         const std::string suffix = formatted("E%d", number_.exponent);
         const int count = std::min(room_ - 1 - length_of(suffix), number_.significant_length());
         if (count < 1)
@@ -124,7 +151,8 @@ private:
         if (!digits)
             return std::nullopt;
         const std::string text = sign_ + "." + *digits + suffix;
-        return layout_.unpadded ? text : str_pad_blank(text, layout_.width);
+        return shaped(layout_.unpadded ? text : str_pad_blank(text, layout_.width), NumberForm::NegativeExponent,
+                      layout_);
     }
 
     int shown_decimals() const {
@@ -135,7 +163,7 @@ private:
         return std::clamp(is_tiny() ? std::min(wanted, tiny_decimals()) : wanted, 0, room);
     }
 
-    std::optional<std::string> fixed_form() const {
+    std::optional<NumberText> fixed_form() const {
         const int decimals = shown_decimals();
         const int count = integer_digits() + decimals;
         const bool spare_cell = count + (has_point() ? 1 : 0) < room_;
@@ -152,7 +180,7 @@ private:
             if (layout_.blank_trailing_zeros)
                 text = str_pad_blank(text.substr(0, text.find_last_not_of('0') + 1), length_of(text));
         }
-        return aligned(sign_ + text, layout_);
+        return shaped(aligned(sign_ + text, layout_, zero_filled() ? '0' : ' '), NumberForm::Fixed, layout_);
     }
 
     const NumberLayout& layout_;
@@ -163,17 +191,47 @@ private:
 
 } // namespace
 
-std::string numconv_put_real(double value, const NumberLayout& layout) {
+int NumberText::result() const {
+    switch (form) {
+    case NumberForm::Marked: return 0;
+    case NumberForm::Fixed: return point > 0 ? point : -1;
+    case NumberForm::Exponent: return -2;
+    case NumberForm::NegativeExponent: return -3;
+    }
+    return 0;
+}
+
+double numconv_make_missing(int code) {
+    const auto low = static_cast<std::uint32_t>(-std::clamp(code, 1, 999));
+    return std::bit_cast<double>(std::uint64_t{0xFFFF'FFFF} << 32 | low);
+}
+
+int numconv_missing_code(double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    if (bits >> 32 != 0xFFFF'FFFF)
+        return 0;
+    return shown_code(static_cast<std::int32_t>(static_cast<std::uint32_t>(bits)));
+}
+
+double numconv_float_to_double(float value) {
+    const int code = shown_code(std::bit_cast<std::int32_t>(value));
+    return code == 0 ? value : numconv_make_missing(-std::bit_cast<std::int32_t>(value));
+}
+
+NumberText numconv_put_real(double value, const NumberLayout& layout) {
+    if (const int code = numconv_missing_code(value))
+        return shaped(missing_mark(code, layout), NumberForm::Marked, {.width = layout.width});
     if (!std::isfinite(value))
-        return repeated('*', layout.width);
+        return shaped(repeated('*', layout.width), NumberForm::Marked, {.width = layout.width});
     return RealWriter(value, layout).write();
 }
 
-std::string numconv_put_long(std::int32_t value, const NumberLayout& layout) {
+NumberText numconv_put_long(std::int32_t value, const NumberLayout& layout) {
     const std::string text = sign_of(value < 0, layout) + std::to_string(std::abs(std::int64_t{value}));
     if (length_of(text) > layout.width)
-        return numconv_put_real(value, layout);
-    return aligned(text, layout);
+        return numconv_put_real(static_cast<double>(value), layout);
+    const bool zero_filled = layout.zero_fill && text.front() != '-' && text.front() != '+';
+    return shaped(aligned(text, layout, zero_filled ? '0' : ' '), NumberForm::Fixed, layout);
 }
 
 } // namespace nuv

@@ -18,17 +18,54 @@ struct NumberLayout {
     bool wide_fractions = false;       ///< Values below 1 use the whole width for their decimals.
     bool negative_exponents = false;   ///< Values below 0.1 that do not fit are written like ".12E-3".
     bool blank_trailing_zeros = false; ///< Trailing zeros of the decimals show as blanks.
+    bool zero_fill = false;            ///< An integral value without a sign is filled with "0" on the left.
+    bool advance_full_width = false;   ///< Unpadded, the position still moves on by the whole width.
+    char own_mark = ' ';               ///< What fills the field of a value missing with code 4.
 };
 
-/// Writes a value: in the fixed form where it fits, else like "12E6", else as stars.
-std::string numconv_put_real(double value, const NumberLayout& layout);
+/// How a number came out in its field.
+enum class NumberForm {
+    Marked,           ///< The mark of a missing value, or stars when nothing fits.
+    Fixed,            ///< Digits, with or without a point.
+    Exponent,         ///< Like "12E6".
+    NegativeExponent, ///< Like ".12E-3".
+};
+
+/// A number's text in its field, and where it put its point.
+struct NumberText : std::string {
+    NumberForm form = NumberForm::Fixed;
+    int point = 0;   ///< The cell of the decimal point, counting from 1 at the field's start; 0 without one.
+    int advance = 0; ///< How far the position in the caller's line moves on.
+
+    /// The conversion's own result: the point's cell, or -1 for a fixed form without a point, -2 for the exponent
+    /// form, -3 for the negative-exponent form, 0 for a mark.
+    int result() const;
+};
+
+/// The missing value with a code: one of 1..999, of which 1..5 are told apart.
+double numconv_make_missing(int code);
+
+/// 0 for a value that is not missing, else its code 1..5; the codes above 5 count as 1.
+int numconv_missing_code(double value);
+
+/// The value of a float; a missing float, whose bits read as a signed number are -1..-999, keeps its code.
+double numconv_float_to_double(float value);
+
+/// Writes a value: in the fixed form where it fits, else like "12E6", else as stars. A missing value shows its mark.
+NumberText numconv_put_real(double value, const NumberLayout& layout);
+
+/// A float is widened first, so that a missing one shows its mark.
+inline NumberText numconv_put_real(float value, const NumberLayout& layout) {
+    return numconv_put_real(numconv_float_to_double(value), layout);
+}
 
 /// Writes an integer; one that is too wide for the field is written as a real.
-std::string numconv_put_long(std::int32_t value, const NumberLayout& layout);
+NumberText numconv_put_long(std::int32_t value, const NumberLayout& layout);
 
 /// What a number that is read may be like. Blanks may stand before it, and E, e, D or d starts an exponent.
 struct NumberSyntax {
-    bool integer = false; ///< Only digits, up to 2147483647.
+    bool integer = false;     ///< Only digits, up to 2147483647.
+    bool skip_others = false; ///< Any character before the number is passed over, not only blanks.
 };
 
 /// Why no number could be read.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 
 namespace nuv {
@@ -57,12 +58,76 @@ TEST(NumberOutput, WritesIntegers) {
     EXPECT_EQ(numconv_put_long(INT32_MIN, {.width = 11}), "-2147483648");
 }
 
+TEST(NumberOutput, TellsWhereThePointWent) {
+    const struct {
+        double value;
+        NumberLayout layout;
+        NumberForm form;
+        int result;
+    } cases[] = {
+        {3.14159, {.width = 8, .decimals = 2}, NumberForm::Fixed, 6},
+        {3.14159, {.width = 8, .decimals = 2, .unpadded = true}, NumberForm::Fixed, 2},
+        {42, {.width = 5, .bare_integers = true}, NumberForm::Fixed, -1},
+        {12345678, {.width = 4, .bare_integers = true}, NumberForm::Exponent, -2},
+        {0.000123, {.width = 6, .decimals = 3, .negative_exponents = true}, NumberForm::NegativeExponent, -3},
+        {12345678, {.width = 2, .bare_integers = true}, NumberForm::Marked, 0},
+        {numconv_make_missing(2), {.width = 6}, NumberForm::Marked, 0},
+    };
+    for (const auto& [value, layout, form, result] : cases) {
+        const NumberText text = numconv_put_real(value, layout);
+        EXPECT_EQ(text.form, form) << text;
+        EXPECT_EQ(text.result(), result) << text;
+    }
+}
+
+TEST(NumberOutput, FillsWithZerosAndAdvances) {
+    EXPECT_EQ(numconv_put_real(42.0, {.width = 6, .bare_integers = true, .zero_fill = true}), "000042");
+    EXPECT_EQ(numconv_put_real(-42.0, {.width = 6, .bare_integers = true, .zero_fill = true}), "   -42");
+    EXPECT_EQ(numconv_put_real(42.0, {.width = 6, .zero_fill = true}), "   42.");
+    EXPECT_EQ(numconv_put_long(7, {.width = 3, .zero_fill = true}), "007");
+    EXPECT_EQ(numconv_put_long(7, {.width = 3, .always_sign = true, .zero_fill = true}), " +7");
+
+    EXPECT_EQ(numconv_put_real(2.5, {.width = 8, .decimals = 1}).advance, 8);
+    EXPECT_EQ(numconv_put_real(2.5, {.width = 8, .decimals = 1, .unpadded = true}).advance, 3);
+    EXPECT_EQ(numconv_put_long(25, {.width = 8, .unpadded = true, .advance_full_width = true}).advance, 8);
+}
+
+TEST(NumberOutput, MarksMissingValues) {
+    const float all_ones = std::bit_cast<float>(0xFFFF'FFFFU);
+    EXPECT_EQ(numconv_put_real(all_ones, {.width = 6}), "  --  ");
+    EXPECT_EQ(numconv_put_real(all_ones, {.width = 5}), " --  ");
+    EXPECT_EQ(numconv_put_real(std::bit_cast<float>(-2), {.width = 4}), "....");
+    EXPECT_EQ(numconv_put_real(numconv_make_missing(3), {.width = 4}), "    ");
+    EXPECT_EQ(numconv_put_real(numconv_make_missing(4), {.width = 3}), "   ");
+    EXPECT_EQ(numconv_put_real(numconv_make_missing(4), {.width = 3, .own_mark = '='}), "===");
+    EXPECT_EQ(numconv_put_real(numconv_make_missing(5), {.width = 3}), "***");
+    EXPECT_EQ(numconv_put_real(numconv_make_missing(999), {.width = 4}), " -- ");
+    EXPECT_EQ(numconv_put_real(all_ones, {.width = 6, .unpadded = true}).advance, 6);
+    // A float whose bits lie outside the codes is an ordinary number, or none.
+    EXPECT_EQ(numconv_put_real(std::bit_cast<float>(-1000), {.width = 4}), "****");
+}
+
+TEST(NumberOutput, KeepsTheCodeOfAMissingValue) {
+    EXPECT_EQ(numconv_missing_code(numconv_float_to_double(std::bit_cast<float>(-1))), 1);
+    EXPECT_EQ(numconv_missing_code(numconv_float_to_double(std::bit_cast<float>(-5))), 5);
+    EXPECT_EQ(numconv_missing_code(numconv_float_to_double(std::bit_cast<float>(-6))), 1);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(numconv_make_missing(2)), 0xFFFF'FFFF'FFFF'FFFEU);
+    EXPECT_EQ(numconv_missing_code(std::bit_cast<double>(0xFFFF'FFFF'FFFF'FC18U)), 0); // -1000
+    EXPECT_EQ(numconv_missing_code(-9999.0), 0);
+    EXPECT_EQ(numconv_float_to_double(2.5F), 2.5);
+}
+
 TEST(NumberInput, ReadsUpToTheFirstOtherCharacter) {
     EXPECT_EQ(numconv_parse("  -12.5e2").value, -1250);
     EXPECT_EQ(numconv_parse("- .3D-1").value, -0.03);
     const ParsedNumber twelve = numconv_parse("12x", {.integer = true});
     EXPECT_EQ(twelve.value, 12);
     EXPECT_EQ(twelve.end, 2U);
+    EXPECT_EQ(numconv_parse("x= 7", {.integer = true}).error, NumberError::NotANumber);
+    const ParsedNumber seven = numconv_parse("x= 7,", {.integer = true, .skip_others = true});
+    EXPECT_EQ(seven.value, 7);
+    EXPECT_EQ(seven.end, 4U);
+    EXPECT_EQ(numconv_parse("n/a", {.skip_others = true}).error, NumberError::Empty);
 }
 
 TEST(NumberInput, TellsWhatIsWrong) {
