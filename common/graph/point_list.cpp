@@ -71,6 +71,13 @@ std::vector<PointXY> PointList::read_valid() const {
     return points;
 }
 
+int PointList::count_valid() const {
+    int count = 0;
+    for (const std::span<PointXY> chunk : chunks_)
+        count += static_cast<int>(std::ranges::count_if(chunk, [](PointXY point) { return !point_is_missing(point); }));
+    return count;
+}
+
 bool PointList::add_chunk(Arena& arena, int count) {
     const int bytes = (count + 1) * static_cast<int>(sizeof(PointXY));
     if (!last_ || count <= 0 || bytes >= arena.free_bytes())

@@ -45,7 +45,9 @@ public:
 
     /// Those of them that are not missing.
     std::vector<PointXY> read_valid() const;
-    int count_valid() const { return static_cast<int>(read_valid().size()); }
+
+    /// The points that are not missing in the whole capacity, those beyond the points in use too.
+    int count_valid() const;
 
     /// Appends room for `count` missing points; false, with nothing changed, when the arena is full.
     bool add_chunk(Arena& arena, int count);
