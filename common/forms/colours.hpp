@@ -15,6 +15,7 @@ struct FormColours {
     Attribute current_marked_field = 0x09; ///< d
     Attribute edited_field = 0x0F;         ///< e
     Attribute key_text = 0x0F;             ///< k
+    Attribute spare = 0x07;                ///< No letter names it, and the kit draws nothing in it.
     Attribute text = 0x07;                 ///< t
     Attribute border = 0x07;               ///< b
     Attribute title = 0x70;                ///< l
@@ -26,6 +27,15 @@ struct FormColours {
 
     /// The attribute that a letter names; `text` for an unknown one.
     Attribute named(char letter) const;
+
+    /// The kit's second built-in set, in colours.
+    static FormColours second_set();
+};
+
+/// What a program gives its marked fields, where the screen colours do not say.
+struct FieldMarks {
+    Attribute marked = 0x01;
+    Attribute current_marked = 0x09;
 };
 
 } // namespace nuv

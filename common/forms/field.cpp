@@ -14,6 +14,10 @@ EditOutcome FieldKind::key(EditLine& line, KeyCode key, bool) const {
     return line.control(key);
 }
 
+bool FieldKind::offered_to_form_first(KeyCode key) const {
+    return key == key::keypad_star || key == key::keypad_plus;
+}
+
 void FieldKind::store(std::string_view) {}
 
 Field Field::protect(bool is_protected) && {

@@ -29,6 +29,10 @@ public:
     /// Applies one key to the edit.
     virtual EditOutcome key(EditLine& line, KeyCode key, bool insert) const;
 
+    /// Whether the form sees a key before the edit does. Keypad * and + are characters, but a key hook may move the
+    /// cursor with them.
+    virtual bool offered_to_form_first(KeyCode key) const;
+
     /// Takes an edited text as the value. It is called after each key that alters the text, and at no other time.
     virtual void store(std::string_view text);
 

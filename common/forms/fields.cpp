@@ -53,6 +53,11 @@ public:
         return EditOutcome::Applied;
     }
 
+    /// A typed character may be a key of the form's.
+    bool offered_to_form_first(KeyCode key) const override {
+        return is_plain_character(key) || FieldKind::offered_to_form_first(key);
+    }
+
     void store(std::string_view text) override { text_.set(text); }
 
 private:

@@ -12,15 +12,17 @@
 
 namespace nuv {
 
-/// Where a window stands and what surrounds it. It is as large as its text, as far as the screen allows.
+/// Where a window stands and what surrounds it. Without a size of its own it is as large as its text, as far as the
+/// screen allows.
 struct Placement {
-    int column = 0, row = 0; ///< The top left corner, frame included.
+    int column = 0, row = 0;   ///< The top left corner, frame included.
+    int width = 0, height = 0; ///< Frame included; 0 takes the text's.
     Frame frame = Frame::None;
     std::string title; ///< Centred in the top of the frame.
 };
 
-/// What typing a button's first letter does.
-enum class HotKeys { Move, Choose };
+/// What typing a button's first letter does: go to the button, choose it and end the form, or nothing.
+enum class HotKeys { Move, Choose, Off };
 
 /// The description of a form:
 ///
@@ -36,11 +38,14 @@ struct FormSpec {
     /// Parts of the text in which Up and Down stop on every row, before `vertical_moves` takes them out.
     std::vector<machine::CellRect> panels;
     HotKeys hot_keys = HotKeys::Move;
-    KeyCallback on_key;     ///< Sees each key before the kit's hook and the default keys.
-    FormCallback on_change; ///< The current field's value has changed; the new value is stored already.
-    FormCallback on_enter;  ///< The cursor has come to a field.
-    FormCallback on_leave;  ///< The cursor leaves the current field, or the form ends on it.
-    FormCallback on_draw;   ///< Draws what the mark-up cannot, after the text and before the fields.
+    std::optional<FormColours> colours; ///< The form's own; else the kit's.
+    KeyCallback on_key;                 ///< Sees each key before the kit's hook and the default keys.
+    FormCallback on_change;             ///< The current field's value has changed; the new value is stored already.
+    FormCallback on_enter;              ///< The cursor has come to a field.
+    FormCallback on_leave;              ///< The cursor leaves the current field, or the form ends on it.
+    FormCallback on_edit_begin;         ///< An edit of the current field has begun; the field shows as edited.
+    FormCallback on_edit_end;           ///< The edit ends; the value is stored and still shows as edited.
+    FormCallback on_draw;               ///< Draws what the mark-up cannot, after the text and before the fields.
 };
 
 /// A text-mode window of fields that are bound to values. A value changes as the user types, and Esc keeps it.
@@ -69,6 +74,7 @@ public:
     machine::CellRect rect() const;
 
     FormKit& kit() const { return kit_; }
+    const FormColours& colours() const { return spec_.colours ? *spec_.colours : kit_.colours(); }
     int field_count() const { return static_cast<int>(spec_.fields.size()); }
     int current() const { return current_; }
 

@@ -8,11 +8,16 @@
 namespace nuv {
 
 Form::Form(FormKit& kit, FormSpec spec)
-    : kit_(kit), spec_(std::move(spec)), text_(markup_parse(spec_.lines, kit.colours())) {
+    : kit_(kit), spec_(std::move(spec)), text_(markup_parse(spec_.lines, colours())) {
     const int sequence = kit_.forms_opened_++;
-    view_width_ = std::min(machine::text_columns - spec_.window.column - 2 * margin(), text_.width);
-    view_height_ =
-        std::min(machine::standard_text_rows - spec_.window.row - 2 * margin(), static_cast<int>(text_.rows.size()));
+    const Placement& window = spec_.window;
+    const int text_rows = static_cast<int>(text_.rows.size());
+    view_width_ = (window.width > 0 ? window.width
+                                    : std::min(machine::text_columns - window.column, text_.width + 2 * margin())) -
+                  2 * margin();
+    view_height_ = (window.height > 0 ? window.height
+                                      : std::min(machine::standard_text_rows - window.row, text_rows + 2 * margin())) -
+                   2 * margin();
     if (view_width_ <= 0)
         kit_.fail(MenuError::NoColumns, sequence);
     if (view_height_ <= 0)
@@ -39,12 +44,12 @@ void Form::move_to(int column, int row) {
 void Form::draw() {
     drawn_ = true;
     const Placement& window = spec_.window;
-    form_frame_draw(window.frame, rect(), kit_.colours().border);
+    form_frame_draw(window.frame, rect(), colours().border);
     if (window.frame != Frame::None) {
         const int width = view_width_ + 2 * margin();
         const std::string title = window.title.substr(0, static_cast<std::size_t>(width));
         const int indent = (width - static_cast<int>(title.size())) / 2;
-        scr_write_text_attr(title, kit_.colours().title, window.column + indent, window.row);
+        scr_write_text_attr(title, colours().title, window.column + indent, window.row);
     }
     draw_text();
 }
@@ -52,7 +57,9 @@ void Form::draw() {
 void Form::draw_text() {
     for (int row = scroll_row_; row < scroll_row_ + view_height_; ++row) {
         for (int column = 0; column < view_width_; ++column) {
-            const machine::Cell cell = text_.rows[row][column];
+            // A window larger than its text shows blanks beside and below it.
+            const bool in_text = row < static_cast<int>(text_.rows.size()) && column < text_.width;
+            const machine::Cell cell = in_text ? text_.rows[row][column] : machine::Cell{' ', colours().text};
             const machine::CursorPosition at = on_screen(column, row);
             scr_put_cell(cell.character, cell.attribute, at.column, at.row);
         }
@@ -88,7 +95,7 @@ void Form::show_field(int index) {
     const Field::Colouring& colouring = field(index).colouring_;
     const machine::CursorPosition at = on_screen(where.column, where.row);
     scr_write_text_attr(field_text(index).substr(0, static_cast<std::size_t>(view_width_ - where.column)),
-                        colouring ? colouring(kit_.colours(), state) : kit_.colours().of(state), at.column, at.row);
+                        colouring ? colouring(colours(), state) : colours().of(state), at.column, at.row);
 }
 
 FieldState Form::field_state(int index) const {

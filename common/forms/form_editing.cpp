@@ -39,7 +39,12 @@ std::optional<EditLine> Form::line_to_edit() const {
 void Form::run_edit(EditLine line, const std::function<void()>& session) {
     {
         const ScopedValue editing(edit_, std::move(line));
+        show_field(current_);
+        if (spec_.on_edit_begin)
+            spec_.on_edit_begin(*this);
         session();
+        if (spec_.on_edit_end)
+            spec_.on_edit_end(*this);
     }
     scr_park_cursor();
     show_field(current_);
@@ -50,8 +55,7 @@ void Form::edit_until_ended() {
     while (!ended_ && !next_) {
         place_cursor(edit_->cursor());
         const KeyCode key = kit_.keys().read();
-        // Keypad * and + are characters, but a key hook may move the cursor with them.
-        const bool form_first = key == key::keypad_star || key == key::keypad_plus;
+        const bool form_first = field(current_).kind_->offered_to_form_first(key);
         if (form_first && dispatch(key))
             return;
         const EditOutcome outcome = apply_edit_key(key);

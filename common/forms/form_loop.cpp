@@ -157,6 +157,8 @@ void Form::toggle_mark() {
 }
 
 void Form::follow_hot_key(KeyCode key) {
+    if (spec_.hot_keys == HotKeys::Off)
+        return;
     const char wanted = to_upper(static_cast<char>(key::character_of(key)));
     for (int distance = 1; distance <= field_count(); ++distance) {
         const int index = (current_ + distance) % field_count();

@@ -16,21 +16,28 @@ constexpr Attribute black_on_red = 0x40;
 
 } // namespace
 
-FormColours form_colours_of(const SharedRecord& record) {
+FormColours form_colours_of(const SharedRecord& record, FieldMarks marks) {
     if (!record.colour_display || !record.screen_colours || machine::is_monochrome())
         return {.normal_field = bright_white};
     const ScreenColours& screen = deref(record.screen_colours);
     return {.normal_field = screen.field,
-            .marked_field = screen.current_field == black_on_green ? bright_white_on_blue : black_on_green,
+            .marked_field = marks.marked,
             .current_field = screen.current_field,
-            .current_marked_field = black_on_red,
+            .current_marked_field = marks.current_marked,
             .edited_field = screen.highlight,
             .key_text = screen.highlight,
+            .spare = screen.text,
             .text = screen.text,
             .border = screen.border,
             .title = (screen.border & white) == white ? bright_white_on_white : scr_swap_attr(screen.border),
             .inverse = screen.accent,
             .in_colour = true};
+}
+
+FormColours form_colours_of(const SharedRecord& record) {
+    const bool current_is_green = record.screen_colours && deref(record.screen_colours).current_field == black_on_green;
+    return form_colours_of(
+        record, {.marked = current_is_green ? bright_white_on_blue : black_on_green, .current_marked = black_on_red});
 }
 
 } // namespace nuv

@@ -6,7 +6,11 @@ namespace nuv {
 
 struct SharedRecord;
 
-/// The colours for a program's `FormKit`: the user's screen colours on a colour display, else shades.
+/// The colours for a program's `FormKit`: on a colour display the user's screen colours, with the program's own for
+/// marked fields; else the kit's first set with bright normal fields.
+FormColours form_colours_of(const SharedRecord& record, FieldMarks marks);
+
+/// The same with marks that stand out from the user's current field.
 FormColours form_colours_of(const SharedRecord& record);
 
 } // namespace nuv

@@ -5,9 +5,16 @@
 
 namespace nuv::grafwin {
 
+namespace {
+
+/// Green and red behind the marked fields of the graph window's dialogs.
+constexpr FieldMarks window_field_marks{.marked = 0x20, .current_marked = 0x40};
+
+} // namespace
+
 GraphWindow::GraphWindow(GraphSession& graph_session, WindowCommands window_commands)
     : session(graph_session), record(session.record()), commands(std::move(window_commands)),
-      forms(form_colours_of(record)), files(forms), breaks(forms.keys()),
+      forms(form_colours_of(record, window_field_marks)), files(forms), breaks(forms.keys()),
       current_name(deref(record.graph_file_name).view()),
       critical_dialog_(forms, {.exit_code = static_cast<int>(ExitCode::GraphicsMenu),
                                .on_error = std::bind_front(&GraphWindow::window_crit_handler, this),

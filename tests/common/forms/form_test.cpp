@@ -39,6 +39,40 @@ TEST_F(Forms, AHotKeyMayChooseAtOnce) {
     EXPECT_EQ(Form(kit, spec).run(), 1);
 }
 
+TEST_F(Forms, HotKeysMayBeOff) {
+    FormSpec spec = buttons();
+    spec.hot_keys = HotKeys::Off;
+    pc.keys("l q Enter");
+    EXPECT_EQ(Form(kit, spec).run(), 0);
+}
+
+TEST_F(Forms, ATypedCharacterReachesTheFormFirst) {
+    std::string text = "ab";
+    std::string seen;
+    const auto quits = [&](Form& form, KeyCode key) {
+        seen += static_cast<char>(key::character_of(key));
+        return key == key::typed('q') && (form.finish(7), true);
+    };
+    pc.keys("Space c q");
+    EXPECT_EQ(Form(kit, {.lines = {"^w[5]"}, .fields = {text_field(text)}, .on_key = quits}).run(), 7);
+    EXPECT_EQ(text, "abc");
+    EXPECT_EQ(seen, " cq") << "Space starts the edit; c and q are offered to the form before the field";
+}
+
+TEST_F(Forms, AnEditBeginsAndEndsWithTheFormsCallbacks) {
+    std::string text = "ab";
+    std::vector<std::string> calls;
+    const auto attribute = [] { return machine::text_cells()[0].attribute; };
+    FormSpec spec{.lines = {"^w[5]"}, .fields = {text_field(text)}};
+    spec.on_edit_begin = [&](Form&) {
+        calls.push_back("begin " + text + (attribute() == 0x0F ? " edited" : " plain"));
+    };
+    spec.on_edit_end = [&](Form&) { calls.push_back("end " + text); };
+    pc.keys("Space c Enter Esc");
+    Form(kit, spec).run();
+    EXPECT_EQ(calls, (std::vector<std::string>{"begin ab edited", "end abc"}));
+}
+
 TEST_F(Forms, TheFormSeesAKeyBeforeTheHook) {
     const auto ends_with = [](KeyCode wanted, int result) {
         return [=](Form& form, KeyCode key) { return key <= wanted && (form.finish(result), true); };
@@ -57,6 +91,30 @@ TEST_F(Forms, TheWindowIsFramedTitledAndKeptOnTheScreen) {
     form.draw();
     EXPECT_EQ(pc.row(1), std::string(70, ' ') + "╔═══T════╗");
     EXPECT_EQ(pc.row(2), std::string(70, ' ') + "║01234567║");
+}
+
+TEST_F(Forms, AWindowMayHaveASizeAndColoursOfItsOwn) {
+    const FormColours own = FormColours::second_set();
+    Form form(kit, {.window = {.column = 2, .row = 1, .width = 8, .height = 4, .frame = Frame::Single},
+                    .lines = {"ab^f[c]"},
+                    .fields = {button()},
+                    .colours = own});
+    form.draw();
+    EXPECT_EQ(pc.row(1), "  ┌──────┐");
+    EXPECT_EQ(pc.row(2), "  │abc   │");
+    EXPECT_EQ(pc.row(3), "  │      │");
+    EXPECT_EQ(pc.row(4), "  └──────┘");
+    const auto attribute = [](int column, int row) { return machine::text_cells()[row * 80 + column].attribute; };
+    EXPECT_EQ(attribute(2, 1), 0x02) << "border";
+    EXPECT_EQ(attribute(3, 2), 0x03) << "text";
+    EXPECT_EQ(attribute(5, 2), 0x05) << "a field that is not current";
+    EXPECT_EQ(attribute(7, 3), 0x03) << "below and beside the text";
+    pc.keys("Esc");
+    form.loop();
+
+    pc.keys("Enter");
+    EXPECT_THROW(Form(kit, {.window = {.height = 2, .frame = Frame::Single}, .lines = {"x"}}), machine::ProgramExit);
+    EXPECT_EQ(pc.row(0), " Menu error no. 2 in 1");
 }
 
 TEST_F(Forms, TextIsEdited) {
