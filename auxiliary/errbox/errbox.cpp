@@ -1,6 +1,7 @@
 #include "auxiliary/errbox/errbox.hpp"
 
 #include "auxiliary/errbox/error_texts.hpp"
+#include "common/dialogs/critical_dialog.hpp"
 #include "common/forms/program_colours.hpp"
 #include "platform/machine/sound.hpp"
 
@@ -39,6 +40,7 @@ std::optional<Route> errbox_route(ErrorNumber number, GraphKind kind) {
 KeyCode show_box(const SharedRecord& record) {
     const ErrorNumber number = record.error_number;
     FormKit kit(form_colours_of(record));
+    const CriticalDialog critical_dialog(kit, {.exit_code = static_cast<int>(ExitCode::GraphicsMenu)});
     Form box(kit, {.window = editors::error_box_window(" NUV:GRAPHICS "),
                    .lines = editors::error_box_lines(number, error_text(number), editors::KeyHint::Shown)});
     machine::beep();

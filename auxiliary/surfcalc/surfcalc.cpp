@@ -3,6 +3,7 @@
 #include "auxiliary/surfcalc/progress_window.hpp"
 #include "auxiliary/surfcalc/sample.hpp"
 #include "auxiliary/surfcalc/surface_fit.hpp"
+#include "common/dialogs/critical_dialog.hpp"
 #include "common/forms/program_colours.hpp"
 #include "common/graph/fatal_error.hpp"
 #include "editors/shared/scaling/autoscale.hpp"
@@ -122,6 +123,7 @@ void compute_user_function(const Graph3D& graph, FormKit& kit) {
 void compute_grids(SharedRecord& record) {
     Graph3D& graph = record.g3d;
     FormKit kit(surfcalc_colours(record));
+    const CriticalDialog critical_dialog(kit, {.exit_code = static_cast<int>(ExitCode::GraphicsMenu)});
     limit_grid_size(graph);
     if (graph.surface_method == SurfaceMethod::UserFunction)
         compute_user_function(graph, kit);

@@ -78,7 +78,10 @@ void TimeOfDayClock::next_minute() {
 void TimeOfDayClock::draw() const {
     if (!mode_.shown)
         return;
-    scr_write_text_attr(formatted("%2d:%02d", hours_, minutes_), place_.attribute, place_.column, place_.row);
+    std::string text = two_digits(hours_) + ":" + two_digits(minutes_);
+    if (text.front() == '0')
+        text.front() = ' ';
+    scr_write_text_attr(text, place_.attribute, place_.column, place_.row);
     scr_put_cell(':', static_cast<Attribute>(place_.attribute | blinking), place_.column + colon_column, place_.row);
 }
 
@@ -95,6 +98,11 @@ void Clocks::busy_clock_start(ClockPlace place, int period) {
     int row = place.row;
     for (const std::string_view line : face)
         scr_write_text_attr(line, place.attribute, place.column, row++);
+}
+
+void Clocks::busy_clock_stop() {
+    if (!busy_clocks_.empty())
+        busy_clocks_.pop_back();
 }
 
 void Clocks::tick() {

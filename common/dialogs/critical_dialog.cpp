@@ -59,6 +59,12 @@ CriticalDialog::~CriticalDialog() {
 }
 
 CriticalDialog::Answer CriticalDialog::ask(machine::CriticalError::Code code) {
+    // A fault is answered from the keyboard alone, so that a stray movement of the mouse cannot answer it.
+    struct KeyboardOnly {
+        KeySource& keys;
+        bool mouse = keys.mouse_set(false);
+        ~KeyboardOnly() { keys.mouse_set(mouse); }
+    } keyboard_only{kit_.keys()};
     return run(fault_messages[std::min(static_cast<std::size_t>(code), fault_messages.size() - 1)], "Retry");
 }
 

@@ -53,7 +53,7 @@ FileChoice FileSelector::pick(const Placement& window, std::string_view pattern,
 std::optional<FileChoice> FileSelector::list_once(const Placement& window, std::string_view pattern, Picking picking) {
     const std::string directory = path_add_backslash(str_upper(str_trim(directory_)));
     const std::vector<machine::DirectoryEntry> files = sorted_files(directory + std::string(pattern));
-    const machine::CountryFormat country = machine::country_format();
+    const machine::CountryFormat country = date_load_country();
 
     FormSpec spec{.window = window, .on_key = [this](Form& list, KeyCode key) { return list_key(list, key); }};
     if (style_.changes_directory)

@@ -50,8 +50,12 @@ KeyCode KeySource::read() {
             machine::wait_for_input();
         while (!poll());
     }
-    last_key_ = pending_mouse_key_ ? *pending_mouse_key_ : machine::read_key();
-    pending_mouse_key_.reset();
+    if (pending_mouse_key_ && mouse_on_) {
+        last_key_ = *pending_mouse_key_;
+        pending_mouse_key_.reset();
+    } else {
+        last_key_ = machine::read_key();
+    }
     return last_key_;
 }
 
@@ -67,7 +71,7 @@ std::optional<KeyCode> KeySource::poll() {
     // While breaks are ignored, one that stands behind other keys is kept for the work that those keys start.
     if (!breaks_ignored_)
         deliver_break();
-    if (pending_mouse_key_)
+    if (pending_mouse_key_ && mouse_on_)
         return pending_mouse_key_;
     while (const std::optional<KeyCode> key = machine::peek_key()) {
         if (*key != key::ctrl_break)
@@ -75,6 +79,8 @@ std::optional<KeyCode> KeySource::poll() {
         machine::read_key();
         deliver_break();
     }
+    if (!mouse_on_)
+        return std::nullopt;
     pending_mouse_key_ = mouse_poll();
     return pending_mouse_key_;
 }
@@ -92,7 +98,7 @@ bool KeySource::drain_check(KeyCode wanted) {
 }
 
 void KeySource::deliver_break() {
-    if (!machine::take_break_signal() || !break_handler_ || breaks_ignored_)
+    if (!break_checking_ || !machine::take_break_signal() || !break_handler_ || breaks_ignored_)
         return;
     const ScopedValue asking(breaks_ignored_, true);
     break_handler_();

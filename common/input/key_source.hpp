@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace nuv {
 
@@ -37,6 +38,14 @@ public:
     /// while it runs.
     void set_break_handler(std::function<void()> handler) { break_handler_ = std::move(handler); }
 
+    /// Switches the checking for Ctrl-Break during work on or off, and tells what it was. While it is off, a break
+    /// waits until checking is on again.
+    bool break_flag_set(bool on) { return std::exchange(break_checking_, on); }
+    bool break_flag_get() const { return break_checking_; }
+
+    /// Lets the mouse give keys, or not: then only the keyboard does. Tells what it was.
+    bool mouse_set(bool on) { return std::exchange(mouse_on_, on); }
+
 private:
     void deliver_break();
     std::optional<KeyCode> mouse_poll();
@@ -46,6 +55,8 @@ private:
     KeyCode last_key_ = 0;
     std::function<void()> break_handler_;
     bool breaks_ignored_ = false;
+    bool break_checking_ = true;
+    bool mouse_on_ = true;
 };
 
 } // namespace nuv

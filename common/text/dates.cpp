@@ -4,6 +4,10 @@
 
 namespace nuv {
 
+machine::CountryFormat date_load_country() {
+    return machine::country_format();
+}
+
 std::string date_format_dos(std::uint16_t date, const machine::CountryFormat& country) {
     const int day = date & 0x1F;
     const int month = date >> 5 & 0x0F;

@@ -7,6 +7,9 @@
 
 namespace nuv {
 
+/// How the user's country writes dates and times; month, day and year with "/" and ":" where it does not tell.
+machine::CountryFormat date_load_country();
+
 /// A file's date word as three two-digit numbers in the country's order, such as "03/15/91".
 std::string date_format_dos(std::uint16_t date, const machine::CountryFormat& country);
 

@@ -1,5 +1,6 @@
 #include "editors/shared/program/editor_program.hpp"
 
+#include "common/dialogs/critical_dialog.hpp"
 #include "common/forms/program_colours.hpp"
 #include "editors/shared/forms/extra_keys.hpp"
 #include "editors/shared/output/output_options.hpp"
@@ -30,6 +31,7 @@ ExitCode serve_request(GraphSession& session, GraphFamily family, const LayoutSc
     SharedRecord& record = session.record();
     const bool has_graph = family_of(record.graph_kind) == family;
     FormKit kit(form_colours_of(record));
+    const CriticalDialog critical_dialog(kit, {.exit_code = static_cast<int>(ExitCode::GraphicsMenu)});
     kit.set_key_hook(editor_extra_keys);
 
     if (record.request == RequestCode::SaveStyle) {

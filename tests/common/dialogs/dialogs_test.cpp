@@ -34,8 +34,16 @@ TEST_F(Dialogs, AFaultMustBeAnswered) {
     constexpr auto not_ready = machine::CriticalError::Code::NotReady;
     pc.keys("Esc Space").then([&] { EXPECT_TRUE(pc.shows("Device not ready") && pc.shows("Retry")); }).keys("r");
     EXPECT_EQ(dialog.ask(not_ready), Answer::GoOn);
-    pc.mouse(50, 0).click(machine::MouseButtons::Right);
-    EXPECT_EQ(dialog.ask(not_ready), Answer::Abort);
+    pc.click(machine::MouseButtons::Right).keys("Right Enter");
+    EXPECT_EQ(dialog.ask(not_ready), Answer::Abort) << "the mouse has no say";
+    pc.keys("a");
+    try {
+        pc.drive_c().write("spool", "a file in the way of the printer's folder");
+        (void)machine::replace_file("PRN", "job");
+        ADD_FAILURE() << "the program went on";
+    } catch (const machine::ProgramExit& exit) {
+        EXPECT_EQ(exit.code, 213);
+    }
 }
 
 TEST_F(Dialogs, RetryRepeatsTheFailedOperation) {
@@ -70,6 +78,15 @@ TEST_F(Dialogs, ThreeBusyClocksTurnAtTheirOwnPace) {
     EXPECT_EQ(pc.row(1), "│     → │ │     → │ │    ↑  │");
     let_ticks_pass(9);
     EXPECT_EQ(pc.row(1), "│  ↑    │ │  ↑    │ │       │");
+    clocks.busy_clock_stop();
+    let_ticks_pass(4);
+    EXPECT_EQ(pc.row(2), "├─  ∙ →─┤ ├─  ∙ →─┤ ├─  ∙  ─┤");
+    EXPECT_EQ(pc.row(3), "│       │ │       │ │    ↓  │") << "the last face stays as it stood";
+    clocks.busy_clock_stop();
+    clocks.busy_clock_stop();
+    clocks.busy_clock_stop();
+    let_ticks_pass(1);
+    EXPECT_EQ(pc.row(2), "├─  ∙ →─┤ ├─  ∙ →─┤ ├─  ∙  ─┤");
 }
 
 TEST_F(Dialogs, TheClockCountsMinutesFromTheTimeItStartsWith) {

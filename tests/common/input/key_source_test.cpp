@@ -48,5 +48,26 @@ TEST_F(Keys, CtrlBreakInterruptsWorkButNotAWait) {
     EXPECT_EQ(breaks, 1);
 }
 
+TEST_F(Keys, WithoutBreakCheckingABreakWaitsForIt) {
+    int breaks = 0;
+    keys.set_break_handler([&] { ++breaks; });
+    EXPECT_TRUE(keys.break_flag_set(false));
+    EXPECT_FALSE(keys.break_flag_get());
+    pc.burst("Ctrl+Break");
+    EXPECT_FALSE(keys.poll());
+    EXPECT_EQ(breaks, 0);
+    EXPECT_FALSE(keys.break_flag_set(true));
+    EXPECT_FALSE(keys.poll());
+    EXPECT_EQ(breaks, 1);
+}
+
+TEST_F(Keys, TheMouseCanBeLeftOut) {
+    EXPECT_TRUE(keys.mouse_set(false));
+    pc.click(MouseButtons::Left).keys("b");
+    EXPECT_EQ(keys.read(), key::typed('b'));
+    EXPECT_FALSE(keys.mouse_set(true));
+    EXPECT_EQ(keys.read(), key::mouse_left);
+}
+
 } // namespace
 } // namespace nuv
