@@ -41,6 +41,8 @@ constexpr DefaultPort default_ports[] = {
 };
 // clang-format on
 constexpr std::string_view known_driver_port = "AUX";
+/// The default ports keep two rows for recognised drivers; a third one has no default port.
+constexpr int known_driver_rows = 2;
 
 bool is_space(char c) {
     return static_cast<unsigned char>(c) <= ' ';
@@ -168,9 +170,13 @@ std::optional<std::string> CgiConfig::fixed_value(std::string_view key) const {
     for (const DefaultPort& row : default_ports)
         if (str_equal_ignoring_case(row.driver, key))
             return std::string(row.port);
-    for (const RegisteredDriver& driver : drivers_)
-        if (driver.known_code != 0 && str_equal_ignoring_case(driver.name, key))
+    int known_drivers = 0;
+    for (const RegisteredDriver& driver : drivers_) {
+        if (driver.known_code == 0 || ++known_drivers > known_driver_rows)
+            continue;
+        if (str_equal_ignoring_case(driver.name, key))
             return std::string(known_driver_port);
+    }
     return std::nullopt;
 }
 
@@ -183,11 +189,12 @@ std::optional<ConfigSetting> CgiConfig::get(std::string_view key) const {
 }
 
 std::vector<std::string> CgiConfig::values_in_file(std::string_view key) const {
+    // Above the banner, a line the system has disabled still counts; below it, the kit's disabled lines do not.
     std::vector<std::string> values;
     for (const auto* lines : {&own_lines_, &kit_lines_})
         for (const Line& line : *lines)
             if (const auto parts = cgicfg_take_key(line.text);
-                !line.disabled && str_equal_ignoring_case(parts.key, key))
+                (!line.disabled || lines == &own_lines_) && str_equal_ignoring_case(parts.key, key))
                 values.emplace_back(parts.value);
     return values;
 }
@@ -199,12 +206,10 @@ ConfigChange CgiConfig::set_key(std::string_view key, std::string_view value) {
     if ((setting && setting->is_fixed) || has_control_character(value))
         return ConfigChange::Refused;
 
-    const auto has_key = [&](const Line& line) {
-        return !line.disabled && str_equal_ignoring_case(cgicfg_take_key(line.text).key, key);
-    };
+    const auto has_key = [&](const Line& line) { return str_equal_ignoring_case(cgicfg_take_key(line.text).key, key); };
     std::erase_if(own_lines_, has_key);
     for (Line& line : kit_lines_) {
-        if (!has_key(line))
+        if (line.disabled || !has_key(line))
             continue;
         if (str_equal_ignoring_case(cgicfg_take_key(line.text).value, value))
             return ConfigChange::Changed;

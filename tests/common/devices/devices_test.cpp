@@ -94,6 +94,25 @@ TEST_F(Devices, DriversAreClassifiedByTheirFiles) {
     EXPECT_EQ(config.get("PLOTTER")->value, "roland");
 }
 
+TEST_F(Devices, OnlyTwoRecognisedDriversGetTheirPort) {
+    const CgiConfig config(";@!NUVdr-cgipost=101\r\n;@!NUVdr-plain=010\r\n;@!NUVdr-roland=211\r\n"
+                           ";@!NUVdr-another=101\r\n" +
+                           banner);
+    for (const std::string_view name : {"CGIPOST", "roland"}) {
+        EXPECT_EQ(config.get(name)->value, "AUX") << name;
+        EXPECT_TRUE(config.get(name)->is_fixed) << name;
+    }
+    EXPECT_EQ(config.get("another"), std::nullopt) << "the two rows are taken";
+    EXPECT_EQ(config.get("plain"), std::nullopt);
+}
+
+TEST_F(Devices, ADisabledLineAboveTheBannerIsStillTheSystems) {
+    CgiConfig config(";@!NUV-<<PLOTTER=hpplot\r\n" + banner + "PLOTTER=other\r\n");
+    EXPECT_EQ(config.get("plotter")->value, "hpplot");
+    EXPECT_EQ(config.set_key("PLOTTER", "roland"), ConfigChange::Changed);
+    EXPECT_EQ(config.text(), "PLOTTER=roland\r\n" + banner + ";@!NUV-<<PLOTTER=other\r\n");
+}
+
 TEST_F(Devices, SixteenDriversOfAClassStayAndTheCurrentOneIsAmongThem) {
     std::string lines;
     for (int i = 1; i <= 20; ++i)
