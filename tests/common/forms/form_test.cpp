@@ -1,6 +1,9 @@
 #include "common/forms/fields.hpp"
 #include "common/forms/form.hpp"
+#include "common/forms/program_colours.hpp"
+#include "platform/machine/memory.hpp"
 #include "platform/machine/program.hpp"
+#include "records/shared_record.hpp"
 #include "tests/support/test_machine.hpp"
 
 #include <gtest/gtest.h>
@@ -115,6 +118,31 @@ TEST_F(Forms, AWindowMayHaveASizeAndColoursOfItsOwn) {
     pc.keys("Enter");
     EXPECT_THROW(Form(kit, {.window = {.height = 2, .frame = Frame::Single}, .lines = {"x"}}), machine::ProgramExit);
     EXPECT_EQ(pc.row(0), " Menu error no. 2 in 1");
+}
+
+TEST_F(Forms, AProgramGivesItsOwnMarksToTheUsersColours) {
+    const machine::PrivateRegion region(sizeof(ScreenColours));
+    const FarPtr<ScreenColours> screen = region.start().as<ScreenColours>();
+    deref(screen) = {
+        .text = 0x03, .field = 0x05, .highlight = 0x04, .border = 0x02, .accent = 0x01, .current_field = 0x20};
+    SharedRecord record{};
+    record.screen_colours = screen;
+    record.colour_display = true;
+    const FormColours colours = form_colours_of(record, {.marked = 0x20, .current_marked = 0x40});
+    EXPECT_EQ(colours.normal_field, 0x05);
+    EXPECT_EQ(colours.marked_field, 0x20);
+    EXPECT_EQ(colours.current_field, 0x20);
+    EXPECT_EQ(colours.current_marked_field, 0x40);
+    EXPECT_EQ(colours.edited_field, 0x04);
+    EXPECT_EQ(colours.key_text, 0x04);
+    EXPECT_EQ(colours.spare, 0x03);
+    EXPECT_EQ(colours.text, 0x03);
+    EXPECT_EQ(colours.border, 0x02);
+    EXPECT_EQ(colours.title, 0x20) << "the border's nibbles exchanged";
+    EXPECT_EQ(colours.inverse, 0x01);
+    record.colour_display = false;
+    EXPECT_EQ(form_colours_of(record, {.marked = 0x20}).normal_field, 0x0F);
+    EXPECT_EQ(form_colours_of(record, {.marked = 0x20}).marked_field, 0x01) << "the kit's first set";
 }
 
 TEST_F(Forms, TextIsEdited) {
