@@ -2,6 +2,7 @@
 
 #include "editors/shared/forms/file_dialogs.hpp"
 #include "editors/shared/forms/list_fields.hpp"
+#include "editors/shared/forms/name_field.hpp"
 #include "editors/shared/layout/form_row.hpp"
 #include "editors/spec2d/all_plots.hpp"
 #include "editors/spec2d/data/plot_data.hpp"
@@ -42,14 +43,14 @@ bool PlotExchange::ask_for_transfer(Transfer transfer) {
             return false;
         const Placement list = file_window(Frame::DoubleHorizontal, "Select a text data file (<esc>-none)");
         file_name_ = fsel_review_list(editor_.kit, list, "*.dat").value_or(file_name_);
-        form.go_to(0); // the edit of the name starts afresh
+        form.go_to(0); // the edit of the name starts again
         return true;
     };
     const std::vector<FormRow> rows = {
         "",
         "",
         imports ? "         File to import:" : "         File to export:",
-        "      " + slot(21, text_field(file_name_).auto_edit()) + "      ",
+        "      " + slot(21, file_name_field(file_name_)) + "      ",
         plot_slot("From plot:", range_.from),
         plot_slot("To   plot:", range_.to),
         "",

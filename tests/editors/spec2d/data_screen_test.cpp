@@ -133,6 +133,19 @@ TEST_F(DataLayout, ExportWritesALineForEachRowAndKeepsMagnitudes) {
     EXPECT_THAT(PointList::points_of(builder.plot(1)).read_valid(), ElementsAre(FieldsAre(1.234567e-20f, 3.5e20f)));
 }
 
+TEST_F(DataLayout, ATypedNameTakesThePlaceOfTheLastOne) {
+    pc.drive_c().write("in.dat", "7 8");
+    pc.keys("Ctrl+E").type("out").keys("Enter");
+    pc.keys("Ctrl+I").type("i");
+    expect_shown("║      i                          ║");
+    pc.type("n").keys("Enter");
+    pc.keys("Ctrl+E End Backspace Backspace Backspace Backspace").type("2").keys("Enter Esc");
+    edit(first_cell);
+    EXPECT_EQ(points_of(0), "1,10 2,30 3,20 7,8");
+    EXPECT_TRUE(pc.drive_c().has("out.dat"));
+    EXPECT_TRUE(pc.drive_c().has("in2.dat")) << "a key that is no character edits the name";
+}
+
 TEST_F(DataLayout, AnExportThatFailsLeavesTheOldFile) {
     pc.drive_c().write("old.dat", "kept");
     pc.keys("Esc");
