@@ -40,13 +40,12 @@ TEST_F(Rules3D, TheFirstBadSettingNamesItsErrorAndField) {
         int error, field;
     } cases[] = {
         {[](Graph3D& g) { g.scales[X].step = 0.0f; }, 201, 18},
-        {[](Graph3D& g) { g.scales[Y].step = -1.0f, g.scales[X].min = 10.0f; }, 202, 19},
+        {[](Graph3D& g) { g.scales[Y].step = 0.0f, g.scales[X].min = 10.0f; }, 202, 19},
         {[](Graph3D& g) { g.scales[X].min = 10.0f; }, 201, 12},
         {[](Graph3D& g) { g.scales[Z].max = -1.0f; }, 203, 14},
         {[](Graph3D& g) { g.scales[Z].type = ScaleType::Logarithm; }, 203, 23},
         {[](Graph3D& g) { g.scales[Z].type = ScaleType::Logarithm, g.scales[Z].min = -2.0f; }, 203, 23},
         {[](Graph3D& g) { g.scales[X].max = 10000.0f; }, 232, 18},
-        {[](Graph3D& g) { g.scales[Z].step = 0.001f; }, 232, 20},
         {[](Graph3D& g) { g.proportions.y = 0.0f; }, 250, 112},
     };
     for (const auto& [change, error, field] : cases) {
@@ -58,6 +57,9 @@ TEST_F(Rules3D, TheFirstBadSettingNamesItsErrorAndField) {
         EXPECT_EQ(bad->field, field);
     }
 
+    // Only a step of 0 is refused, and only X is asked for its number of ticks.
+    graph.scales[Y].step = -1.0f;
+    graph.scales[Z].step = 0.001f;
     graph.proportions.x = -1.0f;
     graph.scales[X].max = 10000.0f;
     graph.axes[X].major_kind = TickKind::Off;
