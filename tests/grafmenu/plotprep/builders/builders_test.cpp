@@ -136,6 +136,7 @@ TEST_F(Builders, FacesTakeTheVariablesInOrder) {
     EXPECT_EQ(deref(graph.features)[4].variable, 5);
     EXPECT_EQ(deref(graph.features)[5].variable, 0);
     EXPECT_STREQ(&deref(graph.criterion), "v1 > 3");
+    EXPECT_EQ(graph.label_variable, -1) << "no variable gives the labels";
     EXPECT_EQ(case_label_text(graph, 255), "a name of more than");
     EXPECT_EQ(case_label_text(graph, 256), "");
 }
