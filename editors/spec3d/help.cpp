@@ -8,21 +8,19 @@ void spec3d_help(FormKit& kit) {
     // clang-format off
     show_layout_help(kit, {
         "",
-        " ^c[k]x1 y1 z1^c[t]   the front X, Y and Z axes, which carry the scales",
-        " ^c[k]2: 3: 4:^c[t]   the other three edges of the box along each axis",
-        " ^c[k]Gridlines^c[t]  on each of the 6 walls of the 3D box;",
-        "            xy' is the wall opposite xy, and so on",
-        " The settings at the lower right hold for the whole graph.",
+        " ^c[k]x1 y1 z1^c[t]   the front-X, front-Y and front-Z axis",
+        " ^c[k]2: 3: 4:^c[t]   the other axes along X, Y and Z",
+        " ^c[k]Gridlines^c[t]  on each of the 6 walls of the 3D box",
+        " At the lower right: the other global settings",
         "",
-        " Press ^c[k]<Ctrl> O^c[t]  for the 3D Options window; there contour hZ is",
-        "                  the distance between contour levels, and dZ how",
-        "                  far below the lowest Z the contour map lies",
+        " Press ^c[k]<Ctrl> O^c[t]  for the 3D Options window",
         " Press ^c[k]<Ctrl> M^c[t]  for the Multiple 3D settings window",
         "",
         " ^c[k]t:^c[t]         top title (5 lines)",
         " ^c[k]X:^c[t]         title of the X axis (2 lines)",
         " ^c[k]Y:^c[t]         title of the Y axis (2 lines)",
         " ^c[k]Z:^c[t]         title of the Z axis (2 lines)",
+        "",
     });
     // clang-format on
 }

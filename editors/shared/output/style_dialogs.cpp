@@ -23,6 +23,14 @@ Placement question_window() {
     return {.column = 20, .row = 5, .frame = Frame::DoubleVertical, .title = " NUV:GRAPHICS "};
 }
 
+/// An icon or matrix style is saved under a title of its own.
+Placement style_save_window(GraphFamily family) {
+    Placement window = question_window();
+    if (family == GraphFamily::Multivariate)
+        window.title = " NUV GRAPHICS ";
+    return window;
+}
+
 Placement list_window() {
     return {.column = 20, .row = 5, .frame = Frame::DoubleHorizontal, .title = "Select a NUV style file  (<esc>-none)"};
 }
@@ -60,7 +68,7 @@ void StyleDialogs::save_style_and_env(const OutputEnvironment& environment) {
     }
     const std::string_view extension = style_extension(family_);
     name_ = name_with(extension);
-    if (fsel_save_confirm(kit_, name_, extension, question_window()))
+    if (fsel_save_confirm(kit_, name_, extension, style_save_window(family_)))
         exit_on_error(save_style(family_, record_, name_));
 }
 
