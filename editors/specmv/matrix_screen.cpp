@@ -35,7 +35,7 @@ MarkupLines matrix_layout_help() {
 FormRow fit_slots(FormKit& kit, MatrixFit& fit) {
     const auto specmv_user_function_entry = [&](Form&) {
         if (fit.type == FitType::Custom)
-            edit_fit_function(kit, deref(fit.function), fit.function_length);
+            edit_fit_function(kit, deref(fit.function), fit.function_length, 0);
     };
     return slot(6, list_field(fit.type, vocabulary::fit_types).on_change(specmv_user_function_entry)) + "  " +
            line_style_slots(fit.line);

@@ -43,19 +43,20 @@ bool ends_form(KeyCode key) {
     return key == key::esc || key == key::enter || key == key::mouse_right || key == key::mouse_both;
 }
 
-/// False after Esc.
-bool run_formula_window(FormKit& kit, UserFunctionText& text, const KeyCallback& on_key) {
-    return Form(kit, {.window = {.column = 0, .row = 12, .frame = Frame::Single},
+/// False after Esc. The window stands as near to the column as it can while the screen holds it whole.
+bool run_formula_window(FormKit& kit, UserFunctionText& text, const KeyCallback& on_key, int column = 0) {
+    constexpr int row = 12;
+    Form window(kit, {.window = {.frame = Frame::Single},
                       .lines = {" User Function: ", "^w[76]"},
                       .fields = {scrolling_text_field(text).auto_edit()},
-                      .on_key = on_key})
-        .run()
-        .has_value();
+                      .on_key = on_key});
+    window.move_to(column, row);
+    return window.run().has_value();
 }
 
 } // namespace
 
-void edit_user_function(FormKit& kit, UserFunctionText& text, FormulaVariables variables) {
+void edit_user_function(FormKit& kit, UserFunctionText& text, FormulaVariables variables, int column) {
     std::optional<TextWindow> help;
     const auto on_key = [&](Form& form, KeyCode key) {
         if (key == key::f(9)) {
@@ -69,11 +70,11 @@ void edit_user_function(FormKit& kit, UserFunctionText& text, FormulaVariables v
             show_formula_error(form, *error);
         return error.has_value();
     };
-    run_formula_window(kit, text, on_key);
+    run_formula_window(kit, text, on_key, column);
 }
 
-void edit_fit_function(FormKit& kit, UserFunctionText& text, u8& length) {
-    edit_user_function(kit, text, FormulaVariables::X);
+void edit_fit_function(FormKit& kit, UserFunctionText& text, u8& length, int column) {
+    edit_user_function(kit, text, FormulaVariables::X, column);
     length = static_cast<u8>(text.view().size());
 }
 

@@ -103,7 +103,7 @@ private:
         case Subject::Figures:
             return {list_field(figures.mode, vocabulary::figures), colour_field(figures.style.colour),
                     size_field(figures.style.size)};
-        case Subject::Fit: return fit_fields(plot);
+        case Subject::Fit: return fit_fields(plot, cell.column);
         case Subject::FirstOption: return first_option_fields(plot);
         case Subject::SecondOption: return second_option_fields(plot);
         case Subject::ThirdOption: return third_option_fields(plot);
@@ -133,22 +133,24 @@ private:
         return list_field(plot.type, vocabulary::with(vocabulary::plot_types, "IGNORE")).on_change(follow_type);
     }
 
-    std::vector<Field> fit_fields(PlotRecord2D& plot) {
+    std::vector<Field> fit_fields(PlotRecord2D& plot, int column) {
         if (plot.type == PlotType2D::Voronoi)
             return std::vector(4, blank_field());
         PlotFit& fit = plot.fit;
-        const auto ask_for_formula = [this, &fit](Form&) {
+        const auto ask_for_formula = [this, &fit, column](Form&) {
             if (fit.type == FitType::Custom)
-                custom_fit_editor(fit);
+                custom_fit_editor(fit, column);
         };
         return {list_field(fit.type, vocabulary::fit_types).on_change(ask_for_formula), line_style_field(fit.line.type),
                 colour_field(fit.line.colour), size_field(fit.line.width)};
     }
 
-    void custom_fit_editor(PlotFit& fit) {
+    /// The formula's window opens below the column of the plot.
+    void custom_fit_editor(PlotFit& fit, int column) {
+        constexpr int column_width = 30;
         if (!fit.function)
             fit.function = editor_.arena.add_low(UserFunctionText(""));
-        edit_fit_function(editor_.kit, deref(fit.function), fit.function_length);
+        edit_fit_function(editor_.kit, deref(fit.function), fit.function_length, column_width * column);
     }
 
     void show_place() {

@@ -98,6 +98,17 @@ TEST_F(DataLayout, AFormulaIsCheckedBeforeItsWindowCloses) {
     EXPECT_EQ(plot.fit.function_length, 3);
 }
 
+TEST_F(DataLayout, TheFormulaWindowOpensUnderItsColumnAsFarAsTheScreenAllows) {
+    for (const auto& [fit_field, left] : {std::pair{103, 0}, {107, 2}, {111, 2}}) {
+        pc.keys("8").then([this, left] {
+            EXPECT_EQ(pc.row(12).substr(0, left + 6), std::string(left, ' ') + "┌─");
+            EXPECT_EQ(pc.row(13).substr(left, 19), "│ User Function: ");
+        });
+        pc.keys("Esc Esc");
+        EXPECT_EQ(edit(data(static_cast<u8>(fit_field))), 205);
+    }
+}
+
 TEST_F(DataLayout, ImportAppendsWholeRows) {
     import("1,2, +3\r\n4e-30 -9999 6\n7\x1A", "Down Down 1");
     pc.keys("Esc");
