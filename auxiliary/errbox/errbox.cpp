@@ -2,7 +2,7 @@
 
 #include "auxiliary/errbox/error_texts.hpp"
 #include "common/dialogs/critical_dialog.hpp"
-#include "common/forms/program_colours.hpp"
+#include "editors/shared/program/editor_colours.hpp"
 #include "platform/machine/sound.hpp"
 
 namespace nuv::auxiliary {
@@ -39,7 +39,7 @@ std::optional<Route> errbox_route(ErrorNumber number, GraphKind kind) {
 /// The box stays on the screen, which tells why the package has stopped when it ends here.
 KeyCode show_box(const SharedRecord& record) {
     const ErrorNumber number = record.error_number;
-    FormKit kit(form_colours_of(record));
+    FormKit kit(editors::editor_colours(record));
     const CriticalDialog critical_dialog(kit, {.exit_code = static_cast<int>(ExitCode::GraphicsMenu)});
     Form box(kit, {.window = editors::error_box_window(" NUV:GRAPHICS "),
                    .lines = editors::error_box_lines(number, error_text(number), editors::KeyHint::Shown)});

@@ -4,8 +4,8 @@
 #include "auxiliary/surfcalc/sample.hpp"
 #include "auxiliary/surfcalc/surface_fit.hpp"
 #include "common/dialogs/critical_dialog.hpp"
-#include "common/forms/program_colours.hpp"
 #include "common/graph/fatal_error.hpp"
+#include "editors/shared/program/editor_colours.hpp"
 #include "editors/shared/scaling/autoscale.hpp"
 #include "editors/shared/scaling/grid_heights.hpp"
 #include "editors/shared/style/style_file.hpp"
@@ -29,7 +29,7 @@ static_assert(most_nodes * most_nodes <= Graph3D::grid_capacity);
 constexpr int contour_levels = 8;
 
 FormColours surfcalc_colours(const SharedRecord& record) {
-    FormColours colours = form_colours_of(record);
+    FormColours colours = editors::editor_colours(record);
     if (colours.in_colour)
         colours.title = scr_swap_attr(colours.border);
     return colours;

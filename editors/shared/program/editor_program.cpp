@@ -1,10 +1,10 @@
 #include "editors/shared/program/editor_program.hpp"
 
 #include "common/dialogs/critical_dialog.hpp"
-#include "common/forms/program_colours.hpp"
 #include "editors/shared/forms/extra_keys.hpp"
 #include "editors/shared/output/output_options.hpp"
 #include "editors/shared/output/style_dialogs.hpp"
+#include "editors/shared/program/editor_colours.hpp"
 #include "editors/shared/style/style_file.hpp"
 
 namespace nuv::editors {
@@ -30,7 +30,7 @@ ExitCode edit_or_take_back(GraphSession& session, FormKit& kit, const LayoutScre
 ExitCode serve_request(GraphSession& session, GraphFamily family, const LayoutScreens& layout) {
     SharedRecord& record = session.record();
     const bool has_graph = family_of(record.graph_kind) == family;
-    FormKit kit(form_colours_of(record));
+    FormKit kit(editor_colours(record));
     const CriticalDialog critical_dialog(kit, {.exit_code = static_cast<int>(ExitCode::GraphicsMenu)});
     kit.set_key_hook(editor_extra_keys);
 
