@@ -86,14 +86,15 @@ constexpr SketchArt full_matrix =
     " ├─────┼─────┼─────┤",
     " │ppppp│ppppp│vvvvv│",
     " └─────┴─────┴─────┘"};
+// Narrower, to leave room for the words of the box.
 constexpr SketchArt half_matrix =
-   {" ┌─────┐",
-    " │vvvvv│",
-    " ├─────┼─────┐",
-    " │ppppp│vvvvv│",
-    " ├─────┼─────┼─────┐",
-    " │ppppp│ppppp│vvvvv│",
-    " └─────┴─────┴─────┘"};
+   {" ┌────┐",
+    " │vvvv│",
+    " ├────┼────┐",
+    " │pppp│vvvv│",
+    " ├────┼────┼────┐",
+    " │pppp│pppp│vvvv│",
+    " └────┴────┴────┘"};
 constexpr SketchArt rectangular_matrix =
    {"┌────┬────┬────┬────┐",
     "│ N= │vvvv│vvvv│vvvv│",
@@ -109,8 +110,13 @@ constexpr std::string_view pair_textures[] = {
     R"(_/\_/\/\_/\_/\_/\/\_/)",
       "▌▌ ▌▌▌▌ ▌▌▌ ▌▌▌▌ ▌▌ ▌",
 };
+// What the box under the pictures reads at its right, where a picture leaves room.
+constexpr std::string_view box_words[] = {"SQUARE/", "RECTANGULAR", "XY MATRIX"};
+
 constexpr std::string_view square_histograms      = "  ▄██▄▄ ▄▄█▄▄ ▄▄██▄";
 constexpr std::string_view square_names           = "   var   var   var";
+constexpr std::string_view half_histograms        = "  ▄█▄▄ ▄▄█▄ ▄██▄";
+constexpr std::string_view half_names             = "  var  var  var";
 constexpr std::string_view rectangular_histograms = " ▄█▄▄ ▄██▄ ▄▄█▄ █▄▄▄";
 constexpr std::string_view rectangular_names      = " var  var  var  var";
 // clang-format on
@@ -137,11 +143,16 @@ void icon_type_picture(const SharedRecord& record) {
 void matrix_type_picture(const SharedRecord& record) {
     const GraphMv& graph = record.gmv;
     const bool rectangular = is_rectangular(graph.matrix_type);
-    const std::string_view histograms = rectangular ? rectangular_histograms : square_histograms;
-    const std::string_view names = rectangular ? rectangular_names : square_names;
-    Sketch sketch(rectangular ? rectangular_matrix : graph.half_matrix ? half_matrix : full_matrix, matrix_width);
+    const bool half = !rectangular && graph.half_matrix;
+    const std::string_view histograms = rectangular ? rectangular_histograms
+                                        : half      ? half_histograms
+                                                    : square_histograms;
+    const std::string_view names = rectangular ? rectangular_names : half ? half_names : square_names;
+    Sketch sketch(rectangular ? rectangular_matrix : half ? half_matrix : full_matrix, matrix_width);
     sketch.fill('p', texture(pair_textures[static_cast<std::size_t>(graph.matrix_type) % std::size(pair_textures)]));
     sketch.fill('v', texture(graph.histograms_on ? histograms : names));
+    for (int row = 0; row < static_cast<int>(std::size(box_words)); ++row)
+        sketch.put_behind(box_words[row], matrix_width - static_cast<int>(box_words[row].size()), row);
     draw_boxed(sketch, matrix_width, record);
 }
 

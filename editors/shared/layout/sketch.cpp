@@ -10,10 +10,12 @@ Sketch::Sketch(const SketchArt& art, int width) {
         rows_.push_back(str_pad_blank(machine::from_utf8(row), width));
 }
 
-void Sketch::put_behind(std::string_view character, int column, int row) {
-    char& cell = rows_.at(row).at(column);
-    if (cell == ' ')
-        cell = machine::from_utf8(character).at(0);
+void Sketch::put_behind(std::string_view text, int column, int row) {
+    const std::string characters = machine::from_utf8(text);
+    std::string& line = rows_.at(row);
+    const std::size_t start = static_cast<std::size_t>(column);
+    if (start + characters.size() <= line.size() && line.find_first_not_of(' ', start) >= start + characters.size())
+        line.replace(start, characters.size(), characters);
 }
 
 void Sketch::fill(char placeholder, const Sketch& texture) {

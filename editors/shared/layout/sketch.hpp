@@ -16,8 +16,8 @@ public:
     /// Rows that are too short are filled up with blanks.
     Sketch(const SketchArt& art, int width);
 
-    /// Writes a character, given in UTF-8, where the picture is still blank.
-    void put_behind(std::string_view character, int column, int row);
+    /// Writes a text, given in UTF-8, where the picture leaves room for all of it, so that none of it is cut.
+    void put_behind(std::string_view text, int column, int row);
 
     /// Wherever the letter `placeholder` stands, shows the same cell of another picture.
     void fill(char placeholder, const Sketch& texture);
