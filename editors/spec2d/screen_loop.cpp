@@ -2,6 +2,7 @@
 
 #include "common/graph/plots.hpp"
 #include "editors/shared/program/bad_setting.hpp"
+#include "editors/shared/program/working_copies.hpp"
 #include "editors/shared/windows/scale_values.hpp"
 #include "editors/spec2d/checks.hpp"
 #include "editors/spec2d/data/data_screen.hpp"
@@ -43,6 +44,21 @@ void ready_for_drawing(Editor2D& editor) {
     editor.graph.editor.written_back = true;
 }
 
+/// The records that the screens keep only when the user leaves towards the graph. The plots and their points are
+/// edited in place, as are the graph's colours, borders and figures.
+void note_working_copies(const Editor2D& editor, WorkingCopies& copies) {
+    SharedRecord& record = editor.record;
+    for (const FarPtr<TitleItem> title : record.title_items)
+        copies.add(try_deref(title));
+    copies.add(editor.general);
+    for (const FarPtr<AxisDescTable> table : editor.general.scale_tables)
+        copies.add(try_deref(table));
+    copies.add(try_deref(editor.plot(0).x_categories));
+    copies.add(try_deref(editor.plot(0).y_categories));
+    copies.add(record.font_index);
+    copies.add_bytes(bytes_from_to(editor.graph.plot_type, editor.graph.editor));
+}
+
 } // namespace
 
 ExitCode spec2d_screens(GraphSession& session, FormKit& kit) {
@@ -50,12 +66,15 @@ ExitCode spec2d_screens(GraphSession& session, FormKit& kit) {
     // A graph that comes straight from the menu has not been scaled.
     if (editor.record.run_state == RunState::FreshGraph && scale_automatic_axes(editor.graph))
         editor.report(ErrorNumber::LogNotPositive);
+    WorkingCopies copies;
+    note_working_copies(editor, copies);
 
     PlotExchange exchange(editor);
     until_settings_hold(
         kit, [&] { run_screens(editor, exchange); }, [&](const BadSetting& bad) { return_to(editor, bad); },
         KeyHint::Omitted);
     ready_for_drawing(editor);
+    copies.keep();
     return ExitCode::ShowGraph;
 }
 

@@ -1,6 +1,8 @@
 #include "editors/spec3d/help.hpp"
 
+#include "common/graph/fatal_error.hpp"
 #include "editors/shared/layout/screen_parts.hpp"
+#include "platform/machine/screen.hpp"
 
 namespace nuv::editors {
 
@@ -23,6 +25,14 @@ void spec3d_help(FormKit& kit) {
         "",
     });
     // clang-format on
+}
+
+bool spec3d_screen_keys(Form& form, KeyCode key) {
+    if (key == key::ctrl('q')) {
+        machine::clear_screen();
+        exit_program(ExitCode::GraphicsMenu);
+    }
+    return screen_keys(key, [&] { spec3d_help(form.kit()); });
 }
 
 } // namespace nuv::editors

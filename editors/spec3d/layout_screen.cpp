@@ -3,6 +3,7 @@
 #include "editors/shared/forms/list_fields.hpp"
 #include "editors/shared/forms/number_fields.hpp"
 #include "editors/shared/layout/screen_parts.hpp"
+#include "editors/shared/program/working_copies.hpp"
 #include "editors/shared/scaling/grid_heights.hpp"
 #include "editors/shared/windows/scale_values.hpp"
 #include "editors/shared/windows/user_function.hpp"
@@ -149,7 +150,7 @@ private:
         case key::ctrl('m'): plots_.run(); return true;
         case key::ctrl('s'): leaving_ = Leaving::StraightToGraph; [[fallthrough]];
         case key::ctrl('p'): form_.cancel(); return true;
-        default: return screen_keys(key, [this] { spec3d_help(form_.kit()); });
+        default: return spec3d_screen_keys(form_, key);
         }
     }
 
@@ -170,6 +171,21 @@ private:
     Leaving leaving_ = Leaving::Normally;
 };
 
+/// What the screen keeps only when the user leaves towards the graph. The rest of the record it edits in place.
+void note_working_copies(SharedRecord& record, WorkingCopies& copies) {
+    Graph3D& graph = record.g3d;
+    for (const FarPtr<TitleItem> title : record.title_items)
+        copies.add(try_deref(title));
+    for (const FarPtr<Plot3DRecord> plot : graph.plot_records)
+        copies.add(try_deref(plot));
+    for (AxisStyle& axis : graph.axes) {
+        copies.add(axis.value_style);
+        copies.add(axis.value_format);
+    }
+    copies.add(record.font_index);
+    copies.add(graph.layout_field);
+}
+
 } // namespace
 
 ExitCode spec3d_layout_screen(GraphSession& session, FormKit& kit) {
@@ -177,7 +193,10 @@ ExitCode spec3d_layout_screen(GraphSession& session, FormKit& kit) {
     Graph3D& graph = record.g3d;
     note_lack_of_raw_data(graph);
     const GridRule grid(record);
+    WorkingCopies copies;
+    note_working_copies(record, copies);
     const Leaving leaving = LayoutScreen(session, kit).run();
+    copies.keep();
     for (const Axis3D axis : all_axes_3d)
         drop_text_without_table(graph.axes[axis], graph.scale_tables[axis]);
     graph.deviation_level = held_within(graph.scales[Axis3D::Z], graph.deviation_level);

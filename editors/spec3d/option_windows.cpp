@@ -20,7 +20,7 @@ constexpr machine::CellRect right_panel{.left = left_width + 1, .top = 0, .right
 
 /// Unlike the full screen, a window ends with Enter too.
 bool spec3d_detail_keys(Form& form, KeyCode key) {
-    return key != key::enter && key != key::mouse_right && screen_keys(key, [&] { spec3d_help(form.kit()); });
+    return key != key::enter && key != key::mouse_right && spec3d_screen_keys(form, key);
 }
 
 Field no_yes_field(Flag& flag) {

@@ -11,22 +11,6 @@ namespace nuv::editors {
 
 namespace {
 
-/// The screens edit in place. What they leave behind when they are broken off has passed no check, and the graphics
-/// menu could still save it as a style, so it is taken back.
-ExitCode edit_or_take_back(GraphSession& session, FormKit& kit, const LayoutScreens& layout) {
-    session.store();
-    const ArenaState arena = session.arena().state();
-    const std::span<u8> graph_memory = deref(arena.buf, arena.len); // the stored record stands at its start
-    const std::vector<u8> before(graph_memory.begin(), graph_memory.end());
-    try {
-        return layout(session, kit);
-    } catch (...) {
-        std::ranges::copy(before, graph_memory.begin());
-        session.reload();
-        throw;
-    }
-}
-
 ExitCode serve_request(GraphSession& session, GraphFamily family, const LayoutScreens& layout) {
     SharedRecord& record = session.record();
     const bool has_graph = family_of(record.graph_kind) == family;
@@ -46,7 +30,7 @@ ExitCode serve_request(GraphSession& session, GraphFamily family, const LayoutSc
         record.request = outopt_screen(kit, record);
     if (!has_graph || record.request == RequestCode::ShowGraph)
         return ExitCode::ShowGraph;
-    return edit_or_take_back(session, kit, layout);
+    return layout(session, kit);
 }
 
 /// Whatever ends an editor, the next program is asked for the graph and not for the same screen again.

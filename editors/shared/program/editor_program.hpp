@@ -7,8 +7,8 @@ namespace nuv::editors {
 
 /// Runs an editor's own screens, starting with the one that the record's `request` names, and tells how the graph goes
 /// on. It is called only for a graph of the editor's family, with every style byte set, and after any style has been
-/// retrieved. It edits the graph in place. If it does not return (Ctrl-Q, Ctrl-C in an error box, a fatal error), all
-/// its changes are taken back.
+/// retrieved. It edits the graph in place. If it does not return (Ctrl-Q, Ctrl-C in an error box, a fatal error), it
+/// takes back the changes of its `WorkingCopies`, and the rest stay.
 using LayoutScreens = std::function<ExitCode(GraphSession&, FormKit&)>;
 
 /// The frame of the three settings editors. It saves a style, runs OUTPUT OPTIONS or hands over to `layout`, as the

@@ -192,5 +192,21 @@ TEST_F(GeneralLayout, CtrlQAndCtrlCInABoxLeaveForTheMenu) {
     }
 }
 
+TEST_F(GeneralLayout, CtrlQKeepsWhatIsEditedInPlaceAndDropsTheRest) {
+    pc.keys("Esc");
+    edit(graph_type);
+    const u8 title_size = deref(record.title_items[4]).style.size;
+    const u8 gridline_width = builder.general().gridline.width;
+    graph.editor.data_field = 82;
+    // The gridlines' width and the background; a title's size; in DATA/LAYOUT the plot's type.
+    pc.keys("3 Down Down Down Down 7 Left 8 Ctrl+D 1 Ctrl+Q");
+    EXPECT_EQ(edit(general(60)), 213);
+    EXPECT_EQ(record.background_colour, 7);
+    EXPECT_EQ(plot.type, PlotType2D::Line);
+    EXPECT_EQ(deref(record.title_items[4]).style.size, title_size);
+    EXPECT_EQ(builder.general().gridline.width, gridline_width);
+    EXPECT_EQ(graph.editor.general_field, 60) << "the editor's own state is not written back either";
+}
+
 } // namespace
 } // namespace nuv::test
