@@ -1,6 +1,8 @@
 #include "auxiliary/surfcalc/quadratic.hpp"
 
-#include "common/math/normal_equations.hpp"
+#include "auxiliary/surfcalc/symmetric_solve.hpp"
+
+#include <cmath>
 
 namespace nuv::auxiliary {
 
@@ -32,16 +34,41 @@ std::optional<CentredQuadratic> local_quadratic_fit(std::span<const SpacePoint> 
     const double centre_x = x_sum / total;
     const double centre_y = y_sum / total;
 
-    NormalEquations equations(static_cast<int>(shape));
+    // The weighted normal equations of the terms.
+    SymmetricSystem system{.size = static_cast<int>(shape)};
+    SymmetricSystem::Vector right{};
     for (const SpacePoint& point : points) {
         const double u = point.x - centre_x;
         const double v = point.y - centre_y;
-        equations.add({1, u, v, u * u, u * v, v * v}, point.z, point.weight);
+        const SymmetricSystem::Vector terms = {1, u, v, u * u, u * v, v * v};
+        for (int row = 0; row < system.size; ++row) {
+            const double weighted = point.weight * terms[row];
+            right[row] += weighted * point.z;
+            for (int column = row; column < system.size; ++column)
+                system.matrix[row][column] += weighted * terms[column];
+        }
     }
-    const auto solution = equations.solve();
-    if (!solution)
+
+    // Each term is scaled to a sum of squares of 1, so that a pivot is small only where the terms depend on each other.
+    SymmetricSystem::Vector scale{};
+    for (int row = 0; row < system.size; ++row) {
+        if (!(system.matrix[row][row] > 0))
+            return std::nullopt;
+        scale[row] = 1 / std::sqrt(system.matrix[row][row]);
+    }
+    for (int row = 0; row < system.size; ++row) {
+        right[row] *= scale[row];
+        for (int column = row; column < system.size; ++column)
+            system.matrix[row][column] *= scale[row] * scale[column];
+    }
+
+    PivotRows pivots{};
+    if (!sym_indef_factor(system, pivots))
         return std::nullopt;
-    const auto [constant, x, y, xx, xy, yy] = *solution;
+    sym_indef_solve(system, pivots, right);
+    for (int row = 0; row < system.size; ++row)
+        right[row] *= scale[row];
+    const auto [constant, x, y, xx, xy, yy] = right;
     return CentredQuadratic{.terms = {constant, x, y, xx, xy, yy}, .centre_x = centre_x, .centre_y = centre_y};
 }
 

@@ -63,39 +63,23 @@ public:
         return heights_at(nodes, height, progress, percent);
     }
 
-    /// With weights that fall exponentially. Their decay depends on the data's unit, and can leave a node with too few
-    /// points that count; it is then halved, for the whole surface, until every node has enough.
+    /// With weights that fall exponentially, at a rate that the spacing of the points sets. As it depends on the data's
+    /// unit, the weights of points far from a node can vanish, and leave it too few points to fit.
     std::optional<Heights> exponentially_weighted(const GridNodes& nodes, Progress& progress) {
+        // Where every point has a twin, the spacing is that of the places that the points take.
         const double spacing = squared_spacing(points_, Twins::Count);
-        for (double decay = 1 / std::sqrt(spacing > 0 ? spacing : squared_spacing(points_, Twins::Ignore));;
-             decay /= 2) {
-            const auto height = [&](double x, double y) {
-                weigh_exponentially(x, y, decay);
-                return fitted_height(x, y);
-            };
-            std::optional<Heights> heights = heights_at(nodes, height, progress);
-            const bool nearly_even = !(decay * squared_diagonal_ > 1);
-            if (heights || nearly_even)
-                return heights;
-        }
+        const double decay = 1 / std::sqrt(spacing > 0 ? spacing : squared_spacing(points_, Twins::Ignore));
+        const auto height = [&](double x, double y) {
+            for (SpacePoint& point : points_) {
+                const double distance = squared_distance(point, x, y);
+                point.weight = std::exp(-decay * distance) / (softening_ + distance);
+            }
+            return fitted_height(x, y);
+        };
+        return heights_at(nodes, height, progress);
     }
 
 private:
-    /// Only the ratios of the weights matter. The nearest point gets 1, so that they cannot all underflow.
-    void weigh_exponentially(double x, double y, double decay) {
-        double nearest = infinity;
-        for (const SpacePoint& point : points_)
-            nearest = std::min(nearest, squared_distance(point, x, y));
-        for (SpacePoint& point : points_) {
-            constexpr double largest_exponent = 200;
-            const double distance = squared_distance(point, x, y);
-            const double exponent = decay * (distance - nearest);
-            point.weight = exponent < largest_exponent
-                               ? std::exp(-exponent) * (softening_ + nearest) / (softening_ + distance)
-                               : 0;
-        }
-    }
-
     std::optional<double> fitted_height(double x, double y) const {
         const auto fit = local_quadratic_fit(points_, Shape::Quadratic);
         return fit ? std::optional(fit->at(x, y)) : std::nullopt;

@@ -1,6 +1,6 @@
 #include "auxiliary/surfcalc/surfcalc.hpp"
 
-#include "auxiliary/surfcalc/progress_window.hpp"
+#include "auxiliary/surfcalc/progress_bar.hpp"
 #include "auxiliary/surfcalc/sample.hpp"
 #include "auxiliary/surfcalc/surface_fit.hpp"
 #include "common/dialogs/critical_dialog.hpp"
@@ -90,7 +90,7 @@ void surface_grid_driver(SharedRecord& record, FormKit& kit) {
             graph.coefficients[surface] = {};
             continue;
         }
-        ProgressWindow progress(kit);
+        ProgressBar progress(kit);
         const std::optional<FittedSurface> fitted = fit_surface_grid(sample, recipe, progress);
         if (!fitted)
             fatal_error(ErrorNumber::FitTooFew);
@@ -102,7 +102,7 @@ void surface_grid_driver(SharedRecord& record, FormKit& kit) {
 /// False when the formula has no value at some node.
 bool try_user_function(const Graph3D& graph, FormKit& kit) {
     const Formula formula(deref(graph.user_function).text.view());
-    ProgressWindow progress(kit);
+    ProgressBar progress(kit);
     const auto heights = heights_at(
         nodes_of(graph), [&](double x, double y) { return formula.evaluate(x, y); }, progress);
     if (heights)
@@ -110,13 +110,13 @@ bool try_user_function(const Graph3D& graph, FormKit& kit) {
     return heights.has_value();
 }
 
-/// The user corrects a formula until it works, or gives it up with Esc.
+/// The user corrects a formula until it works. Esc gives it up only when the text is no formula at all.
 void compute_user_function(const Graph3D& graph, FormKit& kit) {
-    bool wants_to_go_on = true;
+    UserFunctionText& text = deref(graph.user_function).text;
     while (!try_user_function(graph, kit)) {
-        if (!wants_to_go_on)
+        const bool escaped = !editors::correct_user_function(kit, text);
+        if (escaped && expr_check(text.view(), FormulaVariables::XAndY))
             throw ComputationAborted{};
-        wants_to_go_on = editors::correct_user_function(kit, deref(graph.user_function).text);
     }
 }
 

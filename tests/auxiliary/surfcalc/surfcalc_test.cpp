@@ -1,6 +1,6 @@
 #include "auxiliary/surfcalc/surfcalc.hpp"
 
-#include "auxiliary/surfcalc/progress_window.hpp"
+#include "auxiliary/surfcalc/progress_bar.hpp"
 #include "auxiliary/surfcalc/sample.hpp"
 #include "common/graph/fatal_error.hpp"
 #include "tests/support/built_graph.hpp"
@@ -123,10 +123,18 @@ TEST_F(Surfcalc, AFormulaThatFailsAtANodeCanBeCorrected) {
     EXPECT_FLOAT_EQ(node(record.g3d, 0, 12), 505);
 }
 
-TEST_F(Surfcalc, GivingUpLeadsBackToWhereTheGraphCameFrom) {
+TEST_F(Surfcalc, EscGoesOnWithAFormulaAndGivesUpATextThatIsNone) {
     SharedRecord& record = build_formula("1/x");
-    pc.keys("Esc Esc");
+    pc.keys("Esc").then([&] { EXPECT_TRUE(pc.shows("User Function:")); });
+    pc.keys("Ctrl+Backspace").type("x+y").keys("Esc");
+    EXPECT_EQ(surfcalc_main(record), ExitCode::ShowGraph);
+    EXPECT_FLOAT_EQ(node(record.g3d, 1, 1), node(record.g3d, 1, 0) + node(record.g3d, 0, 1));
+
+    deref(record.g3d.user_function).text = "1/x";
+    record.g3d.grid_valid = false;
+    pc.keys("End").type("+").keys("Esc");
     EXPECT_EQ(surfcalc_main(record), ExitCode::GraphicsMenu);
+    pc.keys("Esc");
     record.run_state = RunState::Editor;
     EXPECT_EQ(surfcalc_main(record), ExitCode::Edit3D);
     EXPECT_EQ(record.request, RequestCode::GeneralLayout);
@@ -142,7 +150,7 @@ TEST_F(Surfcalc, AKeyDuringTheWorkOffersToAbort) {
     };
     FormKit kit;
     pc.burst("x");
-    ProgressWindow progress(kit);
+    ProgressBar progress(kit);
     progress.stage({.steps = 100, .percent = 80});
     progress.step(50);
     EXPECT_TRUE(pc.shows(bar_of(28))) << pc.screen();
