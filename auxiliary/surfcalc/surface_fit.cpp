@@ -70,16 +70,25 @@ public:
         const double spacing = squared_spacing(points_, Twins::Count);
         const double decay = 1 / std::sqrt(spacing > 0 ? spacing : squared_spacing(points_, Twins::Ignore));
         const auto height = [&](double x, double y) {
-            for (SpacePoint& point : points_) {
-                const double distance = squared_distance(point, x, y);
-                point.weight = std::exp(-decay * distance) / (softening_ + distance);
-            }
+            weigh_exponentially(x, y, decay);
             return fitted_height(x, y);
         };
         return heights_at(nodes, height, progress);
     }
 
 private:
+    /// exp(-decay d²) / (softening + d²) for a point at the squared distance d², divided by the weight of the nearest
+    /// point. Only the ratios of the weights matter, and so they cannot all underflow.
+    void weigh_exponentially(double x, double y, double decay) {
+        double nearest = infinity;
+        for (const SpacePoint& point : points_)
+            nearest = std::min(nearest, squared_distance(point, x, y));
+        for (SpacePoint& point : points_) {
+            const double distance = squared_distance(point, x, y);
+            point.weight = std::exp(-decay * (distance - nearest)) * (softening_ + nearest) / (softening_ + distance);
+        }
+    }
+
     std::optional<double> fitted_height(double x, double y) const {
         const auto fit = local_quadratic_fit(points_, Shape::Quadratic);
         return fit ? std::optional(fit->at(x, y)) : std::nullopt;
