@@ -92,7 +92,8 @@ TEST_F(FamilyEditor, OnlyAGraphWithAComputedGridGoesThroughSurfcalc) {
 TEST_F(FamilyEditor, AFormulaGivenUpInSurfcalcLeadsBackToTheScreen) {
     const Picture before = start(GraphNumber::LinearFit3D);
     play("Space g Down 6 'log(x-100)' Enter Esc").expect("User Function:");
-    EXPECT_THAT(play("Esc").ended(), ElementsAre("grafwin 207", "spec3d 203", "surfcalc 207"));
+    play("Esc").expect("User Function:"); // a formula goes on, and fails again
+    EXPECT_THAT(play("'+' Esc").ended(), ElementsAre("grafwin 207", "spec3d 203", "surfcalc 207"));
     EXPECT_EQ(play("1 Esc").picture(), before);
 }
 
@@ -140,26 +141,32 @@ TEST_F(FamilyEditor, ASavedStyleShapesTheNextNewGraph) {
     }
 }
 
-TEST_F(FamilyEditor, SettingsThatAreGivenUpReachNoSavedStyle) {
+// Ctrl-Q drops what the working copies hold, such as a title's size, and keeps what the screens change in the record
+// itself, such as the background.
+TEST_F(FamilyEditor, CtrlQKeepsTheRecordsOwnSettingsAndDropsTheWorkingCopies) {
     using enum GraphNumber;
+    // The keys lead from the first field to the background, beside a title's size.
     const struct {
         GraphNumber graph;
         std::string extension, keys;
     } ways_out[] = {
-        {BasicScatterplot, ".g2d", "Down Down Right Space Ctrl+D Down 4 Ctrl+Q"},
-        {StarIcons, ".gmi", "Down Right Space Right Right Right Space Ctrl+Q"},
-        // a box proportion of 0, which is refused
-        {Scatterplot3D, ".g3d",
-         "Down Down Down Down Down Down Down Down Down Down Down Down Right Right Right 0 Enter Esc Ctrl+C"},
+        {BasicScatterplot, ".g2d", "Up Right Down Right Right Down Up Up"},
+        {StarIcons, ".gmi", "Down Down Down Down Down Down Down Down Down Down Right Right Right"},
+        {Scatterplot3D, ".g3d", "Down Down Down Down Down Down Right Right Right"},
     };
     for (const auto& [graph, extension, keys] : ways_out) {
         start(graph);
         play("Space Esc z s 'before' Enter Enter");
         start(graph);
         play("Space g");
-        EXPECT_EQ(play(keys).state(), "grafmenu text") << extension;
+        EXPECT_EQ(play(keys + " 7 Left 8 Ctrl+Q").state(), "grafmenu text") << extension;
         play("z s 'after' Enter Enter");
-        EXPECT_EQ(folder.read("after" + extension), folder.read("before" + extension)) << extension;
+        std::string before = folder.read("before" + extension);
+        const std::string after = folder.read("after" + extension);
+        ASSERT_EQ(after.size(), before.size()) << extension;
+        EXPECT_EQ(after[5], 7) << extension << ": the background";
+        before[5] = 7;
+        EXPECT_EQ(after, before) << extension << ": the titles' sizes";
         folder.remove("before.env");
         folder.remove("after.env");
     }
