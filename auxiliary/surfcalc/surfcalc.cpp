@@ -4,8 +4,8 @@
 #include "auxiliary/surfcalc/sample.hpp"
 #include "auxiliary/surfcalc/surface_fit.hpp"
 #include "common/dialogs/critical_dialog.hpp"
-#include "common/graph/fatal_error.hpp"
 #include "editors/shared/program/editor_colours.hpp"
+#include "editors/shared/program/error_exit.hpp"
 #include "editors/shared/scaling/autoscale.hpp"
 #include "editors/shared/scaling/grid_heights.hpp"
 #include "editors/shared/style/style_file.hpp"
@@ -39,14 +39,14 @@ void surf_autoscale_axes(Graph3D& graph) {
     for (const Axis3D axis : all_axes_3d) {
         ScaleRecord& scale = graph.scales[axis];
         if (scale.automatic() && editors::spec3d_autoscale(graph, axis, scale) == editors::Autoscaled::LogNotPositive)
-            fatal_error(ErrorNumber::LogNotPositive);
+            editors::exit_with_error(ErrorNumber::LogNotPositive);
     }
 }
 
 void complete_fresh_graph(SharedRecord& record) {
     Graph3D& graph = record.g3d;
     surf_autoscale_axes(graph);
-    exit_on_error(editors::ensure_config(GraphFamily::Graph3D, record));
+    editors::exit_unless_none(editors::ensure_config(GraphFamily::Graph3D, record));
     if (!graph.needs_grid())
         return;
     if (graph.surface_method == SurfaceMethod::RawData)
@@ -93,7 +93,7 @@ void surface_grid_driver(SharedRecord& record, FormKit& kit) {
         ProgressBar progress(kit);
         const std::optional<FittedSurface> fitted = fit_surface_grid(sample, recipe, progress);
         if (!fitted)
-            fatal_error(ErrorNumber::FitTooFew);
+            editors::exit_with_error(ErrorNumber::FitTooFew);
         store_heights(graph, surface, fitted->heights);
         graph.coefficients[surface] = stored(fitted->polynomial);
     }

@@ -3,6 +3,7 @@
 #include "editors/shared/forms/list_fields.hpp"
 #include "editors/shared/forms/number_fields.hpp"
 #include "editors/shared/layout/screen_parts.hpp"
+#include "editors/shared/program/error_exit.hpp"
 #include "editors/shared/program/working_copies.hpp"
 #include "editors/shared/scaling/grid_heights.hpp"
 #include "editors/shared/windows/scale_values.hpp"
@@ -201,6 +202,10 @@ ExitCode spec3d_layout_screen(GraphSession& session, FormKit& kit) {
         drop_text_without_table(graph.axes[axis], graph.scale_tables[axis]);
     graph.deviation_level = held_within(graph.scales[Axis3D::Z], graph.deviation_level);
     return grid.settle(record, leaving);
+}
+
+void spec3d_exit_with_error(ErrorNumber number) {
+    exit_with_error(number);
 }
 
 } // namespace nuv::editors

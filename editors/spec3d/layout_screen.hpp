@@ -9,4 +9,7 @@ namespace nuv::editors {
 /// surfcalc first.
 ExitCode spec3d_layout_screen(GraphSession& session, FormKit& kit);
 
+/// spec3d's error exit: errbox shows the number.
+[[noreturn]] void spec3d_exit_with_error(ErrorNumber number);
+
 } // namespace nuv::editors

@@ -1,8 +1,8 @@
 #include "editors/shared/forms/error_box.hpp"
 
 #include "common/dialogs/popups.hpp"
-#include "common/graph/fatal_error.hpp"
 #include "common/text/strings.hpp"
+#include "editors/shared/program/error_exit.hpp"
 #include "platform/machine/sound.hpp"
 
 namespace nuv::editors {
@@ -81,7 +81,7 @@ std::optional<std::string_view> settings_error_text(ErrorNumber number) {
 void show_settings_error(FormKit& kit, ErrorNumber number, KeyHint hint) {
     const std::optional<std::string_view> text = settings_error_text(number);
     if (!text)
-        fatal_error(number);
+        exit_with_error(number);
     machine::beep();
     if (form_popup_any_key(kit, error_box_lines(number, {*text}, hint), error_box_window("NUV:GRAPHICS")) ==
         key::ctrl_c)

@@ -1,6 +1,5 @@
 #include "editors/shared/output/output_options.hpp"
 
-#include "common/graph/fatal_error.hpp"
 #include "common/text/strings.hpp"
 #include "editors/shared/forms/list_fields.hpp"
 #include "editors/shared/forms/number_fields.hpp"
@@ -8,6 +7,7 @@
 #include "editors/shared/output/device_row.hpp"
 #include "editors/shared/output/output_help.hpp"
 #include "editors/shared/output/style_dialogs.hpp"
+#include "editors/shared/program/error_exit.hpp"
 #include "platform/machine/memory.hpp"
 #include "platform/machine/sound.hpp"
 
@@ -183,7 +183,7 @@ private:
 
     void store() const {
         if (!config_.write(deref(record_.device_setup)))
-            fatal_error(ErrorNumber::WriteFile);
+            exit_with_error(ErrorNumber::WriteFile);
         deref(record_.device_records) = devices_;
         deref(record_.page_options) = page_;
         deref(record_.colour_patterns) = patterns_;

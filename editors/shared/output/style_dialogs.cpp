@@ -1,11 +1,11 @@
 #include "editors/shared/output/style_dialogs.hpp"
 
 #include "common/forms/fields.hpp"
-#include "common/graph/fatal_error.hpp"
 #include "common/text/paths.hpp"
 #include "common/text/strings.hpp"
 #include "editors/shared/forms/file_dialogs.hpp"
 #include "editors/shared/output/output_help.hpp"
+#include "editors/shared/program/error_exit.hpp"
 #include "editors/shared/style/style_file.hpp"
 #include "platform/machine/memory.hpp"
 
@@ -63,13 +63,13 @@ void StyleDialogs::save_style_and_env(const OutputEnvironment& environment) {
         return;
 
     if (std::string name = name_with(env_extension); fsel_save_confirm(kit_, name, env_extension, question_window())) {
-        exit_on_error(envfile_write(name, environment.page, environment.patterns, environment.devices));
+        exit_unless_none(envfile_write(name, environment.page, environment.patterns, environment.devices));
         deref(record_.device_setup).env_reload = true;
     }
     const std::string_view extension = style_extension(family_);
     name_ = name_with(extension);
     if (fsel_save_confirm(kit_, name_, extension, style_save_window(family_)))
-        exit_on_error(save_style(family_, record_, name_));
+        exit_unless_none(save_style(family_, record_, name_));
 }
 
 bool StyleDialogs::ask_name_to_retrieve() {
@@ -94,7 +94,7 @@ std::optional<OutputEnvironment> StyleDialogs::retrieve_style_and_env() {
     if (!ask_name_to_retrieve() ||
         !fsel_open_review(kit_, name_, style_extension(family_), question_window(), list_window()))
         return std::nullopt;
-    exit_on_error(retrieve_style(family_, record_, name_));
+    exit_unless_none(retrieve_style(family_, record_, name_));
 
     OutputEnvironment environment{};
     for (DeviceChoice& choice : environment.devices)

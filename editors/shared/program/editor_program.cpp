@@ -1,4 +1,5 @@
 #include "editors/shared/program/editor_program.hpp"
+#include "editors/shared/program/error_exit.hpp"
 
 #include "common/dialogs/critical_dialog.hpp"
 #include "editors/shared/forms/extra_keys.hpp"
@@ -11,7 +12,7 @@ namespace nuv::editors {
 
 namespace {
 
-ExitCode serve_request(GraphSession& session, GraphFamily family, const LayoutScreens& layout) {
+ExitCode serve_request(GraphSession& session, GraphFamily family, const LayoutScreens& layout, ErrorExit error_exit) {
     SharedRecord& record = session.record();
     const bool has_graph = family_of(record.graph_kind) == family;
     FormKit kit(editor_colours(record));
@@ -25,7 +26,7 @@ ExitCode serve_request(GraphSession& session, GraphFamily family, const LayoutSc
         return ExitCode::GraphicsMenu;
     }
     if (has_graph && record.run_state == RunState::FreshGraph)
-        exit_on_error(ensure_config(family, record));
+        exit_unless_none(ensure_config(family, record), error_exit);
     if (record.request == RequestCode::OutputOptions)
         record.request = outopt_screen(kit, record);
     if (!has_graph || record.request == RequestCode::ShowGraph)
@@ -42,10 +43,11 @@ struct RequestReset {
 
 } // namespace
 
-int run_editor_program(machine::Arguments arguments, GraphFamily family, const LayoutScreens& layout) {
+int run_editor_program(machine::Arguments arguments, GraphFamily family, const LayoutScreens& layout,
+                       ErrorExit error_exit) {
     return run_graph_program(arguments, RunState::Editor, [&](GraphSession& session) {
         const RequestReset reset{session.record()};
-        return serve_request(session, family, layout);
+        return serve_request(session, family, layout, error_exit);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/forms/form_kit.hpp"
 #include "common/graph/graph_session.hpp"
+#include "editors/shared/program/error_exit.hpp"
 
 namespace nuv::editors {
 
@@ -12,7 +13,9 @@ namespace nuv::editors {
 using LayoutScreens = std::function<ExitCode(GraphSession&, FormKit&)>;
 
 /// The frame of the three settings editors. It saves a style, runs OUTPUT OPTIONS or hands over to `layout`, as the
-/// request asks. However the program ends, the record goes back with `RequestCode::ShowGraph`.
-int run_editor_program(machine::Arguments arguments, GraphFamily family, const LayoutScreens& layout);
+/// request asks; a default style file that cannot be read ends it through `error_exit`. However the program ends, the
+/// record goes back with `RequestCode::ShowGraph`.
+int run_editor_program(machine::Arguments arguments, GraphFamily family, const LayoutScreens& layout,
+                       ErrorExit error_exit = exit_with_error);
 
 } // namespace nuv::editors

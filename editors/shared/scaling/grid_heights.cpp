@@ -1,6 +1,6 @@
 #include "editors/shared/scaling/grid_heights.hpp"
 
-#include "common/graph/fatal_error.hpp"
+#include "editors/shared/program/error_exit.hpp"
 #include "platform/machine/memory.hpp"
 
 #include <cmath>
@@ -14,7 +14,7 @@ float on_z_axis(const Graph3D& graph, float z) {
         return z;
     const float height = held_within(scale, z);
     if (!(height > 0))
-        fatal_error(ErrorNumber::LogNotPositive);
+        exit_with_error(ErrorNumber::LogNotPositive);
     return graph.log_base == AxisLogBase::Ten ? std::log10(height) : std::log(height);
 }
 

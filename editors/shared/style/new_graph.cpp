@@ -1,4 +1,5 @@
 #include "editors/shared/style/new_graph.hpp"
+#include "editors/shared/program/error_exit.hpp"
 
 #include "editors/shared/style/style_file.hpp"
 
@@ -10,7 +11,7 @@ int run_new_graph_program(machine::Arguments arguments, GraphFamily family,
         SharedRecord& record = session.record();
         if (record.graph_file_name)
             deref(record.graph_file_name) = "";
-        exit_on_error(ensure_config(family, record));
+        exit_unless_none(ensure_config(family, record));
         if (complete)
             complete(record);
         return ExitCode::ShowGraph;
