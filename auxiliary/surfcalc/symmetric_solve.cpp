@@ -15,7 +15,7 @@ const double alpha = (1 + std::sqrt(17.0)) / 8;
 /// What rounding leaves of a matrix's largest entry where an exact pivot would be zero.
 constexpr double rounding_share = 1e-12;
 
-/// The entries are kept 1-based, as the factorisation is written.
+/// The upper triangle, with rows and columns counted from 1 like the pivot rows that the factorisation records.
 class Upper {
 public:
     explicit Upper(SymmetricSystem& system) : matrix_(system.matrix) {}

@@ -18,8 +18,8 @@ struct SymmetricSystem {
 using PivotRows = std::array<int, SymmetricSystem::max_size>;
 
 /// Factors the matrix as U D U' by diagonal pivoting (Bunch and Kaufman): D has blocks of 1 by 1 and 2 by 2, U is
-/// unit upper triangular. The factors replace the upper triangle. False when a pivot is zero: the matrix is singular,
-/// and a pivot that is no larger than rounding leaves of the largest entry counts as zero.
+/// unit upper triangular. The factors replace the upper triangle. False when a pivot is zero, and so the matrix
+/// singular; a pivot counts as zero where it is no larger than what rounding leaves of the largest entry.
 bool sym_indef_factor(SymmetricSystem& system, PivotRows& pivots);
 
 /// Solves the system with the factors, in place of the right-hand side.
