@@ -91,9 +91,9 @@ const Road roads[] = {
     {"QuitInErrorBox2D", flat + layout + y_max_below_min,   "Ctrl+C",             "spec2d 213",               ShowGraph, "grafmenu"},
     {"QuitInErrorBox3D", plane + layout + zero_step, "Ctrl+C",             "spec3d 213",               ShowGraph, "grafmenu"},
 
-    // From surfcalc, when it is given up.
-    {"FormulaGivenUp",    plane + layout + bad_formula + "Esc",      "Esc", "surfcalc 207", GeneralLayout, "spec3d"},
-    {"NewFormulaGivenUp", "t 6 Enter f 'z=log(x-1000)' Enter Enter", "Esc", "surfcalc 213", GeneralLayout, "grafmenu"},
+    // From surfcalc, when it is given up: Esc on a text that is no formula.
+    {"FormulaGivenUp",    plane + layout + bad_formula + "Esc",      "'+' Esc", "surfcalc 207", GeneralLayout, "spec3d"},
+    {"NewFormulaGivenUp", "t 6 Enter f 'z=log(x-1000)' Enter Enter", "'+' Esc", "surfcalc 213", GeneralLayout, "grafmenu"},
 
     // To errbox, which notes the way back before it shows its box. A full disk ends everything.
     {"ErrorInWindow",   two_cases, "f 5 Enter Enter Enter", "grafmenu 202, scale2d 205, grafwin 209", DataLayout, "errbox"},
