@@ -16,7 +16,7 @@ TEST(EditorColours, ComeFromTheScreenColoursWithMarksOfTheirOwn) {
     EXPECT_EQ(editor_colours(record).normal_field, 0x0F) << "shades without a colour display";
     record.colour_display = true;
     const FormColours colours = editor_colours(record);
-    const Attribute expected[] = {0x03, 0x12, 0x21, 0x05, 0x10, 0x4F, 0x20, 0x04, 0x04, 0x0E};
+    const Attribute expected[] = {0x03, 0x12, 0x21, 0x05, 0x10, 0x4F, 0x20, 0x04, 0x04, 0x03, 0x0E};
     const Attribute got[] = {colours.text,
                              colours.border,
                              colours.title,
@@ -26,6 +26,7 @@ TEST(EditorColours, ComeFromTheScreenColoursWithMarksOfTheirOwn) {
                              colours.current_marked_field,
                              colours.edited_field,
                              colours.key_text,
+                             colours.spare,
                              colours.inverse};
     EXPECT_TRUE(std::ranges::equal(got, expected));
 
