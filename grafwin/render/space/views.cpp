@@ -17,34 +17,18 @@ struct Arrangement {
     std::vector<AxisLabel> labels;
 };
 
-Viewport viewport_for(const BoxSpace& space, std::span<const AxisLabel> labels, Rect rect) {
-    const Camera camera(space.eye());
-    ViewBounds window;
-    for (int corner = 0; corner < Box::corner_count; ++corner)
-        window.include(camera.project(space.box().corner(corner)));
-    for (const AxisLabel& label : labels)
-        for (const RealPoint corner : {label.bounds.low, label.bounds.high})
-            window.include(corner);
-    return {window, rect};
-}
-
-/// The labels take room from the box, and so grow relative to it; a few rounds settle that. Labels that would leave
-/// the box too little room are drawn smaller. The fixed font leaves the box alone, and takes room from the rectangle.
+/// In a stroke font the window takes in the box widened for its labels. The fixed font leaves the box alone, and takes
+/// room from the rectangle.
 Arrangement g3d_scene_setup(const GraphContext& graph, const BoxSpace& space, Rect rect, Detail detail) {
-    constexpr int rounds = 4;
-    constexpr double least_share_for_box = 0.65;
-    if (detail == Detail::Full && graph.canvas.text.is_fixed()) {
+    const Camera camera(space.eye());
+    if (detail == Detail::Preview)
+        return {.viewport = Viewport(g3d_box_bounds(camera, space.box()), rect), .labels = {}};
+    if (graph.canvas.text.is_fixed()) {
         FixedFontLayout layout = lay_fixed_font_labels_out(graph.canvas.text, graph.record, space, rect);
         return {.viewport = layout.viewport, .labels = std::move(layout.labels)};
     }
-    Arrangement fitted{.viewport = viewport_for(space, {}, rect), .labels = {}};
-    const double least_scale = least_share_for_box * fitted.viewport.scale();
-    for (int round = 0; round < rounds && detail == Detail::Full; ++round) {
-        const double unit = 1 / std::max(fitted.viewport.scale(), least_scale);
-        fitted.labels = lay_axis_labels_out(graph.canvas.text, graph.record, space, unit);
-        fitted.viewport = viewport_for(space, fitted.labels, rect);
-    }
-    return fitted;
+    LabelBox label_box = g3d_label_box(graph.canvas.text, graph.record, space, rect);
+    return {.viewport = Viewport(g3d_box_bounds(camera, label_box.box), rect), .labels = std::move(label_box.labels)};
 }
 
 /// Drawing objects are attached to the view plane.

@@ -7,11 +7,10 @@
 namespace nuv::grafwin {
 namespace {
 
-/// In the box's space: between a scale and its values, and between those and the titles.
+/// In the box's space: between a scale's ticks and its values, and between those and the titles.
 constexpr double label_gap = 0.1;
-constexpr double title_gap = 0.07;
-/// A text in a plane is legible while perspective leaves it this share of its area.
-constexpr double least_legible_area = 0.4;
+/// A device unit of text takes this many units of the box's space, divided by the shorter side of the view's rectangle.
+constexpr double units_across_view = 3.6;
 /// In device units, in the fixed font: the room that a line of titles takes beyond its height, half above and half
 /// below it, and what the values at the bottom take beyond theirs.
 constexpr int title_spacing = 192;
@@ -44,176 +43,115 @@ double value_depth(const AxisStyle& style) {
     return (ticks_outside ? major_tick_length(style) : 0) + label_gap;
 }
 
-/// Lays the labels of one scale out, from the scale outwards.
-class ScaleLabeller {
-public:
-    ScaleLabeller(TextLayer& text, const Graph3D& graph, const BoxSpace& space, const ScaleLine& scale, double unit)
-        : text_(text), graph_(graph), space_(space), camera_(space.eye()), scale_(scale), unit_(unit),
-          run_(on_view_plane(along(scale.axis, 1))), out_(on_view_plane(along(scale.offset_axis, scale.outward))),
-          normal_(outward_normal()), in_plane_(!text.is_fixed() && std::abs(cross(run_, out_)) >= least_legible_area) {}
+/// A title and the room it takes beyond what lies nearer the scale: a space, then its height.
+struct TitleLine {
+    const TitleItem* item;
+    double space, height;
+};
 
-    std::vector<AxisLabel> lay_out(std::span<const TitleItem* const> titles) {
-        depth_ = value_depth(graph_.axes[scale_.axis]);
-        add_values();
-        if (scale_.among_data || !in_plane_)
-            add_facing_titles(titles);
-        else
-            for (const TitleItem* title : titles)
-                add_title_in_plane(*title);
-        return labels_;
+/// The room that the labels of an axis take beside its scale: first the values, then the titles, one beyond the other.
+struct AxisLabelRoom {
+    double values_from = 0;
+    double widest_value = 0;
+    std::vector<TitleLine> titles;
+
+    double titles_from() const { return values_from + widest_value + label_gap; }
+    double depth() const {
+        double depth = titles_from();
+        for (const TitleLine& line : titles)
+            depth += line.space + line.height;
+        return depth;
+    }
+};
+
+/// Lays the labels of the scales out in a stroke font, in the planes of the box, a device unit of text taking `unit`
+/// in the box's space.
+class PlaneLabeller {
+public:
+    PlaneLabeller(TextLayer& text, const SharedRecord& record, const BoxSpace& space, double unit)
+        : text_(text), record_(record), graph_(record.g3d), space_(space), camera_(space.eye()), unit_(unit) {}
+
+    /// Every value of the axis counts, even one that is left out where it would meet others.
+    AxisLabelRoom room_of(Axis3D axis) {
+        const AxisStyle& style = graph_.axes[axis];
+        AxisLabelRoom room{.values_from = value_depth(style)};
+        text_.set_style(value_style());
+        for (const ValueLabel& value :
+             g3d_value_labels(style, graph_.scales[axis], try_deref(graph_.scale_tables[axis])))
+            room.widest_value = std::max(room.widest_value, unit_ * text_.width(value.text));
+        for (const TitleItem* title : titles_of(record_, axis)) {
+            text_.set_style(title->style);
+            const double height = unit_ * text_.height();
+            room.titles.push_back({.item = title, .space = room.values_from / 4 + height / 2, .height = height});
+        }
+        return room;
+    }
+
+    /// The values read outwards from their ticks, and the titles along the scale, centred on it.
+    std::vector<AxisLabel> labels_of(const ScaleLine& scale, const AxisLabelRoom& room) {
+        std::vector<AxisLabel> labels;
+        const TextStyle style = value_style();
+        text_.set_style(style);
+        for (const ValueLabel& value : scale_values(graph_, space_, scale.axis)) {
+            const double half = unit_ * text_.width(value.text) / 2;
+            const Vec3 middle = scale.at(space_.place(scale.axis, value.value), room.values_from + half);
+            labels.push_back({.text = value.text, .style = style, .plane = plane_at(scale, middle, scale.offset_axis)});
+        }
+        double depth = room.titles_from();
+        for (const TitleLine& line : room.titles) {
+            depth += line.space + line.height;
+            const Vec3 middle = scale.at(0, depth - line.height / 2);
+            labels.push_back({.text = line.item->text.str(),
+                              .style = line.item->style,
+                              .plane = plane_at(scale, middle, scale.axis)});
+        }
+        return labels;
     }
 
 private:
-    /// How a direction appears at the middle of the scale.
-    RealPoint on_view_plane(Vec3 direction) const {
+    TextStyle value_style() const { return {.colour = graph_.options.value_colour, .size = graph_.options.value_size}; }
+
+    /// How a direction appears at the middle of a scale.
+    RealPoint on_view_plane(const ScaleLine& scale, Vec3 direction) const {
         constexpr double probe = 0.01;
-        const Vec3 middle = scale_.at(0);
+        const Vec3 middle = scale.at(0);
         return 1 / probe * (camera_.project(middle + probe * direction) - camera_.project(middle));
     }
 
-    /// The direction across the scale on the view plane that leads away from the box.
-    RealPoint outward_normal() const {
-        const double size = std::hypot(run_.x, run_.y);
-        const RealPoint normal = size > 0 ? RealPoint{run_.y / size, -run_.x / size} : RealPoint{-1, 0};
-        const RealPoint away = camera_.project(scale_.at(0, label_gap));
-        return dot(normal, away) < 0 ? -1 * normal : normal;
-    }
-
-    /// Half the length and half the height of a text.
-    RealPoint half_size(std::string_view text) const {
-        return {unit_ * text_.width(text) / 2, unit_ * text_.height() / 2};
-    }
-
-    void add_values() {
-        const TextStyle style{.colour = graph_.options.value_colour, .size = graph_.options.value_size};
-        text_.set_style(style);
-        const std::vector<ValueLabel> all = scale_values(graph_, space_, scale_.axis);
-        RealPoint largest;
-        for (const ValueLabel& value : all)
-            largest = std::max(largest, half_size(value.text), [](RealPoint a, RealPoint b) { return a.x < b.x; });
-
-        for (const ValueLabel& value : all)
-            add_value({.text = value.text, .style = style}, space_.place(scale_.axis, value.value));
-        if (!all.empty())
-            depth_ += title_gap + (in_plane_ ? 2 * largest.x : dot(value_shift(largest), normal_) + reach(largest));
-    }
-
-    void add_value(AxisLabel label, double place) {
-        const RealPoint half = half_size(label.text);
-        if (in_plane_)
-            lay_in_plane(label, scale_.at(place, depth_ + half.x), scale_.offset_axis, half);
-        else
-            face_viewer(label, camera_.project(scale_.at(place)) + depth_ * normal_ + value_shift(half), half);
-        labels_.push_back(std::move(label));
-    }
-
-    /// From a value's anchor to its middle: it stands beside a steep scale, under a flat one, and else between.
-    RealPoint value_shift(RealPoint half) const {
-        constexpr double steep_from = 0.2, flat_from = 0.45;
-        return {std::abs(normal_.x) > steep_from ? std::copysign(half.x + half.y / 2, normal_.x) : 0,
-                std::abs(normal_.y) > flat_from ? std::copysign(half.y, normal_.y) : 0};
-    }
-
-    /// How far a text that faces the viewer reaches across the scale from its middle.
-    double reach(RealPoint half) const { return std::abs(normal_.x) * half.x + std::abs(normal_.y) * half.y; }
-
-    void add_title_in_plane(const TitleItem& title) {
-        AxisLabel label{.text = title.text.str(), .style = title.style};
-        text_.set_style(label.style);
-        const RealPoint half = half_size(label.text);
-        lay_in_plane(label, scale_.at(0, depth_ + half.y), scale_.axis, half);
-        depth_ += 2 * half.y + title_gap / 2;
-        labels_.push_back(std::move(label));
-    }
-
-    /// The titles make one block of lines, which reads upwards beside a steep scale.
-    void add_facing_titles(std::span<const TitleItem* const> titles) {
-        const bool upright = !scale_.among_data && std::abs(run_.y) > 2 * std::abs(run_.x);
-        const Heading heading = upright ? Heading::Up : Heading::Right;
-        const auto turned = [&](RealPoint size) { return upright ? RealPoint{size.y, size.x} : size; };
-        const auto half_of = [&](const TitleItem* title) {
-            text_.set_style(title->style, heading);
-            return half_size(title->text.view());
-        };
-        RealPoint block;
-        for (const TitleItem* title : titles)
-            block = {std::max(block.x, half_of(title).x), block.y + half_of(title).y};
-
-        const RealPoint down = upright ? RealPoint{1, 0} : RealPoint{0, -1};
-        RealPoint top = middle_of_titles(turned(block)) - block.y * down;
-        for (const TitleItem* title : titles) {
-            const RealPoint half = half_of(title);
-            labels_.push_back({.text = title->text.str(), .style = title->style, .heading = heading});
-            face_viewer(labels_.back(), top + half.y * down, turned(half));
-            top = top + 2 * half.y * down;
-        }
-    }
-
-    RealPoint middle_of_titles(RealPoint half) const {
-        if (scale_.among_data)
-            return camera_.project(scale_.at(space_.box().high[scale_.axis])) + RealPoint{0, title_gap + half.y};
-        return camera_.project(scale_.at(0)) + (depth_ + reach(half)) * normal_;
-    }
-
-    /// The letters stand so that the text reads from left to right, or upwards along Z.
-    void lay_in_plane(AxisLabel& label, Vec3 middle, Axis3D run_axis, RealPoint half) const {
-        const Axis3D up_axis = run_axis == scale_.axis ? scale_.offset_axis : scale_.axis;
-        const RealPoint run = on_view_plane(along(run_axis, 1));
+    /// A text runs along one of the two axes of the plane of the scale and its ticks, and its letters stand up along
+    /// the other, the way up that reads from left to right, or upwards along Z.
+    TextPlane plane_at(const ScaleLine& scale, Vec3 middle, Axis3D run_axis) const {
+        const Axis3D up_axis = run_axis == scale.axis ? scale.offset_axis : scale.axis;
+        const RealPoint run = on_view_plane(scale, along(run_axis, 1));
         const RealPoint reading = run_axis == Axis3D::Z || run.x >= 0 ? run : -1 * run;
-        label.plane = {.base = {middle.x, middle.y, middle.z},
-                       .along_axis = static_cast<int>(run_axis),
-                       .up_axis = static_cast<int>(up_axis),
-                       .up_sign = cross(reading, on_view_plane(along(up_axis, 1))) > 0 ? 1 : -1,
-                       .scale = {unit_, unit_, unit_}};
-        for (const double end : {-half.x, half.x})
-            for (const double side : {-half.y, half.y})
-                label.bounds.include(camera_.project(middle + along(run_axis, end) + along(up_axis, side)));
-    }
-
-    static void face_viewer(AxisLabel& label, RealPoint middle, RealPoint half) {
-        label.bounds = {middle - half, middle + half};
+        return {.base = {middle.x, middle.y, middle.z},
+                .along_axis = static_cast<int>(run_axis),
+                .up_axis = static_cast<int>(up_axis),
+                .up_sign = cross(reading, on_view_plane(scale, along(up_axis, 1))) > 0 ? 1 : -1,
+                .scale = {unit_, unit_, unit_}};
     }
 
     TextLayer& text_;
+    const SharedRecord& record_;
     const Graph3D& graph_;
     const BoxSpace& space_;
     Camera camera_;
-    ScaleLine scale_;
     double unit_;
-    RealPoint run_, out_, normal_; ///< On the view plane: along the scale, along its ticks, and square to it.
-    bool in_plane_;
-    double depth_ = 0; ///< How far from the scale the next label begins.
-    std::vector<AxisLabel> labels_;
 };
 
-/// The sides of the box that the values of X and of Y stand at, by the eye's octant.
+/// By the eye's octant, the sides of the box that the labels of X, Y and Z lie at: 1 at the maximum.
 constexpr std::array<int, 8> x_label_sides{0, 0, 1, 1, 0, 0, 1, 1};
 constexpr std::array<int, 8> y_label_sides{0, 1, 1, 0, 0, 1, 1, 0};
-
-/// Where round the box the eye stands: 0 to 3 counter-clockwise from where X and Y are lowest, 4 to 7 the same but
-/// more nearly head on to a side.
-int view_octant_number(Vec3 eye, const Box& box) {
-    constexpr double slope = 0.4;
-    const Vec3 lo = box.low, hi = box.high;
-    if (eye.x < 0 && eye.y <= 0)
-        return eye.y - hi.y < -slope * (lo.x - eye.x) ? 4 : 0;
-    if (eye.x >= 0 && eye.y < 0)
-        return eye.x - lo.x <= slope * (lo.y - eye.y) ? 1 : 5;
-    if (eye.x > 0 && eye.y >= 0)
-        return -slope * (eye.x - hi.x) <= lo.y - eye.y ? 2 : 6;
-    if (eye.x <= 0 && eye.y > 0)
-        return hi.x - eye.x <= slope * (eye.y - hi.y) ? 3 : 7;
-    return 0;
-}
+constexpr std::array<int, 8> z_label_sides{1, 0, 0, 1, 0, 0, 1, 1};
 
 /// The values of X and Y stand to one side of their anchors, away from the box, and those of Z beside their scale.
 HAlign value_alignment(const BoxSpace& space, const Camera& camera, const ScaleLine& scale) {
     const Vec3 eye = space.eye();
-    const int octant = view_octant_number(eye, space.box());
-    const auto away = [](int side, double eye_place) { return (side == 1) != (eye_place >= 0); };
+    const LabelSides sides = g3d_choose_view_octant(eye, space.box());
+    const auto away = [&](Axis3D axis) { return sides.at_maximum[static_cast<int>(axis)] != (eye[axis] >= 0); };
     switch (scale.axis) {
-    case Axis3D::X: return away(x_label_sides[octant], eye.x) ? HAlign::Right : HAlign::Left;
-    case Axis3D::Y: return away(y_label_sides[octant], eye.y) ? HAlign::Left : HAlign::Right;
+    case Axis3D::X: return away(Axis3D::X) ? HAlign::Right : HAlign::Left;
+    case Axis3D::Y: return away(Axis3D::Y) ? HAlign::Left : HAlign::Right;
     case Axis3D::Z: break;
     }
     const bool to_left = camera.project(scale.at(0, 1)).x < camera.project(scale.at(0)).x;
@@ -260,13 +198,6 @@ void place_titles(TextLayer& text, const TitleStack& stack, Point corner, HAlign
     }
 }
 
-ViewBounds box_window(const Camera& camera, const Box& box) {
-    ViewBounds window;
-    for (int corner = 0; corner < Box::corner_count; ++corner)
-        window.include(camera.project(box.corner(corner)));
-    return window;
-}
-
 } // namespace
 
 FixedFontLayout lay_fixed_font_labels_out(TextLayer& text, const SharedRecord& record, const BoxSpace& space,
@@ -310,7 +241,7 @@ FixedFontLayout lay_fixed_font_labels_out(TextLayer& text, const SharedRecord& r
     if (room.x2 <= room.x1 || room.y2 <= room.y1)
         room = square;
 
-    const Viewport viewport(box_window(camera, space.box()), room);
+    const Viewport viewport(g3d_box_bounds(camera, space.box()), room);
     for (const ScaleLine& scale : scales) {
         const HAlign align = alignment_of(scale.axis);
         const VAlign rise = slope_code(camera, space.box(), scale.axis) == 0 ? VAlign::Half : VAlign::Top;
@@ -325,17 +256,44 @@ FixedFontLayout lay_fixed_font_labels_out(TextLayer& text, const SharedRecord& r
     return {.viewport = viewport, .labels = std::move(labels)};
 }
 
-std::vector<AxisLabel> lay_axis_labels_out(TextLayer& text, const SharedRecord& record, const BoxSpace& space,
-                                           double unit) {
-    std::vector<AxisLabel> labels;
-    for (const ScaleLine& scale : scale_lines_of(record.g3d, space)) {
-        if (!scale.labelled)
-            continue;
-        const std::vector<AxisLabel> own =
-            ScaleLabeller(text, record.g3d, space, scale, unit).lay_out(titles_of(record, scale.axis));
-        labels.insert(labels.end(), own.begin(), own.end());
+Axis3D LabelSides::offset_axis(Axis3D axis) const {
+    switch (axis) {
+    case Axis3D::X: return Axis3D::Y;
+    case Axis3D::Y: return Axis3D::X;
+    case Axis3D::Z: break;
     }
-    return labels;
+    return octant.across;
+}
+
+LabelSides g3d_choose_view_octant(Vec3 eye, const Box& box) {
+    const ViewOctant octant = g3d_view_octant(eye, box);
+    const auto side = [&](const std::array<int, 8>& sides) {
+        return sides.at(static_cast<std::size_t>(octant.number())) == 1;
+    };
+    return {.octant = octant, .at_maximum = {side(x_label_sides), side(y_label_sides), side(z_label_sides)}};
+}
+
+LabelBox g3d_label_box(TextLayer& text, const SharedRecord& record, const BoxSpace& space, Rect rect) {
+    const double unit = units_across_view / std::max(std::min(width_of(rect), height_of(rect)), 1);
+    PlaneLabeller labeller(text, record, space, unit);
+    const LabelSides sides = g3d_choose_view_octant(space.eye(), space.box());
+    const Box& axis_box = space.box();
+    LabelBox laid_out{.box = axis_box, .labels = {}};
+    std::array<AxisLabelRoom, 3> rooms;
+    for (const Axis3D axis : all_axes_3d) {
+        AxisLabelRoom& room = rooms.at(static_cast<std::size_t>(axis));
+        room = labeller.room_of(axis);
+        const Axis3D across = sides.offset_axis(axis);
+        if (sides.at_maximum.at(static_cast<std::size_t>(axis)))
+            laid_out.box.high[across] = std::max(laid_out.box.high[across], axis_box.high[across] + room.depth());
+        else
+            laid_out.box.low[across] = std::min(laid_out.box.low[across], axis_box.low[across] - room.depth());
+    }
+    for (const ScaleLine& scale : scale_lines_of(record.g3d, space))
+        if (scale.labelled)
+            std::ranges::move(labeller.labels_of(scale, rooms.at(static_cast<std::size_t>(scale.axis))),
+                              std::back_inserter(laid_out.labels));
+    return laid_out;
 }
 
 void draw_axis_labels(const Scene& scene, std::span<const AxisLabel> labels) {
@@ -344,15 +302,13 @@ void draw_axis_labels(const Scene& scene, std::span<const AxisLabel> labels) {
         return scene.viewport.to_real(scene.camera.project({point[0], point[1], point[2]}));
     };
     for (const AxisLabel& label : labels) {
-        text.set_style(label.style, label.heading);
+        text.set_style(label.style);
         text.set_alignment(label.flat ? label.flat->horizontal : HAlign::Centre,
                            label.flat ? label.flat->vertical : VAlign::Half);
         if (label.flat)
             text.draw(label.flat->anchor, label.text);
         else if (label.plane)
             gtext_draw_3d(text, *label.plane, label.text, project);
-        else
-            text.draw(scene.viewport.to_device(0.5 * (label.bounds.low + label.bounds.high)), label.text);
         scene.check_user_break();
     }
 }

@@ -90,12 +90,8 @@ std::vector<ScaleLine> space_plot_scales(const Graph3D& graph, const BoxSpace& s
     }
     if (graph.edges[Z][scale_switch]) {
         const ScaleLine edge = main_z_scale(space);
-        scales.push_back({.axis = Z,
-                          .through = {},
-                          .offset_axis = edge.offset_axis,
-                          .outward = edge.outward,
-                          .labelled = true,
-                          .among_data = true});
+        scales.push_back(
+            {.axis = Z, .through = {}, .offset_axis = edge.offset_axis, .outward = edge.outward, .labelled = true});
     }
     return scales;
 }

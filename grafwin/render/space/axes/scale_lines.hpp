@@ -10,12 +10,11 @@ namespace nuv::grafwin {
 /// A line with ticks that crosses the box along one axis.
 struct ScaleLine {
     Axis3D axis;
-    Vec3 through;            ///< Any point of it.
-    Axis3D offset_axis;      ///< What its ticks and values lie along.
-    int outward = 1;         ///< The sign of the direction along that axis that leads away from the data.
-    bool front = false;      ///< It is drawn after the data.
-    bool labelled = false;   ///< It has the values and titles of its axis.
-    bool among_data = false; ///< Its titles stand above it, since there is no room beside it.
+    Vec3 through;          ///< Any point of it.
+    Axis3D offset_axis;    ///< What its ticks and values lie along.
+    int outward = 1;       ///< The sign of the direction along that axis that leads away from the data.
+    bool front = false;    ///< It is drawn after the data.
+    bool labelled = false; ///< It has the values and titles of its axis.
 
     /// Its point at a place along its axis, moved outwards by a distance.
     Vec3 at(double place, double out = 0) const {

@@ -31,6 +31,11 @@ bool Box::shows_edge(int corner, Axis3D axis, Vec3 eye) const {
                                [&](Axis3D normal) { return normal != axis && shows(normal, corner, eye); });
 }
 
+int ViewOctant::number() const {
+    const Axis3D head_on = quadrant % 2 == 0 ? Axis3D::Y : Axis3D::X;
+    return quadrant + (across == head_on ? 0 : 4);
+}
+
 ViewOctant g3d_view_octant(Vec3 eye, const Box& box) {
     constexpr double head_on_slope = 0.4;
     if (eye.x == 0 && eye.y == 0)

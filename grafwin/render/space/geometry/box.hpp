@@ -53,6 +53,9 @@ struct ViewOctant {
     /// The level axis that runs more nearly across the picture. The Z scales' ticks and values lie along it.
     Axis3D across = Axis3D::Y;
 
+    /// 0 to 3 as the quadrant where the eye looks at the box nearly head on along the quadrant's first axis, else 4
+    /// to 7.
+    int number() const;
     bool operator==(const ViewOctant&) const = default;
 };
 ViewOctant g3d_view_octant(Vec3 eye, const Box& box);

@@ -37,6 +37,13 @@ Rect g3d_square_rect(Rect rect) {
     return {rect.x1, rect.y1 - excess, rect.x2, rect.y2 + excess};
 }
 
+ViewBounds g3d_box_bounds(const Camera& camera, const Box& box) {
+    ViewBounds bounds;
+    for (int corner = 0; corner < Box::corner_count; ++corner)
+        bounds.include(camera.project(box.corner(corner)));
+    return bounds;
+}
+
 Viewport::Viewport(const ViewBounds& window, Rect rect)
     : scale_(
           std::min(width_of(rect) / (window.high.x - window.low.x), height_of(rect) / (window.high.y - window.low.y))),

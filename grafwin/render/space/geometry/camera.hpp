@@ -1,7 +1,7 @@
 #pragma once
 
 #include "grafwin/render/device/geometry.hpp"
-#include "grafwin/render/space/geometry/vector.hpp"
+#include "grafwin/render/space/geometry/box.hpp"
 
 #include <limits>
 
@@ -46,6 +46,9 @@ struct ViewBounds {
     void include(RealPoint point);
     bool overlaps(const ViewBounds& other) const;
 };
+
+/// Where the corners of a box appear on the view plane.
+ViewBounds g3d_box_bounds(const Camera& camera, const Box& box);
 
 /// The square in the middle of a rectangle, as large as fits.
 Rect g3d_square_rect(Rect rect);

@@ -108,8 +108,128 @@ TEST_F(SpaceGraph, EveryMajorTickHasItsValueButTheLowestOfZ) {
     EXPECT_TRUE(std::ranges::is_permutation(
         texts_of(lay_fixed_font_labels_out(canvas.text, record, space, canvas.area.rect).labels), wanted));
     canvas.text.load_font_fallback(2);
-    EXPECT_TRUE(
-        std::ranges::is_permutation(texts_of(lay_axis_labels_out(canvas.text, record, space, 1 / 6000.0)), wanted));
+    EXPECT_TRUE(std::ranges::is_permutation(
+        texts_of(g3d_label_box(canvas.text, record, space, canvas.area.rect).labels), wanted));
+}
+
+/// Scales without values or titles, whose labels reach as deep as their ticks stand out, and two gaps of 0.1 beyond.
+class LabelBoxTest : public SpaceGraph {
+protected:
+    static constexpr double x_depth = 0.04 + 0.2, y_depth = 0.08 + 0.2, z_depth = 0.13 + 0.2;
+
+    LabelBoxTest() {
+        canvas.text.load_font_fallback(2);
+        for (int place = title::x_axis; place < title::count; ++place)
+            title(place).text = "";
+        graph.type = Surface;
+        const std::array<std::pair<TickKind, u8>, 3> ticks{
+            {{TickKind::Outside, 0}, {TickKind::Outside, 4}, {TickKind::Crossed, 9}}};
+        for (const Axis3D axis : all_axes_3d) {
+            graph.axes[axis].values_mode = ValuesMode::Off;
+            std::tie(graph.axes[axis].major_kind, graph.axes[axis].major_size) = ticks.at(static_cast<int>(axis));
+        }
+    }
+};
+
+TEST_F(LabelBoxTest, EachSideOfTheBoxMovesOutByTheDeepestLabelsThatLieThere) {
+    struct Case {
+        Vec3 eye;
+        int octant;
+        double low_x, high_x, low_y, high_y;
+    };
+    const std::array<Case, 8> cases{{
+        {{-11, -2, 9}, 0, y_depth, 0, x_depth, z_depth},
+        {{2, -11, 9}, 1, z_depth, y_depth, x_depth, 0},
+        {{11, 2, 9}, 2, 0, y_depth, z_depth, x_depth},
+        {{-2, 11, 9}, 3, y_depth, z_depth, 0, x_depth},
+        {{-10, -12, 10}, 4, z_depth, 0, x_depth, 0},
+        {{12, -10, 10}, 5, 0, y_depth, z_depth, 0},
+        {{10, 12, 10}, 6, 0, z_depth, 0, x_depth},
+        {{-12, 10, 10}, 7, y_depth, 0, 0, z_depth},
+    }};
+    for (const Case& wanted : cases) {
+        const BoxSpace space(graph, wanted.eye);
+        const grafwin::Box box = space.box();
+        EXPECT_EQ(g3d_choose_view_octant(space.eye(), box).octant.number(), wanted.octant);
+        const grafwin::Box label_box = g3d_label_box(canvas.text, record, space, canvas.area.rect).box;
+        EXPECT_NEAR(box.low.x - label_box.low.x, wanted.low_x, 1e-9) << wanted.octant;
+        EXPECT_NEAR(label_box.high.x - box.high.x, wanted.high_x, 1e-9) << wanted.octant;
+        EXPECT_NEAR(box.low.y - label_box.low.y, wanted.low_y, 1e-9) << wanted.octant;
+        EXPECT_NEAR(label_box.high.y - box.high.y, wanted.high_y, 1e-9) << wanted.octant;
+        EXPECT_EQ(label_box.low.z, box.low.z);
+        EXPECT_EQ(label_box.high.z, box.high.z);
+    }
+}
+
+TEST_F(LabelBoxTest, FromEveryOctantTheLabelsLieBesideTheBoxWithinTheRoomMadeForThem) {
+    for (const Axis3D axis : all_axes_3d)
+        graph.axes[axis].values_mode = ValuesMode::Numeric;
+    for (int place = title::x_axis; place < title::count; ++place)
+        title(place).text = "T";
+    for (const Vec3 eye : {Vec3{-11, -2, 9}, Vec3{2, -11, 9}, Vec3{11, 2, 9}, Vec3{-2, 11, 9}, Vec3{-10, -12, 10},
+                           Vec3{12, -10, 10}, Vec3{10, 12, 10}, Vec3{-12, 10, 10}}) {
+        const BoxSpace space(graph, eye);
+        const LabelBox laid_out = g3d_label_box(canvas.text, record, space, canvas.area.rect);
+        EXPECT_EQ(laid_out.labels.size(), 3u * 6 - 1 + 6) << "all values but the lowest of Z, and six titles";
+        for (const AxisLabel& label : laid_out.labels) {
+            ASSERT_TRUE(label.plane);
+            const Vec3 base{label.plane->base[0], label.plane->base[1], label.plane->base[2]};
+            const auto beside = [&](Axis3D axis) {
+                return base[axis] < space.box().low[axis] || base[axis] > space.box().high[axis];
+            };
+            const auto within = [&](Axis3D axis) {
+                return base[axis] >= laid_out.box.low[axis] && base[axis] <= laid_out.box.high[axis];
+            };
+            EXPECT_TRUE(beside(Axis3D::X) != beside(Axis3D::Y))
+                << label.text << " seen from " << eye.x << ", " << eye.y;
+            EXPECT_TRUE(within(Axis3D::X) && within(Axis3D::Y) && within(Axis3D::Z)) << label.text;
+        }
+    }
+}
+
+TEST_F(LabelBoxTest, TheValuesAndTitlesOfAnAxisLieBeyondItInTheOrderOfTheirDepth) {
+    graph.axes[Axis3D::X].values_mode = ValuesMode::Numeric;
+    title(title::x_axis) = {.style = {.colour = 9, .size = 3}, .text = "Inner"};
+    title(title::x_axis + 1) = {.style = {.colour = 9, .size = 6}, .text = "The outer title"};
+    const Rect rect = canvas.area.rect;
+    const double unit = 3.6 / std::min(width_of(rect), height_of(rect));
+    canvas.text.set_style({.colour = value_colour, .size = graph.options.value_size});
+    const double widest = unit * canvas.text.width("10");
+    std::array<double, 2> heights{};
+    for (const int title_place : {0, 1}) {
+        canvas.text.set_style(title(title::x_axis + title_place).style);
+        heights.at(title_place) = unit * canvas.text.height();
+    }
+    const double offset = 0.04 + 0.1;
+    const double depth = offset + widest + 0.1 + (offset / 4 + 1.5 * heights[0]) + (offset / 4 + 1.5 * heights[1]);
+
+    graph.deviation_level = 5;
+    for (const PlotType3D type : {Surface, Space}) {
+        graph.type = type;
+        const BoxSpace space(graph, {-10, -12, 10});
+        const LabelBox laid_out = g3d_label_box(canvas.text, record, space, rect);
+        EXPECT_NEAR(space.box().low.y - laid_out.box.low.y, depth, 1e-9);
+
+        // X's labels lie in the level of its scale, at the side of low Y: first the values at their ticks, then the
+        // titles at the middle of the axis, the first nearer.
+        const double level = type == Space ? space.level(5) : space.floor();
+        std::vector<double> outward;
+        for (const AxisLabel& label : laid_out.labels) {
+            ASSERT_TRUE(label.plane);
+            const WorldPoint base = label.plane->base;
+            if (base[1] >= space.box().low.y)
+                continue;
+            EXPECT_NEAR(base[2], level, 1e-9);
+            EXPECT_GT(base[1], laid_out.box.low.y);
+            if (label.text.starts_with("Inner") || label.text.starts_with("The")) {
+                EXPECT_NEAR(base[0], 0, 1e-9);
+            }
+            outward.push_back(space.box().low.y - base[1]);
+        }
+        ASSERT_EQ(outward.size(), 8u) << "six values and two titles";
+        EXPECT_GT(outward[6], offset + widest + 0.1);
+        EXPECT_GT(outward[7], outward[6] + heights[0]);
+    }
 }
 
 TEST_F(SpaceGraph, InTheFixedFontTheTitlesStandAtTheSidesOfASquare) {
