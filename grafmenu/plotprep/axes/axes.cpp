@@ -37,17 +37,6 @@ bool place_value_labels(const Preparation& prep, Builder3D& graph, Axis3D axis, 
     return prep.options.alpha_categories && place_axis_labels(graph, axis, axis_value_labels(prep, slot));
 }
 
-bool place_value_labels(const Preparation& prep, Builder2D& graph, AxisId axis, std::span<const Slot> sharing) {
-    if (sharing.empty())
-        return false;
-    const std::vector<ValueLabel> first = prep.file().value_labels(sharing.front().variable);
-    const auto same = [](const ValueLabel& a, const ValueLabel& b) { return a.value == b.value && a.text == b.text; };
-    const auto has_the_first = [&](const Slot& slot) {
-        return std::ranges::equal(prep.file().value_labels(slot.variable), first, same);
-    };
-    return std::ranges::all_of(sharing, has_the_first) && place_value_labels(prep, graph, axis, sharing.front());
-}
-
 void scale_axis_for_points(Builder2D& graph, AxisId axis, ValueRange range) {
     const AxisSpan whole_steps{.start = range.min - 1, .end = range.max + 1, .step = 1};
     const bool labelled = graph.axis(axis).values_mode == ValuesMode::Text && whole_steps.start < whole_steps.end;

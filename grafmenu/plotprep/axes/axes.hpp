@@ -26,8 +26,6 @@ bool place_axis_labels(Builder3D& graph, Axis3D axis, std::span<const AxisLabel>
 /// The same with the value labels of a slot's variable, if the user asks for alphanumeric category values.
 bool place_value_labels(const Preparation& prep, Builder2D& graph, AxisId axis, const Slot& slot);
 bool place_value_labels(const Preparation& prep, Builder3D& graph, Axis3D axis, const Slot& slot);
-/// The same for variables that share an axis. Only labels that all of them have can take the place of its numbers.
-bool place_value_labels(const Preparation& prep, Builder2D& graph, AxisId axis, std::span<const Slot> sharing);
 
 /// Scales an axis to show points of that range with a margin: a whole step where the axis has labels, else 5 per cent
 /// and on to round values. Place the labels first.

@@ -30,9 +30,13 @@ FarPtr<u8> Builder::add_case_bits(int case_count, std::span<const u8> marks) {
 }
 
 bool Builder::add_label(FarPtr<AxisDescTable>& table, AxisStyle& axis, float coordinate, std::string_view text) {
+    if (labels_failed_)
+        return false;
     if (!table || table != open_table_) {
-        if (!table && free_bytes() <= static_cast<std::int32_t>(sizeof(AxisDescTable)))
+        if (!table && free_bytes() <= static_cast<std::int32_t>(sizeof(AxisDescTable))) {
+            labels_failed_ = true;
             return false;
+        }
         if (!table)
             table = arena_.alloc_high<AxisDescTable>();
         deref(table) = axis_desc_table_image();

@@ -43,7 +43,7 @@ protected:
     FarPtr<u8> add_case_bits(int case_count, std::span<const u8> marks);
 
     /// Adds a row to an axis' table, which the first row of a run on that axis starts afresh. False when the table is
-    /// full or there is no room for one.
+    /// full or there is no room for one; once a table could not be had, no label is added for the rest of the graph.
     bool add_label(FarPtr<AxisDescTable>& table, AxisStyle& axis, float coordinate, std::string_view text);
 
     /// Fills a `PlotFit` or a `MatrixFit`.
@@ -65,6 +65,7 @@ protected:
 private:
     std::int32_t finishing_bytes_;
     FarPtr<AxisDescTable> open_table_{};
+    bool labels_failed_ = false;
     std::size_t next_row_ = 0;
 };
 

@@ -105,12 +105,11 @@ const SharedRecord& Builder2D::finish() {
 /// An unused slot gets an empty list and a name, so that the editor can put data there.
 void Builder2D::finish_plot(int slot) {
     PlotRecord2D& series = plot(slot);
-    if (!series.points) {
-        series.points = create_point_list(arena_, min_capacity);
-        series.capacity = min_capacity;
-        series.name = series.name.str() + std::to_string(slot);
-    }
-    series.point_count = static_cast<std::uint16_t>(PointList::points_of(series).count_valid());
+    if (series.points)
+        return;
+    series.points = create_point_list(arena_, min_capacity);
+    series.capacity = min_capacity;
+    series.name = series.name.str() + std::to_string(slot);
 }
 
 void Builder2D::finish_axes() {

@@ -29,6 +29,8 @@ Builder3D::Builder3D(Arena& arena, const Graph3DOptions& options)
 void Builder3D::store_options(const Graph3DOptions& options) {
     Graph3D& part = graph();
     part.type = options.type;
+    for (const Axis3D axis : all_axes_3d)
+        part.axes[axis].values_mode = options.values_modes[axis];
     part.surface_method = has_fixed_grid(options.type) ? SurfaceMethod::Fixed : options.method;
     if (options.type == PlotType3D::Box)
         part.x_margin = box_margin_percent;
@@ -85,7 +87,8 @@ void Builder3D::set_point_labels(std::span<const std::string> labels) {
 
 void Builder3D::set_point_bits(std::span<const u8> marks) {
     graph().marked_points = add_case_bits(plot(0).value_count, marks);
-    graph().marking = true;
+    // The byte counts the sets of bits that have been given.
+    ++graph().marking.byte;
 }
 
 const SharedRecord& Builder3D::finish() {

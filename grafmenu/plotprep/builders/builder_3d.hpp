@@ -8,6 +8,7 @@ namespace nuv::grafmenu {
 struct Graph3DOptions {
     int font_index = 0;
     PlotType3D type = PlotType3D::Scatter;
+    EnumArray<Axis3D, ValuesMode, 3> values_modes{{ValuesMode::Numeric, ValuesMode::Numeric, ValuesMode::Numeric}};
     SurfaceMethod method = SurfaceMethod::RawData; ///< a type with a fixed grid always gets `Fixed`
     bool second_surface = false;
     std::optional<int> sample_size; ///< of the points that a surface is fitted to

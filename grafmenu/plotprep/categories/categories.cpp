@@ -1,6 +1,7 @@
 #include "grafmenu/plotprep/categories/categories.hpp"
 
 #include <functional>
+#include <limits>
 
 namespace nuv::grafmenu {
 namespace {
@@ -27,8 +28,11 @@ Categories Categories::equal_steps(ValueRange data, int count, double other_widt
     else
         result.step_ = data.width() / (result.count_ - 1);
 
+    // The step and the first edge are kept as they are stored, so that a value on an edge falls in the category that
+    // the stored numbers put it in.
+    result.step_ = std::max(to_stored(result.step_), std::numeric_limits<float>::denorm_min());
     const double margin = result.count_ == 1 ? (result.step_ - data.width()) / 2 : result.step_ / 2;
-    result.origin_ = data.min - margin;
+    result.origin_ = to_stored(data.min - margin);
     result.range_ = {to_stored(result.origin_), to_stored(data.max + margin)};
     return result;
 }

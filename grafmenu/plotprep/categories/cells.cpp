@@ -21,11 +21,15 @@ float category_fill_code(int point, PointFills fills) {
 } // namespace
 
 void write_point_codes(std::span<PointXY> codes, std::span<const Slot> groups, std::span<const int> cell_sizes,
-                       PointFills fills) {
+                       PointFills fills, FillRun run) {
     auto code = codes.begin();
-    for (int cell = 0; cell < std::ssize(cell_sizes); ++cell)
+    int counted = 0;
+    for (int cell = 0; cell < std::ssize(cell_sizes); ++cell) {
+        if (run == FillRun::PerCell)
+            counted = 0;
         for (int point = 0; point < cell_sizes[cell] && code != codes.end(); ++point)
-            *code++ = {category_fill_code(point, fills), panel_code(groups, cell)};
+            *code++ = {category_fill_code(counted++, fills), panel_code(groups, cell)};
+    }
 }
 
 } // namespace nuv::grafmenu

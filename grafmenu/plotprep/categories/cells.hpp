@@ -52,9 +52,12 @@ enum class PointFills {
     Slices, ///< Not those in colour 1, which is that of the outlines.
 };
 
+/// Whether the fills start afresh in each cell or count on through all of them.
+enum class FillRun { PerCell, AcrossCells };
+
 /// Fills a series' second list, if it has one, with the fill and the panel of each point. The points are ordered by
-/// their 2D cells, and the fills start afresh in each.
+/// their 2D cells.
 void write_point_codes(std::span<PointXY> codes, std::span<const Slot> groups, std::span<const int> cell_sizes,
-                       PointFills fills);
+                       PointFills fills, FillRun run = FillRun::PerCell);
 
 } // namespace nuv::grafmenu

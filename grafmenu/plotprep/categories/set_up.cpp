@@ -5,6 +5,7 @@
 #include "grafmenu/plotprep/categories/cells.hpp"
 #include "grafmenu/shell/dialogs/list_entry.hpp"
 #include "grafmenu/shell/dialogs/messages.hpp"
+#include "platform/machine/memory.hpp"
 
 namespace nuv::grafmenu {
 namespace {
@@ -12,29 +13,39 @@ namespace {
 /// The most categories that a panel's code and an option's count can tell apart.
 constexpr int most_categories = 127;
 
-/// How many panels, and how many bars or boxes in all, a categorized graph of counts has room for.
-struct CellLimits {
-    int panels;
-    int cells;
-};
+/// The cells that the largest free block holds, at a paragraph each.
+constexpr int free_paragraphs = machine::largest_free_block / 16;
 
-std::optional<CellLimits> cell_limits(GraphNumber graph) {
-    if (graph == GraphNumber::CategorizedBoxPlot)
-        return CellLimits{.panels = 285, .cells = 600};
-    if (graph == GraphNumber::CategorizedHistogram || graph == GraphNumber::CategorizedPie)
-        return CellLimits{.panels = 1429, .cells = 3000};
-    return std::nullopt;
+/// The panels and cells that a categorized graph of counts keeps to when its cells outgrow the free memory.
+constexpr int most_panels_of_boxes = 285;
+constexpr int most_panels = 1429;
+constexpr int most_cells = 3000;
+constexpr int most_cells_counted = 32000;
+
+bool counts_cells(GraphNumber graph) {
+    return graph == GraphNumber::CategorizedBoxPlot || graph == GraphNumber::CategorizedHistogram ||
+           graph == GraphNumber::CategorizedPie;
 }
 
-int integer_category_limit(const Preparation& prep, int index) {
+int integer_category_limit(const Preparation& prep, int index, int count) {
     const int usual = gopt_max_categories(prep.request.entry, index + 1);
-    const auto limits = cell_limits(prep.graph());
-    if (!limits)
+    if (!counts_cells(prep.graph()))
         return usual;
+    const bool boxes = prep.graph() == GraphNumber::CategorizedBoxPlot;
     if (index == 1 && prep.group_count == 2)
-        return std::min(most_categories, limits->panels / prep.slots[0].categories.count());
-    const int per_panel = index == prep.group_count ? limits->cells / cell_count(prep.groups()) : usual;
-    return per_panel > 1 ? std::min(usual, per_panel) : usual;
+        return std::min(most_categories,
+                        (boxes ? most_panels_of_boxes : most_panels) / prep.slots[0].categories.count());
+    if (index != prep.group_count)
+        return usual;
+
+    // A box takes five numbers and a bar one.
+    const int panels = cell_count(prep.groups());
+    const std::int64_t cells = std::min<std::int64_t>(most_cells_counted, std::int64_t{panels} * count);
+    const int per_cell = boxes ? 5 : 1;
+    if (cells * per_cell <= free_paragraphs)
+        return usual;
+    const int limit = std::min(free_paragraphs, most_cells / per_cell) / panels;
+    return limit > 1 ? std::min(limit, most_categories) : usual;
 }
 
 bool has_boundaries(const Slot& slot) {
@@ -71,7 +82,7 @@ void categ_setup_slot(Preparation& prep, int index) {
         return;
     if (slot.rule->mode != TextMode::EqualSteps) {
         slot.categories = Categories::integers(slot.range);
-        const int limit = integer_category_limit(prep, index);
+        const int limit = integer_category_limit(prep, index, slot.categories.count());
         if (slot.categories.count() <= limit)
             return;
         dlg_message_wait(prep.console, formatted(" More than %d Integer Categories", limit));
@@ -99,18 +110,21 @@ void categ_setup_slots(Preparation& prep, RangePass pass) {
         categ_setup_slot(prep, prep.group_count);
 }
 
-void categ_limit_cells(Preparation& prep) {
-    const auto limits = cell_limits(prep.graph());
+void categ_limit_cells(Preparation& prep, int variable_count) {
+    if (prep.group_count == 0)
+        return;
     Slot& slot = prep.plotted().front();
-    const int most = limits ? limits->cells / cell_count(prep.groups()) : slot.categories.count();
-    if (slot.categories.count() <= most)
+    const int panels = cell_count(prep.groups());
+    const std::int64_t cells = std::int64_t{panels} * variable_count * slot.categories.count();
+    if (cells <= free_paragraphs)
         return;
     msg_error(prep.console, Message::TooManyCategories);
+    const int most = std::min(free_paragraphs, most_cells) / panels;
     if (most < 2)
         throw PreparationAbandoned{};
     slot.rule->mode = TextMode::EqualSteps;
-    slot.rule->count = static_cast<std::uint8_t>(most);
-    slot.categories = categ_equal_steps(prep, slot, most);
+    slot.rule->count = static_cast<std::uint8_t>(std::min(most, most_categories));
+    slot.categories = categ_equal_steps(prep, slot, slot.rule->count);
 }
 
 Categories categ_equal_steps(const Preparation& prep, const Slot& slot, int count) {

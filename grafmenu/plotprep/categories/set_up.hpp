@@ -26,9 +26,10 @@ struct RangePass {
 /// variables and of the first plotted one. Abandons the graph when there are no values.
 void categ_setup_slots(Preparation& prep, RangePass pass);
 
-/// Where the panels of a graph of counts would hold too many bars or boxes in all, tells the user and divides the first
-/// plotted variable into fewer, equal steps. Abandons the graph when even two are too many.
-void categ_limit_cells(Preparation& prep);
+/// Where the panels of a graph of counts hold more cells for its variables than the free memory has room for, tells
+/// the user and divides the first plotted variable into fewer, equal steps. Abandons the graph when even two are too
+/// many.
+void categ_limit_cells(Preparation& prep, int variable_count);
 
 /// `count` equal steps over a slot's range. A constant variable takes its step from the narrowest other one.
 Categories categ_equal_steps(const Preparation& prep, const Slot& slot, int count);

@@ -7,10 +7,10 @@
 namespace nuv::grafmenu {
 namespace {
 
-/// Returns the number of categories in all panels together.
-int set_up_categories(Preparation& prep, int ranged_slots) {
+/// Returns the number of categories in all panels together. Each of `counted` variables takes a cell of each.
+int set_up_categories(Preparation& prep, int ranged_slots, int counted) {
     categ_setup_slots(prep, {.ranged = ranged_slots, .required = prep.group_count});
-    categ_limit_cells(prep);
+    categ_limit_cells(prep, counted);
     return cell_count(prep.groups()) * prep.plotted().front().categories.count();
 }
 
@@ -42,7 +42,7 @@ bool any_counted(std::span<const double> counts) {
 std::vector<Histogram> prep_histogram_bins(Preparation& prep, BinOptions options) {
     const std::span<Slot> plotted = prep.plotted();
     categ_from_option_text(plotted.front(), prep.request.options.x_categories);
-    const int cells = set_up_categories(prep, static_cast<int>(prep.slots.size()));
+    const int cells = set_up_categories(prep, static_cast<int>(prep.slots.size()), static_cast<int>(plotted.size()));
     const Categories& categories = plotted.front().categories;
 
     std::vector<Histogram> histograms(plotted.size(), {.counts = std::vector<double>(cells)});
@@ -66,7 +66,7 @@ std::vector<Moments> prep_box_moments(Preparation& prep) {
     if (divided)
         categ_from_option_text(by, prep.request.options.x_categories);
 
-    std::vector<Moments> boxes(set_up_categories(prep, prep.group_count + 1));
+    std::vector<Moments> boxes(set_up_categories(prep, prep.group_count + 1, 1));
     for_each_case_in_panel(prep, [&](const TakenCase& taken, int first_cell) {
         const std::optional<int> index = divided ? by.categories.index_of(taken.value(by)) : 0;
         const float value = taken.value(prep.slots.back());

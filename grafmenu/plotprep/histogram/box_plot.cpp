@@ -24,15 +24,17 @@ double spread_of(const Moments& box, Spread spread) {
     return 1;
 }
 
+/// The legend of the upper ends of an interval. A constant interval is named like one of deviations.
 std::string prep_whisker_legend(Spread spread, float coefficient) {
     const std::string plus_minus = "\xF1";
+    const bool errors = spread == Spread::Error;
+    if (coefficient == 1)
+        return plus_minus + (errors ? "Std.Err." : "Std.Dev.");
     const std::string number =
         numconv_put_real(coefficient, {.width = 5, .decimals = 3, .bare_integers = true, .unpadded = true});
     if (spread == Spread::Constant)
         return plus_minus + number;
-    if (coefficient == 1)
-        return plus_minus + (spread == Spread::Deviation ? "Std.Dev." : "Std.Err.");
-    return plus_minus + number + (spread == Spread::Deviation ? "*SD" : "*SE");
+    return plus_minus + number + (errors ? "*SE" : "*SD");
 }
 
 /// An interval round each mean. It takes two slots, one for the upper ends and one for the lower.
@@ -127,14 +129,8 @@ private:
 
     float width_of(double categories) const { return to_stored(categories * graph_.categories.step()); }
 
-    /// Columns rise from the frame, so their lengths only compare the means when the frame stands at 0.
-    ScaleRecord value_scale() const {
-        const bool from_zero = style_ > BoxStyle::Lines && values_.min >= 0;
-        AxisSpan span = scale_with_margin(from_zero ? ValueRange{0, values_.max} : values_);
-        if (from_zero)
-            span.start = 0;
-        return linear_scale(span);
-    }
+    /// The ends of the boxes, a twentieth of their spread further out, on a round scale.
+    ScaleRecord value_scale() const { return linear_scale(scale_with_margin(values_)); }
 
     void add_axes() {
         const Slot& by = prep_.plotted().front();

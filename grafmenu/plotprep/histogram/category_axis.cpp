@@ -16,9 +16,11 @@ u8 edge_format(AxisSpan span) {
     return is_round(span.start) && is_round(span.step) ? 0 : static_cast<u8>(10 * (decimals + 2) + decimals);
 }
 
-CategoryAxis axis_of_steps(ValueRange edges, double width, int count) {
+/// Categories spread by their values start the axis on a round number at or below their first edge.
+CategoryAxis axis_of_steps(ValueRange edges, double width, int count, Spacing spacing) {
     const int steps_per_value = (count - 1) / max_axis_labels + 1;
-    const AxisSpan span{edges.min, edges.max,
+    const float start = spacing == Spacing::ByValue ? axis_nice_scale(edges).start : edges.min;
+    const AxisSpan span{start, edges.max,
                         std::max(to_stored(steps_per_value * width), std::numeric_limits<float>::min())};
     return {.scale = linear_scale(span, ScalingMode::Manual), .value_format = edge_format(span)};
 }
@@ -68,7 +70,7 @@ CategoryAxis category_axis(const Preparation& prep, const Slot& slot, Spacing sp
     const ValueRange own{to_stored(categories.lower(0)), to_stored(categories.upper(categories.count() - 1))};
     const ValueRange range = extended(own, reach, categories.step());
     if (categories.kind() == CategoryKind::EqualSteps)
-        return axis_of_steps(range, categories.step(), categories.count());
+        return axis_of_steps(range, categories.step(), categories.count(), spacing);
 
     CategoryAxis axis = axis_of_integers(range, spacing);
     if (prep.options.alpha_categories)

@@ -5,6 +5,13 @@
 #include "grafmenu/plotprep/categories/panels.hpp"
 
 namespace nuv::grafmenu {
+namespace {
+
+AxisId opposite(AxisId axis) {
+    return axis == AxisId::LowerX ? AxisId::TopX : AxisId::RightY;
+}
+
+} // namespace
 
 CategoryGraph::CategoryGraph(const Preparation& prep, GraphDescription& description)
     : builder(description.begin_2d(prep.request.font_number)), titles(prep, builder),
@@ -27,7 +34,8 @@ Series CategoryGraph::add_series(int slot, SeriesOptions options, std::span<cons
         series.points[cell] = horizontal ? PointXY{height, place} : PointXY{place, height};
     }
     const std::vector<int> panel_sizes(cell_count(prep_.groups()), categories.count());
-    write_point_codes(series.codes, prep_.groups(), panel_sizes, PointFills::Slices);
+    // The fills count on from panel to panel, so that the same category differs in colour between panels.
+    write_point_codes(series.codes, prep_.groups(), panel_sizes, PointFills::Slices, FillRun::AcrossCells);
     return series;
 }
 
@@ -36,6 +44,9 @@ void CategoryGraph::set_axes(const CategoryAxis& across, const ScaleRecord& heig
     gdoc_axis_set_ticks(
         builder.axis(axis),
         {.major_size = 2, .major_kind = TickKind::Inside, .minor_size = 1, .minor_kind = TickKind::Off});
+    gdoc_axis_set_ticks(
+        builder.axis(opposite(axis)),
+        {.major_size = 2, .major_kind = TickKind::Inside, .minor_size = 1, .minor_kind = TickKind::Inside});
     place_axis_labels(builder, axis, across.labels);
     builder.axis(axis).value_format = across.value_format;
     builder.scale(axis) = across.scale;

@@ -6,11 +6,48 @@
 namespace nuv::grafmenu {
 namespace {
 
+/// The bars stand in equal cells, so each bound is written at the edge of its cell.
+std::vector<AxisLabel> bounds_at_cell_edges(const Slot& slot) {
+    const Categories& categories = slot.categories;
+    const ValueRange ends = categories.range();
+    const double cell_width = ends.width() / categories.count();
+    std::vector<AxisLabel> labels = axis_category_labels(slot);
+    for (AxisLabel& label : labels) {
+        const auto edge = std::ranges::find(categories.bounds(), label.position) - categories.bounds().begin();
+        label.position = to_stored(ends.min + static_cast<double>(edge) * cell_width);
+    }
+    return labels;
+}
+
+/// Integers get a tick for each while they are few, and a step of whole numbers past that.
+ScaleRecord integer_scale(ValueRange data) {
+    const double width = data.width();
+    const double step = width <= max_axis_labels ? 1 : std::trunc(width / max_axis_labels + 1);
+    const double nearest_min = std::round(double{data.min});
+    const double nearest_max = std::round(double{data.max});
+    return linear_scale({to_stored(nearest_min - step / 2), to_stored(nearest_max + step / 2), to_stored(step)});
+}
+
+ScaleRecord category_scale(const Categories& categories) {
+    const ValueRange range = categories.range();
+    switch (categories.kind()) {
+    case CategoryKind::Integers: return integer_scale(range);
+    case CategoryKind::EqualSteps:
+    case CategoryKind::Boundaries: break;
+    }
+    return linear_scale({range.min, range.max, to_stored(categories.step())}, ScalingMode::Manual);
+}
+
+/// The user's choice of value labels stands for integers; without it, boundaries are written out.
 void add_category_axis(const Preparation& prep, const Slot& slot, Builder3D& graph, Axis3D id) {
     const CategoryAxis axis = category_axis(prep, slot, Spacing::Even);
     graph.set_title(id == Axis3D::X ? title::x_axis : title::left_y_axis, var_name_from_letter(prep, slot));
-    graph.scale(id) = axis.scale;
-    place_axis_labels(graph, id, axis.labels);
+    graph.scale(id) = category_scale(slot.categories);
+    const bool bounded = slot.categories.kind() == CategoryKind::Boundaries;
+    if (!prep.options.alpha_categories && bounded)
+        place_axis_labels(graph, id, bounds_at_cell_edges(slot));
+    else if (prep.options.alpha_categories && !bounded)
+        place_axis_labels(graph, id, axis.labels);
     if (axis.value_format != 0)
         graph.graph().axes[id].value_format = axis.value_format;
 }

@@ -43,7 +43,11 @@ void prep_pie_count(Preparation& prep, GraphDescription& description) {
         series.codes[exploded - 1].x = -series.codes[exploded - 1].x;
 
     graph.set_axes({.scale = category_axis(prep, slot, Spacing::ByValue).scale}, pie_value_scale(range_of(counts)));
-    place_pie(prep, graph.builder);
+    // An ellipse stands a little above the middle of the counts, which leaves room for its side.
+    const ValueRange heights = range_of(counts);
+    const ValueRange across = slot.categories.range();
+    place_pie(prep, graph.builder,
+              {to_stored((double{across.min} + across.max) / 2), to_stored(0.44 * heights.min + 0.56 * heights.max)});
 }
 
 } // namespace nuv::grafmenu

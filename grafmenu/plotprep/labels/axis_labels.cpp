@@ -5,8 +5,27 @@
 namespace nuv::grafmenu {
 namespace {
 
-/// All of the labels while they fit; else every so many, from both ends towards the middle.
-std::vector<AxisLabel> thinned(std::vector<AxisLabel> labels) {
+/// All of the labels while they are no more than `most`; else every (count / (most - 1))-th, walking in from both
+/// ends. Only those that `fits` admits are taken, and no more than `most` of them.
+template <class Fits>
+std::vector<AxisLabel> thinned(const std::vector<AxisLabel>& labels, int most, Fits fits) {
+    const int count = static_cast<int>(labels.size());
+    const int stride = count > most && most > 1 ? count / (most - 1) : 1;
+    std::vector<AxisLabel> kept;
+    const auto take = [&](int index) {
+        if (std::ssize(kept) < most && fits(labels[index]))
+            kept.push_back(labels[index]);
+    };
+    for (int low = 0, high = count - 1; low <= high && std::ssize(kept) < most; low += stride, high -= stride) {
+        take(low);
+        if (high != low)
+            take(high);
+    }
+    return kept;
+}
+
+/// All of the bounds while they fit; else every so many, from both ends towards the middle.
+std::vector<AxisLabel> thinned_bounds(std::vector<AxisLabel> labels) {
     const int count = static_cast<int>(labels.size());
     if (count <= max_axis_labels)
         return labels;
@@ -26,9 +45,9 @@ std::vector<AxisLabel> thinned(std::vector<AxisLabel> labels) {
 std::vector<AxisLabel> axis_value_labels(const Preparation& prep, const Slot& slot) {
     std::vector<AxisLabel> labels;
     for (const ValueLabel& label : prep.file().value_labels(slot.variable))
-        if (slot.range.contains(label.value))
-            labels.push_back({label.value, label.text});
-    return thinned(std::move(labels));
+        labels.push_back({label.value, label.text});
+    return thinned(labels, max_axis_labels,
+                   [&](const AxisLabel& label) { return slot.range.contains(label.position); });
 }
 
 std::vector<AxisLabel> axis_category_labels(const Slot& slot) {
@@ -36,7 +55,7 @@ std::vector<AxisLabel> axis_category_labels(const Slot& slot) {
     std::vector<AxisLabel> labels;
     for (const float bound : slot.categories.bounds())
         labels.push_back({bound, bound_text(slot.categories, bound, number_width)});
-    return thinned(std::move(labels));
+    return thinned_bounds(std::move(labels));
 }
 
 std::vector<std::string> value_labels_by_category(const Preparation& prep, const Slot& slot) {

@@ -9,11 +9,15 @@ std::vector<AxisLabel> case_axis_labels(const Preparation& prep, const LineRows&
     return aggregation_index(prep) > 1 ? std::vector<AxisLabel>() : case_labels_place(prep, rows.length);
 }
 
-float case_axis_step(const Preparation& prep, ValueRange places) {
-    const int group = aggregation_index(prep);
-    if (group > 1 && prep.group_count == 0)
-        return to_stored(group * std::max(std::ceil(places.width() / group / max_axis_labels), 1.0));
-    return std::max(std::trunc(axis_nice_scale(places).step), 1.0f);
+float case_axis_step(const Preparation& prep, ValueRange places, int cases_per_row) {
+    const bool condensed = cases_per_row > 1;
+    const int group = condensed ? cases_per_row : prep.group_count == 0 ? aggregation_index(prep) : 1;
+    if (group == 1)
+        return std::max(std::trunc(axis_nice_scale(places).step), 1.0f);
+    double step = condensed ? group / 2 : group;
+    while (places.width() / step > max_axis_labels)
+        step += group;
+    return to_stored(step);
 }
 
 AxisSpan value_axis_span(ValueRange values, bool labelled) {

@@ -83,7 +83,7 @@ private:
         const int group = aggregation_index(prep_);
         const double before_first = prep_.request.first_case - 1;
         const ValueRange places{to_stored(before_first), to_stored(before_first + rows_.length + group)};
-        graph_.scale(axis) = linear_scale({places.min, places.max, case_axis_step(prep_, places)});
+        graph_.scale(axis) = linear_scale({places.min, places.max, case_axis_step(prep_, places, rows_.cases_per_row)});
         if (pie_)
             return;
 
@@ -95,14 +95,10 @@ private:
             gdoc_axis_set_ticks(graph_.axis(axis), plain_ticks);
     }
 
-    /// Areas and bars compare by their sizes, so theirs starts at 0 if the values allow it.
+    /// A sequential chart of positive values is not let down below 0 by the margin under its values.
     void add_value_axis(AxisId axis, std::span<const Slot> on_axis, ValueRange values) {
-        const bool never_negative = prep_.request.type() == GraphType::Sequential && values.min >= 0;
-        const PlotTypeOptions& lowest = series_.back().look;
-        if (never_negative && (lowest.area || is_bar_type(lowest.type)))
-            values.min = 0;
-        AxisSpan span = value_axis_span(values, place_value_labels(prep_, graph_, axis, on_axis));
-        if (never_negative)
+        AxisSpan span = value_axis_span(values, place_value_labels(prep_, graph_, axis, on_axis.front()));
+        if (prep_.request.type() == GraphType::Sequential && values.min > 0)
             span.start = std::max(span.start, 0.0f);
         graph_.scale(axis) = linear_scale(span);
     }
@@ -165,7 +161,11 @@ private:
         graph_.scale(AxisId::LeftY) = graph_.scale(AxisId::RightY) = pie_value_scale(prep_.plotted().front().range);
         if (prep_.options.case_labels.is_set())
             graph_.set_case_labels(rows_.table.labels());
-        place_pie(prep_, graph_);
+        const ValueRange values = prep_.plotted().front().range;
+        const double first = prep_.request.first_case;
+        place_pie(
+            prep_, graph_,
+            {to_stored((rows_.table.size() + 2 * first - 1) / 2), to_stored((double{values.min} + values.max) / 2)});
     }
 
     const Preparation& prep_;

@@ -168,6 +168,7 @@ private:
 
     void take_sample() {
         EvenSample sample(case_count_, pass_.row_limit);
+        result_.cases_per_row = (case_count_ - 1) / pass_.row_limit + 1;
         int seen = 0;
         for_each_case(prep_, [&](const TakenCase& taken) {
             ++seen;
@@ -181,6 +182,7 @@ private:
         int block = 4;
         while (2 * ((case_count_ - 1) / block + 1) > pass_.row_limit)
             block *= 2;
+        result_.cases_per_row = block / 2;
         ValueRange values;
         int seen = 0;
         for_each_case(prep_, [&](const TakenCase& taken) {

@@ -32,6 +32,8 @@ struct LineRows {
     /// How many places the case axis has to show.
     int length = 0;
     bool condensed = false;
+    /// How many cases each row of a condensed graph stands for.
+    int cases_per_row = 1;
     bool truncated = false;
 };
 

@@ -39,14 +39,17 @@ private:
     /// Reads the case into `row_`; false when it gives neither a point nor a gap.
     bool read_row(const TakenCase& taken) {
         taken.read_row(prep_.slots, row_);
-        const auto first_optional = row_.begin() + (pass_.gaps ? 0 : first_height_);
+        const auto first_optional = row_.begin() + (pass_.gaps ? prep_.group_count : first_height_);
         return std::none_of(row_.begin(), first_optional, is_missing_value) &&
                !std::all_of(first_optional, row_.end(), is_missing_value);
     }
 
     void keep_row(const TakenCase& taken) {
-        if (pass_.gaps && std::ranges::any_of(row_, is_missing_value))
-            std::ranges::fill(row_, missing_value);
+        if (pass_.gaps) {
+            const auto values = std::span(row_).subspan(prep_.group_count);
+            const auto last_missing = std::ranges::find_if(values.rbegin(), values.rend(), is_missing_value);
+            std::fill(values.begin(), last_missing.base(), missing_value);
+        }
         result_.table.add(row_, taken.marked, labeller_.case_label_text(taken.data));
     }
 
@@ -69,7 +72,7 @@ private:
             if (result_.overflowed && pass_.overflow == Overflow::Truncate)
                 return Pass::Done;
             widen_ranges(prep_.slots, row_);
-            if (pass_.moments && !is_missing_value(row_[first_height_]))
+            if (pass_.moments && !is_missing_value(row_[prep_.group_count]) && !is_missing_value(row_[first_height_]))
                 result_.moments.add(row_[prep_.group_count], row_[first_height_], taken.weight);
             if (in_panel && !result_.overflowed)
                 keep_row(taken);

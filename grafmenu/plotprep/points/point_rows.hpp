@@ -21,7 +21,9 @@ struct PointPass {
     int most_cases;
     int most_mean_points = 0; ///< Of all series together.
     Overflow overflow;
-    bool gaps = false;    ///< A case that lacks some of its values stays, as a gap in all series.
+    /// A case that lacks its shared values or some heights stays: a missing value takes those before it with it, as a
+    /// gap in all series, and only the category variables must have theirs.
+    bool gaps = false;
     bool moments = false; ///< Whether those of X and the first height are wanted.
 };
 

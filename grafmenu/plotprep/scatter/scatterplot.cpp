@@ -60,9 +60,15 @@ struct Curves {
     int fit_count() const { return static_cast<int>(fits.size()); }
     int count() const { return fit_count() + (overlay ? 1 : 0); }
 
-    /// The curve of each slot of a Y variable. Without fits, the first variable's slot carries the formula.
-    std::vector<FitType> of_variable(int y) const {
-        return fits.empty() ? std::vector{overlay && y == 0 ? FitType::Custom : FitType::Off} : fits;
+    /// The curve of each slot of a Y variable. Without fits, every variable's slot carries the formula.
+    std::vector<FitType> of_variable() const {
+        return fits.empty() ? std::vector{overlay ? FitType::Custom : FitType::Off} : fits;
+    }
+
+    /// The formulas that the graph window is to write: one for each Y variable's fits, or for each fit where there
+    /// are more of them, and the user's own.
+    int formula_count(int y_count) const {
+        return std::max(fits.empty() ? 0 : y_count, fit_count()) + (overlay ? 1 : 0);
     }
 };
 
@@ -112,7 +118,8 @@ int point_budget(const Preparation& prep, const Curves& curves, int room) {
 PointRows prep_scatter_points(Preparation& prep, const Curves& curves, int room) {
     constexpr int most_voronoi_sites = 200;
     if (prep.graph() == GraphNumber::Voronoi)
-        return read_points(prep, {.dimensions = 2, .most_cases = most_voronoi_sites, .overflow = Overflow::Truncate});
+        return read_points(
+            prep, {.dimensions = 2, .most_cases = most_voronoi_sites, .overflow = Overflow::Truncate, .gaps = true});
     const int budget = point_budget(prep, curves, room);
     return read_points(prep, {.dimensions = 2,
                               .most_cases = budget / y_variable_count(prep),
@@ -155,8 +162,9 @@ public:
     }
 
 private:
+    /// An axis that several variables share takes the value labels of the first.
     void add_axis(AxisId axis, std::span<const Slot> on_axis, ValueRange range) {
-        place_value_labels(prep_, graph_, axis, on_axis);
+        place_value_labels(prep_, graph_, axis, on_axis.front());
         scale_axis_for_points(graph_, axis, range);
     }
 
@@ -178,9 +186,9 @@ private:
         if (points_.overflowed)
             titles.add(prep_.graph() == GraphNumber::Voronoi ? truncated_title : condensed_title);
         if (prep_.options.display_function)
-            titles.add_fit_markers(curves_.fit_count() * y_count_ + (curves_.overlay ? 1 : 0));
+            titles.add_fit_markers(curves_.formula_count(y_count_));
         else if (curves_.count() == 1)
-            titles.add_fit_name(curves_.of_variable(0).front());
+            titles.add_fit_name(curves_.of_variable().front());
 
         const AxisTitleItems items = axis_title_items(prep_);
         graph_.set_title(items.x, var_name_from_letter(prep_, x_));
@@ -191,7 +199,7 @@ private:
     void add_plots() {
         int slot = 0;
         for (int y = 0; y < y_count_; ++y)
-            for (const FitType fit : curves_.of_variable(y))
+            for (const FitType fit : curves_.of_variable())
                 add_plot(slot++, y, fit);
         if (curves_.overlay && !curves_.fits.empty() && slot < max_plots)
             add_overlay(prep_, graph_, slot);

@@ -101,13 +101,16 @@ TEST_F(CategorySetUp, TooManyIntegersBecomeEqualStepsInTheUsersOption) {
     EXPECT_EQ(options.first_categories.mode, TextMode::Integer);
 }
 
-TEST_F(CategorySetUp, PanelsAndCellsAreAlwaysLimited) {
+TEST_F(CategorySetUp, PanelsAreLimitedAndCellsOnlyByTheFreeMemory) {
     use_rows({{1, 1, 1, 0}, {20, 15, 3, 0}});
+    const Roles roles{{Role::FirstCategory, {1}}, {Role::SecondCategory, {2}}, {Role::X, {3}}, {Role::Y, {4}}};
     expect_message("More than 14 Integer Categories");
+    EXPECT_EQ(counts(GraphNumber::CategorizedBoxPlot, roles), (std::vector{20, 14, 3})) << "285 div 20";
+
+    // 280 panels of 100 boxes at five numbers each exceed the 25600 free paragraphs: 3000 div 5 div 280 = 2.
+    use_rows({{1, 1, 1, 0}, {20, 14, 100, 0}});
     expect_message("More than 2 Integer Categories");
-    EXPECT_EQ(counts(GraphNumber::CategorizedBoxPlot,
-                     {{Role::FirstCategory, {1}}, {Role::SecondCategory, {2}}, {Role::X, {3}}, {Role::Y, {4}}}),
-              (std::vector{20, 14, 2}));
+    EXPECT_EQ(counts(GraphNumber::CategorizedBoxPlot, roles), (std::vector{20, 14, 2}));
 }
 
 using Labels = PrepFixture;

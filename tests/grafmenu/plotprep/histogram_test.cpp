@@ -85,7 +85,7 @@ TEST_F(Histograms, OfSeveralVariablesShareTheirCategories) {
     expect_near(xs(2), {3, 13});
     EXPECT_EQ(plot(1).width, 2);
     EXPECT_EQ(ys(1), (Numbers{0, 2}));
-    EXPECT_EQ(scale(AxisId::LowerX), (std::array{-5.0f, 15.0f, 10.0f}));
+    EXPECT_EQ(scale(AxisId::LowerX), (std::array{-10.0f, 15.0f, 10.0f})) << "from the round number below the edges";
 
     ASSERT_TRUE(prepare(DoubleYHistogram, {{Role::LeftList, {1}}, {Role::RightList, {2}}}));
     EXPECT_EQ(plot(1).side, YSide::Right);
@@ -137,17 +137,28 @@ TEST_F(Histograms, BoxPlotsShowTheMeansAndDeviationsOfIris) {
     options.interval_value.set(1.96f);
     ASSERT_TRUE(prepare(BoxWhisker, petals));
     EXPECT_EQ(plot(0).type, PlotType2D::BarX);
-    EXPECT_EQ(scale(AxisId::LeftY)[0], 0) << "the columns of the means start at 0, not near the lowest mean";
+    // The ends run from 1.462 - 0.04765 to 5.552 + 0.15144; a twentieth more on each side makes 1.200 to 5.918.
+    EXPECT_EQ(scale(AxisId::LeftY), (std::array{1.0f, 6.0f, 1.0f}));
     EXPECT_NEAR(ys(1)[2], 5.552 + 1.96 * 0.546348 / std::sqrt(50), 1e-5);
     EXPECT_EQ(plot(1).name.view(), "\xF1"
                                    "1.960*SE");
+
+    options.box_style = BoxStyle::ColumnsConstant;
+    options.interval_value.clear();
+    ASSERT_TRUE(prepare(BoxPlot, petals));
+    EXPECT_EQ(plot(1).name.view(), "\xF1"
+                                   "Std.Dev.");
+    expect_near(ys(1), {2.462, 5.260, 6.552});
+    // The ends run from 0.462 to 6.552, widened to 0.158 .. 6.857.
+    EXPECT_EQ(scale(AxisId::LeftY), (std::array{0.0f, 7.0f, 1.0f}));
 }
 
 TEST_F(Histograms, BoxPlotsLeaveEmptyCategoriesOutAndKeepOutliersInView) {
     use_rows({{1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 100}, {2, missing}, {3, 7}});
     options.outliers_level.set(1.5f);
     ASSERT_TRUE(prepare(BoxPlot, {{Role::X, {1}}, {Role::Y, {2}}}));
-    EXPECT_EQ(plot(2).point_count, 2);
+    EXPECT_EQ(plot(2).point_count, 3);
+    EXPECT_TRUE(is_missing_value(ys(2)[1]));
     EXPECT_EQ(ys(5), Numbers{100});
     EXPECT_GT(scale(AxisId::LeftY)[1], 100);
 
@@ -183,7 +194,8 @@ TEST_F(Histograms, PanelsRunDownTheColumnsAndPiesKeepTheirFillsAndNames) {
     ASSERT_TRUE(prepare(CategorizedPie, {{Role::FirstCategory, {1}}, {Role::SecondCategory, {2}}, {Role::X, {3}}}));
     EXPECT_EQ(ys(0), (Numbers{0, 2, 1, 0, 0, 0, 0, 1}));
     EXPECT_EQ(column(codes(0), &PointXY::y), (Numbers{0, 0, 256, 256, 1, 1, 257, 257}));
-    EXPECT_EQ(codes(0)[7].x, codes(0)[1].x);
+    // The fills count on through the panels, and skip every number of the form 16k + 1.
+    EXPECT_EQ(column(codes(0), &PointXY::x), (Numbers{514, 771, 1028, 1285, 1542, 1799, 2056, 2313}));
     EXPECT_EQ(case_label_text(record.g2d, 7), "6:");
 
     use_sample("iris");
@@ -194,18 +206,21 @@ TEST_F(Histograms, PanelsRunDownTheColumnsAndPiesKeepTheirFillsAndNames) {
     EXPECT_EQ(case_label_text(record.g2d, 0), "SETOSA");
 }
 
-TEST_F(Histograms, TooManyCellsMakeTheStepsFewerOrEndTheGraph) {
+TEST_F(Histograms, CellsBeyondTheFreeMemoryEndTheGraphWhenNoFewerStepsHelp) {
+    // 50 by 50 panels of 100 steps are more than the 25600 paragraphs of the largest free block, and 3000 div 2500
+    // panels leaves a single step.
     use_cases(2500, [](int i) { return Row{i % 50 * 1.0, std::floor(i / 50.0), i * 1.0}; });
-    options.x_categories = TextOption(TextMode::EqualSteps, 100);
-    expect_message("Too many categories");
-    ASSERT_TRUE(prepare(CategorizedHistogram, {{Role::FirstCategory, {1}}, {Role::X, {3}}}));
-    EXPECT_EQ(options.x_categories.count, 60);
-    EXPECT_EQ(points(0).size(), 3000u);
-
+    options.first_categories = TextOption(TextMode::EqualSteps, 50);
     options.second_categories = TextOption(TextMode::EqualSteps, 50);
+    options.x_categories = TextOption(TextMode::EqualSteps, 100);
     expect_message("Too many categories");
     EXPECT_FALSE(
         prepare(CategorizedHistogram, {{Role::FirstCategory, {1}}, {Role::SecondCategory, {2}}, {Role::X, {3}}}));
+
+    // 50 panels of 60 steps fit.
+    options.x_categories = TextOption(TextMode::EqualSteps, 60);
+    ASSERT_TRUE(prepare(CategorizedHistogram, {{Role::FirstCategory, {1}}, {Role::X, {3}}}));
+    EXPECT_EQ(options.x_categories.count, 60);
 }
 
 TEST_F(Histograms, OfTwoVariablesFillTheGridRowByRow) {

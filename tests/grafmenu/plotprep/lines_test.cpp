@@ -36,21 +36,21 @@ TEST_F(Lines, AMissingValueKeepsItsPlaceAndAnExcludedCaseDoesNot) {
     EXPECT_EQ(title_text(0), "INCLUDED IF V2=1");
 }
 
-TEST_F(Lines, ValueLabelsTakeThePlaceOfNumbersOnlyWhereEveryVariableOnTheAxisHasThem) {
+TEST_F(Lines, AnAxisOfSeveralVariablesTakesTheValueLabelsOfTheFirst) {
     use_sample("iris");
     options.alpha_categories = true;
     options.orientation = OrientationChoice::Horizontal;
     const auto values_mode = [&](AxisId axis) { return general().axes[axis].values_mode; };
-    ASSERT_TRUE(prepare(MultipleLinePlot, {{Role::XList, {5, 5}}}));
-    EXPECT_EQ(values_mode(AxisId::LeftY), ValuesMode::Text);
     ASSERT_TRUE(prepare(MultipleLinePlot, {{Role::XList, {5, 4}}}));
+    EXPECT_EQ(values_mode(AxisId::LeftY), ValuesMode::Text);
+    ASSERT_TRUE(prepare(MultipleLinePlot, {{Role::XList, {4, 5}}}));
     EXPECT_NE(values_mode(AxisId::LeftY), ValuesMode::Text) << "the widths of the petals have no labels";
     ASSERT_TRUE(prepare(DoubleYLinePlot, {{Role::LeftList, {5}}, {Role::RightList, {4}}}));
     EXPECT_EQ(values_mode(AxisId::LeftY), ValuesMode::Text);
     EXPECT_EQ(values_mode(AxisId::RightY), ValuesMode::Numeric);
 
     ASSERT_TRUE(prepare(MultipleScatterplot, {{Role::X, {1}}, {Role::YList, {5, 4}}}));
-    EXPECT_NE(values_mode(AxisId::LeftY), ValuesMode::Text);
+    EXPECT_EQ(values_mode(AxisId::LeftY), ValuesMode::Text);
 }
 
 TEST_F(Lines, TheTimePlotRunsUpwards) {

@@ -74,13 +74,23 @@ TEST_F(Scatterplot, DoubleYScalesAndNamesEachSide) {
     EXPECT_EQ(title_text(0), "Spline fit");
 }
 
-TEST_F(Scatterplot, AFormulaOverSeveralVariablesIsDrawnOnce) {
-    use_rows({{1, 2, 3}});
+TEST_F(Scatterplot, TheFormulaGoesWithEveryVariableAndEachFitKeepsALineForItsFormula) {
+    use_rows({{1, 2, 3, 4}, {2, 3, 5, 4}});
     options.custom_function = TextOption(TextMode::Text);
     options.custom_function.set_text("y=x");
-    ASSERT_TRUE(prepare(GraphNumber::MultipleScatterplot, {{Role::X, {1}}, {Role::YList, {2, 3}}}));
-    EXPECT_EQ(plot(0).fit.type, FitType::Custom);
-    EXPECT_EQ(plot(1).fit.type, FitType::Off);
+    options.display_function = true;
+    const Roles three{{Role::X, {1}}, {Role::YList, {2, 3, 4}}};
+    ASSERT_TRUE(prepare(GraphNumber::MultipleScatterplot, three));
+    for (const int slot : {0, 1, 2})
+        EXPECT_EQ(plot(slot).fit.type, FitType::Custom) << slot;
+    EXPECT_EQ(title_text(0), "@df");
+    EXPECT_EQ(title_text(1), "") << "no fit: max(0, 0) formulas and the user's own";
+
+    options.custom_function = {};
+    options.curve_fit = CurveFit::Linear;
+    ASSERT_TRUE(prepare(GraphNumber::MultipleScatterplot, three));
+    EXPECT_EQ(title_text(2), "@df") << "one fit over three variables: max(3, 1)";
+    EXPECT_EQ(title_text(3), "");
 }
 
 TEST_F(Scatterplot, TheFunctionPlotTakesItsLimitsFromTheOptions) {

@@ -10,7 +10,7 @@ namespace {
 
 class Builders : public testing::Test, protected test::BuiltGraph {};
 
-TEST_F(Builders, FinishCountsRealPointsAndReadiesUnusedSlots) {
+TEST_F(Builders, FinishKeepsTheCreatedCountAndReadiesUnusedSlots) {
     Builder2D& builder = description.begin_2d(3);
     const PlotRecord2D& used = test::add_points(builder, 0, {{1.0f, 2.0f}, missing_point, {3.0f, 4.0f}});
     gdoc_axis_set_ticks(builder.axis(AxisId::LowerX), {.major_size = 5, .minor_kind = TickKind::Crossed});
@@ -18,7 +18,7 @@ TEST_F(Builders, FinishCountsRealPointsAndReadiesUnusedSlots) {
 
     EXPECT_EQ(record.graph_kind, GraphKind::Graph2D);
     EXPECT_EQ(record.font_index, 3);
-    EXPECT_EQ(used.point_count, 2);
+    EXPECT_EQ(used.point_count, 3) << "the points given at creation, missing or not";
     EXPECT_EQ(used.used_count, 3);
     EXPECT_EQ(used.capacity, 15);
     const PlotRecord2D& unused = deref(record.g2d.plot_records[7]);
@@ -62,8 +62,11 @@ TEST_F(Builders, AGraphThatFillsTheRoomCanStillBeFinished) {
     const std::int32_t room = description.room_2d();
     Builder2D& builder = description.begin_2d(0);
     EXPECT_EQ(builder.free_bytes(), room);
-    builder.create_series(0, {.point_count = room / 8 - 2});
+    EXPECT_TRUE(builder.add_axis_label(AxisId::LeftY, 1, "made while there was room"));
+    const int table_points = static_cast<int>(sizeof(AxisDescTable) / sizeof(PointXY));
+    builder.create_series(0, {.point_count = room / 8 - 2 - table_points});
     EXPECT_FALSE(builder.add_axis_label(AxisId::LowerX, 1, "no room"));
+    EXPECT_FALSE(builder.add_axis_label(AxisId::LeftY, 1, "none for the rest of the graph"));
     EXPECT_NO_THROW(finish());
 }
 
@@ -106,6 +109,7 @@ TEST_F(Builders, PlotsIn3DShareArraysAndMarks) {
     EXPECT_EQ(second.y.data(), first.y.data());
     EXPECT_NE(second.z.data(), first.z.data());
     builder.set_point_bits(std::array<u8, 2>{0, 1});
+    builder.set_point_bits(std::array<u8, 2>{0, 1});
     builder.scale(Axis3D::Z) = {.min = 20, .max = 100};
 
     const SharedRecord& record = finish();
@@ -116,6 +120,15 @@ TEST_F(Builders, PlotsIn3DShareArraysAndMarks) {
     EXPECT_EQ(record.g3d.floor_drop, 8);
     EXPECT_TRUE(record.g3d.edges[Axis3D::Z][1] && !record.g3d.edges[Axis3D::Y][1]);
     EXPECT_TRUE(case_marked(marked_points_of(record.g3d), 8));
+    EXPECT_EQ(record.g3d.marking.byte, 2) << "a count of the sets of bits";
+}
+
+TEST_F(Builders, A3DGraphBeginsWithTheValuesModesItIsGiven) {
+    const Graph3D& graph =
+        description.begin_3d({.values_modes = {{ValuesMode::Off, ValuesMode::Numeric, ValuesMode::Text}}}).graph();
+    EXPECT_EQ(graph.axes[Axis3D::X].values_mode, ValuesMode::Off);
+    EXPECT_EQ(graph.axes[Axis3D::Y].values_mode, ValuesMode::Numeric);
+    EXPECT_EQ(graph.axes[Axis3D::Z].values_mode, ValuesMode::Text);
 }
 
 TEST_F(Builders, BlocksHaveAFixedGridOfBoundedSize) {
