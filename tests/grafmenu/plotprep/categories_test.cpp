@@ -27,6 +27,13 @@ TEST(Categories, PlaceAValueByTheirKind) {
     EXPECT_EQ(integers.centre(0), 3);
 }
 
+TEST(Categories, AValueOnAnEdgeFallsWhereTheStoredStepAndStartPutIt) {
+    // Four steps over 0..1: the step is stored as 0.333333343 and the start as -0.166666672, so the edge between the
+    // second and the third category lies at 0.500000015, above 0.5.
+    EXPECT_EQ(Categories::equal_steps({0, 1}, 4).index_of(0.5f), 1);
+    EXPECT_EQ(Categories::equal_steps({0, 1}, 4).index_of(0.50000006f), 2);
+}
+
 TEST(Categories, IntegersTakeTheNearestWholeNumberHalvesAwayFromZeroAtAnySize) {
     const Categories negative = Categories::integers({-3.4f, -0.6f});
     const Categories large = Categories::integers({3e9f, 3e9f + 512});

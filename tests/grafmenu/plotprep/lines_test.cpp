@@ -115,6 +115,24 @@ TEST_F(Lines, ALongSequenceIsFittedByRealCases) {
     EXPECT_GT(xs(0).back(), 99900);
 }
 
+TEST_F(Lines, ACondensedSequenceStepsItsAxisByHalfTheCasesOfARowAndThenByRows) {
+    // 7000 cases of one variable condense in blocks of 4 cases, two rows each: a row stands for 2 cases. The step
+    // starts at 1 and grows by 2 while the 7001 places hold more than 36 steps.
+    use_cases(7000, [](int i) { return Row{i % 10 * 1.0}; });
+    ASSERT_TRUE(prepare(LinePlot, {{Role::X, {1}}}));
+    EXPECT_EQ(title_text(0), "Condensed Data Plot");
+    EXPECT_EQ(scale(AxisId::LowerX), (std::array<float, 3>{0, 7001, 195}));
+}
+
+TEST_F(Lines, ChartsOfValuesFarAboveZeroDoNotStartAtZero) {
+    use_rows({{100}, {110}});
+    for (const GraphNumber graph : {AreaChart, ColumnChart, BarChart}) {
+        ASSERT_TRUE(prepare(graph, {{Role::XList, {1}}}));
+        const AxisId values = plot(0).type == PlotType2D::BarLeftY ? AxisId::LowerX : AxisId::LeftY;
+        EXPECT_GT(scale(values)[0], 90) << find_graph(graph)->name;
+    }
+}
+
 TEST_F(Lines, TheFullestGraphsFitTheArena) {
     use_cases(7000, [](int i) { return Row{i % 3 + 1.0, i % 7 + 0.0}; });
     options.case_labels.set(0);
