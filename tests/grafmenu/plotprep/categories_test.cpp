@@ -1,5 +1,6 @@
 #include "grafmenu/plotprep/categories/cells.hpp"
 #include "grafmenu/plotprep/categories/set_up.hpp"
+#include "grafmenu/plotprep/labels/axis_labels.hpp"
 #include "grafmenu/plotprep/labels/case_labels.hpp"
 #include "grafmenu/plotprep/labels/names.hpp"
 #include "grafmenu/plotprep/points/cell_grid.hpp"
@@ -130,6 +131,28 @@ TEST_F(Labels, ALongSequenceLabelsEveryFewCases) {
     ASSERT_EQ(labels.size(), 33u);
     EXPECT_EQ(labels[1].position, 6);
     EXPECT_EQ(labels[1].text, "#6.250");
+}
+
+TEST_F(Labels, ManyValueLabelsAreTakenEverySoManyFromBothEndsAndOnlyInTheRange) {
+    // 80 labels give every (80 div 35)-th: the walk from the top passes the labels above the range of 1..40 and
+    // meets the walk from the bottom, which takes 1, 3, ..., 39.
+    std::vector<ValueLabel> labels;
+    for (int value = 1; value <= 80; ++value)
+        labels.push_back({static_cast<float>(value), "L" + std::to_string(value)});
+    use_cases(
+        40, [](int i) { return Row{i + 1.0}; }, labels);
+    const GraphRequest wanted = request(GraphNumber::Histogram, {{Role::X, {1}}});
+    Preparation prep(console, data, wanted);
+    prep.slots[0].range = {1, 40};
+    std::vector<AxisLabel> found = axis_value_labels(prep, prep.slots[0]);
+    std::ranges::sort(found, {}, &AxisLabel::position);
+    std::vector<float> positions;
+    for (const AxisLabel& label : found)
+        positions.push_back(label.position);
+    std::vector<float> odd;
+    for (int value = 1; value < 40; value += 2)
+        odd.push_back(static_cast<float>(value));
+    EXPECT_EQ(positions, odd);
 }
 
 TEST(AxisLabels, ManyBoundsAreThinnedEvenly) {

@@ -234,6 +234,38 @@ TEST_F(Histograms, OfTwoVariablesFillTheGridRowByRow) {
     EXPECT_EQ(graph.scales[Axis3D::X].max, 3.5f);
 }
 
+TEST_F(Histograms, PiesStandAboveTheMiddleOfTheirCountsInEveryPanel) {
+    use_sample("iris");
+    options.pie_ellipse = true;
+    ASSERT_TRUE(prepare_x(PieCount, 5));
+    // The species are 1..3 with 50 cases each: x0 = (1 + 3) / 2, y0 = 0.44 * 50 + 0.56 * 50.
+    EXPECT_EQ(plot(0).pie.centre_x, 2);
+    EXPECT_FLOAT_EQ(plot(0).pie.centre_y, 50);
+    EXPECT_EQ(plot(0).pie.x_radius, 35);
+
+    use_rows({{1, 1}, {1, 2}, {1, 2}, {2, 4}});
+    ASSERT_TRUE(prepare(CategorizedPie, {{Role::FirstCategory, {1}}, {Role::X, {2}}}));
+    // Counts 1, 2, 0, 0 and 0, 0, 0, 1 over the values 1..4.
+    EXPECT_FLOAT_EQ(plot(0).pie.centre_x, 2.5f);
+    EXPECT_FLOAT_EQ(plot(0).pie.centre_y, 0.56f * 2);
+    EXPECT_EQ(plot(0).pie.x_radius, 35) << "the same radius in panels";
+}
+
+TEST_F(Histograms, ThreeDimensionalOnesStepBoundariesByTheNarrowestAndWriteThemOut) {
+    use_rows({{0.5, 1}, {2, 2}, {6, 1}});
+    use_boundaries("0 1 3 7");
+    options.y_categories = TextOption(TextMode::Text);
+    options.y_categories.set_text("0 1 2");
+    ASSERT_TRUE(prepare(Histogram3D, {{Role::X, {1}}, {Role::Y, {2}}}));
+    const ScaleRecord& x = record.g3d.scales[Axis3D::X];
+    EXPECT_EQ((std::array<float, 3>{x.min, x.max, x.step}), (std::array<float, 3>{0, 7, 1}));
+    EXPECT_EQ(record.g3d.axes[Axis3D::X].values_mode, ValuesMode::Text);
+
+    options.alpha_categories = true;
+    ASSERT_TRUE(prepare(Histogram3D, {{Role::X, {1}}, {Role::Y, {2}}}));
+    EXPECT_NE(record.g3d.axes[Axis3D::X].values_mode, ValuesMode::Text) << "value labels are for integers only";
+}
+
 TEST_F(Histograms, WithoutCasesSaySo) {
     use_rows({{1, missing}, {2, missing}});
     const auto expect_refusals = [&](int variable) {

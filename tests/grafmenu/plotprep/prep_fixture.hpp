@@ -26,11 +26,13 @@ protected:
         open(name + ".nuv");
     }
 
-    /// Makes and opens a file of the variables A, B, ... whose case i, counted from 0, is `row(i)`.
-    void use_cases(int count, const std::function<Row(int)>& row) {
+    /// Makes and opens a file of the variables A, B, ... whose case i, counted from 0, is `row(i)`. The first
+    /// variable has `labels`.
+    void use_cases(int count, const std::function<Row(int)>& row, const std::vector<ValueLabel>& labels = {}) {
         DataFileDescription file{.case_count = count};
         for (std::size_t i = 0; i < row(0).size(); ++i)
             file.variables.push_back({.name = std::string(1, static_cast<char>('A' + i))});
+        file.variables.front().value_labels = labels;
         std::string bytes = datafile_front(file);
         for (int i = 0; i < count; ++i)
             datafile_append_case(bytes, file, "", row(i));

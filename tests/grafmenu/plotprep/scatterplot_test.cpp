@@ -93,6 +93,18 @@ TEST_F(Scatterplot, TheFormulaGoesWithEveryVariableAndEachFitKeepsALineForItsFor
     EXPECT_EQ(title_text(3), "");
 }
 
+TEST_F(Scatterplot, AVoronoiPlotKeepsCasesThatLackValues) {
+    // A missing value takes the values before it with it, and only a case without any value is left out.
+    use_rows({{1, 2}, {missing, 3}, {2, missing}, {missing, missing}, {3, 4}});
+    ASSERT_TRUE(prepare(GraphNumber::Voronoi, {{Role::X, {1}}, {Role::Y, {2}}}));
+    const std::vector<PointXY> kept = points(0);
+    ASSERT_EQ(plot(0).point_count, 4);
+    EXPECT_TRUE(is_missing_value(kept[1].x));
+    EXPECT_EQ(kept[1].y, 3);
+    EXPECT_TRUE(is_missing_value(kept[2].x) && is_missing_value(kept[2].y));
+    EXPECT_EQ(kept[3].x, 3);
+}
+
 TEST_F(Scatterplot, TheFunctionPlotTakesItsLimitsFromTheOptions) {
     use_rows({{missing}});
     select("v1>0");
