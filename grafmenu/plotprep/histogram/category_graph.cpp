@@ -3,6 +3,7 @@
 #include "grafmenu/plotprep/builders/plot_settings.hpp"
 #include "grafmenu/plotprep/categories/cells.hpp"
 #include "grafmenu/plotprep/categories/panels.hpp"
+#include "grafmenu/shell/dialogs/messages.hpp"
 
 namespace nuv::grafmenu {
 namespace {
@@ -27,7 +28,7 @@ CategoryGraph::CategoryGraph(const Preparation& prep, GraphDescription& descript
 Series CategoryGraph::add_series(int slot, SeriesOptions options, std::span<const double> heights, double shift) {
     options.point_count = static_cast<int>(heights.size());
     options.with_codes = options.with_codes || (slot == 0 && prep_.group_count > 0);
-    const Series series = builder.create_series(slot, options);
+    const Series series = create_series(slot, options);
     for (int cell = 0; cell < options.point_count; ++cell) {
         const float place = to_stored(categories.centre(cell % categories.count()) + shift);
         const float height = std::isnan(heights[cell]) ? missing_value : to_stored(heights[cell]);
@@ -37,6 +38,19 @@ Series CategoryGraph::add_series(int slot, SeriesOptions options, std::span<cons
     // The fills count on from panel to panel, so that the same category differs in colour between panels.
     write_point_codes(series.codes, prep_.groups(), panel_sizes, PointFills::Slices, FillRun::AcrossCells);
     return series;
+}
+
+/// The free memory admits panels of more cells than the graph has room for points of. Such a graph is refused as
+/// one of too many cells is, rather than ending the program.
+Series CategoryGraph::create_series(int slot, const SeriesOptions& options) {
+    try {
+        return builder.create_series(slot, options);
+    } catch (const ArenaFull&) {
+        if (prep_.group_count == 0)
+            throw;
+        msg_error(prep_.console, Message::TooManyCategories);
+        throw PreparationAbandoned{};
+    }
 }
 
 void CategoryGraph::set_axes(const CategoryAxis& across, const ScaleRecord& heights) {

@@ -37,6 +37,8 @@ public:
     void name_heights(std::string_view title);
 
 private:
+    Series create_series(int slot, const SeriesOptions& options);
+
     const Preparation& prep_;
 };
 

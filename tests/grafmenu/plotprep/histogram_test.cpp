@@ -206,7 +206,7 @@ TEST_F(Histograms, PanelsRunDownTheColumnsAndPiesKeepTheirFillsAndNames) {
     EXPECT_EQ(case_label_text(record.g2d, 0), "SETOSA");
 }
 
-TEST_F(Histograms, CellsBeyondTheFreeMemoryEndTheGraphWhenNoFewerStepsHelp) {
+TEST_F(Histograms, CellsBeyondTheFreeMemoryOrTheRoomEndTheGraphWhenNoFewerStepsHelp) {
     // 50 by 50 panels of 100 steps are more than the 25600 paragraphs of the largest free block, and 3000 div 2500
     // panels leaves a single step.
     use_cases(2500, [](int i) { return Row{i % 50 * 1.0, std::floor(i / 50.0), i * 1.0}; });
@@ -217,10 +217,11 @@ TEST_F(Histograms, CellsBeyondTheFreeMemoryEndTheGraphWhenNoFewerStepsHelp) {
     EXPECT_FALSE(
         prepare(CategorizedHistogram, {{Role::FirstCategory, {1}}, {Role::SecondCategory, {2}}, {Role::X, {3}}}));
 
-    // 50 panels of 60 steps fit.
-    options.x_categories = TextOption(TextMode::EqualSteps, 60);
-    ASSERT_TRUE(prepare(CategorizedHistogram, {{Role::FirstCategory, {1}}, {Role::X, {3}}}));
-    EXPECT_EQ(options.x_categories.count, 60);
+    // 50 panels of 100 steps fit the free memory but not the graph's room: refused, not fatal.
+    options.x_categories = TextOption(TextMode::EqualSteps, 100);
+    expect_message("Too many categories");
+    EXPECT_FALSE(prepare(CategorizedHistogram, {{Role::FirstCategory, {1}}, {Role::X, {3}}}));
+    EXPECT_EQ(options.x_categories.count, 100);
 }
 
 TEST_F(Histograms, OfTwoVariablesFillTheGridRowByRow) {
