@@ -102,7 +102,7 @@ struct PlotRecord2D {
     TextStyle legend_style;
     u8 partner; ///< of a MIN-MAX plot: the slot with the other ends of the ranges
     PlotType2D type;
-    le::u16 point_count; ///< the points that are not missing
+    le::u16 point_count; ///< the points given when the series was made, missing ones too
     le::u16 capacity;    ///< of each of the two lists
     le::u16 used_count;  ///< the points up to the last one in use
     FarPtr<PointChunk> points;
