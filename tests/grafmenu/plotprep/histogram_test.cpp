@@ -265,6 +265,14 @@ TEST_F(Histograms, ThreeDimensionalOnesStepBoundariesByTheNarrowestAndWriteThemO
     options.alpha_categories = true;
     ASSERT_TRUE(prepare(Histogram3D, {{Role::X, {1}}, {Role::Y, {2}}}));
     EXPECT_NE(record.g3d.axes[Axis3D::X].values_mode, ValuesMode::Text) << "value labels are for integers only";
+
+    // Integers 1..20 span at most 36, so they step by 1 from half a step below the first.
+    use_cases(20, [](int i) { return Row{i + 1.0, 1}; });
+    options.x_categories = TextOption(TextMode::Integer);
+    options.y_categories = TextOption(TextMode::Integer);
+    ASSERT_TRUE(prepare(Histogram3D, {{Role::X, {1}}, {Role::Y, {2}}}));
+    const ScaleRecord& whole = record.g3d.scales[Axis3D::X];
+    EXPECT_EQ((std::array<float, 3>{whole.min, whole.max, whole.step}), (std::array<float, 3>{0.5f, 20.5f, 1}));
 }
 
 TEST_F(Histograms, WithoutCasesSaySo) {
