@@ -36,20 +36,21 @@ public:
     }
 
 private:
-    /// Reads the case into `row_`; false when it gives neither a point nor a gap.
+    /// Reads the case into `row_`; false when it gives neither a point nor a gap. A gap's values count for no range.
     bool read_row(const TakenCase& taken) {
         taken.read_row(prep_.slots, row_);
         const auto first_optional = row_.begin() + (pass_.gaps ? prep_.group_count : first_height_);
-        return std::none_of(row_.begin(), first_optional, is_missing_value) &&
-               !std::all_of(first_optional, row_.end(), is_missing_value);
-    }
-
-    void keep_row(const TakenCase& taken) {
+        const bool kept = std::none_of(row_.begin(), first_optional, is_missing_value) &&
+                          !std::all_of(first_optional, row_.end(), is_missing_value);
         if (pass_.gaps) {
             const auto values = std::span(row_).subspan(prep_.group_count);
             const auto last_missing = std::ranges::find_if(values.rbegin(), values.rend(), is_missing_value);
             std::fill(values.begin(), last_missing.base(), missing_value);
         }
+        return kept;
+    }
+
+    void keep_row(const TakenCase& taken) {
         result_.table.add(row_, taken.marked, labeller_.case_label_text(taken.data));
     }
 
