@@ -15,6 +15,8 @@ DrawingArea drawing_area(const kit::DeviceInfo& device, const SharedRecord& reco
     return whole_device_area(device);
 }
 
+constexpr int max_scale_levels = 5;
+
 bool is_valid_factor(double factor) {
     return std::isfinite(factor) && factor > 0;
 }
@@ -40,12 +42,16 @@ void Canvas::set_scale(ViewScale scale) {
 ScopedViewScale::ScopedViewScale(Canvas& canvas, ViewScale factors) : canvas_(canvas), before_(canvas.scale()) {
     if (!is_valid_factor(factors.x) || !is_valid_factor(factors.y))
         fatal_error(ErrorNumber::ViewScale);
+    if (canvas.scale_levels_ == max_scale_levels)
+        fatal_error(ErrorNumber::PageArea);
+    ++canvas.scale_levels_;
     const ViewScale scale{before_.x * factors.x, before_.y * factors.y};
     if (!scale.close_to(before_))
         canvas.set_scale(scale);
 }
 
 ScopedViewScale::~ScopedViewScale() {
+    --canvas_.scale_levels_;
     if (!canvas_.scale().close_to(before_))
         canvas_.set_scale(before_);
 }

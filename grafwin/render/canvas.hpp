@@ -41,6 +41,7 @@ private:
 
     BreakCheck& breaks_;
     ViewScale scale_;
+    int scale_levels_ = 0; ///< How many `ScopedViewScale` are in force.
     ViewLengths lengths_;
 };
 
@@ -48,7 +49,8 @@ private:
 /// A change of scale resets the text style.
 class [[nodiscard]] ScopedViewScale {
 public:
-    /// Ends the program with `ErrorNumber::ViewScale` unless both factors are positive.
+    /// Ends the program with `ErrorNumber::ViewScale` unless both factors are positive, and with
+    /// `ErrorNumber::PageArea` when five are in force already.
     ScopedViewScale(Canvas& canvas, ViewScale factors);
     ~ScopedViewScale();
     ScopedViewScale(const ScopedViewScale&) = delete;

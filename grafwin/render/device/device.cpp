@@ -121,6 +121,16 @@ void Device::fill_quad(const Quad& corners) {
     thin_outline(corners);
 }
 
+void Device::polygon(PolygonParts parts, std::span<const Point> points) {
+    constexpr std::size_t closing_points = 3;
+    if (points.size() <= closing_points)
+        return;
+    if (parts.fill)
+        fill_area(points);
+    if (parts.outline)
+        polyline(points.first(points.size() - closing_points));
+}
+
 void Device::circle(Point centre, int radius) {
     const Ellipse round{centre, radius, radius};
     pie_slice(round);

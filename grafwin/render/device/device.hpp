@@ -95,6 +95,14 @@ public:
     void box(Rect rect);
     void fill_quad(const Quad& corners);
 
+    /// Which parts of a polygon to draw.
+    struct PolygonParts {
+        bool outline = false, fill = false;
+    };
+    /// An area whose last three points only close it: it is filled through all points and outlined in the line style
+    /// through all but those three. Fewer than four points draw nothing.
+    void polygon(PolygonParts parts, std::span<const Point> points);
+
     /// Areas in the fill, outlined in the line style, which takes the fill's colour and keeps it.
     void circle(Point centre, int radius);
     void pie(Ellipse ellipse, Sweep sweep);

@@ -30,14 +30,24 @@ constexpr MarkerKind marker_kinds[] = {
 };
 // clang-format on
 
-constexpr double tan_30 = 0.57735;
 constexpr double sin_45 = 0.707107;
+
+/// How much narrower than high a diamond, a triangle and the slanting strokes of an asterisk are. On the screen they
+/// follow the pixels' proportions; on paper they keep the slant of a star.
+double shape_ratio(const Device& device) {
+    constexpr double tan_30 = 0.57735;
+    if (!device.on_screen())
+        return tan_30;
+    const kit::DeviceInfo& info = device.info();
+    return (static_cast<double>(info.max_x) / info.last_column) / (static_cast<double>(info.max_y) / info.last_row);
+}
 
 /// Draws one marker's shape with the kit's line and fill styles.
 class ShapePainter {
 public:
     ShapePainter(Device& device, const Markers::Look& look)
-        : workstation_(device.workstation()), on_screen_(device.on_screen()),
+        : workstation_(device.workstation()), on_screen_(device.on_screen()), ratio_(shape_ratio(device)),
+          pixel_height_(static_cast<double>(device.info().max_y) / device.info().last_row),
           kind_(marker_kinds[static_cast<std::size_t>(look.type)]), radius_(look.radius) {
         workstation_.set_line_style({.width = look.line_width, .colour = look.colour});
         workstation_.set_fill_style({.colour = kind_.solid ? look.colour : look.background});
@@ -76,20 +86,22 @@ private:
     }
 
     void asterisk(Point at) {
-        const double rise = 1 / std::hypot(tan_30 * tan_30, 1.0);
+        const double rise = 1 / std::hypot(ratio_ * ratio_, 1.0);
         disc(at);
         stroke(at, {radius_, 0});
-        stroke(at, {scaled(rise * tan_30), scaled(rise)});
-        stroke(at, {scaled(rise * tan_30), -scaled(rise)});
+        stroke(at, {scaled(rise * ratio_), scaled(rise)});
+        stroke(at, {scaled(rise * ratio_), -scaled(rise)});
     }
 
     void diamond(Point at) {
-        const int x = scaled(tan_30), y = radius_;
+        const int x = scaled(ratio_), y = radius_;
         polygon<5>(at, {{{0, -y}, {-x, 0}, {0, y}, {x, 0}, {0, -y}}});
     }
 
     void triangle(Point at) {
-        const int x = scaled(2 * sin_45 * tan_30), y = scaled(sin_45);
+        // The base lies on a row of pixels.
+        const int y = float_to_device(std::trunc(scaled(sin_45) / pixel_height_ + 0.5) * pixel_height_);
+        const int x = float_to_device(2 * y * ratio_);
         polygon<4>(at, {{{-x, -y}, {0, y}, {x, -y}, {-x, -y}}});
     }
 
@@ -119,6 +131,7 @@ private:
 
     kit::Workstation& workstation_;
     bool on_screen_;
+    double ratio_, pixel_height_;
     MarkerKind kind_;
     int radius_;
 };

@@ -17,11 +17,9 @@ std::string format_number(double value) {
         return formatted("%G", value);
 
     std::string text = numconv_put_real(value, general);
-    if (text.find('.') != std::string::npos) {
+    // The point stays, so that a value that only rounds to a whole number shows it was not one.
+    if (text.find('.') != std::string::npos)
         text.erase(text.find_last_not_of('0') + 1);
-        if (text.ends_with('.'))
-            text.pop_back();
-    }
     return text;
 }
 

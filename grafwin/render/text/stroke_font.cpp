@@ -139,16 +139,24 @@ void StrokeFont::add_glyph(std::vector<Figure>& figures, std::uint8_t code, doub
     }
 }
 
-std::vector<Figure> StrokeFont::figures(std::string_view text, const Typesetting& setting) const {
-    std::vector<Figure> figures;
+std::vector<std::vector<Figure>> StrokeFont::glyph_figures(std::string_view text, const Typesetting& setting) const {
+    std::vector<std::vector<Figure>> glyphs;
     double pen = start(text, setting);
     for (const char character : text) {
         const auto code = static_cast<std::uint8_t>(character);
+        std::vector<Figure>& figures = glyphs.emplace_back();
         add_glyph(figures, code, pen, setting);
         if (const std::uint8_t base = base_letter(code))
             add_glyph(figures, base, pen, setting);
         pen += width_of(code) * font_unit(setting).x;
     }
+    return glyphs;
+}
+
+std::vector<Figure> StrokeFont::figures(std::string_view text, const Typesetting& setting) const {
+    std::vector<Figure> figures;
+    for (std::vector<Figure>& glyph : glyph_figures(text, setting))
+        std::ranges::move(glyph, std::back_inserter(figures));
     return figures;
 }
 

@@ -44,6 +44,8 @@ public:
 
     /// What to draw for a text.
     std::vector<Figure> figures(std::string_view text, const Typesetting& setting) const;
+    /// The same, character by character.
+    std::vector<std::vector<Figure>> glyph_figures(std::string_view text, const Typesetting& setting) const;
 
 private:
     StrokeFont(const StrokeFontFile& head, std::string_view glyph_area);

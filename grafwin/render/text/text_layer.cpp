@@ -227,15 +227,22 @@ void TextLayer::draw_placed(std::string_view text, const TextPlacement& place) {
     kit::Workstation& workstation = device_.workstation();
     workstation.set_line_style({.width = stroke_width(), .colour = style_.colour});
     workstation.set_fill_style({.colour = style_.colour});
+    const auto on_device = [bounds = device_.bounds()](Point point) {
+        return point.x >= 0 && point.y >= 0 && point.x <= bounds.x2 && point.y <= bounds.y2;
+    };
     std::vector<Point> points;
-    for (const Figure& figure : stroke_->figures(text, setting_)) {
-        points.clear();
-        for (const RealPoint point : figure)
-            points.push_back(rounded(place(point)));
-        if (stroke_->is_filled())
-            workstation.fill_area(points);
-        workstation.polyline(points);
-    }
+    for (const std::vector<Figure>& glyph : stroke_->glyph_figures(text, setting_))
+        for (const Figure& figure : glyph) {
+            points.clear();
+            for (const RealPoint point : figure)
+                points.push_back(rounded(place(point)));
+            // A character that runs off the device keeps only the figures before the one that leaves it.
+            if (!std::ranges::all_of(points, on_device))
+                break;
+            if (stroke_->is_filled())
+                workstation.fill_area(points);
+            workstation.polyline(points);
+        }
 }
 
 } // namespace nuv::grafwin

@@ -139,5 +139,30 @@ TEST_F(CanvasTest, TheProgressBoxGrowsAndCtrlCPutsTheScreenBack) {
     }
 }
 
+TEST_F(CanvasTest, MarkersFollowThePixelsOnTheScreen) {
+    // On the screen a pixel is as wide as high, so a diamond is as wide as high and a triangle twice as wide.
+    const auto shape = [&](MarkerType type) {
+        device.clear_screen(0);
+        canvas.markers.draw({.type = type, .colour = 2, .size = 9}, {16000, 12000});
+        return 1.0 * width_of(ink_bounds()) / height_of(ink_bounds());
+    };
+    EXPECT_NEAR(shape(MarkerType::FilledDiamond), 1, 0.05);
+    EXPECT_NEAR(shape(MarkerType::FilledTriangle), 2, 0.15);
+}
+
+TEST_F(CanvasTest, AFifthViewScaleIsTheLast) {
+    std::vector<std::unique_ptr<ScopedViewScale>> levels;
+    for (int level = 0; level < 5; ++level)
+        levels.push_back(std::make_unique<ScopedViewScale>(canvas, ViewScale{1, 1}));
+    try {
+        const ScopedViewScale sixth(canvas, {1, 1});
+        FAIL();
+    } catch (const FatalError& error) {
+        EXPECT_EQ(error.number, ErrorNumber::PageArea);
+    }
+    levels.pop_back();
+    EXPECT_NO_THROW(const ScopedViewScale again(canvas, {1, 1}));
+}
+
 } // namespace
 } // namespace nuv::grafwin

@@ -105,6 +105,35 @@ TEST_F(TextTest, ADamagedFontFallsBackButIsFatalAtTheStart) {
     EXPECT_THROW(Canvas(record, breaks), FatalError);
 }
 
+TEST_F(TextTest, ACharacterStopsAtTheFirstFigureThatLeavesTheDevice) {
+    // "a" is a stem, then a line to the right, then a tick at the top. The font's unit is 10 device units at this size.
+    StrokeFontFile head{};
+    head.style = FontStyle::Stroke;
+    head.lines = {10, 20, 30, 5, 35};
+    head.glyph_area = sizeof head;
+    head.horizontal_scale = 1;
+    head.vertical_size = 20;
+    head.widths['a'] = 20;
+    head.glyph_offsets['a'] = 1;
+    deref(record.device_setup).font_dir = "C:";
+    machine.drive_c().write("vcmrn02.f91",
+                            std::string(reinterpret_cast<const char*>(&head), sizeof head) +
+                                "\x09\x0A\x09\x1E\xFF\x00\x09\x0A\x1D\x0A\xFF\x00\x09\x20\x0B\x22\xFF\xFF"s);
+    Canvas with_font(record, breaks);
+    ASSERT_TRUE(with_font.text.use_font(4));
+    with_font.text.set_style({.colour = 1, .size = 9});
+    with_font.text.set_height(200);
+    with_font.text.set_alignment(HAlign::Left, VAlign::Base);
+
+    with_font.text.draw({16000, 12000}, "a");
+    EXPECT_GT(ink_bounds().y2, 12000 + 200 + pixel);
+    with_font.device.clear_screen(0);
+    with_font.text.draw({32767 - 100, 12000}, "a");
+    const Rect ink = ink_bounds();
+    EXPECT_LE(ink.x2, 32767 - 100 + pixel);
+    EXPECT_LE(ink.y2, 12000 + 200 + pixel);
+}
+
 TEST_F(TextTest, EveryTextFontStaysWithinItsExtent) {
     for (int font = 1; font <= 17; ++font)
         for (const Heading direction : {Heading::Right, Heading::Up}) {
