@@ -20,7 +20,8 @@ void draw_regular(const GraphContext& graph, const GeneralRecord2D& general) {
         return layout.plot;
     };
     const TitleLayout titles(graph, {.legend = g2d_legend(graph, value_style_of(general)), .plot_area = lay_axes_out});
-    draw_main_frame(graph, PlotFrame(graph.canvas, general, layout));
+    if (titles.has_plot_room())
+        draw_main_frame(graph, PlotFrame(graph.canvas, general, layout));
     titles.draw();
 }
 

@@ -6,26 +6,18 @@
 #include "grafwin/render/text/title_layout.hpp"
 
 namespace nuv::grafwin {
-namespace {
-
-/// Titles that leave no room end the program, which then asks for the screen on which they are set.
-TitleLayout lay_titles_out(const GraphContext& graph) {
-    try {
-        return TitleLayout(graph, {});
-    } catch (const FatalError&) {
-        graph.record.request = graph.record.gmv.icons ? RequestCode::IconLayout : RequestCode::MatrixLayout;
-        throw;
-    }
-}
-
-} // namespace
-
 void gmv_show(const GraphContext& graph) {
-    const TitleLayout titles = lay_titles_out(graph);
+    const TitleLayout titles(graph, {});
+    const Rect area = titles.plot_rect();
+    if (is_empty(area)) {
+        // The program that comes next shows the screen where the titles are set.
+        graph.record.request = graph.record.gmv.icons ? RequestCode::IconLayout : RequestCode::MatrixLayout;
+        fatal_error(ErrorNumber::FrameDraw);
+    }
     if (graph.record.gmv.icons)
-        gmv_draw_icons(graph, titles.plot_rect());
+        gmv_draw_icons(graph, area);
     else
-        gmv_draw_matrix(graph, titles.plot_rect());
+        gmv_draw_matrix(graph, area);
     titles.draw();
 }
 

@@ -1,6 +1,5 @@
 #include "grafwin/render/text/title_layout.hpp"
 
-#include "common/graph/fatal_error.hpp"
 #include "common/graph/fit_titles.hpp"
 #include "common/text/strings.hpp"
 #include "grafwin/render/device/scoped.hpp"
@@ -73,10 +72,13 @@ TitleLayout::TitleLayout(const GraphContext& graph, LayoutOptions options)
       legend_(std::move(options.legend)) {
     if (border_.on)
         shrink(Margins::all(canvas_.device.line_width(border_.width) + canvas_.lengths().gap_y4));
-    legend_strip_ = take_strip(Side::Right, legend_.width);
+    if (!used_up_ && legend_.width > 0)
+        legend_strip_ = take_strip(Side::Right, legend_.width);
 
     for (const TitlePlace place : title_places) {
         const TitleItem* item = try_deref(graph.record.title_items[place.item]);
+        if (used_up_)
+            return;
         if (!item || item->text.empty() || !belongs_to(options.titles, place))
             continue;
         canvas_.text.set_style(item->style, heading_on(place.side));
@@ -84,14 +86,13 @@ TitleLayout::TitleLayout(const GraphContext& graph, LayoutOptions options)
     }
 
     shrink(Margins::all(canvas_.lengths().gap_m8));
-    if (options.plot_area)
+    if (!used_up_ && options.plot_area)
         free_ = options.plot_area(free_);
 }
 
 void TitleLayout::shrink(Margins margins) {
     free_ = inset(free_, margins);
-    if (is_empty(free_))
-        fatal_error(ErrorNumber::FrameDraw);
+    used_up_ = is_empty(free_);
 }
 
 TitleLayout::Strip TitleLayout::take_strip(Side side, int thickness) {
@@ -126,8 +127,8 @@ Rect TitleLayout::lined_up(Strip strip) const {
 void TitleLayout::draw() const {
     if (border_.on)
         draw_border();
-    if (legend_.width > 0)
-        legend_.draw(lined_up(legend_strip_));
+    if (legend_strip_)
+        legend_.draw(lined_up(*legend_strip_));
     for (const PlacedTitle& title : titles_)
         if (!is_place_holder(title.item->text.view()))
             draw_title(title);
@@ -145,12 +146,8 @@ void TitleLayout::draw_title(const PlacedTitle& title) const {
     text.set_style(title.item->style, heading_on(title.strip.side));
     text.set_alignment(HAlign::Centre, VAlign::Half);
 
-    Point middle = centre_of(lined_up(title.strip));
-    if (is_upright(title.strip.side))
-        middle.y = kept_between(middle.y, text.width(words), outer_.y1, outer_.y2);
-    else
-        middle.x = kept_between(middle.x, text.width(words), outer_.x1, outer_.x2);
-    text.draw(middle, words);
+    const Rect box = lined_up(title.strip);
+    text.draw({box.x1 / 2 + box.x2 / 2, box.y1 / 2 + box.y2 / 2}, words);
 }
 
 std::string strip_plus_minus(std::string text) {

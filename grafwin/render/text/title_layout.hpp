@@ -3,6 +3,7 @@
 #include "grafwin/render/graph_context.hpp"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,11 +38,13 @@ struct LayoutOptions {
 /// Shares a graph's box out, from the outside in, among its border, legend, titles and plot.
 class TitleLayout {
 public:
-    /// Ends the program with `ErrorNumber::FrameDraw` when nothing is left for the plot.
+    /// Titles that use the box up end the layout: what comes after them gets no room and is not drawn.
     TitleLayout(const GraphContext& graph, LayoutOptions options);
 
-    /// What is left for the plot.
+    /// What is left for the plot, which may be empty.
     Rect plot_rect() const { return free_; }
+    /// Whether the plot got room; else its `plot_area` was not called.
+    bool has_plot_room() const { return !used_up_; }
 
     /// Draws border, legend and titles. Call it after the plot, whose fits may have filled in titles.
     void draw() const;
@@ -69,8 +72,9 @@ private:
     Canvas& canvas_;
     Border border_;
     Rect outer_, free_;
+    bool used_up_ = false; ///< Once the box is used up, nothing more is placed.
     Legend legend_;
-    Strip legend_strip_{};
+    std::optional<Strip> legend_strip_;
     std::vector<PlacedTitle> titles_;
 };
 

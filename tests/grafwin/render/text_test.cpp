@@ -237,19 +237,27 @@ TEST_F(TextTest, PlaceHoldersTakeRoomButDoNotShowUntilFilledIn) {
     EXPECT_LT(ink_bounds().y2, canvas.area.rect.y2 - text.height());
 }
 
-TEST_F(TextTest, TitlesThatFillThePageAreAnError) {
-    for (int place = 0; place < title::count; ++place) {
+TEST_F(TextTest, TitlesThatFillThePageEndTheLayoutWithoutAnError) {
+    for (const int place : {title::top, title::top + 1, title::top + 2}) {
         title(place).text = "Large";
         title(place).style.size = 9;
     }
+    title(title::right_y_axis).text = "Right";
+    title(title::right_y_axis).style.colour = 2;
     GraphContext small = context();
-    small.box.y2 /= 2;
-    try {
-        const TitleLayout layout(small, {});
-        FAIL();
-    } catch (const FatalError& error) {
-        EXPECT_EQ(error.number, ErrorNumber::FrameDraw);
-    }
+    small.box.y2 = small.box.y1 + 3000;
+
+    bool plot_laid_out = false;
+    const TitleLayout layout(small, {.plot_area = [&](Rect room) {
+                                 plot_laid_out = true;
+                                 return room;
+                             }});
+    layout.draw();
+    EXPECT_FALSE(layout.has_plot_room());
+    EXPECT_FALSE(plot_laid_out);
+    // Colour 1 shows as 15 and colour 2 as 4: the top titles are drawn, the right one is not.
+    EXPECT_THAT(test::screen_pixels(), testing::Contains(15));
+    EXPECT_THAT(test::screen_pixels(), testing::Not(testing::Contains(4)));
 }
 
 TEST_F(TextTest, OnlyPlotsWithAStyleOfTheirOwnHaveALegendSymbol) {

@@ -91,9 +91,11 @@ void draw_contour_plot(const GraphContext& graph) {
     };
     const TitleLayout titles(
         graph, {.titles = TitleSet::WithoutRightAxis, .legend = contour_legend(graph), .plot_area = lay_axes_out});
-    const PlotFrame frame(graph.canvas, general, layout);
-    graph.drawn.scaling = frame.scaling();
-    frame.draw_plot_frame([&] { draw_map(graph.canvas, graph.record.g3d, frame); });
+    if (titles.has_plot_room()) {
+        const PlotFrame frame(graph.canvas, general, layout);
+        graph.drawn.scaling = frame.scaling();
+        frame.draw_plot_frame([&] { draw_map(graph.canvas, graph.record.g3d, frame); });
+    }
     titles.draw();
 }
 
