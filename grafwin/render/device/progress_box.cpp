@@ -3,36 +3,92 @@
 namespace nuv::grafwin {
 namespace {
 
-constexpr Rect frame{800, 800, 18800, 1800};
-constexpr Rect bar = inset(frame, 200);
+constexpr int box_height = 1000;
+constexpr int bar_inset = 200;
+/// Between the box and the right edge of the device.
+constexpr int edge_margin = 200;
+/// How far beyond the box the screen is kept.
 constexpr int saved_rim = 100;
 
-constexpr Colour box_colour = 8, outline_colour = 1, bar_colour = 2;
+constexpr Colour outline_colour = 1;
+
+Colour box_colour(const Device& device) {
+    return device.has_colour() ? 8 : 0;
+}
+
+Colour bar_colour(const Device& device) {
+    return device.has_colour() ? 2 : 1;
+}
 
 } // namespace
 
-ProgressBox::ProgressBox(Canvas& canvas, int steps) : canvas_(canvas), steps_(std::max(steps, 1)) {
-    Device& device = canvas.device;
+ProgressBox::ProgressBox(Canvas& canvas, int steps) : ProgressBox(canvas) {
+    open();
+    box(steps, 100);
+}
+
+void ProgressBox::open_at(Point corner, int width) {
+    phase_start_ = phase_length_ = phase_total_ = 0;
+    filled_ = 0;
+    if (is_open())
+        return clear_bar();
+    Device& device = canvas_.device;
     if (!device.on_screen())
         return;
-    under_.emplace(device, inset(frame, -saved_rim));
+
+    width = std::min(device.bounds().x2 - corner.x - edge_margin, width);
+    const Rect frame{corner.x, corner.y, corner.x + width, corner.y + box_height};
+    bar_ = inset(frame, bar_inset);
+    try {
+        under_.emplace(device, inset(frame, -saved_rim));
+    } catch (const kit::Failure&) {
+        // Without the screen under it the box cannot be taken away again, so it is not shown.
+        return;
+    }
 
     const ScopedClip unclipped(device, device.bounds());
+    const ScopedFill background(device, solid_fill(box_colour(device)));
+    device.box(frame);
     const ScopedLineStyle outline(device, thin_line(outline_colour));
-    device.fill_rect_color(box_colour, frame);
     device.rect_outline(frame);
-    device.rect_outline(bar);
+    device.rect_outline(bar_);
+}
+
+/// An open box that opens again shows its bar empty.
+void ProgressBox::clear_bar() {
+    Device& device = canvas_.device;
+    const ScopedClip unclipped(device, device.bounds());
+    const ScopedFill background(device, solid_fill(box_colour(device)));
+    device.box(bar_);
+    const ScopedLineStyle outline(device, thin_line(outline_colour));
+    device.rect_outline(bar_);
+}
+
+void ProgressBox::box(int total, int percent) {
+    if (!is_open())
+        return;
+    if (phase_length_ != 0)
+        fill_to(phase_start_ + phase_length_);
+    phase_length_ = static_cast<int>((static_cast<std::int64_t>(width_of(bar_)) * percent * 8 + 4) / 800);
+    phase_start_ = filled_;
+    phase_total_ = total;
 }
 
 void ProgressBox::check_abort(int step) {
     canvas_.check_user_break();
-    const int length = float_to_device(static_cast<double>(std::min(step, steps_)) * width_of(bar) / steps_);
-    if (!under_ || length <= filled_)
+    // A phase without steps has nothing to show.
+    if (is_open() && phase_total_ > 0)
+        fill_to(phase_start_ + static_cast<int>(static_cast<std::int64_t>(step) * phase_length_ / phase_total_));
+}
+
+void ProgressBox::fill_to(int length) {
+    if (length <= filled_)
         return;
+    filled_ = length;
     Device& device = canvas_.device;
     const ScopedClip unclipped(device, device.bounds());
-    device.fill_rect_color(bar_colour, {bar.x1 + filled_, bar.y1, bar.x1 + length, bar.y2});
-    filled_ = length;
+    const ScopedFill bar(device, solid_fill(bar_colour(device)));
+    device.box({bar_.x1, bar_.y1, bar_.x1 + filled_, bar_.y2});
 }
 
 } // namespace nuv::grafwin

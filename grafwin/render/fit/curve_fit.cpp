@@ -17,6 +17,8 @@ Interval fit_data_range(FitPoints points) {
 
 /// The part of the axis that lies no further beyond the data than so many of their ranges.
 Interval near_data(Interval axis, Interval data, double overhang) {
+    if (std::isinf(overhang))
+        return axis;
     const double margin = overhang * data.length();
     return {std::max(axis.low, data.low - margin), std::min(axis.high, data.high + margin)};
 }
@@ -61,8 +63,12 @@ FittedCurve polynomial_curve(FitPoints points, int degree, const FitSetting& set
     if (std::ssize(points) <= degree)
         return {ErrorNumber::FitTooFew};
     const Interval data = fit_data_range(points);
-    const auto polynomial =
-        fit_polynomial(points, {.degree = degree, .centre = (data.low + data.high) / 2, .unit = data.length()});
+    PolynomialOptions options{.degree = degree, .centre = (data.low + data.high) / 2, .unit = data.length()};
+    if (setting.progress) {
+        setting.progress->box(static_cast<int>(points.size()), 100);
+        options.on_point = [&](int done) { setting.progress->check_abort(done); };
+    }
+    const auto polynomial = fit_polynomial(points, options);
     if (!polynomial)
         return {ErrorNumber::FitImpossible};
     const Interval drawn = near_data(setting.x, data, setting.polynomial_overhang);
@@ -138,7 +144,7 @@ FittedCurve fit_curve(FitPoints points, const FitChoice& choice, const FitSettin
     case FitType::Exponential: return fit_exponential(points, setting);
     case FitType::Spline:
         return {.points = fit_parametric_spline(fit_read_sampled(points, choice.sample_size, setting.stored_count),
-                                                setting.spline_units)};
+                                                setting.spline_units, setting.progress)};
     case FitType::Polynomial: return polynomial_curve(points, choice.degree, setting);
     case FitType::LeastSquares:
     case FitType::ExpSmoothing: return smoothed_curve(points, choice, setting);
@@ -150,13 +156,20 @@ FittedCurve fit_curve(FitPoints points, const FitChoice& choice, const FitSettin
 
 std::vector<RealPoint> sample_function(const std::function<double(double)>& function, Interval x,
                                        const FitSetting& setting) {
+    // The bar moves between the samples, and goes once the last is taken.
+    if (setting.progress) {
+        setting.progress->open();
+        setting.progress->box(curve_steps - 1, 100);
+    }
     std::vector<RealPoint> points;
     for (int i = 0; i <= curve_steps; ++i) {
         const double at = std::lerp(x.low, x.high, static_cast<double>(i) / curve_steps);
         points.push_back({at, function(at)});
-        if (setting.progress)
-            setting.progress(i);
+        if (setting.progress && i > 0 && i < curve_steps)
+            setting.progress->check_abort(i);
     }
+    if (setting.progress)
+        setting.progress->close();
     return points;
 }
 

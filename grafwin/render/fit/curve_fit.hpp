@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grafwin/render/device/progress.hpp"
 #include "grafwin/render/fit/polynomial.hpp"
 #include "platform/machine/memory.hpp"
 #include "records/shared_record.hpp"
@@ -44,7 +45,8 @@ struct FitSetting {
     Interval x;             ///< The axis of the independent variable.
     RealPoint spline_units; ///< See `fit_parametric_spline`.
 
-    /// How far polynomials and smoothing fits go on beyond the data, in ranges of the data.
+    /// How far polynomials and smoothing fits go on beyond the data, in ranges of the data; infinity for the whole
+    /// axis.
     double polynomial_overhang = 0.5;
     double smoothing_overhang = 0.5;
     /// The x distance that the smoothing weights count as 1; the range of the data when empty.
@@ -55,8 +57,8 @@ struct FitSetting {
     /// How many points the plot stores, whose share each sampled point stands for; the points fitted when empty.
     std::optional<int> stored_count{};
 
-    /// Is told of each sample of the curve, from 0 to `curve_steps`. It may throw.
-    std::function<void(int)> progress{};
+    /// Shows the drawing of the curve, and the work of splines and polynomials while it is open. None when empty.
+    Progress* progress = nullptr;
 };
 
 /// The straight pieces that a function is drawn in.

@@ -24,7 +24,10 @@ Coefficients Polynomial::in_raw_units() const {
 
 std::optional<Polynomial> fit_polynomial(FitPoints points, const PolynomialOptions& options) {
     NormalEquations equations(options.degree + 1);
+    int done = 0;
     for (const RealPoint point : points) {
+        if (options.on_point)
+            options.on_point(++done);
         const double distance = point.x - options.centre;
         NormalEquations::Terms powers{1};
         for (int power = 1; power <= options.degree; ++power)

@@ -24,6 +24,8 @@ struct PolynomialOptions {
     double centre, unit;
     /// The weight of a point by its distance from the centre; all alike when empty.
     std::function<double(double)> weight{};
+    /// Is told how many points are summed up so far. It may throw.
+    std::function<void(int)> on_point{};
 };
 
 /// The weighted least-squares polynomial; nothing when the points do not determine it.

@@ -46,11 +46,20 @@ private:
 
 } // namespace
 
-std::vector<RealPoint> fit_parametric_spline(FitPoints points, RealPoint units) {
+std::vector<RealPoint> fit_parametric_spline(FitPoints points, RealPoint units, Progress* progress) {
+    constexpr int percent_per_phase = 50;
+    const auto step = [&](int done) {
+        if (progress)
+            progress->check_abort(done);
+    };
+    if (progress)
+        progress->box(static_cast<int>(points.size()), percent_per_phase);
     std::vector<double> knots;
     std::vector<double> xs;
     std::vector<double> ys;
+    int read = 0;
     for (const RealPoint point : points) {
+        step(++read);
         double knot = 0;
         if (!knots.empty()) {
             knot = knots.back() + std::hypot((point.x - xs.back()) / units.x, (point.y - ys.back()) / units.y);
@@ -66,10 +75,13 @@ std::vector<RealPoint> fit_parametric_spline(FitPoints points, RealPoint units) 
 
     const CubicSpline x(knots, std::move(xs));
     const CubicSpline y(knots, std::move(ys));
+    if (progress)
+        progress->box(spline_points, percent_per_phase);
     std::vector<RealPoint> curve;
     for (int i = 0; i < spline_points; ++i) {
         const double parameter = knots.back() * i / (spline_points - 1);
         curve.push_back({x.at(parameter), y.at(parameter)});
+        step(i + 1);
     }
     return curve;
 }

@@ -7,20 +7,21 @@
 namespace nuv::grafwin {
 namespace {
 
-/// Everything is in codes. A polynomial goes on for one range of its data, and least squares across the whole cell.
-/// Exponential weights die out beyond the data, where the curve would shoot off.
+/// Everything is in codes. A polynomial goes on for one range of its data; the other curves cross the whole cell.
+/// Only the curves that are sampled show a progress box; a line and a spline come at once.
 FittedCurve fit_in_codes(const MatrixCell& cell, std::span<const CodePair> pairs) {
     constexpr double side = MvVariable::max_code;
     const FitChoice choice = fit_setup(cell.record.gmv.fit, cell.record);
-    ProgressBox box(cell.canvas, curve_steps);
+    ProgressBox box(cell.canvas);
+    const bool sampled = choice.type != FitType::Linear && choice.type != FitType::Spline;
     return fit_curve(std::vector<RealPoint>(pairs.begin(), pairs.end()), choice,
                      {.x = {0, side},
                       .spline_units = {side, 8 * side},
                       .polynomial_overhang = 1,
-                      .smoothing_overhang = choice.type == FitType::ExpSmoothing ? 0 : side,
+                      .smoothing_overhang = std::numeric_limits<double>::infinity(),
                       .weight_unit = 1,
                       .weight_reach = side,
-                      .progress = [&](int step) { box.check_abort(step); }});
+                      .progress = sampled ? &box : nullptr});
 }
 
 } // namespace

@@ -139,6 +139,50 @@ TEST_F(CanvasTest, TheProgressBoxGrowsAndCtrlCPutsTheScreenBack) {
     }
 }
 
+TEST_F(CanvasTest, TheProgressBarFillsItsPhasesInTurn) {
+    ProgressBox box(canvas);
+    box.box(10, 50);
+    box.check_abort(5);
+    EXPECT_FALSE(box.is_open());
+
+    box.open();
+    ASSERT_EQ(width_of(box.bar()), 18000 - 400);
+    box.box(10, 50);
+    box.check_abort(5);
+    EXPECT_EQ(box.filled(), 4400);
+    // The next phase completes this one first.
+    box.box(4, 50);
+    EXPECT_EQ(box.filled(), 8800);
+    box.check_abort(2);
+    EXPECT_EQ(box.filled(), 13200);
+    box.check_abort(1);
+    EXPECT_EQ(box.filled(), 13200);
+    box.box(0, 10);
+    box.check_abort(3);
+    EXPECT_EQ(box.filled(), 17600);
+
+    box.open();
+    EXPECT_EQ(box.filled(), 0);
+    box.box(7, 100);
+    box.check_abort(7);
+    EXPECT_EQ(box.filled(), 17600);
+}
+
+TEST_F(CanvasTest, TheProgressBoxEndsBeforeTheEdgeOfTheDevice) {
+    ProgressBox box(canvas);
+    box.open_at({30000, 800}, 18000);
+    EXPECT_EQ(box.bar(), (Rect{30200, 1000, 32767 - 200 - 200, 1600}));
+}
+
+TEST_F(CanvasTest, OnPaperTheProgressBoxOnlyLooksForABreak) {
+    record.print_request = OutputDevice::Printer;
+    Canvas printer(record, breaks);
+    ProgressBox box(printer, 10);
+    EXPECT_FALSE(box.is_open());
+    machine.burst("Ctrl+C");
+    EXPECT_THROW(box.check_abort(1), UserBreak);
+}
+
 TEST_F(CanvasTest, MarkersFollowThePixelsOnTheScreen) {
     // On the screen a pixel is as wide as high, so a diamond is as wide as high and a triangle twice as wide.
     const auto shape = [&](MarkerType type) {

@@ -22,6 +22,10 @@ public:
 
 private:
     bool has_bands() const;
+    /// Whether the curve is a line, drawn without samples.
+    bool is_straight() const {
+        return choice_.type == FitType::Linear && !independent_.logarithmic() && !dependent_.logarithmic();
+    }
     bool keeps_curve() const { return !view_.panel.cases && !has_bands(); }
     Interval axis() const { return {independent_.min(), independent_.max()}; }
     RealPoint oriented(RealPoint point) const { return record_.horizontal ? RealPoint{point.y, point.x} : point; }
@@ -61,8 +65,7 @@ void PlotFitter::run() const {
     if (curve.points.empty())
         return;
 
-    const bool straight = choice_.type == FitType::Linear && !independent_.logarithmic() && !dependent_.logarithmic();
-    CurvePieces pieces = to_device(straight ? segment_in_window(curve.parameters) : curve.points);
+    CurvePieces pieces = to_device(is_straight() ? segment_in_window(curve.parameters) : curve.points);
     plot.fit.cached = false;
     // What is kept is drawn as it will come back, so that a redrawn graph looks the same to the pixel.
     if (keeps_curve() && pieces.size() == 1 &&
@@ -93,9 +96,13 @@ FittedCurve PlotFitter::fit(FitPoints points) const {
     const bool empty_panel = view_.panel.cases && view_.points.empty();
     if (empty_panel && choice_.type != FitType::Custom)
         return {};
-    ProgressBox box(view_.canvas, curve_steps);
+    // A straight line is drawn as it is, without samples to wait for. Splines and polynomials show their fitting too.
+    ProgressBox box(view_.canvas);
+    if (choice_.type == FitType::Spline || choice_.type == FitType::Polynomial)
+        box.open();
     FitSetting watched = setting();
-    watched.progress = [&](int step) { box.check_abort(step); };
+    if (!is_straight())
+        watched.progress = &box;
     return fit_curve(points, choice_, watched);
 }
 

@@ -242,7 +242,7 @@ TEST_F(Plots, EachLabelStandsByItsPointOnTheSideOfItsType) {
 
 TEST_F(Plots, FailuresLeaveByTheirExceptions) {
     PlotRecord2D& plot = add(Scatter, {{1, 1}, {2, 2}});
-    plot.fit.type = FitType::Linear;
+    plot.fit.type = FitType::Logarithmic;
     title(0).text = "@df";
     machine.burst("Ctrl+C");
     EXPECT_THROW(draw(), UserBreak);
