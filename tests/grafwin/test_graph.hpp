@@ -78,8 +78,9 @@ inline std::vector<std::uint8_t> screen_pixels() {
     return {pixels.begin(), pixels.end()};
 }
 
-/// The bounds of all that is not black on the graphics screen, in device units; all 0 when it is blank.
-inline grafwin::Rect ink_bounds() {
+/// The bounds of all that is not black on the graphics screen, or in a part of it, in device units; all 0 when it is
+/// blank.
+inline grafwin::Rect ink_bounds(std::optional<grafwin::Rect> within = std::nullopt) {
     constexpr double pixel = 32768.0 / machine::graphics_width;
     const std::span<const std::uint8_t> pixels = machine::graphics_pixels();
     std::optional<grafwin::Rect> bounds;
@@ -88,6 +89,8 @@ inline grafwin::Rect ink_bounds() {
             continue;
         const auto x = static_cast<int>((at % machine::graphics_width + 0.5) * pixel);
         const auto y = static_cast<int>((machine::graphics_height - at / machine::graphics_width - 0.5) * pixel);
+        if (within && (x < within->x1 || x > within->x2 || y < within->y1 || y > within->y2))
+            continue;
         const grafwin::Rect known = bounds.value_or(grafwin::Rect{x, y, x, y});
         bounds = {std::min(known.x1, x), std::min(known.y1, y), std::max(known.x2, x), std::max(known.y2, y)};
     }

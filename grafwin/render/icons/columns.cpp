@@ -2,10 +2,15 @@
 
 namespace nuv::grafwin {
 
+/// A column stands in the middle of each fourth of the width that its slot has.
 void gmv_icon_columns(const Icon& icon) {
-    const int half_width = width_of(icon.box) / (4 * icon.count());
-    for (const Point top : icon.heights())
-        icon.canvas.device.box({top.x - half_width, icon.box.y1, top.x + half_width, top.y});
+    const int half_width = icon.size.width / (4 * icon.shown);
+    for (int slot = 0; slot < std::ssize(icon.slots); ++slot)
+        if (icon.slots[slot]) {
+            const int middle = half_width * (4 * slot + 2) + icon.corner.x;
+            icon.canvas.device.box(
+                rect_between({middle - half_width, icon.code_y(slot)}, {middle + half_width, icon.corner.y}));
+        }
     icon.draw_base_line();
 }
 

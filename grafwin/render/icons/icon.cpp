@@ -5,13 +5,29 @@
 
 namespace nuv::grafwin {
 
-RealPoint Icon::ray(int index) const {
-    const double from_top = 2 * std::numbers::pi * (index + 1) / count();
-    return {std::sin(from_top), std::cos(from_top)};
+double Icon::angle(int visit) const {
+    return std::numbers::pi / 2 + visit * 2 * std::numbers::pi / shown;
 }
 
-Point Icon::towards(RealPoint direction, double distance) const {
-    return centre() + Point{float_to_offset(direction.x * distance), float_to_offset(direction.y * distance)};
+int Icon::code_y(int slot) const {
+    const IconValue& value = *slots[slot];
+    const double rise =
+        value.high != value.low ? (value.code - value.low) * size.height / (value.high - value.low) : size.height / 2;
+    return float_to_device(corner.y + rise);
+}
+
+double Icon::share_of(int slot, double length) const {
+    const IconValue& value = *slots[slot];
+    if (value.high == value.low)
+        return 0.5 * length;
+    const double code = std::clamp<double>(value.code, value.low, value.high);
+    return (code - value.low) / (value.high - value.low) * length;
+}
+
+Point Icon::towards(double angle, double distance) const {
+    const Point middle = centre();
+    return {float_to_offset(middle.x + std::cos(angle) * distance),
+            float_to_offset(middle.y + std::sin(angle) * distance)};
 }
 
 void Icon::draw_outline(std::vector<Point> corners) const {
@@ -20,16 +36,8 @@ void Icon::draw_outline(std::vector<Point> corners) const {
     canvas.markers.draw(styles.scatter.style, centre());
 }
 
-std::vector<Point> Icon::heights() const {
-    std::vector<Point> points(values.size());
-    for (int index = 0; index < count(); ++index)
-        points[index] = {box.x1 + width_of(box) * (2 * index + 1) / (2 * count()),
-                         box.y1 + float_to_offset(values[index].share * height_of(box))};
-    return points;
-}
-
 void Icon::draw_base_line() const {
-    canvas.device.line({box.x1, box.y1}, {box.x2, box.y1});
+    canvas.device.line(corner, {right, corner.y});
 }
 
 } // namespace nuv::grafwin

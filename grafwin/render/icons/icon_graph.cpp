@@ -5,7 +5,6 @@
 #include "grafwin/render/icons/face.hpp"
 #include "grafwin/render/icons/icon.hpp"
 #include "grafwin/render/icons/icon_legend.hpp"
-#include "grafwin/render/multivariate/captions.hpp"
 
 #include <cmath>
 
@@ -38,13 +37,6 @@ void gmv_code_spread(std::span<const u8> codes, MvVariable& variable) {
     variable.scale_high = static_cast<float>((sum + spread) / count);
 }
 
-IconValue value_of(const CodedVariable& variable, int index) {
-    const int code = variable.codes[index];
-    const double low = variable.record.scale_low;
-    const double high = variable.record.scale_high;
-    return {.code = code, .share = high > low ? std::clamp((code - low) / (high - low), 0.0, 1.0) : 0.5};
-}
-
 void gmv_icon_grid(GraphMv& graph) {
     if (graph.rows != 0 && graph.columns != 0)
         return;
@@ -70,89 +62,86 @@ class IconGraph {
 public:
     explicit IconGraph(const GraphContext& graph)
         : canvas_(graph.canvas), graph_(graph.record.gmv), variables_(coded_variables(graph_)),
-          faces_(graph_.icon_type == IconType::ChernoffFaces) {
+          faces_(graph_.icon_type == IconType::ChernoffFaces), slots_(variables_.size()) {
         for (const CodedVariable& variable : variables_) {
             if (const std::vector<u8> codes = valid_codes(variable); !codes.empty())
                 (graph_.icon_type == IconType::SunRays ? gmv_code_spread : gmv_code_range)(codes, variable.record);
-            if (variable.shown())
-                shown_.push_back(&variable);
+            if (variable.shown() && variable.record.position >= 1 && variable.record.position <= slots_.size())
+                slots_[variable.record.position - 1] = &variable;
         }
-        std::ranges::stable_sort(shown_, {}, [](const CodedVariable* variable) { return variable->record.position; });
+        shown_ = static_cast<int>(std::ranges::count_if(slots_, [](const CodedVariable* slot) { return slot; }));
         gmv_icon_grid(graph_);
     }
 
     void draw(Rect area) const {
         if (graph_.legend_on)
             area = draw_icon_legend(canvas_.text, legend(), graph_.legend_style, area);
+        canvas_.text.set_style(graph_.name_style);
+        canvas_.text.set_alignment(HAlign::Centre, VAlign::Bottom);
+
         const Size cell{width_of(area) / graph_.columns, height_of(area) / graph_.rows};
-        const std::vector<std::string> captions = fitted_captions(cell);
-        for (int index = 0; index < std::ssize(captions); ++index) {
-            const int left = area.x1 + index % graph_.columns * cell.width;
-            const int top = area.y2 - index / graph_.columns * cell.height;
-            draw_cell(index, captions[index], {left, top - cell.height, left + cell.width, top});
-            canvas_.check_user_break();
+        const Size margin{cell.width / 20, cell.height / 20};
+        const int label_height = canvas_.text.height();
+        const Size icon{float_to_device(0.9 * cell.width),
+                        float_to_device(0.9 * cell.height - margin.height - label_height)};
+        int index = 0;
+        for (int row = 0; row < graph_.rows && index < graph_.case_count; ++row) {
+            const int label_y = area.y1 + (graph_.rows - row - 1) * cell.height + margin.height;
+            const int top = area.y2 - row * cell.height - margin.height;
+            for (int column = 0; column < graph_.columns && index < graph_.case_count; ++column, ++index) {
+                const int left = area.x1 + column * cell.width + margin.width;
+                const int right = area.x2 + (column - graph_.columns + 1) * cell.width - margin.width;
+                if (index < max_case_labels && graph_.framed_icons[index]) {
+                    canvas_.device.set_line_style(thin_line(1));
+                    canvas_.device.rect_outline({left - margin.width / 2, label_y - margin.height / 2,
+                                                 right + margin.width / 2, top + margin.height / 2});
+                }
+                canvas_.text.draw({left + icon.width / 2, label_y}, caption(index));
+                if ((shown_ != 0 || faces_) && has_all_values(index))
+                    draw_icon(index, {left, label_y + label_height + margin.height}, icon, right);
+                canvas_.check_user_break();
+            }
         }
     }
 
 private:
     IconLegend legend() const {
-        return faces_ ? face_legend(deref(graph_.features), variables_) : position_legend(graph_.icon_type, shown_);
+        return faces_ ? face_legend(deref(graph_.features), variables_) : position_legend(graph_.icon_type, slots_);
     }
 
-    /// The caption of each case that has a cell, and their text style. Tight cells make do with bare case numbers.
-    std::vector<std::string> fitted_captions(Size cell) const {
-        std::vector<std::string> captions;
-        for (int index = 0; index < std::min<int>(graph_.case_count, graph_.rows * graph_.columns); ++index) {
-            const std::string label = case_label_text(graph_, index);
-            captions.push_back(label.empty() ? numbered_case_caption(index + 1) : label);
-        }
-        const Size room{cell.width * 19 / 20, cell.height / 3};
-        if (!set_style_to_fit(canvas_.text, graph_.name_style, captions, room))
-            for (std::string& caption : captions)
-                caption = cut_to_width(canvas_.text, without_case_prefix(caption), room.width);
-        canvas_.text.set_alignment(HAlign::Centre, VAlign::Bottom);
-        return captions;
+    std::string caption(int index) const {
+        const std::string label = case_label_text(graph_, index);
+        return label.empty() ? numbered_case_caption(index + 1) : label;
     }
 
-    static std::string without_case_prefix(const std::string& caption) {
-        return caption.starts_with(case_caption_prefix) ? caption.substr(case_caption_prefix.size()) : caption;
+    bool has_all_values(int index) const {
+        return std::ranges::all_of(
+            variables_, [&](const CodedVariable& variable) { return !variable.shown() || variable.has_value(index); });
     }
 
-    void draw_cell(int index, std::string_view caption, Rect cell) const {
-        const Size margin{width_of(cell) / 20, height_of(cell) / 20};
-        if (index < max_case_labels && graph_.framed_icons[index]) {
-            canvas_.device.set_line_style(thin_line(1));
-            canvas_.device.rect_outline(inset(cell, Size{margin.width / 2, margin.height / 2}));
-        }
-        Rect box = inset(cell, margin);
-        if (canvas_.text.height() < height_of(box) / 2) {
-            canvas_.text.draw({centre_of(box).x, box.y1}, caption);
-            box.y1 += canvas_.text.height() + margin.height;
-        }
-        if (std::ranges::all_of(shown_, [&](const CodedVariable* variable) { return variable->has_value(index); }))
-            draw_icon(index, box);
-    }
-
-    void draw_icon(int index, Rect box) const {
+    void draw_icon(int index, Point corner, Size size, int right) const {
+        canvas_.device.set_line_style(graph_.styles.line.style);
         if (faces_) {
-            gmv_icon_face(canvas_.device, graph_.styles, box,
+            gmv_icon_face(canvas_.device, graph_.styles,
+                          {corner.x, corner.y, corner.x + size.width, corner.y + size.height},
                           face_feature_values(deref(graph_.features), variables_, index));
             return;
         }
-        std::vector<IconValue> values;
-        for (const CodedVariable* variable : shown_)
-            values.push_back(value_of(*variable, index));
-        canvas_.device.set_line_style(graph_.styles.line.style);
+        std::vector<std::optional<IconValue>> values(slots_.size());
+        for (std::size_t slot = 0; slot < slots_.size(); ++slot)
+            if (const CodedVariable* variable = slots_[slot])
+                values[slot] =
+                    IconValue{variable->codes[index], variable->record.scale_low, variable->record.scale_high};
         canvas_.device.set_fill(graph_.styles.area.style);
-        if (!values.empty())
-            gmv_icon_dispatch(graph_.icon_type, {canvas_, graph_.styles, box, values});
+        gmv_icon_dispatch(graph_.icon_type, {canvas_, graph_.styles, corner, size, right, values, shown_});
     }
 
     Canvas& canvas_;
     GraphMv& graph_;
     const std::vector<CodedVariable> variables_;
     const bool faces_;
-    std::vector<const CodedVariable*> shown_; ///< in the order of their positions
+    std::vector<const CodedVariable*> slots_; ///< by position; null where no variable has it
+    int shown_ = 0;
 };
 
 } // namespace

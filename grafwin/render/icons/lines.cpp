@@ -3,11 +3,19 @@
 namespace nuv::grafwin {
 
 void gmv_icon_lines(const Icon& icon) {
-    const std::vector<Point> points = icon.heights();
-    for (std::size_t i = 1; i < points.size(); ++i)
-        icon.canvas.device.line(points[i - 1], points[i]);
-    if (points.size() == 1)
-        icon.canvas.markers.draw(icon.styles.scatter.style, points);
+    const int half_step = icon.size.width / (2 * icon.shown);
+    std::optional<Point> last;
+    for (int slot = 0; slot < std::ssize(icon.slots); ++slot) {
+        if (!icon.slots[slot])
+            continue;
+        if (!last) {
+            last = Point{icon.corner.x + half_step, icon.code_y(slot)};
+            continue;
+        }
+        const Point next{half_step * (2 * slot + 1) + icon.corner.x, icon.code_y(slot)};
+        icon.canvas.device.line(*last, next);
+        last = next;
+    }
 }
 
 } // namespace nuv::grafwin

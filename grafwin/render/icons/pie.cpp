@@ -2,53 +2,55 @@
 
 #include <cmath>
 #include <numbers>
-#include <utility>
 
 namespace nuv::grafwin {
 namespace {
 
 /// In tenths of a degree.
 constexpr int full_turn = 3600;
+constexpr int twelve_o_clock = 900;
 
-/// Where each slice ends, clockwise from 12 o'clock. Values that are all 0 have no slices.
-std::vector<int> slice_ends(std::span<const IconValue> values) {
-    std::vector<int> ends;
-    int total = 0;
-    for (const IconValue value : values)
-        ends.push_back(total += value.code);
-    if (total == 0)
-        return {};
-    for (int& end : ends)
-        end = full_turn * end / total;
-    return ends;
-}
-
-/// The device counts the other way, from 3 o'clock.
-Sweep device_sweep(int start, int end) {
-    const auto turned = [](int angle) { return (full_turn + full_turn / 4 - angle) % full_turn; };
-    return end - start == full_turn ? Sweep{} : Sweep{turned(end), turned(start)};
+/// The device counts counter-clockwise from 3 o'clock, the slices clockwise from 12 o'clock.
+int device_angle(int clockwise) {
+    const int angle = twelve_o_clock - clockwise;
+    return angle < 0 ? angle + full_turn : angle;
 }
 
 } // namespace
 
+/// The slices take their colours one after the other from the fill's colour on.
 void gmv_icon_pie(const Icon& icon) {
     Device& device = icon.canvas.device;
     const Ellipse circle{icon.centre(), icon.radius(), icon.radius()};
-    const std::vector<int> ends = slice_ends(icon.values);
+    double total = 0;
+    for (const std::optional<IconValue>& slot : icon.slots)
+        if (slot)
+            total += slot->code;
 
-    int colour = icon.styles.area.style.colour;
-    int start = 0;
-    for (const int end : ends) {
-        device.set_fill(solid_fill(static_cast<Colour>(colour++ % kit::colour_count)));
-        device.pie_slice(circle, device_sweep(std::exchange(start, end), end));
+    if (total > 0) {
+        int colour = icon.styles.area.style.colour - 1;
+        int start = 0;
+        for (const std::optional<IconValue>& slot : icon.slots) {
+            if (!slot)
+                continue;
+            const int end = static_cast<int>(full_turn * slot->code / total + start);
+            device.set_fill(solid_fill(static_cast<Colour>(++colour % kit::colour_count)));
+            // A slice of the whole turn would begin where it ends, and show nothing.
+            device.pie_slice(circle,
+                             end - start == full_turn ? Sweep{} : Sweep{device_angle(end), device_angle(start)});
+            start = end;
+        }
     }
     device.arc(circle);
-    if (ends.size() == 1)
+    if (total == 0)
         return;
-    for (const int end : ends) {
-        const double angle = 2 * std::numbers::pi * end / full_turn;
-        device.line(circle.centre, icon.towards({std::sin(angle), std::cos(angle)}, circle.rx));
-    }
+
+    double spoke = std::numbers::pi / 2;
+    for (const std::optional<IconValue>& slot : icon.slots)
+        if (slot) {
+            spoke -= 2 * std::numbers::pi * slot->code / total;
+            device.line(circle.centre, icon.towards(spoke, circle.rx));
+        }
 }
 
 } // namespace nuv::grafwin

@@ -2,10 +2,12 @@
 
 namespace nuv::grafwin {
 
+/// Fewer than three corners make no area.
 void gmv_icon_polygon(const Icon& icon) {
-    const std::vector<Point> corners = star_corners(icon);
-    if (corners.size() >= 3)
-        icon.canvas.device.fill_area(corners);
+    std::vector<Point> corners = star_corners(icon);
+    corners.push_back(corners.front());
+    icon.canvas.device.polygon({.fill = true}, corners);
+    corners.pop_back();
     icon.draw_outline(corners);
 }
 

@@ -2,12 +2,21 @@
 
 namespace nuv::grafwin {
 
+/// The area between the heights and the base, outlined along the heights and up its two sides.
 void gmv_icon_profile(const Icon& icon) {
-    std::vector<Point> outline = icon.heights();
-    outline.insert(outline.begin(), {outline.front().x, icon.box.y1});
-    outline.push_back({outline.back().x, icon.box.y1});
-    icon.canvas.device.fill_area(outline);
-    icon.canvas.device.polyline(outline);
+    const int half_step = icon.size.width / (2 * icon.shown);
+    std::vector<Point> area;
+    for (int slot = 0; slot < std::ssize(icon.slots); ++slot)
+        if (icon.slots[slot])
+            area.push_back({half_step * (2 * slot + 1) + icon.corner.x, icon.code_y(slot)});
+    const Point first = area.front();
+    const Point last = area.back();
+    area.insert(area.end(), {{last.x, icon.corner.y}, {first.x, icon.corner.y}, first});
+
+    Device& device = icon.canvas.device;
+    device.polygon({.outline = true, .fill = true}, area);
+    device.line(first, {first.x, icon.corner.y});
+    device.line(last, {last.x, icon.corner.y});
     icon.draw_base_line();
 }
 

@@ -4,20 +4,16 @@
 
 namespace nuv::grafwin {
 
+/// A full ray reaches the ellipse in the box: half its width at 3 o'clock and half its height at 12 o'clock.
 std::vector<Point> star_corners(const Icon& icon) {
-    const double half_width = width_of(icon.box) / 2.0;
-    const double half_height = height_of(icon.box) / 2.0;
+    const double a = icon.half_width();
+    const double b = icon.half_height();
     std::vector<Point> corners;
-    for (int index = 0; index < icon.count(); ++index) {
-        const RealPoint ray = icon.ray(index);
-        double longest = std::hypot(ray.x * half_width, ray.y * half_height);
-        // In a box that is far from square, a slanting ray of that length would reach into the next icon.
-        if (std::abs(ray.x) * longest > half_width)
-            longest = half_width / std::abs(ray.x);
-        if (std::abs(ray.y) * longest > half_height)
-            longest = half_height / std::abs(ray.y);
-        corners.push_back(icon.towards(ray, icon.values[index].share * longest));
-    }
+    for_each_ray(icon, [&](int slot, double angle) {
+        const double cos = std::cos(angle);
+        const double longest = std::sqrt(cos * cos * (a * a - b * b) + b * b);
+        corners.push_back(icon.towards(angle, icon.share_of(slot, longest)));
+    });
     return corners;
 }
 

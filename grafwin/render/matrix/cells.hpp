@@ -36,7 +36,7 @@ ErrorNumber gmv_cell_fit(const MatrixCell& cell, std::span<const CodePair> pairs
 /// A variable's name, and its histogram if the graph has those.
 void gmv_matrix_variable_cell(const MatrixCell& cell, const CodedVariable& variable);
 
-/// A text in the middle of a cell, unless the cell is too low for it.
+/// A text in the middle of a cell, in the text style in force.
 void gmv_matrix_centred_text(const MatrixCell& cell, const std::string& words);
 
 } // namespace nuv::grafwin

@@ -3,7 +3,6 @@
 #include "common/text/strings.hpp"
 #include "grafwin/render/device/scoped.hpp"
 #include "grafwin/render/matrix/cells.hpp"
-#include "grafwin/render/multivariate/captions.hpp"
 #include "platform/machine/sound.hpp"
 
 namespace nuv::grafwin {
@@ -33,24 +32,27 @@ public:
         : context_(graph), device_(graph.canvas.device), graph_(graph.record.gmv), variables_(coded_variables(graph_)),
           rectangular_(is_rectangular(graph_.matrix_type)), half_(graph_.half_matrix && !rectangular_),
           rows_(graph_.rows + (rectangular_ ? 1 : 0)), columns_(graph_.columns + (rectangular_ ? 1 : 0)),
-          half_line_(device_.line_width(graph_.frame.width) / 2), frame_(inset(area, half_line_)) {}
+          frame_width_(device_.line_width(graph_.frame.width)),
+          area_(area), cell_size_{(width_of(area) - frame_width_) / columns_,
+                                  (height_of(area) - frame_width_) / rows_} {}
 
     void draw() {
         gmv_matrix_grid();
-        set_name_style();
+        context_.canvas.text.set_style(graph_.name_style);
         gmv_matrix_cells();
         if (rectangular_)
             in_cell(0, 0, [&](const MatrixCell& cell) { gmv_matrix_centred_text(cell, case_count_text()); });
-        if (fit_failed_)
-            machine::beep();
     }
 
 private:
-    int edge_x(int column) const { return frame_.x1 + width_of(frame_) * column / columns_; }
-    int edge_y(int row) const { return frame_.y2 - height_of(frame_) * row / rows_; }
+    /// The lines run in the middle of the frame's width, and the cells lie within them.
+    Rect frame_rect() const { return inset(area_, frame_width_ / 2); }
 
     Rect cell_box(int row, int column) const {
-        return inset({edge_x(column), edge_y(row + 1), edge_x(column + 1), edge_y(row)}, half_line_);
+        return {area_.x1 + frame_width_ + column * cell_size_.width,
+                area_.y1 + (rows_ - row - 1) * cell_size_.height + frame_width_,
+                area_.x2 + (column - columns_ + 1) * cell_size_.width - frame_width_,
+                area_.y2 - row * cell_size_.height - frame_width_};
     }
 
     std::optional<int> row_of(const CodedVariable& variable) const {
@@ -72,25 +74,20 @@ private:
 
     /// Half a matrix is the staircase of the diagonal and the cells below it.
     void gmv_matrix_grid() const {
+        const Rect frame = frame_rect();
+        const double column_width = static_cast<double>(width_of(frame)) / columns_;
+        const double row_height = static_cast<double>(height_of(frame)) / rows_;
+        const auto x_at = [&](int column) { return float_to_device(frame.x1 + column * column_width); };
+        const auto y_at = [&](int row) { return float_to_device(frame.y2 - row * row_height); };
+
         device_.set_line_style(solid_line({graph_.frame.colour, graph_.frame.width}));
         for (int column = 0; column <= columns_; ++column)
             if (const int top_row = half_ ? std::max(column - 1, 0) : 0; top_row < rows_)
-                device_.line({edge_x(column), frame_.y1}, {edge_x(column), edge_y(top_row)});
-        for (int row = 0; row <= rows_; ++row)
-            device_.line({frame_.x1, edge_y(row)},
-                         {edge_x(half_ ? std::min(row + 1, columns_) : columns_), edge_y(row)});
-    }
-
-    void set_name_style() const {
-        std::vector<std::string> names;
-        for (const CodedVariable& variable : variables_)
-            if (variable.shown())
-                names.push_back(variable.name());
-        if (rectangular_)
-            names.push_back(case_count_text());
-        const Rect cell = inset(cell_box(0, 0), device_.pixel());
-        set_style_to_fit(context_.canvas.text, graph_.name_style, names,
-                         {width_of(cell), height_of(cell) / (graph_.histograms_on ? 3 : 1)});
+                device_.line({x_at(column), frame.y1}, {x_at(column), y_at(top_row)});
+        for (int row = 0; row <= rows_; ++row) {
+            const int right = half_ && row + 1 <= columns_ ? x_at(row + 1) : frame.x2;
+            device_.line({frame.x1, y_at(row)}, {right, y_at(row)});
+        }
     }
 
     void gmv_matrix_cells() {
@@ -108,12 +105,13 @@ private:
     void draw_column(int column, const CodedVariable& x) {
         for (const CodedVariable& y : variables_) {
             const auto row = row_of(y);
-            if (!row || !(rectangular_ || *row > column || (*row < column && !half_)))
+            if (&y == &x || !row || !(rectangular_ || *row > column || (*row < column && !half_)))
                 continue;
             in_cell(*row, column, [&](const MatrixCell& cell) {
                 const std::vector<CodePair> pairs = code_pairs(x, y);
                 gmv_matrix_pair_cell(cell, pairs);
-                fit_failed_ |= gmv_cell_fit(cell, pairs) != ErrorNumber::None;
+                if (gmv_cell_fit(cell, pairs) != ErrorNumber::None)
+                    machine::beep();
             });
         }
     }
@@ -134,9 +132,9 @@ private:
     const std::vector<CodedVariable> variables_;
     const bool rectangular_, half_;
     const int rows_, columns_;
-    const int half_line_;
-    const Rect frame_;
-    bool fit_failed_ = false;
+    const int frame_width_;
+    const Rect area_;
+    const Size cell_size_;
 };
 
 } // namespace

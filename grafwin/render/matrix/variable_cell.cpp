@@ -1,31 +1,38 @@
 #include "grafwin/render/matrix/cells.hpp"
-#include "grafwin/render/multivariate/captions.hpp"
 
 namespace nuv::grafwin {
 namespace {
 
 constexpr int class_count = 9;
+/// A little under 240 / 9, so that a code on the boundary of two classes counts in the upper one.
+constexpr double class_width = 26.666666;
 
-/// A code on the boundary of two classes counts in the upper one.
+/// A code counts in the first class whose upper end is not below it; the highest code counts in the last class.
 std::array<int, class_count> class_counts(std::span<const u8> codes) {
     std::array<int, class_count> counts{};
-    for (const int code : codes)
-        if (code <= MvVariable::max_code)
-            ++counts[std::min(code * class_count / MvVariable::max_code, class_count - 1)];
+    for (const int code : codes) {
+        if (code > MvVariable::max_code)
+            continue;
+        int k = 1;
+        while (k < class_count && k * class_width < code)
+            ++k;
+        ++counts[k - 1];
+    }
     return counts;
 }
 
-void draw_histogram(const MatrixCell& cell, std::span<const u8> codes, int height) {
+/// A bar for each class, as high as its count is large against the largest.
+void draw_histogram(const MatrixCell& cell, std::span<const u8> codes, Rect room) {
     const std::array<int, class_count> counts = class_counts(codes);
     const double highest = std::ranges::max(counts);
-    const int half_width = width_of(cell.box) / 30;
+    if (highest == 0)
+        return;
+    const int half_width = width_of(room) / 30;
     cell.canvas.device.set_fill(cell.record.gmv.styles.area.style);
     for (int k = 0; k < class_count; ++k) {
-        if (counts[k] == 0)
-            continue;
-        const int x = cell.box.x1 + width_of(cell.box) * (2 * k + 1) / (2 * class_count);
-        const int top = cell.box.y1 + float_to_offset(counts[k] / highest * height);
-        cell.canvas.device.box({x - half_width, cell.box.y1, x + half_width, top});
+        const int x = float_to_device(room.x1 + (k + 0.5) * (width_of(room) / static_cast<double>(class_count)));
+        const int top = float_to_device(counts[k] / highest * height_of(room) + room.y1);
+        cell.canvas.device.box({x - half_width, room.y1, x + half_width, top});
     }
 }
 
@@ -34,24 +41,27 @@ void draw_histogram(const MatrixCell& cell, std::span<const u8> codes, int heigh
 void gmv_matrix_centred_text(const MatrixCell& cell, const std::string& words) {
     TextLayer& text = cell.canvas.text;
     text.set_alignment(HAlign::Centre, VAlign::Half);
-    if (text.height() <= height_of(cell.box))
-        text.draw(centre_of(cell.box), cut_to_width(text, words, width_of(cell.box)));
+    text.draw(centre_of(cell.box), words);
 }
 
 void gmv_matrix_variable_cell(const MatrixCell& cell, const CodedVariable& variable) {
+    TextLayer& text = cell.canvas.text;
+    text.set_style(cell.record.gmv.name_style);
+    const int line = text.height();
+    const bool named = line <= height_of(cell.box);
     if (!cell.record.gmv.histograms_on) {
-        gmv_matrix_centred_text(cell, variable.name());
+        if (named)
+            gmv_matrix_centred_text(cell, variable.name());
         return;
     }
-    TextLayer& text = cell.canvas.text;
-    int room = height_of(cell.box);
-    if (const int line = text.height(); line <= room) {
-        const int gap = line * 3 / 10;
+    Rect room = cell.box;
+    if (named) {
         text.set_alignment(HAlign::Centre, VAlign::Top);
-        text.draw({centre_of(cell.box).x, cell.box.y2 - gap}, cut_to_width(text, variable.name(), width_of(cell.box)));
-        room = std::max(room - gap - line, 0);
+        text.draw({centre_of(cell.box).x, float_to_offset(cell.box.y2 - 0.3 * line)}, variable.name());
+        room.y2 -= float_to_offset(1.3 * line);
     }
-    draw_histogram(cell, variable.codes, room * 9 / 10);
+    room.y2 = room.y1 + float_to_offset(height_of(room) * 0.9);
+    draw_histogram(cell, variable.codes, room);
 }
 
 } // namespace nuv::grafwin

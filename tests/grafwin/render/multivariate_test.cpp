@@ -177,6 +177,66 @@ TEST_F(Multivariate, FitsCrossTheCellButAPolynomialStaysNearItsData) {
     }
 }
 
+TEST_F(Multivariate, SmoothingCurvesCrossTheWholeCell) {
+    add({100, 110, 120, 130, 140, 125});
+    add({100, 110, 120, 130, 140, 125});
+    for (const FitType type : {FitType::LeastSquares, FitType::ExpSmoothing}) {
+        graph.fit.type = type;
+        draw();
+        // The code 48, a whole range of the data below it.
+        EXPECT_TRUE(ink_near(0.1, 0.1)) << static_cast<int>(type);
+    }
+}
+
+TEST_F(Multivariate, EachCellWhosePolynomialFailsBeeps) {
+    for (int i = 0; i < 3; ++i)
+        add({10, 20, 30});
+    graph.fit.type = FitType::Polynomial;
+    const int before = machine.tones();
+    draw();
+    EXPECT_EQ(machine.tones() - before, 6);
+}
+
+TEST_F(Multivariate, NamesKeepTheirSizeInANarrowCell) {
+    MvVariable& first = add({10, 20});
+    first.name = "AVERYLONGNAMEINDEED";
+    add({10, 20});
+    graph.name_style = {.colour = 1, .size = 9};
+    graph.frame.colour = 0;
+    draw();
+    canvas.text.set_style(graph.name_style);
+    const Rect cell{0, side / 2, side / 2, side};
+    const Rect ink = test::ink_bounds(cell);
+    EXPECT_GT(height_of(ink), canvas.text.height() / 2);
+    EXPECT_GE(width_of(ink), width_of(cell) * 9 / 10);
+}
+
+TEST_F(Multivariate, ACaptionIsWrittenWholeWhereverItReaches) {
+    MvVariable& hidden = add({10});
+    hidden.position = MvVariable::not_shown;
+    graph.icons = true;
+    graph.rows = graph.columns = 3;
+    graph.name_style = {.colour = 1, .size = 9};
+    draw();
+    // Centred under the icon of the first cell, it runs into the second and off the device.
+    canvas.text.set_style(graph.name_style);
+    EXPECT_GT(canvas.text.width(" Case # 1"), side / 3);
+    EXPECT_GT(test::ink_bounds().x2, side / 3 + canvas.text.width("1"));
+    EXPECT_EQ(test::ink_bounds().x1, 12);
+}
+
+TEST_F(Multivariate, AStarInAWideBoxReachesBeyondIt) {
+    for (int i = 0; i < 8; ++i)
+        add({240, 0});
+    graph.icons = true;
+    graph.icon_type = IconType::Stars;
+    graph.rows = graph.columns = 1;
+    canvas.device.clear_screen(0);
+    constexpr Rect wide{0, 0, 24000, 6000};
+    gmv_draw_icons(context(), wide);
+    EXPECT_GT(test::ink_bounds().y2, wide.y2);
+}
+
 TEST_F(Multivariate, NoRoomEndsTheProgramWithItsError) {
     const auto error_in = [&](Rect box) {
         try {
