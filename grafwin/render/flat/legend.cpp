@@ -37,13 +37,11 @@ bool has_two_lines(const Entry& entry) {
     return !entry.second_line.empty();
 }
 
-/// The entries rise from the bottom of the strip, in smaller letters if they would leave the page.
-void g2d_legend_draw(Canvas& canvas, std::span<const Entry> entries, TextStyle style, Rect strip, int page_top) {
+/// The entries rise from the bottom of the strip, the later plots higher.
+void g2d_legend_draw(Canvas& canvas, std::span<const Entry> entries, TextStyle style, Rect strip) {
     TextLayer& text = canvas.text;
     text.set_style(style);
-    text.set_alignment(HAlign::Left, VAlign::Bottom);
-    const auto lines = std::ssize(entries) + std::ranges::count_if(entries, has_two_lines);
-    text.shrink_until([&] { return lines * (text.height() + canvas.lengths().gap_y4) <= page_top - strip.y1; });
+    text.set_alignment(HAlign::Left, VAlign::Base);
     const int gap = 2 * canvas.lengths().gap_x4;
     const int line = text.height() + canvas.lengths().gap_y4;
     const int symbol_left = strip.x1 + gap;
@@ -73,9 +71,7 @@ Legend g2d_legend(const GraphContext& graph, TextStyle style) {
     if (widest == 0)
         return {};
     return {.width = canvas.text.width(symbol_room) + 6 * canvas.lengths().gap_x4 + widest,
-            .draw = [&canvas, entries, style, top = graph.box.y2](Rect strip) {
-                g2d_legend_draw(canvas, entries, style, strip, top);
-            }};
+            .draw = [&canvas, entries, style](Rect strip) { g2d_legend_draw(canvas, entries, style, strip); }};
 }
 
 } // namespace nuv::grafwin

@@ -60,12 +60,6 @@ bool is_place_holder(std::string_view text) {
 
 } // namespace
 
-int kept_between(int middle, int length, int low, int high) {
-    if (length >= high - low)
-        return (low + high) / 2;
-    return std::clamp(middle, low + length / 2, high - length / 2);
-}
-
 TitleLayout::TitleLayout(const GraphContext& graph, LayoutOptions options)
     : canvas_(graph.canvas), border_(graph.record.border),
       outer_(inset(graph.box, Margins{.bottom = canvas_.lengths().gap_y4})), free_(outer_),

@@ -9,9 +9,6 @@
 
 namespace nuv::grafwin {
 
-/// Moves the middle of a text no further than it takes to keep the text between two limits.
-int kept_between(int middle, int length, int low, int high);
-
 /// Which of the eleven titles stand around the plot. A renderer places the others itself.
 enum class TitleSet {
     All,

@@ -1,49 +1,32 @@
 #include "grafwin/render/flat/panels/panel_cases.hpp"
 
+#include "common/graph/fatal_error.hpp"
 #include "common/graph/plots.hpp"
 #include "common/math/tick_step.hpp"
 #include "platform/machine/memory.hpp"
 
-#include <cmath>
+#include <limits>
 
 namespace nuv::grafwin {
 namespace {
 
-/// What a panel's plots need of one axis.
-class AxisNeeds {
-public:
-    explicit AxisNeeds(const ScaleRecord& scale) : logarithmic_(scale.logarithmic()) {}
+/// The smallest and the largest of some values, none at first.
+struct Extent {
+    float lo = std::numeric_limits<float>::max();
+    float hi = std::numeric_limits<float>::lowest();
 
-    void add(double value, float margin) {
-        const auto lo = static_cast<float>(value) - margin;
-        const auto hi = static_cast<float>(value) + margin;
-        all_whole_ = all_whole_ && value == std::floor(value);
-        if (!logarithmic_ || lo > 0)
-            range_ = range_ ? DataRange{std::min(range_->lo, lo), std::max(range_->hi, hi)} : DataRange{lo, hi};
+    bool empty() const { return lo > hi; }
+    void add(double value) {
+        lo = std::min(lo, static_cast<float>(value));
+        hi = std::max(hi, static_cast<float>(value));
     }
-
-    /// Bars rise from the frame, so their lengths are only true when the scale starts at 0.
-    void add_bars() { has_bars_ = true; }
-
-    void apply(ScaleRecord& scale) const {
-        if (!range_)
-            return;
-        const bool from_zero = has_bars_ && !logarithmic_ && range_->lo >= 0;
-        if (!choose_tick_step(scale, from_zero ? DataRange{0, range_->hi} : *range_))
-            return;
-        if (from_zero)
-            scale.min = 0.0f;
-        // Nothing lies between counts, or between numbered categories.
-        if (all_whole_ && scale.from_zero())
-            scale.step = std::ceil(scale.step);
-    }
-
-private:
-    bool logarithmic_;
-    bool has_bars_ = false;
-    bool all_whole_ = true;
-    std::optional<DataRange> range_;
 };
+
+/// Gives an axis the tick step of a range; a logarithmic axis over values that are not all positive ends the program.
+void g2d_tick_step(ScaleRecord& scale, Extent data) {
+    if (!choose_tick_step(scale, {data.lo, data.hi}))
+        fatal_error(ErrorNumber::LogNotPositive);
+}
 
 bool lies_beyond(PointXY code, PanelCategories panel) {
     if (point_is_missing(code))
@@ -63,23 +46,30 @@ CaseRun categ_next_panel(std::span<const PointXY> codes, int first, PanelCategor
 }
 
 void scale_to_cases(GeneralRecord2D& general, const Graph2D& graph, CaseRun cases) {
-    AxisNeeds x(general.scales[AxisId::LowerX]);
-    AxisNeeds y(general.scales[AxisId::LeftY]);
+    Extent x, y;
+    BoxMargins margins;
     for (int slot = 0; slot < std::ssize(graph.plots()); ++slot) {
         if (!plot_shows_points(graph, slot))
             continue;
         const PlotRecord2D& plot = deref(graph.plot_records[slot]);
-        const BoxMargins margins = box_margins(plot);
+        const BoxMargins boxes = box_margins(plot);
+        margins = {std::max(margins.x, boxes.x), std::max(margins.y, boxes.y)};
         for (const PlotPoint& point : plot_points(plot, cases)) {
-            x.add(point.x, margins.x);
-            y.add(point.y, margins.y);
+            x.add(point.x);
+            y.add(point.y);
         }
-        if (plot.type == PlotType2D::BarX || plot.type == PlotType2D::BarLeftY)
-            (plot.type == PlotType2D::BarX ? y : x).add_bars();
     }
-    x.apply(general.scales[AxisId::LowerX]);
-    y.apply(general.scales[AxisId::LeftY]);
-    y.apply(general.scales[AxisId::RightY]);
+    if (x.empty()) {
+        constexpr Extent fallback{0, 100};
+        x = y = fallback;
+    } else {
+        x = {x.lo - margins.x, x.hi + margins.x};
+        y = {y.lo - margins.y, y.hi + margins.y};
+    }
+    // The top axis shows the lower one's scale.
+    g2d_tick_step(general.scales[AxisId::LeftY], y);
+    g2d_tick_step(general.scales[AxisId::RightY], y);
+    g2d_tick_step(general.scales[AxisId::LowerX], x);
 }
 
 } // namespace nuv::grafwin

@@ -16,7 +16,8 @@ struct PanelCategories {
 /// The cases of the next panel: those from `first` on, up to one whose code names a later panel.
 CaseRun categ_next_panel(std::span<const PointXY> codes, int first, PanelCategories panel);
 
-/// Scales the axes to the points of some cases. Without any, they stay as they are.
+/// Gives each axis the tick step of the points of some cases alone; without any, of the range 0 to 100.
+/// Ends the program with `ErrorNumber::LogNotPositive` when a logarithmic axis gets values that are not positive.
 void scale_to_cases(GeneralRecord2D& general, const Graph2D& graph, CaseRun cases);
 
 } // namespace nuv::grafwin

@@ -1,24 +1,15 @@
 #include "grafwin/render/flat/panels/panels.hpp"
 
-#include "common/graph/fatal_error.hpp"
 #include "common/graph/plots.hpp"
 #include "common/graph/point_list.hpp"
 #include "common/math/grid_size.hpp"
 #include "grafwin/render/flat/panels/captions.hpp"
 #include "grafwin/render/flat/panels/panel_cases.hpp"
 #include "grafwin/render/flat/plots/plots.hpp"
+#include "platform/machine/memory.hpp"
 
 namespace nuv::grafwin {
 namespace {
-
-/// One panel: its place, counted from the top left, and what it shows.
-struct Cell {
-    int row, column;
-    PanelCategories categories;
-    CaseRun cases;
-    GeneralRecord2D general;
-    LabelRows lower = LabelRows::One, top = LabelRows::One;
-};
 
 GeneralRecord2D without_axes(GeneralRecord2D general) {
     for (AxisStyle& axis : general.axes) {
@@ -30,9 +21,12 @@ GeneralRecord2D without_axes(GeneralRecord2D general) {
     return general;
 }
 
-GeneralRecord2D without_values(GeneralRecord2D general, AxisId axis) {
+bool has_values(const GeneralRecord2D& general, AxisId axis) {
+    return general.axes[axis].values_mode != ValuesMode::Off;
+}
+
+void values_off(GeneralRecord2D& general, AxisId axis) {
     general.axes[axis].values_mode = ValuesMode::Off;
-    return general;
 }
 
 /// Texts, markers and gaps shrink as the grid grows.
@@ -41,146 +35,259 @@ ViewScale panel_scale(GridSize size) {
     return {factor, factor};
 }
 
-/// The grid of a categorized graph. All its frames have one size, so that they can be compared.
+/// The room beside and between the panels, in device units.
+struct PanelRooms {
+    int x_overhang = 0;      ///< for the first and last value under a panel
+    int bottom_labels = 0;   ///< under a panel whose own values stand there
+    int top_labels = 0;      ///< likewise above it
+    int left = 0, right = 0; ///< for the values of the vertical axes
+    int half_label = 0;      ///< above a panel, for half the topmost value
+    int left_overhang = 0, right_overhang = 0;
+    int left_extra = 0, right_extra = 0; ///< for the values under the lowest row, with common scales
+};
+
+/// Where the two lines under a column of panels stand: the category, and below it the x variable's title.
+struct ColumnCaptions {
+    int caption_y = 0, title_y = 0;
+};
+
+/// The grid of a categorized graph: a row of panels for each category of the y variable and a column for each one of
+/// the x variable, or with one variable a grid near a square, filled row by row.
 class PanelGrid {
 public:
     PanelGrid(const GraphContext& graph, Rect area);
 
-    void draw() const;
+    void draw();
 
 private:
-    void fill_cells();
-    void make_room_for_values();
-    Rect cell_rect(const Cell& cell) const;
-    int column_gap_for(const GeneralRecord2D& general) const;
-    void draw_frame(const Cell& cell, Rect plot) const;
-    void draw_captions(const Cell& cell, Rect plot) const;
+    const TitleItem* title_item(int place) const { return try_deref(graph_.record.title_items[place]); }
+    bool independent() const { return head_.categ_scale == PanelScales::Independent; }
+    int category_count(const PieRecord* categories) const {
+        return categories != nullptr ? std::max<int>(categories->entry_count, 1) : 1;
+    }
 
-    /// With common scales the values of an axis stand only at the edge of the grid.
-    bool shares_left_values() const { return head_.categ_scale != PanelScales::Independent; }
-    bool shares_lower_values() const { return shares_left_values() && by_two_; }
-    bool in_last_row(const Cell& cell) const { return cell.row == size_.rows - 1; }
+    void left_zone();
+    void label_rooms();
+    int categ_y_label_room(AxisId axis, int& width) const;
+    ColumnCaptions categ_bottom_zone(int& y) const;
+    void lower_values_strip();
+    void draw_panel(int index, int row, int column);
+    void categ_draw_row_caption(Rect plot, int row) const;
+    void categ_draw_column_caption(Rect plot, ColumnCaptions at, int index) const;
 
     const GraphContext& graph_;
+    Canvas& canvas_;
     const Graph2D& head_;
     const bool by_two_;
-    const Captions left_, below_;
-    const GridSize size_;
-    const ScopedViewScale scale_;
-    const Rect area_;
-    Rect grid_; ///< The part of the area that the cells divide.
-    int column_gap_ = 0;
-    Margins margins_; ///< Between a cell and its plot rectangle.
-    std::vector<Cell> cells_;
+    const bool pie_only_;
+    const GeneralRecord2D own_; ///< The graph's own axes, without those that a graph of pies has not.
+    const PieRecord* x_categories_;
+    const PieRecord* y_categories_;
+    const std::vector<PointXY> codes_;
+    Rect area_;
+    int row_caption_x_ = 0, title_x_ = 0;
+    PanelRooms rooms_;
+    GridSize size_{1, 1};
+    std::optional<ScopedViewScale> scale_;
+    ColumnCaptions bottom_captions_;
+    Size cell_{};
+    CaseRun cases_{};
+    GeneralRecord2D previous_; ///< The scales of the panel before, which an empty panel keeps on its right.
 };
 
 PanelGrid::PanelGrid(const GraphContext& graph, Rect area)
-    : graph_(graph), head_(graph.record.g2d), by_two_(head_.mode == Graph2DMode::CategorizedByTwo),
-      left_(graph, Captions::Side::Left), below_(graph, Captions::Side::Below),
-      size_(by_two_ ? GridSize{left_.category_count(), below_.category_count()}
-                    : near_square_grid(below_.category_count())),
-      scale_(graph.canvas, panel_scale(size_)), area_(area),
-      grid_(inset(area, Margins{.left = left_.room(), .bottom = by_two_ ? below_.room() : 0})) {
-    fill_cells();
-    column_gap_ = column_gap_for(cells_.front().general);
-    make_room_for_values();
-    if (!by_two_)
-        margins_.bottom += below_.room();
+    : graph_(graph), canvas_(graph.canvas), head_(graph.record.g2d),
+      by_two_(head_.mode == Graph2DMode::CategorizedByTwo), pie_only_(is_pie_only(head_)),
+      own_(pie_only_ ? without_axes(deref(head_.general_record)) : deref(head_.general_record)),
+      x_categories_(try_deref(deref(head_.plot_records[0]).x_categories)),
+      y_categories_(by_two_ ? try_deref(deref(head_.plot_records[0]).y_categories) : nullptr),
+      codes_(PointList::codes_of(deref(head_.plot_records[0])).read_all()), area_(area), previous_(own_) {
+    left_zone();
+    if (independent())
+        label_rooms();
+    size_ = by_two_ ? GridSize{category_count(y_categories_), category_count(x_categories_)}
+                    : near_square_grid(category_count(x_categories_));
+    scale_.emplace(canvas_, panel_scale(size_));
+
+    rooms_.half_label =
+        std::max(categ_y_label_room(AxisId::RightY, rooms_.right), categ_y_label_room(AxisId::LeftY, rooms_.left));
+    if (!independent()) {
+        // The values of the first column stand in a strip of their own.
+        area_.x1 += rooms_.left;
+        rooms_.left = rooms_.right = 0;
+    } else {
+        rooms_.left_overhang = rooms_.left == 0 ? rooms_.x_overhang : 0;
+        rooms_.right_overhang = rooms_.right == 0 ? rooms_.x_overhang : 0;
+    }
+    if (by_two_) {
+        bottom_captions_ = categ_bottom_zone(area_.y1);
+        if (!independent())
+            lower_values_strip();
+    }
+    const int gap = canvas_.lengths().gap_m8;
+    cell_ = {(width_of(area_) - (size_.columns - 1) * gap) / size_.columns,
+             (height_of(area_) - (size_.rows - 1) * gap) / size_.rows};
 }
 
-/// The cases are stored panel by panel: along the rows for one variable, down the columns for two.
-void PanelGrid::fill_cells() {
-    const GeneralRecord2D& own = deref(head_.general_record);
-    const GeneralRecord2D general = is_pie_only(head_) ? without_axes(own) : own;
-    const std::vector<PointXY> codes = PointList::codes_of(deref(head_.plot_records[0])).read_all();
-    CaseRun cases;
-    for (int x = 0; x < below_.category_count(); ++x)
-        for (int y = 0; y < left_.category_count(); ++y) {
-            cases = categ_next_panel(codes, cases.first + cases.count, {x, by_two_ ? y : PanelCategories::all_rows});
-            cells_.push_back({.row = by_two_ ? y : x / size_.columns,
-                              .column = by_two_ ? x : x % size_.columns,
-                              .categories = {x, y},
-                              .cases = cases,
-                              .general = general});
-            if (head_.categ_scale == PanelScales::Independent)
-                scale_to_cases(cells_.back().general, head_, cases);
+/// The row captions and the y variable's title stand at the left, upright, at the graph's own scale.
+void PanelGrid::left_zone() {
+    row_caption_x_ = title_x_ = area_.x1;
+    if (by_two_ && y_categories_ != nullptr) {
+        canvas_.text.set_style(y_categories_->caption_style, Heading::Up);
+        const int height = canvas_.text.height();
+        row_caption_x_ = area_.x1 + height / 2;
+        title_x_ = area_.x1 + height + canvas_.lengths().gap_y4;
+    }
+    const TitleItem* items[] = {title_item(title::y_category)};
+    area_.x1 = title_item_stack(canvas_, false, items, {title_x_, 0}, 1, true);
+}
+
+/// With scales of their own, panels keep room for the values of their horizontal axes around them.
+void PanelGrid::label_rooms() {
+    TextLayer& text = canvas_.text;
+    text.set_style(value_style_of(own_));
+    const int overhang = float_to_device(2.5 * text.width("0") + canvas_.lengths().gap_x4 / 2);
+    const int label_room = float_to_device(1.5 * text.height() + canvas_.lengths().gap_y4 / 2);
+    if (has_values(own_, AxisId::LowerX)) {
+        rooms_.x_overhang = overhang;
+        rooms_.bottom_labels = label_room;
+    }
+    if (has_values(own_, AxisId::TopX)) {
+        rooms_.x_overhang = overhang;
+        rooms_.top_labels = label_room;
+    }
+}
+
+/// The width of the values of a vertical axis, at least that of four figures, and half a line for the topmost.
+int PanelGrid::categ_y_label_room(AxisId axis, int& width) const {
+    if (!has_values(own_, axis))
+        return 0;
+    TextLayer& text = canvas_.text;
+    text.set_style(value_style_of(own_));
+    int widest = text.width("0000");
+    for (const ValueLabel& label : labels_of(own_, axis))
+        widest = std::max(widest, text.width(label.text));
+    width = widest + text.width("0") + canvas_.lengths().gap_x4 / 2;
+    return text.height() / 2;
+}
+
+/// Reserves the two lines under a panel, or under the grid, from `y` upwards, and moves `y` above them.
+ColumnCaptions PanelGrid::categ_bottom_zone(int& y) const {
+    TextLayer& text = canvas_.text;
+    int height = 0;
+    if (x_categories_ != nullptr) {
+        text.set_style(x_categories_->caption_style);
+        height = text.height();
+    }
+    const ColumnCaptions at{.caption_y = y + height / 2, .title_y = y + height + canvas_.lengths().gap_y4};
+    const TitleItem* items[] = {title_item(title::x_category)};
+    y = title_item_stack(canvas_, false, items, {0, at.title_y}, 1, false);
+    return at;
+}
+
+/// With common scales the lowest row's values stand in a strip under the whole grid.
+void PanelGrid::lower_values_strip() {
+    GeneralRecord2D lower_only = without_axes(own_);
+    lower_only.axes[AxisId::LowerX].values_mode = own_.axes[AxisId::LowerX].values_mode;
+    const Rect plot = layout_plot_area(canvas_, lower_only, area_).plot;
+    rooms_.left_extra = plot.x1 - area_.x1;
+    rooms_.right_extra = area_.x2 - plot.x2;
+    area_.y1 = plot.y1;
+}
+
+void PanelGrid::draw() {
+    const int count = by_two_ ? size_.rows * size_.columns : category_count(x_categories_);
+    for (int index = 0; index < count; ++index) {
+        if (by_two_)
+            draw_panel(index, index % size_.rows, index / size_.rows);
+        else
+            draw_panel(index, index / size_.columns, index % size_.columns);
+        canvas_.check_user_break();
+    }
+}
+
+void PanelGrid::draw_panel(int index, int row, int column) {
+    const int gap = canvas_.lengths().gap_m8;
+    const int left = area_.x1 + column * (gap + cell_.width);
+    const int top = area_.y2 - row * (gap + cell_.height);
+    Rect plot{left + rooms_.left_overhang + rooms_.left_extra + rooms_.left, top - cell_.height + rooms_.bottom_labels,
+              left + cell_.width - rooms_.right - rooms_.right_overhang - rooms_.right_extra,
+              top - rooms_.half_label - rooms_.top_labels};
+    const bool last_row = row == size_.rows - 1;
+    ColumnCaptions captions = bottom_captions_;
+    if (!by_two_) {
+        plot.y1 += last_row ? 0 : gap;
+        captions = categ_bottom_zone(plot.y1);
+        captions.caption_y -= rooms_.bottom_labels;
+        captions.title_y -= rooms_.bottom_labels;
+    }
+
+    GeneralRecord2D general = own_;
+    values_off(general, AxisId::LeftY);
+    if (by_two_)
+        values_off(general, AxisId::LowerX);
+    if (independent())
+        for (const AxisId axis : all_axes_2d)
+            values_off(general, axis);
+    const FrameLayout layout = layout_plot_area(canvas_, general, plot);
+
+    if (column == 0) {
+        categ_draw_row_caption(layout.plot, row);
+        if (!independent() && !pie_only_)
+            general.axes[AxisId::LeftY] = own_.axes[AxisId::LeftY];
+    }
+    if (by_two_ && !independent() && !pie_only_ && last_row)
+        general.axes[AxisId::LowerX] = own_.axes[AxisId::LowerX];
+
+    const PanelCategories categories =
+        by_two_ ? PanelCategories{column, row} : PanelCategories{index, PanelCategories::all_rows};
+    cases_ = categ_next_panel(codes_, cases_.first + cases_.count, categories);
+    if (independent()) {
+        if (cases_.count == 0) {
+            // An empty panel shows the graph's own scales, but keeps those of the panel before on its right.
+            general.scales = own_.scales;
+            general.scales[AxisId::RightY] = previous_.scales[AxisId::RightY];
+        } else {
+            scale_to_cases(general, head_, cases_);
         }
-}
-
-void PanelGrid::make_room_for_values() {
-    Canvas& canvas = graph_.canvas;
-    const GeneralRecord2D& common = cells_.front().general;
-    if (shares_left_values()) {
-        const Rect whole = axis_label_extent_y(canvas, common, AxisId::LeftY, grid_, grid_);
-        grid_.x1 = whole.x1;
-        margins_ = {.bottom = whole.y1 - grid_.y1, .top = grid_.y2 - whole.y2};
+        previous_ = general;
+        if (!pie_only_)
+            general.axes = own_.axes;
     }
 
-    const Rect column{grid_.x1, grid_.y1, cell_rect(cells_.front()).x2, grid_.y2};
-    const auto lay_out = [&](const GeneralRecord2D& general) {
-        return layout_plot_area(canvas, shares_left_values() ? without_values(general, AxisId::LeftY) : general,
-                                column);
-    };
-    const int lower_strip =
-        shares_lower_values() ? lay_out(common).plot.y1 - lay_out(without_values(common, AxisId::LowerX)).plot.y1 : 0;
-    for (Cell& cell : cells_) {
-        const FrameLayout needed = lay_out(cell.general);
-        cell.lower = needed.lower;
-        cell.top = needed.top;
-        margins_ = {.left = std::max(margins_.left, needed.plot.x1 - column.x1),
-                    .bottom = std::max(margins_.bottom, needed.plot.y1 - column.y1 - lower_strip),
-                    .right = std::max(margins_.right, column.x2 - needed.plot.x2),
-                    .top = std::max(margins_.top, column.y2 - needed.plot.y2)};
-    }
-    grid_.y1 += lower_strip;
-}
-
-Rect PanelGrid::cell_rect(const Cell& cell) const {
-    const int gap = graph_.canvas.lengths().gap_m8;
-    const int width = (width_of(grid_) + column_gap_) / size_.columns;
-    const int height = (height_of(grid_) + gap) / size_.rows;
-    const int left = grid_.x1 + cell.column * width;
-    const int top = grid_.y2 - cell.row * height;
-    return {left, top - height + gap, left + width - column_gap_, top};
-}
-
-/// The last value under one panel and the first under the next stand at least as far apart as two under one.
-int PanelGrid::column_gap_for(const GeneralRecord2D& general) const {
-    Canvas& canvas = graph_.canvas;
-    canvas.text.set_style(value_style_of(general));
-    return canvas.lengths().gap_m8 + canvas.text.width(" ");
-}
-
-void PanelGrid::draw() const {
-    for (const Cell& cell : cells_) {
-        const Rect plot = inset(cell_rect(cell), margins_);
-        if (is_empty(plot))
-            fatal_error(ErrorNumber::FrameDraw);
-        draw_frame(cell, plot);
-        draw_captions(cell, plot);
-        graph_.canvas.check_user_break();
-    }
-}
-
-void PanelGrid::draw_frame(const Cell& cell, Rect plot) const {
-    GeneralRecord2D general = cell.general;
-    if (shares_left_values() && cell.column > 0)
-        general = without_values(general, AxisId::LeftY);
-    if (shares_lower_values() && !in_last_row(cell))
-        general = without_values(general, AxisId::LowerX);
-
-    const PlotFrame frame(graph_.canvas, general, {.plot = plot, .lower = cell.lower, .top = cell.top});
-    if (cell.column == 0)
+    const PlotFrame frame(canvas_, general, layout);
+    if (column == 0)
         graph_.drawn.scaling = frame.scaling();
-    frame.draw_plot_frame([&] { g2d_draw_plots({.graph = graph_, .frame = frame, .cases = cell.cases}); });
+    frame.draw_plot_frame([&] { g2d_draw_plots({.graph = graph_, .frame = frame, .cases = cases_}); });
+
+    if (!by_two_)
+        categ_draw_column_caption(layout.plot, captions, index);
+    else if (last_row)
+        categ_draw_column_caption(layout.plot, captions, column);
 }
 
-void PanelGrid::draw_captions(const Cell& cell, Rect plot) const {
-    const Rect box = cell_rect(cell);
-    if (cell.column == 0)
-        left_.draw({area_.x1, box.y1, box.x1, box.y2}, centre_of(plot), cell.categories.y);
-    if (!by_two_ || in_last_row(cell))
-        below_.draw({box.x1, by_two_ ? area_.y1 : box.y1, box.x2, plot.y1}, centre_of(plot), cell.categories.x);
+void PanelGrid::categ_draw_row_caption(Rect plot, int row) const {
+    TextLayer& text = canvas_.text;
+    const int middle = centre_of(plot).y;
+    text.set_alignment(HAlign::Centre, VAlign::Half);
+    if (by_two_ && y_categories_ != nullptr) {
+        text.set_style(y_categories_->caption_style, Heading::Up);
+        text.draw({row_caption_x_, middle}, categ_caption(*y_categories_, head_.categ_form_y, row));
+    }
+    const TitleItem* items[] = {title_item(title::y_category)};
+    title_item_stack(canvas_, true, items, {title_x_, middle}, 1, true);
+}
+
+void PanelGrid::categ_draw_column_caption(Rect plot, ColumnCaptions at, int index) const {
+    TextLayer& text = canvas_.text;
+    const int middle = centre_of(plot).x;
+    text.set_alignment(HAlign::Centre, VAlign::Half);
+    const TitleItem* items[] = {title_item(title::x_category)};
+    title_item_stack(canvas_, true, items, {middle, at.title_y}, 1, false);
+    if (x_categories_ != nullptr) {
+        text.set_style(x_categories_->caption_style);
+        text.draw({middle, at.caption_y}, categ_caption(*x_categories_, head_.categ_form_x, index));
+    }
 }
 
 } // namespace

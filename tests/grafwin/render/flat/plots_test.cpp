@@ -1,8 +1,8 @@
 #include "common/graph/fatal_error.hpp"
 #include "common/graph/point_list.hpp"
 #include "grafwin/render/draw_graph.hpp"
+#include "grafwin/render/flat/legend.hpp"
 #include "grafwin/render/flat/panels/captions.hpp"
-#include "grafwin/render/flat/panels/panel_cases.hpp"
 #include "grafwin/render/frame/frame_layout.hpp"
 #include "tests/grafwin/test_graph.hpp"
 
@@ -89,17 +89,19 @@ TEST_F(Plots, TheCountOfValuesAloneDecidesTheirRows) {
     }
 }
 
-TEST_F(Plots, ALongLegendStaysOnThePage) {
+TEST_F(Plots, ALongLegendKeepsItsSizeAndRisesAsFarAsItTakes) {
     general().axes[AxisId::LowerX].value_style = {.colour = 1, .size = 6};
     for (int slot = 0; slot < max_plots; ++slot) {
         PlotRecord2D& plot = add(Scatter, {});
         plot.name = "name";
         plot.label = "label";
-        plot.marker.colour = slot + 1 == max_plots ? 2 : 1;
     }
-    draw();
-    constexpr int red = 4;
-    EXPECT_GT(std::ranges::count(test::screen_pixels(), red), 0);
+    const Legend legend = g2d_legend(context(), general().axes[AxisId::LowerX].value_style);
+    canvas.device.clear_screen(0);
+    legend.draw({0, 0, legend.width, 3000});
+    // Twenty lines of that size reach far above the strip, to the top of the screen.
+    canvas.text.set_style(general().axes[AxisId::LowerX].value_style);
+    EXPECT_GT(test::ink_bounds().y2, 10 * canvas.text.height());
 }
 
 TEST_F(Plots, EachTypePutsItsInkWhereItBelongs) {
@@ -349,64 +351,6 @@ TEST_F(Plots, EachPanelShowsOnlyItsOwnCases) {
     EXPECT_TRUE(ink_at({8, 8}));
     EXPECT_FALSE(ink_at({2, 2}) || ink_at({5, 5}));
     EXPECT_GT(test::ink_bounds().x2, canvas.area.rect.x2 * 2 / 3);
-}
-
-TEST_F(Plots, LongValuesUnderManyPanelsLeaveRoomForThePlots) {
-    general().scales[AxisId::LowerX] = {ScaleType::Linear, ScalingMode::Manual, 0, 1e7, 1e6};
-    general().axes[AxisId::LowerX] = {.values_mode = ValuesMode::Numeric, .value_style = {.colour = 1, .size = 4}};
-    add(Scatter, {{2, 2}}).x_categories = session.arena().add_low(PieRecord{.entry_count = 49});
-    record.g2d.mode = Graph2DMode::CategorizedByOne;
-    draw();
-    EXPECT_GT(10 * drawn.scaling.value().y_factor, height_of(canvas.area.rect) / 7 / 3);
-}
-
-TEST_F(Plots, ValuesUnderNeighbouringPanelsStandAtLeastASpaceApart) {
-    // Under one panel two values stand at least a space apart, as the blank in the middle one does.
-    AxisDescTable table{};
-    table.coordinates.fill(missing_value);
-    for (const auto& [row, text, at] : {std::tuple(0, "8", 0.f), {1, "8 8", 5.f}, {2, "8", 10.f}}) {
-        table.labels[row] = text;
-        table.coordinates[row] = at;
-    }
-    general().scale_tables[AxisId::LowerX] = session.arena().add_low(table);
-    general().axes[AxisId::LowerX] = {.values_mode = ValuesMode::Text, .value_style = {.colour = 1, .size = 4}};
-    add(Scatter, {{2, 2}}).x_categories = session.arena().add_low(PieRecord{.entry_count = 2});
-    record.g2d.mode = Graph2DMode::CategorizedByOne;
-    draw();
-
-    // The values are the lowest ink on the screen. Each "8" is a run of inked columns.
-    const std::span<const std::uint8_t> pixels = machine::graphics_pixels();
-    const auto inked = [&](int row, int column) { return pixels[row * machine::graphics_width + column] != 0; };
-    const auto row_inked = [&](int row) {
-        return std::ranges::any_of(std::views::iota(0, machine::graphics_width), [&](int x) { return inked(row, x); });
-    };
-    int bottom = machine::graphics_height - 1;
-    while (!row_inked(bottom))
-        --bottom;
-    int top = bottom;
-    while (row_inked(top - 1))
-        --top;
-    std::vector<std::pair<int, int>> runs;
-    for (int x = 0; x < machine::graphics_width; ++x) {
-        if (!std::ranges::any_of(std::views::iota(top, bottom + 1), [&](int y) { return inked(y, x); }))
-            continue;
-        if (runs.empty() || runs.back().second != x - 1)
-            runs.emplace_back(x, x);
-        runs.back().second = x;
-    }
-    ASSERT_EQ(runs.size(), 8u);
-    const int space = runs[2].first - runs[1].second;
-    EXPECT_GE(runs[4].first - runs[3].second, space);
-}
-
-TEST_F(Plots, AnIndependentPanelStartsItsBarsAtZeroAndHoldsTheirWidth) {
-    add(BarX, {{1, 900}, {20, 41}, {21, 44}});
-    GeneralRecord2D panel = general();
-    scale_to_cases(panel, record.g2d, {.first = 1, .count = 2});
-    EXPECT_EQ(panel.scales[AxisId::LeftY].min, 0);
-    EXPECT_NEAR(panel.scales[AxisId::LeftY].max, 55, 10);
-    EXPECT_NEAR(panel.scales[AxisId::LowerX].min, 19, 0.5);
-    EXPECT_GE(panel.scales[AxisId::LowerX].max, 21.5);
 }
 
 TEST(Captions, NameACategoryInEachForm) {
