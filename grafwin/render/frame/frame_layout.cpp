@@ -49,11 +49,6 @@ Rect keep_ends_inside(const TextLayer& text, Labels labels, const GeneralRecord2
                                .right = std::max(last + text.width(labels.back().text) / 2 - area.x2, 0)});
 }
 
-/// Many values take turns between two rows, and more are turned.
-LabelRows rows_for(std::size_t count) {
-    return count > most_in_two_rows ? LabelRows::Turned : count > most_in_one_row ? LabelRows::Two : LabelRows::One;
-}
-
 /// The room that the values of a horizontal axis take.
 int value_room(Canvas& canvas, TextStyle style, Labels labels, LabelRows rows) {
     canvas.text.set_style(style, rows == LabelRows::Turned ? Heading::Up : Heading::Right);
@@ -84,6 +79,10 @@ void axis_label_extent_x(Canvas& canvas, const GeneralRecord2D& general, AxisId 
 }
 
 } // namespace
+
+LabelRows rows_for(std::size_t count) {
+    return count > most_in_two_rows ? LabelRows::Turned : count > most_in_one_row ? LabelRows::Two : LabelRows::One;
+}
 
 const ScaleRecord& scale_of(const GeneralRecord2D& general, AxisId axis) {
     return general.scales[is_horizontal(axis) ? AxisId::LowerX : axis];

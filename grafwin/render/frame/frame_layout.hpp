@@ -9,6 +9,9 @@ namespace nuv::grafwin {
 /// How the values of a horizontal axis are written, which their count decides.
 enum class LabelRows { One, Two, Turned };
 
+/// Many values take turns between two rows, and more are turned.
+LabelRows rows_for(std::size_t count);
+
 /// A plot rectangle, and how the values below and above it are to be written.
 struct FrameLayout {
     Rect plot;

@@ -229,7 +229,7 @@ void PanelGrid::draw_panel(int index, int row, int column) {
     if (independent())
         for (const AxisId axis : all_axes_2d)
             values_off(general, axis);
-    const FrameLayout layout = layout_plot_area(canvas_, general, plot);
+    FrameLayout layout = layout_plot_area(canvas_, general, plot);
 
     if (column == 0) {
         categ_draw_row_caption(layout.plot, row);
@@ -255,6 +255,9 @@ void PanelGrid::draw_panel(int index, int row, int column) {
             general.axes = own_.axes;
     }
 
+    // Values that the layout left out take the rows that their count gives them.
+    layout.lower = rows_for(labels_of(general, AxisId::LowerX).size());
+    layout.top = rows_for(labels_of(general, AxisId::TopX).size());
     const PlotFrame frame(canvas_, general, layout);
     if (column == 0)
         graph_.drawn.scaling = frame.scaling();
