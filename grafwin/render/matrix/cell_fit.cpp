@@ -8,7 +8,8 @@ namespace nuv::grafwin {
 namespace {
 
 /// Everything is in codes. A polynomial goes on for one range of its data; the other curves cross the whole cell.
-/// Only the curves that are sampled show a progress box; a line and a spline come at once.
+/// Samples are shares of all cases, not of the pairs that have both values. Only the curves that are sampled show a
+/// progress box; a line and a spline come at once.
 FittedCurve fit_in_codes(const MatrixCell& cell, std::span<const CodePair> pairs) {
     constexpr double side = MvVariable::max_code;
     const FitChoice choice = fit_setup(cell.record.gmv.fit, cell.record);
@@ -21,6 +22,7 @@ FittedCurve fit_in_codes(const MatrixCell& cell, std::span<const CodePair> pairs
                       .smoothing_overhang = std::numeric_limits<double>::infinity(),
                       .weight_unit = 1,
                       .weight_reach = side,
+                      .stored_count = cell.record.gmv.case_count,
                       .progress = sampled ? &box : nullptr});
 }
 
