@@ -40,7 +40,8 @@ void ProgressBox::open_at(Point corner, int width) {
     const Rect frame{corner.x, corner.y, corner.x + width, corner.y + box_height};
     bar_ = inset(frame, bar_inset);
     try {
-        under_.emplace(device, inset(frame, -saved_rim));
+        under_.reset(); // the screen under an open box comes back before it is saved again
+        under_ = std::make_unique<SavedScreen>(device, inset(frame, -saved_rim));
     } catch (const kit::Failure&) {
         // Without the screen under it the box cannot be taken away again, so it is not shown.
         return;

@@ -4,7 +4,7 @@
 #include "grafwin/render/device/progress.hpp"
 #include "grafwin/render/device/scoped.hpp"
 
-#include <optional>
+#include <memory>
 
 namespace nuv::grafwin {
 
@@ -29,7 +29,7 @@ public:
     void check_abort(int step) override;
     void close() override { under_.reset(); }
 
-    bool is_open() const { return under_.has_value(); }
+    bool is_open() const { return under_ != nullptr; }
     /// The frame of the bar, and how much of it is filled.
     Rect bar() const { return bar_; }
     int filled() const { return filled_; }
@@ -39,7 +39,7 @@ private:
     void clear_bar();
 
     Canvas& canvas_;
-    std::optional<SavedScreen> under_;
+    std::unique_ptr<SavedScreen> under_;
     Rect bar_{};
     int filled_ = 0; ///< Device units from the left of the bar. It never shrinks while the box is open.
     int phase_start_ = 0, phase_length_ = 0, phase_total_ = 0;
