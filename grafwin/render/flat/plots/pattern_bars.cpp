@@ -19,8 +19,9 @@ std::string caption_of(const PlotView& view, const PlotPoint& point) {
 
 void g2d_draw_mpatt_bar(const PlotView& view) {
     const Rect area = view.panel.frame.data_area();
+    // Every case has a place, a missing one too, and each place is a whole number of device units wide.
     const int places = std::max<int>(view.panel.cases ? view.panel.cases->count : view.plot.used_count.get(), 1);
-    const auto edge = [&](int place) { return area.x1 + width_of(area) * place / places; };
+    const int bar_width = width_of(area) / places;
 
     CaseFills fills(view);
     std::vector<std::pair<Point, std::string>> captions;
@@ -28,7 +29,8 @@ void g2d_draw_mpatt_bar(const PlotView& view) {
     for (const PlotPoint& point : view.points) {
         if (!view.y.contains(point.y))
             continue;
-        const Rect bar{edge(place), area.y1, edge(place + 1), view.y.to_device(point.y)};
+        const int left = area.x1 + place * bar_width;
+        const Rect bar{left, area.y1, left + bar_width, view.y.to_device(point.y)};
         ++place;
         if (const std::optional<CaseFill> fill = fills.take(point.index)) {
             view.canvas.device.set_fill(fill->style);
