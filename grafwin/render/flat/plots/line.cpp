@@ -46,12 +46,14 @@ void draw_area(const PlotView& view, std::vector<Point> outline) {
     view.draw_line(outline, view.plot.line);
 }
 
+/// Squares in the background colour keep the line out from under the markers.
 void clear_under_markers(const PlotView& view) {
-    const int half_side = clearing_unit * std::min<int>(view.plot.clearing_size, size_step_count - 1);
+    const int half_side = clearing_unit * view.plot.clearing_size;
     if (half_side == 0)
         return;
+    const FillStyle background{solid_pattern, view.panel.graph.record.background_colour};
     for (const Point place : view.to_device(view.points_in_window()))
-        view.draw_box(inset({place.x, place.y, place.x, place.y}, -half_side), {hollow_pattern, view.plot.line.colour});
+        view.draw_box(inset({place.x, place.y, place.x, place.y}, -half_side), background);
 }
 
 } // namespace
