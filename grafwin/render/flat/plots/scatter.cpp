@@ -1,15 +1,6 @@
 #include "grafwin/render/flat/plots/plots.hpp"
 
 namespace nuv::grafwin {
-namespace {
-
-/// The slot that lends unmarked cases its marker may hold a fit and have none.
-MarkerType visible(MarkerType type) {
-    return type < MarkerType::None ? type : MarkerType::Plus;
-}
-
-} // namespace
-
 void g2d_draw_points(const PlotView& view) {
     if (view.plot.marker.type == MarkerType::None)
         return;
@@ -19,7 +10,7 @@ void g2d_draw_points(const PlotView& view) {
     for (const PlotPoint& point : view.points_in_window()) {
         const PlotRecord2D& style = view.style_of_case(point.index);
         if (&style != &view.plot)
-            unmarked_style = {visible(style.marker.type), style.marker.colour, view.plot.marker.size};
+            unmarked_style = {style.marker.type, style.marker.colour, view.plot.marker.size};
         (&style == &view.plot ? own : unmarked).push_back(view.to_device(point));
     }
     // The marked cases come last, so that nothing hides them.
