@@ -57,13 +57,15 @@ protected:
         draw_graph(context());
     }
 
-    bool ink_at(RealPoint place) const {
+    std::uint8_t pixel_at(RealPoint place) const {
         const GraphScaling& scaling = drawn.scaling.value();
         constexpr double pixel = 32768.0 / machine::graphics_width;
         const auto column = static_cast<int>((scaling.origin.x + place.x * scaling.x_factor) / pixel);
         const auto row = static_cast<int>((scaling.origin.y + (place.y - scaling.y_min) * scaling.y_factor) / pixel);
-        return machine::graphics_pixels()[(machine::graphics_height - 1 - row) * machine::graphics_width + column] != 0;
+        return machine::graphics_pixels()[(machine::graphics_height - 1 - row) * machine::graphics_width + column];
     }
+
+    bool ink_at(RealPoint place) const { return pixel_at(place) != 0; }
 };
 
 TEST_F(Plots, StepsRiseAtEachPointAndEndAtTheLast) {
@@ -123,6 +125,29 @@ TEST_F(Plots, EachTypePutsItsInkWhereItBelongs) {
         EXPECT_TRUE(ink_at(test.inked)) << static_cast<int>(test.type);
         EXPECT_FALSE(ink_at(test.blank)) << static_cast<int>(test.type);
     }
+}
+
+TEST_F(Plots, ALineWithPointsClearsASquareInTheBackgroundUnderEach) {
+    PlotRecord2D& line = add(Line, {{1, 1}, {5, 5}, {9, 9}});
+    line.markers_on = true;
+    line.marker.type = MarkerType::None;
+    line.clearing_size = 4;
+    record.background_colour = 2;
+    draw();
+    constexpr std::uint8_t red_on_screen = 4;
+    EXPECT_EQ(pixel_at({5, 5}), red_on_screen);
+    EXPECT_TRUE(ink_at({6, 6}));
+    EXPECT_NE(pixel_at({6, 6}), red_on_screen);
+}
+
+TEST_F(Plots, UnmarkedCasesTakeTheNextSlotsMarkerEvenWhenItIsNone) {
+    add(Scatter, {{2, 2}, {8, 8}});
+    add(None, {}).marker.type = MarkerType::None;
+    constexpr std::uint8_t only_the_second = 0b10;
+    record.g2d.marked_cases = {.count = 2, .bits = session.arena().add_low(only_the_second)};
+    draw();
+    EXPECT_FALSE(ink_at({2, 2}));
+    EXPECT_TRUE(ink_at({8, 8}));
 }
 
 TEST_F(Plots, ALyingBarIsAsThickAsItsWidthOnTheYScaleItIsNamedAfter) {
@@ -339,6 +364,29 @@ TEST_F(Plots, MultiPatternBarsShareTheWidthWhateverTheirX) {
     draw();
     EXPECT_TRUE(ink_at({2.4, 1.9}) && ink_at({5.1, 5.9}) && ink_at({9.9, 3.9}));
     EXPECT_FALSE(ink_at({2.4, 2.1}) || ink_at({3, 1}) || ink_at({7.6, 5}));
+}
+
+TEST_F(Plots, MultiPatternBarsAreAWholeShareOfTheWidthAndLeaveTheRestEmpty) {
+    // Each bar is the frame's width divided by the count of cases, in whole device units; what that leaves over stays
+    // empty at the right.
+    constexpr int most = 300;
+    PlotRecord2D& bars = add(MpattBar, std::vector<PointXY>(most, {0, 5}));
+    add_codes(bars, std::vector<PointXY>(most, {solid_white, 0}));
+    draw();
+    const GraphScaling& scaling = drawn.scaling.value();
+    const int left = scaling.origin.x;
+    const int width = float_to_device(scaling.origin.x + 10 * scaling.x_factor) - left;
+    constexpr double pixel = 32768.0 / machine::graphics_width;
+    int count = 200;
+    while (width % count < 8 * pixel)
+        ++count;
+    ASSERT_LT(count, most);
+    bars.point_count = bars.used_count = static_cast<std::uint16_t>(count);
+    draw();
+    const double end = (left + count * (width / count) - scaling.origin.x) / scaling.x_factor;
+    const double two_pixels = 2 * pixel / scaling.x_factor;
+    EXPECT_TRUE(ink_at({end - two_pixels, 2.5}));
+    EXPECT_FALSE(ink_at({end + two_pixels, 2.5}));
 }
 
 TEST_F(Plots, EachPanelShowsOnlyItsOwnCases) {
