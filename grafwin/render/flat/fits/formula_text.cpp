@@ -12,8 +12,9 @@ namespace {
 constexpr std::size_t longest_title = decltype(TitleItem::text)::capacity;
 constexpr double largest_coefficient = 1e30;
 
+constexpr std::size_t most_terms_with_blanks = 4;
+
 std::string polynomial_text(const std::string& name, std::span<const double> coefficients, int decimals) {
-    constexpr std::size_t most_terms_with_blanks = 4;
     std::string text = name + (coefficients.size() <= most_terms_with_blanks ? " = " : "=");
     for (std::size_t power = 0; power < coefficients.size(); ++power) {
         text += formatted("%.*f", decimals, coefficients[power]);
@@ -25,8 +26,10 @@ std::string polynomial_text(const std::string& name, std::span<const double> coe
 std::string describe_polynomial(const std::string& name, std::span<const double> coefficients) {
     if (!std::ranges::all_of(coefficients, [](double value) { return std::abs(value) <= largest_coefficient; }))
         return std::string(unwritten_polynomial);
+    // Only the long polynomials, which are written without blanks, fall back to whole numbers.
     const std::string text = polynomial_text(name, coefficients, 3);
-    return text.size() <= longest_title ? text : polynomial_text(name, coefficients, 0);
+    const bool long_form = coefficients.size() > most_terms_with_blanks;
+    return text.size() <= longest_title || !long_form ? text : polynomial_text(name, coefficients, 0);
 }
 
 std::string describe(const FitChoice& choice, const Coefficients& parameters, const std::string& name) {

@@ -106,6 +106,10 @@ TEST(Fit, FormulaTexts) {
     EXPECT_EQ(fit_formula_text({FitType::Polynomial, 2}, {1, 2, -3}, "V"), "V = 1.000+2.000x-3.000x^2+\xEE");
     EXPECT_EQ(fit_formula_text({FitType::Polynomial, 4}, {1e11, 1e11, 1e11, 1e11, 1}, "y"),
               "y=100000000000+100000000000x+100000000000x^2+100000000000x^3+1x^4+\xEE");
+    // A cubic keeps its decimals and is cut at 80 characters.
+    const std::string big = "1000000000000000.000";
+    EXPECT_EQ(fit_formula_text({FitType::Polynomial, 3}, {1e15, 1e15, 1e15, 1e15}, "y"),
+              ("y = " + big + "+" + big + "x+" + big + "x^2+" + big).substr(0, 80));
     EXPECT_EQ(fit_formula_text({FitType::Polynomial, 2}, {1e31}, "y"), "polynomial fit");
     EXPECT_EQ(fit_formula_text({FitType::Spline}, {}, "Spline    "), "Spline");
     EXPECT_EQ(fit_formula_text({FitType::Spline}, {}, "y"), "y = Spline + \xEE");
