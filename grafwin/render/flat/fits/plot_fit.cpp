@@ -93,7 +93,8 @@ FitSetting PlotFitter::setting() const {
 }
 
 FittedCurve PlotFitter::fit(FitPoints points) const {
-    const bool empty_panel = view_.panel.cases && view_.points.empty();
+    // A panel without cases has nothing to fit; one whose points are all missing is too few for some fits.
+    const bool empty_panel = view_.panel.cases && view_.panel.cases->count <= 0;
     if (empty_panel && choice_.type != FitType::Custom)
         return {};
     // A straight line is drawn as it is, without samples to wait for. Splines and polynomials show their fitting too.

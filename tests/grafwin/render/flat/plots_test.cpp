@@ -401,6 +401,30 @@ TEST_F(Plots, EachPanelShowsOnlyItsOwnCases) {
     EXPECT_GT(test::ink_bounds().x2, canvas.area.rect.x2 * 2 / 3);
 }
 
+TEST_F(Plots, APanelWhoseCasesAreAllMissingIsTooFewForASmoothingFit) {
+    // Three panels of four cases each, and a fourth whose two cases are missing: only that one's fit fails, with a
+    // beep, and the graph goes on.
+    std::vector<PointXY> points;
+    std::vector<PointXY> codes;
+    for (const float code : {0, 256, 1})
+        for (const float x : {2, 4, 6, 8}) {
+            points.push_back({x, x});
+            codes.push_back({0, code});
+        }
+    for (int i = 0; i < 2; ++i) {
+        points.push_back(missing_point);
+        codes.push_back({0, 257});
+    }
+    PlotRecord2D& plot = add(Scatter, points);
+    add_codes(plot, codes);
+    plot.x_categories = plot.y_categories = session.arena().add_low(PieRecord{.entry_count = 2});
+    plot.fit.type = FitType::LeastSquares;
+    record.g2d.mode = Graph2DMode::CategorizedByTwo;
+    const int tones = machine.tones();
+    EXPECT_NO_THROW(draw());
+    EXPECT_EQ(machine.tones() - tones, 1);
+}
+
 TEST(Captions, NameACategoryInEachForm) {
     using enum CategoryCaptionForm;
     const PieRecord age{
