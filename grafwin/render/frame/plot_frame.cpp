@@ -41,10 +41,12 @@ void PlotFrame::draw_plot_frame(const std::function<void()>& draw_plots) const {
         const ScopedClip clip(canvas_.device, inside());
         draw_plots();
     }
-    for (const AxisId axis : all_axes_2d)
+    // The horizontal axes first, where ticks and values meet in the corners.
+    constexpr std::array axes_in_turn{AxisId::LowerX, AxisId::TopX, AxisId::LeftY, AxisId::RightY};
+    for (const AxisId axis : axes_in_turn)
         draw_axis_ticks(axis);
     draw_reference_lines();
-    for (const AxisId axis : all_axes_2d)
+    for (const AxisId axis : axes_in_turn)
         draw_values(axis);
 }
 
