@@ -1,5 +1,6 @@
 #include "grafwin/render/frame/ticks.hpp"
 
+#include "grafwin/render/device/geometry.hpp"
 #include "grafwin/render/text/number_text.hpp"
 
 #include <algorithm>
@@ -10,7 +11,8 @@
 namespace nuv::grafwin {
 namespace {
 
-constexpr double most_steps = 1000;
+/// A march of more steps than a device has units would end only after a very long time, if ever, and show no more.
+constexpr double most_steps = max_coordinate;
 /// How far beyond the ends of a scale a tick may lie, and how near to them a gridline, in steps.
 constexpr double tick_tolerance = 0.01;
 constexpr double grid_clearance = 0.1;

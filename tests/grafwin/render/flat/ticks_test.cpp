@@ -28,6 +28,8 @@ TEST(Ticks, AreCountedFromZeroOrFromTheMinimum) {
 TEST(Ticks, AStepThatCannotBeMarchedGivesNone) {
     for (const float step : {0.0F, -1.0F, 1e-30F, missing_value})
         EXPECT_THAT(major_ticks(scale(ScalingMode::Manual, 0, 1, step)), IsEmpty());
+    // Short steps that can be marched get every tick.
+    EXPECT_EQ(major_ticks(scale(ScalingMode::Manual, 0, 2000, 1)).size(), 2001U);
 }
 
 TEST(Ticks, LabelsShowNoRoundingNoise) {
