@@ -21,7 +21,7 @@ void voronoi_draw(const PlotView& view) {
     for (const VoronoiEdge& edge : tessellate(view)) {
         const std::array ends{view.to_device(edge.from), view.to_device(edge.to)};
         // An edge that comes down to a point shows where its regions touch.
-        if (ends.front() == ends.back())
+        if (edge.from.x == edge.to.x && edge.from.y == edge.to.y)
             view.canvas.markers.draw(view.plot.marker, ends.front());
         else
             view.draw_line(ends, view.plot.line);
