@@ -102,9 +102,9 @@ struct PlotRecord2D {
     TextStyle legend_style;
     u8 partner; ///< of a MIN-MAX plot: the slot with the other ends of the ranges
     PlotType2D type;
-    le::u16 point_count; ///< the points given when the series was made, missing ones too
-    le::u16 capacity;    ///< of each of the two lists
-    le::u16 used_count;  ///< the points up to the last one in use
+    le::u16 created_count; ///< the points given when the series was made; the editor recounts the ones not missing
+    le::u16 capacity;      ///< of each of the two lists
+    le::u16 used_count;    ///< the points up to the last one in use
     FarPtr<PointChunk> points;
     /// Null, or a code for each point: in x the fill of a slice or bar, in y (slot 0 only) the panel of the case.
     FarPtr<PointChunk> codes;

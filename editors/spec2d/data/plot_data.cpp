@@ -17,7 +17,7 @@ PlotData::PlotData(Editor2D& editor, int slot)
 
 PlotData::~PlotData() {
     points_.store_sizes(plot_);
-    plot_.point_count = static_cast<std::uint16_t>(points_.count_valid());
+    plot_.created_count = static_cast<std::uint16_t>(points_.count_valid());
     editor_.note_changed_points();
 }
 

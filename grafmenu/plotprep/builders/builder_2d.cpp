@@ -52,7 +52,7 @@ Series Builder2D::create_series(int slot, const SeriesOptions& options) {
     series.points = create_point_list(arena_, capacity);
     series.codes = options.with_codes ? create_point_list(arena_, capacity) : FarPtr<PointChunk>{};
     series.capacity = static_cast<std::uint16_t>(capacity);
-    series.point_count = series.used_count = static_cast<std::uint16_t>(count);
+    series.created_count = series.used_count = static_cast<std::uint16_t>(count);
     return {series, first_points(series.points), first_points(series.codes)};
 }
 

@@ -11,7 +11,7 @@ std::vector<PlotPoint> plot_points(const PlotRecord2D& plot, std::optional<CaseR
     const std::vector<PointXY> stored = PointList::points_of(plot).read_all();
     const int stored_count = static_cast<int>(stored.size());
     const CaseRun run = cases.value_or(CaseRun{0, stored_count});
-    const std::size_t most = cases ? stored.size() : plot.point_count.get();
+    const std::size_t most = cases ? stored.size() : plot.created_count.get();
 
     std::vector<PlotPoint> points;
     for (int i = run.first; i < std::min(run.first + run.count, stored_count) && points.size() < most; ++i)

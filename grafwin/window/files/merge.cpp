@@ -30,7 +30,7 @@ void take_points(Arena& arena, PlotRecord2D& plot, const PlotRecord2D& other) {
     else if (plot.codes)
         plot.codes = resized_codes(arena, plot, other.capacity);
     plot.points = other.points;
-    plot.point_count = other.point_count;
+    plot.created_count = other.created_count;
     plot.capacity = other.capacity;
     plot.used_count = other.used_count;
     if (other.x_categories)

@@ -59,7 +59,7 @@ TEST_F(DataLayout, TypedPointsLengthenThePlotAndItsAutomaticScales) {
     pc.keys("Esc");
     edit(first_cell);
     EXPECT_THAT(points_of(0), testing::MatchesRegex("1,10 -,30 3,20 4,70 .* 15,70 16,70"));
-    EXPECT_THAT((std::array{plot.point_count, plot.used_count, plot.capacity}), ElementsAre(15, 16, 30));
+    EXPECT_THAT((std::array{plot.created_count, plot.used_count, plot.capacity}), ElementsAre(15, 16, 30));
     EXPECT_GT(builder.scale(AxisId::LeftY).max, 70);
 }
 
@@ -131,7 +131,7 @@ TEST_F(DataLayout, ImportStopsAtAnErrorAndKeepsWhatItHasRead) {
         EXPECT_EQ(edit(first_cell), 205);
         EXPECT_THAT(points_of(0), testing::StartsWith("1,10 2,30 3,20 4,5"));
     }
-    EXPECT_EQ(plot.point_count, plot.capacity);
+    EXPECT_EQ(plot.created_count, plot.capacity);
 }
 
 TEST_F(DataLayout, ExportWritesALineForEachRowAndKeepsMagnitudes) {
@@ -180,7 +180,7 @@ TEST_F(DataLayout, ClearingTheGraphSpecKeepsTheData) {
     edit(first_cell);
     EXPECT_TRUE(plot.name.empty());
     EXPECT_EQ(plot.fit.type, FitType::Off);
-    EXPECT_EQ(plot.point_count, 3);
+    EXPECT_EQ(plot.created_count, 3);
 }
 
 TEST_F(DataLayout, ThePieWindowStoresNamesAndCodesAtTheCasesPoints) {

@@ -157,7 +157,7 @@ TEST_F(Histograms, BoxPlotsLeaveEmptyCategoriesOutAndKeepOutliersInView) {
     use_rows({{1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 100}, {2, missing}, {3, 7}});
     options.outliers_level.set(1.5f);
     ASSERT_TRUE(prepare(BoxPlot, {{Role::X, {1}}, {Role::Y, {2}}}));
-    EXPECT_EQ(plot(2).point_count, 3);
+    EXPECT_EQ(plot(2).created_count, 3);
     EXPECT_TRUE(is_missing_value(ys(2)[1]));
     EXPECT_EQ(ys(5), Numbers{100});
     EXPECT_GT(scale(AxisId::LeftY)[1], 100);

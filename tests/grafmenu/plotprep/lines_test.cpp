@@ -149,7 +149,7 @@ TEST_F(Lines, TheFullestGraphsFitTheArena) {
     options.alpha_categories = false;
     ASSERT_TRUE(prepare(MultipleLinePlot, {{Role::XList, std::vector(10, 1)}}));
     EXPECT_EQ(title_text(0), "Truncated Data Plot");
-    EXPECT_EQ(plot(9).point_count, 600);
+    EXPECT_EQ(plot(9).created_count, 600);
 }
 
 TEST_F(Lines, SequentialChartsStackFromZeroWithTheAreasLowest) {

@@ -98,7 +98,7 @@ TEST_F(Scatterplot, AVoronoiPlotKeepsCasesThatLackValues) {
     use_rows({{1, 2}, {missing, 3}, {2, missing}, {missing, missing}, {3, 4}});
     ASSERT_TRUE(prepare(GraphNumber::Voronoi, {{Role::X, {1}}, {Role::Y, {2}}}));
     const std::vector<PointXY> kept = points(0);
-    ASSERT_EQ(plot(0).point_count, 4);
+    ASSERT_EQ(plot(0).created_count, 4);
     EXPECT_TRUE(is_missing_value(kept[1].x));
     EXPECT_EQ(kept[1].y, 3);
     EXPECT_TRUE(is_missing_value(kept[2].x) && is_missing_value(kept[2].y));

@@ -85,7 +85,7 @@ bool PlotFitter::has_bands() const {
 FitSetting PlotFitter::setting() const {
     // For a spline the dependent variable's axis counts an eighth. A horizontal graph smooths more locally.
     constexpr double eighth = 0.125;
-    const int stored = view_.panel.cases ? view_.panel.cases->count : view_.plot.point_count.get();
+    const int stored = view_.panel.cases ? view_.panel.cases->count : view_.plot.created_count.get();
     return {.x = axis(),
             .spline_units = {axis().length(), (dependent_.max() - dependent_.min()) / eighth},
             .weight_reach = record_.horizontal ? eighth : 1,

@@ -46,7 +46,7 @@ bool is_shown(const PlotRecord2D& plot) {
 void g2d_draw_plots(const Panel& panel) {
     for (int slot = 0; slot < max_plots; ++slot) {
         const PlotRecord2D* plot = try_deref(panel.graph.record.g2d.plot_records[slot]);
-        if (plot != nullptr && is_shown(*plot) && (plot->point_count != 0 || plot->fit.type == FitType::Custom))
+        if (plot != nullptr && is_shown(*plot) && (plot->created_count != 0 || plot->fit.type == FitType::Custom))
             g2d_draw_plot(PlotView(panel, slot));
     }
 }

@@ -82,7 +82,7 @@ FarPtr<PlotRecord2D> add_empty_plot(Arena& arena, PlotRecord2D plot) {
 }
 
 bool is_valid(const PlotRecord2D& plot) {
-    return plot.used_count <= plot.capacity && plot.point_count <= plot.capacity && plot.type <= PlotType2D::None &&
+    return plot.used_count <= plot.capacity && plot.created_count <= plot.capacity && plot.type <= PlotType2D::None &&
            plot.side <= YSide::Right && (!is_range_type(plot.type) || plot.partner < max_plots);
 }
 

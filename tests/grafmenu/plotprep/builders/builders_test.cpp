@@ -18,7 +18,7 @@ TEST_F(Builders, FinishKeepsTheCreatedCountAndReadiesUnusedSlots) {
 
     EXPECT_EQ(record.graph_kind, GraphKind::Graph2D);
     EXPECT_EQ(record.font_index, 3);
-    EXPECT_EQ(used.point_count, 3) << "the points given at creation, missing or not";
+    EXPECT_EQ(used.created_count, 3) << "the points given at creation, missing or not";
     EXPECT_EQ(used.used_count, 3);
     EXPECT_EQ(used.capacity, 15);
     const PlotRecord2D& unused = deref(record.g2d.plot_records[7]);

@@ -21,7 +21,7 @@ protected:
         const auto list = create_point_list(session.arena(), count);
         std::ranges::copy(points, chunk_points(list).begin());
         const PlotRecord2D plot{.type = type,
-                                .point_count = count,
+                                .created_count = count,
                                 .capacity = count,
                                 .used_count = count,
                                 .points = list,

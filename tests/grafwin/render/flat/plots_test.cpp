@@ -33,7 +33,7 @@ protected:
         std::ranges::copy(points, chunk_points(list).begin());
         const LineStyle line{LineType::Solid, 1, 3};
         const PlotRecord2D plot{.type = type,
-                                .point_count = count,
+                                .created_count = count,
                                 .capacity = count,
                                 .used_count = count,
                                 .points = list,
@@ -381,7 +381,7 @@ TEST_F(Plots, MultiPatternBarsAreAWholeShareOfTheWidthAndLeaveTheRestEmpty) {
     while (width % count < 8 * pixel)
         ++count;
     ASSERT_LT(count, most);
-    bars.point_count = bars.used_count = static_cast<std::uint16_t>(count);
+    bars.created_count = bars.used_count = static_cast<std::uint16_t>(count);
     draw();
     const double end = (left + count * (width / count) - scaling.origin.x) / scaling.x_factor;
     const double two_pixels = 2 * pixel / scaling.x_factor;
