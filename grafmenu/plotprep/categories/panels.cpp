@@ -5,8 +5,10 @@
 namespace nuv::grafmenu {
 namespace {
 
-/// Describes the categories of one variable in the order of its panels, which for the rows is from the highest down.
-void category_legends(const Preparation& prep, const Slot& slot, CategoryVariable variable, Builder2D& graph) {
+/// Describes the categories of the first (0) or second (1) category variable in the order of its panels. The second
+/// variable's cells are counted from its highest category down, wherever its captions stand.
+void category_legends(const Preparation& prep, int variable_index, CategoryVariable variable, Builder2D& graph) {
+    const Slot& slot = prep.slots[variable_index];
     const Categories& categories = slot.categories;
     const std::vector<std::string> texts = category_texts(prep, slot);
     std::vector<CategoryEntry> entries;
@@ -16,23 +18,26 @@ void category_legends(const Preparation& prep, const Slot& slot, CategoryVariabl
                            .value = 1,
                            .lower_bound = to_stored(categories.lower(index)),
                            .upper_bound = to_stored(categories.upper(index))});
-    if (variable == CategoryVariable::Y)
+    if (variable_index == 1)
         std::ranges::reverse(entries);
     graph.create_pie(variable, var_name_from_letter(prep, slot), categories.count(), entries);
 }
 
 } // namespace
 
-void lay_out_panels(const Preparation& prep, Builder2D& graph) {
+void lay_out_panels(const Preparation& prep, Builder2D& graph, bool swapped) {
     if (prep.group_count == 0)
         return;
     const bool by_two = prep.group_count > 1;
     const bool independent = prep.options.scales_choice == ScalesChoice::Independent;
     graph.set_categorized({.mode = by_two ? Graph2DMode::CategorizedByTwo : Graph2DMode::CategorizedByOne,
                            .scales = independent ? PanelScales::Independent : PanelScales::Common});
-    category_legends(prep, prep.slots[0], CategoryVariable::X, graph);
-    if (by_two)
-        category_legends(prep, prep.slots[1], CategoryVariable::Y, graph);
+    if (!by_two) {
+        category_legends(prep, 0, CategoryVariable::X, graph);
+        return;
+    }
+    category_legends(prep, swapped ? 1 : 0, CategoryVariable::X, graph);
+    category_legends(prep, swapped ? 0 : 1, CategoryVariable::Y, graph);
 }
 
 } // namespace nuv::grafmenu

@@ -22,7 +22,7 @@ CategoryGraph::CategoryGraph(const Preparation& prep, GraphDescription& descript
       prep_(prep) {
     builder.set_orientation(horizontal);
     titles.add_standard();
-    lay_out_panels(prep, builder);
+    lay_out_panels(prep, builder, horizontal);
 }
 
 Series CategoryGraph::add_series(int slot, SeriesOptions options, std::span<const double> heights, double shift) {

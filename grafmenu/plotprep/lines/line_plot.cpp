@@ -69,7 +69,7 @@ public:
             add_plot(slot, series_[slot]);
         if (marks_)
             graph_.set_case_bits(rows_.table.size(), case_bits(rows_.table.marks()));
-        lay_out_panels(prep_, graph_);
+        lay_out_panels(prep_, graph_, upwards_);
         if (pie_)
             finish_pie();
         else

@@ -158,7 +158,7 @@ public:
             graph_.set_case_bits(points_.table.size(), case_bits(points_.table.marks()));
         if (prep_.graph() == GraphNumber::LayeredScatterplot)
             graph_.set_categorized({.mode = Graph2DMode::Layered});
-        lay_out_panels(prep_, graph_);
+        lay_out_panels(prep_, graph_, false);
     }
 
 private:

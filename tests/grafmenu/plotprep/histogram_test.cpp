@@ -206,6 +206,26 @@ TEST_F(Histograms, PanelsRunDownTheColumnsAndPiesKeepTheirFillsAndNames) {
     EXPECT_EQ(case_label_text(record.g2d, 0), "SETOSA");
 }
 
+TEST_F(Histograms, LyingPanelsCaptionTheSecondVariableAcrossTheColumnsAndTheFirstDownTheRows) {
+    use_rows({{1, 1, 5}, {1, 2, 6}, {1, 3, 6}, {2, 1, 6}, {2, 3, 7}});
+    const Roles roles{{Role::FirstCategory, {1}}, {Role::SecondCategory, {2}}, {Role::X, {3}}};
+    const auto values = [&](FarPtr<PieRecord> pie) {
+        const PieRecord& categories = deref(pie);
+        return Numbers(categories.lower_bounds.begin(), categories.lower_bounds.begin() + categories.entry_count);
+    };
+    ASSERT_TRUE(prepare(CategorizedHistogram, roles));
+    EXPECT_EQ(values(plot(0).x_categories), (Numbers{1, 2}));
+    EXPECT_EQ(values(plot(0).y_categories), (Numbers{3, 2, 1})) << "the second variable from its highest category";
+    const Numbers upright_cells = column(codes(0), &PointXY::y);
+
+    options.orientation = OrientationChoice::Horizontal;
+    ASSERT_TRUE(prepare(CategorizedHistogram, roles));
+    ASSERT_TRUE(record.horizontal);
+    EXPECT_EQ(values(plot(0).x_categories), (Numbers{3, 2, 1}));
+    EXPECT_EQ(values(plot(0).y_categories), (Numbers{1, 2}));
+    EXPECT_EQ(column(codes(0), &PointXY::y), upright_cells) << "the cells keep their codes; the window turns the grid";
+}
+
 TEST_F(Histograms, CellsBeyondTheFreeMemoryOrTheRoomEndTheGraphWhenNoFewerStepsHelp) {
     // 50 by 50 panels of 100 steps are more than the 25600 paragraphs of the largest free block, and 3000 div 2500
     // panels leaves a single step.

@@ -31,13 +31,32 @@ void g2d_tick_step(ScaleRecord& scale, Extent data) {
 bool lies_beyond(PointXY code, PanelCategories panel) {
     if (point_is_missing(code))
         return false;
-    // The column is in the low byte, and the row in the high one.
+    // The first variable's category is in the low byte, and the second one's in the high byte.
     constexpr int row_unit = 256;
     const int both = float_to_device(code.y);
     return both % row_unit > panel.x || both / row_unit > panel.y;
 }
 
 } // namespace
+
+std::vector<PanelPlace> categ_panel_places(GridSize size, int count, PanelOrder order) {
+    std::vector<PanelPlace> places;
+    for (int index = 0; index < count; ++index) {
+        switch (order) {
+        case PanelOrder::RowByRow:
+            places.push_back({index / size.columns, index % size.columns, {index, PanelCategories::all_rows}});
+            break;
+        case PanelOrder::DownColumns:
+            places.push_back({index % size.rows, index / size.rows, {index / size.rows, index % size.rows}});
+            break;
+        case PanelOrder::AcrossRows:
+            places.push_back(
+                {index / size.columns, index % size.columns, {index / size.columns, index % size.columns}});
+            break;
+        }
+    }
+    return places;
+}
 
 CaseRun categ_next_panel(std::span<const PointXY> codes, int first, PanelCategories panel) {
     const auto rest = codes.subspan(first);

@@ -71,7 +71,8 @@ private:
     int categ_y_label_room(AxisId axis, int& width) const;
     ColumnCaptions categ_bottom_zone(int& y) const;
     void lower_values_strip();
-    void draw_panel(int index, int row, int column);
+    PanelOrder order() const;
+    void draw_panel(int index, PanelPlace place);
     void categ_draw_row_caption(Rect plot, int row) const;
     void categ_draw_column_caption(Rect plot, ColumnCaptions at, int index) const;
 
@@ -195,18 +196,24 @@ void PanelGrid::lower_values_strip() {
     area_.y1 = plot.y1;
 }
 
+/// The grid turns with the graph: where the category axis runs upwards, the first variable's categories run down it.
+PanelOrder PanelGrid::order() const {
+    if (!by_two_)
+        return PanelOrder::RowByRow;
+    return graph_.record.horizontal ? PanelOrder::AcrossRows : PanelOrder::DownColumns;
+}
+
 void PanelGrid::draw() {
     const int count = by_two_ ? size_.rows * size_.columns : category_count(x_categories_);
+    const std::vector<PanelPlace> places = categ_panel_places(size_, count, order());
     for (int index = 0; index < count; ++index) {
-        if (by_two_)
-            draw_panel(index, index % size_.rows, index / size_.rows);
-        else
-            draw_panel(index, index / size_.columns, index % size_.columns);
+        draw_panel(index, places[index]);
         canvas_.check_user_break();
     }
 }
 
-void PanelGrid::draw_panel(int index, int row, int column) {
+void PanelGrid::draw_panel(int index, PanelPlace place) {
+    const auto [row, column, categories] = place;
     const int gap = canvas_.lengths().gap_m8;
     const int left = area_.x1 + column * (gap + cell_.width);
     const int top = area_.y2 - row * (gap + cell_.height);
@@ -239,8 +246,6 @@ void PanelGrid::draw_panel(int index, int row, int column) {
     if (by_two_ && !independent() && !pie_only_ && last_row)
         general.axes[AxisId::LowerX] = own_.axes[AxisId::LowerX];
 
-    const PanelCategories categories =
-        by_two_ ? PanelCategories{column, row} : PanelCategories{index, PanelCategories::all_rows};
     cases_ = categ_next_panel(codes_, cases_.first + cases_.count, categories);
     if (independent()) {
         if (cases_.count == 0) {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
+
 namespace nuv::grafwin {
 namespace {
 
@@ -76,6 +79,54 @@ TEST_F(PanelScaling, ALogarithmicAxisOverValuesThatAreNotPositiveIsAnError) {
     } catch (const FatalError& error) {
         EXPECT_EQ(error.number, ErrorNumber::LogNotPositive);
     }
+}
+
+/// The cases of two category variables with 2 and 3 categories, as the preparation writes them: grouped by the first
+/// variable's category i and, within that, by the second one's from the highest (3) down. Cell (i, j) has i + j - 1
+/// cases, each coded with the first variable's index i - 1 in the low byte and 3 - j in the high byte.
+struct TwoVariableCases {
+    std::vector<PointXY> codes;
+    std::map<std::pair<int, int>, std::pair<int, int>> cells;
+
+    TwoVariableCases() {
+        for (int first = 1; first <= 2; ++first)
+            for (int second = 3; second >= 1; --second) {
+                const int count = first + second - 1;
+                cells[{first, second}] = {static_cast<int>(codes.size()), count};
+                codes.insert(codes.end(), count, {0, static_cast<float>(256 * (3 - second) + first - 1)});
+            }
+    }
+    /// The cases that each panel takes, by where it stands.
+    std::map<std::pair<int, int>, std::pair<int, int>> panels(GridSize size, PanelOrder order) const {
+        std::map<std::pair<int, int>, std::pair<int, int>> found;
+        CaseRun run{};
+        for (const PanelPlace& place : categ_panel_places(size, size.rows * size.columns, order)) {
+            run = categ_next_panel(codes, run.first + run.count, place.categories);
+            found[{place.row, place.column}] = {run.first, run.count};
+        }
+        return found;
+    }
+};
+
+// Column captions name the categories of the first description, and row captions those of the second, whose entry k
+// is category 3 - k of the second variable. A lying graph describes the two variables the other way round.
+TEST(PanelOrder, EveryPanelTakesTheCasesOfTheCategoriesThatItsCaptionsName) {
+    const TwoVariableCases cases;
+    const auto upright = cases.panels({3, 2}, PanelOrder::DownColumns);
+    const auto lying = cases.panels({2, 3}, PanelOrder::AcrossRows);
+    for (int first = 1; first <= 2; ++first)
+        for (int second = 1; second <= 3; ++second) {
+            const std::pair<int, int> cell = cases.cells.at({first, second});
+            EXPECT_EQ(upright.at({3 - second, first - 1}), cell) << first << ", " << second;
+            EXPECT_EQ(lying.at({first - 1, 3 - second}), cell) << first << ", " << second;
+        }
+}
+
+TEST(PanelOrder, OneVariableFillsTheGridRowByRowAndLeavesTheLastCellsBlank) {
+    const auto places = categ_panel_places({3, 4}, 10, PanelOrder::RowByRow);
+    ASSERT_EQ(places.size(), 10u);
+    EXPECT_EQ((std::array{places[9].row, places[9].column, places[9].categories.x}), (std::array{2, 1, 9}));
+    EXPECT_EQ(places[9].categories.y, PanelCategories::all_rows);
 }
 
 } // namespace
