@@ -77,6 +77,13 @@ void Device::line(Point from, Point to) {
         polyline(std::array{from, to});
 }
 
+void Device::line_to(Point point) {
+    if (line_.type == LineType::Off)
+        return;
+    line(pen_, point);
+    pen_ = point;
+}
+
 void Device::polyline(std::span<const Point> points) {
     with_line_style().polyline(points);
 }

@@ -78,6 +78,14 @@ public:
 
     /// A line in the line style; `LineType::Off` draws nothing.
     void line(Point from, Point to);
+
+    /// The pen: where the next `line_to` starts.
+    Point pen() const { return pen_; }
+    void move_to(Point point) { pen_ = point; }
+    void move_by(Point offset) { pen_ = pen_ + offset; }
+    /// A line from the pen, which moves to its end. One that is `LineType::Off` draws nothing and leaves the pen.
+    void line_to(Point point);
+    void line_by(Point offset) { line_to(pen_ + offset); }
     /// Joins the points in the line style; `LineType::Off` counts as solid here and in the outlines below.
     void polyline(std::span<const Point> points);
     void rect_outline(Rect rect);
@@ -127,6 +135,7 @@ private:
     ColourPatternTable patterns_;
     LineStyle line_ = thin_line(1);
     FillStyle fill_ = solid_fill(1);
+    Point pen_{};
 };
 
 } // namespace nuv::grafwin

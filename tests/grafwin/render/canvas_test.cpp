@@ -83,6 +83,51 @@ TEST_F(CanvasTest, ALineThatIsOffDrawsNothingAndGuardsRestore) {
     EXPECT_EQ(device.clip(), device.bounds());
 }
 
+TEST_F(CanvasTest, ALineFromThePenTakesThePenToItsEnd) {
+    device.set_line_style(thin_line(2));
+    device.move_to({2000, 2000});
+    device.move_by({1000, 1000});
+    device.line_to({9000, 3000});
+    device.line_by({0, 4000});
+    EXPECT_EQ(device.pen(), (Point{9000, 7000}));
+
+    const Rect all = ink_bounds();
+    EXPECT_NEAR(all.x1, 3000, 26);
+    EXPECT_NEAR(all.y1, 3000, 26);
+    EXPECT_NEAR(all.x2, 9000, 26);
+    EXPECT_NEAR(all.y2, 7000, 26);
+    // The second line starts where the first one ended.
+    const Rect upright = ink_bounds(Rect{4000, 4000, 10000, 8000});
+    EXPECT_NEAR(upright.x1, 9000, 26);
+    EXPECT_NEAR(upright.y2, 7000, 26);
+}
+
+TEST_F(CanvasTest, AnInvisibleLineLeavesThePenWhereItIs) {
+    device.set_line_style({.type = LineType::Off, .colour = 2, .width = 0});
+    device.move_to({1000, 1000});
+    device.line_to({9000, 1000});
+    device.line_by({0, 5000});
+    EXPECT_EQ(device.pen(), (Point{1000, 1000}));
+    EXPECT_EQ(ink_bounds(), Rect{});
+
+    // For a few figures the lines show, and draw from where the pen stayed.
+    {
+        const ScopedLineStyle visible(device, thin_line(2));
+        device.line_to({1000, 6000});
+        EXPECT_EQ(device.pen(), (Point{1000, 6000}));
+    }
+    device.line_to({9000, 6000});
+    EXPECT_EQ(device.pen(), (Point{1000, 6000}));
+    const Rect drawn = ink_bounds();
+    EXPECT_NEAR(drawn.x2, 1000, 26);
+    EXPECT_NEAR(drawn.y1, 1000, 26);
+    EXPECT_NEAR(drawn.y2, 6000, 26);
+
+    // A polyline takes no notice.
+    device.polyline(std::array<Point, 2>{{{5000, 3000}, {9000, 3000}}});
+    EXPECT_NEAR(ink_bounds().x2, 9000, 26);
+}
+
 TEST_F(CanvasTest, AMonochromePrinterGetsPatternsForColours) {
     machine.drive_c().write("cgi.cfg", "DRIVER=N:\\DRIVERS\\PSMONO.DRV\r\nPRINTER=PSMONO\r\nPSMONO=out.ps\r\n");
     const auto printed = [&](FillStyle fill) {
