@@ -25,6 +25,9 @@ struct Scene {
 
     /// A line in the device's line style.
     void line(Vec3 from, Vec3 to) const { canvas.device.line(to_device(from), to_device(to)); }
+    /// The device's pen at a place, and a line from it to another, as `Device::move_to` and `Device::line_to`.
+    void move_to_3d(Vec3 place) const { canvas.device.move_to(to_device(place)); }
+    void line_to_3d(Vec3 place) const { canvas.device.line_to(to_device(place)); }
     /// A filled quadrilateral with a solid outline.
     void facet(const std::array<Vec3, 4>& corners, FillStyle fill, Pen border) const;
 

@@ -86,7 +86,8 @@ bool g3d_draw_points(const Scene& scene, std::span<const DataPoint> points, Poin
 PointLines z_lines(const Scene& scene, std::span<const DataPoint> points, double level, LineStyle style) {
     return [&scene, points, level, style](std::size_t i) {
         scene.canvas.device.set_line_style(style);
-        scene.line(points[i].place.with(Axis3D::Z, level), points[i].place);
+        scene.move_to_3d(points[i].place.with(Axis3D::Z, level));
+        scene.line_to_3d(points[i].place);
     };
 }
 
