@@ -33,18 +33,17 @@ void g3d_draw_grid_points(const Scene& scene, const HeightGrid& grid) {
     const Plot3DRecord& plot = plot_at(scene.graph, 0);
     const double base = base_level(scene.graph, scene.space);
     scene.canvas.device.set_line_style(plot.z_line);
-    std::vector<Point> tops;
     for (int column = 0; column < grid.columns; ++column) {
         for (int row = 0; row < grid.rows; ++row) {
+            const Vec3 top = node_place(scene, grid, {column, row});
+            scene.move_to_3d(top.with(Axis3D::Z, base));
             if (!grid.has({column, row}))
                 continue;
-            const Vec3 top = node_place(scene, grid, {column, row});
-            scene.line(top.with(Axis3D::Z, base), top);
-            tops.push_back(scene.to_device(top));
+            scene.line_to_3d(top);
+            scene.canvas.markers.draw(plot.marker, scene.to_device(top));
         }
         scene.check_user_break();
     }
-    scene.canvas.markers.draw(plot.marker, tops);
 }
 
 } // namespace nuv::grafwin

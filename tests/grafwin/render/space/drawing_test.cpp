@@ -60,6 +60,39 @@ TEST_F(SpaceGraph, EachPointPlotShowsThePointsWithinItsScalesAndTellsTheMarkedOn
     }
 }
 
+TEST_F(SpaceGraph, APointStandsOnAZLineFromTheFloorAndKeepsItsPlaceWhenTheLineIsOff) {
+    constexpr Colour z_line_colour = 11;
+    Plot3DRecord& plot = deref(graph.plot_records[0]);
+    graph.type = Scatter;
+    // One point in the middle of the box; the grid has it as its middle node and misses all others.
+    const auto marker_at = [&](double height, LineType z_line) {
+        graph.plot_count = 0;
+        add_plot({{5, 5, height}});
+        set_grid(3, 3, [&](int column, int row) { return column == 1 && row == 1 ? height : missing_value; });
+        plot.z_line = {z_line, z_line_colour, 0};
+        draw();
+        return ink_of(marker_colour);
+    };
+    std::vector<Rect> markers;
+    for (const SurfaceMethod method : {SurfaceMethod::RawData, SurfaceMethod::LinearSmooth}) {
+        SCOPED_TRACE(static_cast<int>(method));
+        graph.surface_method = method;
+        const Rect on_floor = marker_at(0, LineType::Off);
+        const Rect high = marker_at(9, LineType::Off);
+        EXPECT_EQ(pixels_in(z_line_colour), 0);
+        EXPECT_GT(centre_of(high).y, centre_of(on_floor).y + 2000);
+
+        EXPECT_EQ(marker_at(9, LineType::Solid), high);
+        const Rect line = ink_of(z_line_colour);
+        EXPECT_NEAR(line.x1, centre_of(high).x, 30);
+        EXPECT_NEAR(line.y1, centre_of(on_floor).y, 30);
+        // The marker is drawn over the line's upper end.
+        EXPECT_NEAR(line.y2, high.y1, 30);
+        markers.push_back(high);
+    }
+    EXPECT_EQ(markers[0], markers[1]);
+}
+
 TEST_F(SpaceGraph, EachPointHasItsLabelCentredAboveItWhereverLabelsMeet) {
     constexpr Colour label_colour = 9;
     graph.figures = FiguresMode3D::OnlyZ;
