@@ -1,10 +1,16 @@
 // Times whole processes, from the start of nuv to the graph on the screen, side by side with gnuplot, which reads the
-// same values as binary floats and writes PostScript. Prints a table of medians.
+// same values as binary floats and writes PostScript, and with a plain read of the data file as often as the graph
+// passes over it. Prints a table of medians.
+//
+// bench --blocks FOLDER writes instead the shared block of every graph of the table, and of the large histogram and
+// scatterplot, into FOLDER, so that two builds can be shown to describe every graph alike. bench --data FOLDER writes
+// the large file there, for a profiler.
 
 #include "common/data/data_writer.hpp"
 #include "tests/support/graph_table.hpp"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
@@ -24,6 +30,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int rounds = 11;
 constexpr std::string_view scatterplot_keys = "s 1 Enter x 1 Enter y 2 Enter Enter Enter";
 constexpr std::string_view histogram_keys = "h 1 Enter 1 Enter Enter Enter";
+/// Both graphs read the file twice: once for the ranges, once for the bars or the cells of the mean points.
+constexpr int histogram_passes = 2, scatterplot_passes = 2;
 
 struct Cost {
     double milliseconds = 0;
@@ -42,11 +50,11 @@ Cost median_of(Measure measure) {
     return costs[rounds / 2];
 }
 
-/// Writes NAME.nuv, and the same values as plain floats to NAME.bin: four normal variables, the first two correlated.
-void make_data(const Folder& folder, const std::string& name, int cases) {
+/// Writes PATH.nuv, and the same values as plain floats to PATH.bin: four normal variables, the first two correlated.
+void make_data(const std::string& path, int cases) {
     const DataFileDescription description{.variables = {{"A"}, {"B"}, {"C"}, {"D"}}, .case_count = cases};
-    std::ofstream ours(folder.path(name + ".nuv"), std::ios::binary);
-    std::ofstream theirs(folder.path(name + ".bin"), std::ios::binary);
+    std::ofstream ours(path + ".nuv", std::ios::binary);
+    std::ofstream theirs(path + ".bin", std::ios::binary);
     ours << datafile_front(description);
 
     std::mt19937 random(1);
@@ -100,6 +108,32 @@ Cost time_nuv(const Folder& folder, const GraphRecipe& recipe) {
     });
 }
 
+/// Starts nuv on the folder and ends it as soon as grafmenu waits for its first key.
+Cost time_start(const Folder& folder) {
+    folder.write("script", "");
+    return median_of([&] {
+        folder.remove("conf_nuv");
+        return run(folder, {program_path("nuv"), "--script", folder.path("script"), folder.path()});
+    });
+}
+
+/// Reads the file from its start to its end, `passes` times, as a program reads a data file.
+Cost time_reading(const std::string& path, int passes) {
+    return median_of([&] {
+        std::array<char, 128 * 1024> buffer;
+        const auto start = Clock::now();
+        for (int pass = 0; pass < passes; ++pass) {
+            const int file = open(path.c_str(), O_RDONLY);
+            if (file < 0)
+                throw std::runtime_error("cannot read " + path);
+            while (read(file, buffer.data(), buffer.size()) > 0) {
+            }
+            close(file);
+        }
+        return Cost{milliseconds_since(start)};
+    });
+}
+
 Cost time_gnuplot(const Folder& folder, const std::string& name, const std::string& how) {
     const std::string commands =
         "set terminal postscript color; plot '" + folder.path(name + ".bin") + "' binary format='%4float' " + how;
@@ -113,9 +147,9 @@ void print_row(const char* work, double ours, double reference, double target) {
 
 void compare_with_gnuplot() {
     const Folder folder;
-    make_data(folder, "small", 150);
-    make_data(folder, "million", 1'000'000);
-    make_data(folder, "ten", 10'000'000);
+    make_data(folder.path("small"), 150);
+    make_data(folder.path("million"), 1'000'000);
+    make_data(folder.path("ten"), 10'000'000);
     // The files' writeback must not fall into the timings.
     sync();
     const std::string points = "using 1:2 with points";
@@ -125,13 +159,20 @@ void compare_with_gnuplot() {
     print_row("scatterplot of 150 cases, against gnuplot",
               time_nuv(folder, {.sample = "small", .keys = scatterplot_keys}).milliseconds,
               time_gnuplot(folder, "small", points).milliseconds, 1.0);
-    for (const auto& [kind, keys, how] :
-         {std::tuple{"histogram", histogram_keys, bars}, {"scatterplot", scatterplot_keys, points}}) {
+    const double start = time_start(folder).milliseconds;
+    std::printf("| start of nuv with no graph | %.1f | | | |\n", start);
+    for (const auto& [kind, keys, how, passes, bound] :
+         {std::tuple{"histogram", histogram_keys, bars, histogram_passes, 3.0},
+          {"scatterplot", scatterplot_keys, points, scatterplot_passes, 4.0}}) {
         const Cost million = time_nuv(folder, {.sample = "million", .keys = keys});
         const Cost ten = time_nuv(folder, {.sample = "ten", .keys = keys});
         print_row((kind + std::string(" of 1,000,000 cases, against gnuplot")).c_str(), million.milliseconds,
                   time_gnuplot(folder, "million", how).milliseconds, 0.2);
         print_row("the same of 10,000,000, against ours of 1,000,000", ten.milliseconds, million.milliseconds, 11);
+        const std::string reading =
+            "the same, against reading the file " + std::to_string(passes) + " times and starting nuv";
+        print_row(reading.c_str(), ten.milliseconds, time_reading(folder.path("ten.nuv"), passes).milliseconds + start,
+                  bound);
         std::printf("| its largest process, in MB | %.1f | %.1f | | 32 MB |\n", ten.megabytes, million.megabytes);
     }
 }
@@ -162,10 +203,38 @@ void time_all_graphs() {
     std::printf("| the slowest of them, graph %d | %.1f | | | 50 ms |\n", times.back().second, times.back().first);
 }
 
+void write_block(const Folder& folder, const GraphRecipe& recipe, const std::string& path) {
+    Nuv nuv(folder);
+    draw(nuv, recipe);
+    if (nuv.state() != "grafwin graphics")
+        throw std::runtime_error("no graph came of " + std::string(recipe.keys));
+    nuv.command("block " + path);
+}
+
+void write_blocks(const std::string& into) {
+    for (const GraphRecipe& recipe : graph_table()) {
+        const Folder folder;
+        folder.add_samples();
+        write_block(folder, recipe, into + '/' + std::to_string(static_cast<int>(recipe.graph)) + ".block");
+    }
+    const Folder folder;
+    make_data(folder.path("ten"), 10'000'000);
+    write_block(folder, {.sample = "ten", .keys = histogram_keys}, into + "/histogram-ten.block");
+    write_block(folder, {.sample = "ten", .keys = scatterplot_keys}, into + "/scatterplot-ten.block");
+}
+
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     try {
+        if (argc == 3 && std::string_view(argv[1]) == "--blocks") {
+            write_blocks(argv[2]);
+            return 0;
+        }
+        if (argc == 3 && std::string_view(argv[1]) == "--data") {
+            make_data(std::string(argv[2]) + "/ten", 10'000'000);
+            return 0;
+        }
         compare_with_gnuplot();
         time_all_graphs();
     } catch (const std::exception& failure) {
