@@ -4,7 +4,9 @@
 #include "grafmenu/plotprep/preparation.hpp"
 #include "records/fields.hpp"
 
+#include <array>
 #include <type_traits>
+#include <vector>
 
 namespace nuv::grafmenu {
 
@@ -37,40 +39,123 @@ void abandon_if_stopped(const Preparation& prep);
 /// Tells the user that the data file cannot be read, and abandons the graph.
 [[noreturn]] void abandon_for_read_error(const Preparation& prep);
 
-/// Visits, in order and behind a progress box, each case of the request's range that has a weight above 0 and that
-/// the case selection takes or merely leaves unmarked. `visit` takes a `const TakenCase&` and returns nothing or a
-/// `Pass`. A read error or the user's break abandons the graph.
+/// The cases of a stretch of the data file that take part in the graph, with the values of the pass's slots read out
+/// of all of them at once. It is valid only while it is being visited.
+class CaseBlock {
+public:
+    /// The most cases in a block. The user's break is looked for, and the progress bar follows, once a block.
+    static constexpr int most_cases = 256;
+
+    CaseBlock(CaseReader& reader, std::size_t columns) : reader_(&reader), columns_(columns), complete_(columns) {}
+
+    int size() const { return count_; }
+    /// The value of the pass's slot number `column` in each case, or `missing_value`.
+    std::span<const float> column(std::size_t column) const { return std::span(columns_[column]).first(count_); }
+    /// Whether no value of the column is missing.
+    bool complete(std::size_t column) const { return complete_[column]; }
+    /// Above 0; 1 without weighting.
+    double weight(int index) const { return filtered_ ? weights_[index] : 1; }
+    /// The case as a whole, for what the columns do not hold.
+    TakenCase taken(int index) const {
+        return {.data = *reader_->read(number(index)), .weight = weight(index), .marked = filtered_ && marks_[index]};
+    }
+
+    /// Takes the `length` cases from `first` on, which the reader holds, unless weight or case selection leave them
+    /// out, and reads the slots' values of those it takes.
+    void take(const DataSet& data, bool marking, int first, int length, std::span<const Slot> slots) {
+        // Without weight and case selection every case takes part, and the block need not say which.
+        filtered_ = data.weight.on || data.selection.active;
+        first_ = first;
+        count_ = filtered_ ? take_filtered(data, marking, first, length) : length;
+        for (std::size_t column = 0; column < slots.size(); ++column) {
+            const int variable = slots[column].variable;
+            complete_[column] = filtered_
+                                    ? reader_->read_singles(std::span(numbers_).first(count_), variable, missing_value,
+                                                            columns_[column])
+                                    : reader_->read_singles(first, count_, variable, missing_value, columns_[column]);
+        }
+    }
+
+private:
+    int number(int index) const { return filtered_ ? numbers_[index] : first_ + index; }
+
+    int take_filtered(const DataSet& data, bool marking, int first, int length) {
+        int count = 0;
+        for (int number = first; number < first + length; ++number) {
+            const Case& next = *reader_->read(number);
+            const double weight = data.weight_of(next);
+            if (!(weight > 0))
+                continue;
+            const bool selected = data.selects(next);
+            if (!selected && !marking)
+                continue;
+            numbers_[count] = number;
+            weights_[count] = weight;
+            marks_[count] = marking && selected;
+            ++count;
+        }
+        return count;
+    }
+
+    CaseReader* reader_;
+    bool filtered_ = false;
+    int first_ = 1;
+    int count_ = 0;
+    std::array<int, most_cases> numbers_{};
+    std::array<double, most_cases> weights_{};
+    std::array<bool, most_cases> marks_{};
+    std::vector<std::array<float, most_cases>> columns_;
+    std::vector<bool> complete_;
+};
+
+/// Visits, in order and behind a progress box, blocks of the cases of the request's range that have a weight above 0
+/// and that the case selection takes or merely leaves unmarked, with the values of `slots` read out. `visit` takes a
+/// `const CaseBlock&` and returns nothing or a `Pass`. A read error or the user's break abandons the graph.
 template <class Visit>
-void for_each_case(const Preparation& prep, Visit&& visit) {
-    constexpr int cases_between_polls = 256;
+void for_each_case_block(const Preparation& prep, std::span<const Slot> slots, Visit&& visit) {
     const DataSet& data = prep.data;
     const bool marking = prep.request.mark_selected_cases && data.selection.active;
     const int before_first = std::max(prep.request.first_case, 1) - 1;
     const int count = std::min(prep.request.last_case, data.case_count()) - before_first;
 
     CaseReader reader(prep.file());
+    CaseBlock block(reader, slots.size());
     const ProgressScope progress(prep.console.progress, count);
-    for (int done = 0; done < count; ++done) {
-        if (done % cases_between_polls == 0) {
+    for (int done = 0; done < count;) {
+        const int into_block = done % CaseBlock::most_cases;
+        if (into_block == 0) {
             abandon_if_stopped(prep);
             prep.console.progress.step(done);
         }
-        const Case* next = reader.read(before_first + done + 1);
-        if (!next)
+        const int first = before_first + done + 1;
+        const int buffered = reader.buffer_from(first);
+        if (buffered == 0)
             abandon_for_read_error(prep);
-        const double weight = data.weight_of(*next);
-        if (!(weight > 0))
-            continue;
-        const bool selected = data.selects(*next);
-        if (!selected && !marking)
-            continue;
-
-        const TakenCase taken{.data = *next, .weight = weight, .marked = marking && selected};
-        if constexpr (std::is_void_v<decltype(visit(taken))>)
-            visit(taken);
-        else if (visit(taken) == Pass::Done)
+        // A block ends where the reader's buffer does, so that the cases stay where the block points.
+        const int length = std::min({buffered, count - done, CaseBlock::most_cases - into_block});
+        block.take(data, marking, first, length, slots);
+        done += length;
+        if constexpr (std::is_void_v<decltype(visit(block))>)
+            visit(block);
+        else if (visit(block) == Pass::Done)
             return;
     }
+}
+
+/// Visits one at a time the cases that `for_each_case_block` visits. `visit` takes a `const TakenCase&` and returns
+/// nothing or a `Pass`.
+template <class Visit>
+void for_each_case(const Preparation& prep, Visit&& visit) {
+    for_each_case_block(prep, {}, [&](const CaseBlock& block) {
+        for (int index = 0; index < block.size(); ++index) {
+            const TakenCase taken = block.taken(index);
+            if constexpr (std::is_void_v<decltype(visit(taken))>)
+                visit(taken);
+            else if (visit(taken) == Pass::Done)
+                return Pass::Done;
+        }
+        return Pass::GoOn;
+    });
 }
 
 } // namespace nuv::grafmenu

@@ -25,6 +25,20 @@ inline void widen_ranges(std::span<Slot> slots, std::span<const float> row) {
         slots[column].range.include(row[column]);
 }
 
+/// Takes the counted values into a range, in their order. Most blocks of a long pass hold no new extreme, and are only
+/// looked at.
+inline void include_counted(ValueRange& range, std::span<const float> values, std::span<const bool> counted) {
+    // A value that does not count may send the block the long way too, which changes nothing.
+    bool beyond = false;
+    for (const float value : values)
+        beyond |= (value < range.min) | (value > range.max);
+    if (!beyond)
+        return;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (counted[i])
+            range.include(values[i]);
+}
+
 /// The range that holds the values of all these slots.
 inline ValueRange merged_range(std::span<const Slot> slots) {
     ValueRange range;

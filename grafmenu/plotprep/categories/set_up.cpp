@@ -7,6 +7,8 @@
 #include "grafmenu/shell/dialogs/messages.hpp"
 #include "platform/machine/memory.hpp"
 
+#include <array>
+
 namespace nuv::grafmenu {
 namespace {
 
@@ -55,13 +57,16 @@ bool has_boundaries(const Slot& slot) {
 /// Returns whether any value was found.
 bool read_ranges(Preparation& prep, RangePass pass) {
     const std::span<Slot> ranged = std::span(prep.slots).first(pass.ranged);
-    const std::span<const Slot> required = std::span(prep.slots).first(pass.required);
-    for_each_case(prep, [&](const TakenCase& taken) {
-        for (const Slot& slot : required)
-            if (is_missing_value(taken.value(slot)))
-                return;
-        for (Slot& slot : ranged)
-            slot.range.include(taken.value(slot));
+    const auto read = std::span(prep.slots).first(std::max(pass.ranged, pass.required));
+    std::array<bool, CaseBlock::most_cases> counted;
+    for_each_case_block(prep, read, [&](const CaseBlock& block) {
+        std::fill_n(counted.begin(), block.size(), true);
+        for (int column = 0; column < pass.required; ++column)
+            if (!block.complete(column))
+                for (int index = 0; const float value : block.column(column))
+                    counted[index++] &= !is_missing_value(value);
+        for (std::size_t column = 0; column < ranged.size(); ++column)
+            include_counted(ranged[column].range, block.column(column), counted);
     });
     if (pass.ranged > prep.group_count)
         ranged[prep.group_count].range = merged_range(ranged.subspan(prep.group_count));

@@ -14,22 +14,27 @@ int set_up_categories(Preparation& prep, int ranged_slots, int counted) {
     return cell_count(prep.groups()) * prep.plotted().front().categories.count();
 }
 
-/// Visits each case that lies in a panel, with the place of that panel's first category among all.
+/// Where `for_each_block_in_panels` puts a case that lies in no panel.
+constexpr int outside_panels = -1;
+
+/// Visits the cases a block at a time, with the values of all slots and, for each case, the place of its panel's first
+/// category among all, or `outside_panels`.
 template <class Visit>
-void for_each_case_in_panel(const Preparation& prep, Visit visit) {
+void for_each_block_in_panels(const Preparation& prep, Visit visit) {
     const std::span<const Slot> groups = prep.groups();
     const int per_panel = prep.plotted().front().categories.count();
+    std::array<int, CaseBlock::most_cases> first_cells{};
     std::vector<float> values(groups.size());
-    for_each_case(prep, [&](const TakenCase& taken) {
-        int first_cell = 0;
+    for_each_case_block(prep, prep.slots, [&](const CaseBlock& block) {
         if (!groups.empty()) {
-            taken.read_row(groups, values);
-            const auto panel = categ_cell_2d(groups, values);
-            if (!panel)
-                return;
-            first_cell = *panel * per_panel;
+            for (int index = 0; index < block.size(); ++index) {
+                for (std::size_t column = 0; column < groups.size(); ++column)
+                    values[column] = block.column(column)[index];
+                const auto panel = categ_cell_2d(groups, values);
+                first_cells[index] = panel ? *panel * per_panel : outside_panels;
+            }
         }
-        visit(taken, first_cell);
+        visit(block, std::span<const int>(first_cells).first(block.size()));
     });
 }
 
@@ -46,13 +51,21 @@ std::vector<Histogram> prep_histogram_bins(Preparation& prep, BinOptions options
     const Categories& categories = plotted.front().categories;
 
     std::vector<Histogram> histograms(plotted.size(), {.counts = std::vector<double>(cells)});
-    for_each_case_in_panel(prep, [&](const TakenCase& taken, int first_cell) {
+    for_each_block_in_panels(prep, [&](const CaseBlock& block, std::span<const int> first_cells) {
+        // Each histogram takes the cases in their order, so a histogram at a time adds up as a case at a time does.
         for (std::size_t i = 0; i < plotted.size(); ++i) {
-            const float value = taken.value(plotted[i]);
-            if (options.moments && !is_missing_value(value))
-                histograms[i].moments.add(value, taken.weight);
-            if (const auto index = categories.index_of(value))
-                histograms[i].counts[first_cell + *index] += taken.weight;
+            Histogram& histogram = histograms[i];
+            double* const counts = histogram.counts.data();
+            const std::span<const float> values = block.column(prep.group_count + i);
+            for (int index = 0; index < block.size(); ++index) {
+                if (first_cells[index] == outside_panels)
+                    continue;
+                const float value = values[index];
+                if (options.moments && !is_missing_value(value))
+                    histogram.moments.add(value, block.weight(index));
+                if (const auto category = categories.index_of(value))
+                    counts[first_cells[index] + *category] += block.weight(index);
+            }
         }
     });
     if (std::ranges::none_of(histograms, any_counted, &Histogram::counts))
@@ -67,11 +80,16 @@ std::vector<Moments> prep_box_moments(Preparation& prep) {
         categ_from_option_text(by, prep.request.options.x_categories);
 
     std::vector<Moments> boxes(set_up_categories(prep, prep.group_count + 1, 1));
-    for_each_case_in_panel(prep, [&](const TakenCase& taken, int first_cell) {
-        const std::optional<int> index = divided ? by.categories.index_of(taken.value(by)) : 0;
-        const float value = taken.value(prep.slots.back());
-        if (index && !is_missing_value(value))
-            boxes[first_cell + *index].add(value, taken.weight);
+    const std::size_t by_column = prep.group_count, value_column = prep.slots.size() - 1;
+    for_each_block_in_panels(prep, [&](const CaseBlock& block, std::span<const int> first_cells) {
+        for (int index = 0; index < block.size(); ++index) {
+            if (first_cells[index] == outside_panels)
+                continue;
+            const std::optional<int> category = divided ? by.categories.index_of(block.column(by_column)[index]) : 0;
+            const float value = block.column(value_column)[index];
+            if (category && !is_missing_value(value))
+                boxes[first_cells[index] + *category].add(value, block.weight(index));
+        }
     });
     if (std::ranges::none_of(boxes, [](const Moments& box) { return box.weight() > 0; }))
         abandon_for_no_cases(prep);

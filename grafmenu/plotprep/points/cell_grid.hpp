@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace nuv::grafmenu {
 
@@ -32,6 +33,23 @@ public:
         std::uint8_t& count = counts_[index(layer, {*x, *y, *z})];
         count += count < UINT8_MAX ? 1 : 0;
     }
+
+    /// Counts points by their places along the axes, each in its layer, and none whose layer or place is negative.
+    /// A cell counts up to 255.
+    void add_at(std::span<const int> layers, std::span<const int> xs, std::span<const int> ys,
+                std::span<const int> zs) {
+        // Held apart from the members, which the stores of bytes would otherwise make the loop read again each time.
+        const Cells size = size_;
+        std::uint8_t* const counts = counts_.data();
+        for (std::size_t i = 0; i < layers.size(); ++i) {
+            if ((layers[i] | xs[i] | ys[i] | zs[i]) < 0)
+                continue;
+            std::uint8_t& count = counts[((layers[i] * size.z + zs[i]) * size.y + ys[i]) * size.x + xs[i]];
+            count += count < UINT8_MAX ? 1 : 0;
+        }
+    }
+
+    const Steps& steps(int layer) const { return steps_[layer]; }
 
     /// The mean points of each layer, from the smallest blocks that give no more than `budget` points in all.
     std::vector<std::vector<Point>> condense(int budget) const;

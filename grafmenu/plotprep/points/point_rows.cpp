@@ -36,10 +36,15 @@ public:
     }
 
 private:
-    /// Reads the case into `row_`; false when it gives neither a point nor a gap. A gap's values count for no range.
-    bool read_row(const TakenCase& taken) {
-        taken.read_row(prep_.slots, row_);
-        const auto first_optional = row_.begin() + (pass_.gaps ? prep_.group_count : first_height_);
+    /// The first column of which one value, at least, must be present.
+    std::size_t first_optional() const { return pass_.gaps ? prep_.group_count : first_height_; }
+
+    /// Reads a case of the block into `row_`; false when it gives neither a point nor a gap. A gap's values count for
+    /// no range.
+    bool read_row(const CaseBlock& block, int index) {
+        for (std::size_t column = 0; column < row_.size(); ++column)
+            row_[column] = block.column(column)[index];
+        const auto first_optional = row_.begin() + this->first_optional();
         const bool kept = std::none_of(row_.begin(), first_optional, is_missing_value) &&
                           !std::all_of(first_optional, row_.end(), is_missing_value);
         if (pass_.gaps) {
@@ -54,30 +59,121 @@ private:
         result_.table.add(row_, taken.marked, labeller_.case_label_text(taken.data));
     }
 
-    /// Visits the cases that give a point, with their cell; `row_` holds the values.
+    /// Visits the cases that give a point, with their block, their place in it and their cell; `row_` holds the
+    /// values.
     template <class Visit>
     void for_each_row(Visit visit) {
-        for_each_case(prep_, [&](const TakenCase& taken) {
-            if (read_row(taken))
-                if (const auto cell = categ_cell_2d(prep_.groups(), row_))
-                    visit(taken, *cell);
+        const std::span<const Slot> groups = prep_.groups();
+        for_each_case_block(prep_, prep_.slots, [&](const CaseBlock& block) {
+            for (int index = 0; index < block.size(); ++index) {
+                if (!read_row(block, index))
+                    continue;
+                // Without categories every row lies in the one cell, and a hot loop is spared the optional.
+                if (groups.empty())
+                    visit(block, index, 0);
+                else if (const auto cell = categ_cell_2d(groups, row_))
+                    visit(block, index, *cell);
+            }
+        });
+    }
+
+    /// Marks the cases of the block that `read_row` would take, a column at a time.
+    void mark_rows(const CaseBlock& block, std::span<bool> kept) const {
+        const std::size_t first_optional = this->first_optional();
+        const int size = block.size();
+        // Most blocks have no missing value: then every case gives a row when some column is optional.
+        bool complete = true;
+        for (std::size_t column = 0; column < row_.size(); ++column)
+            complete = complete && block.complete(column);
+        if (complete) {
+            std::fill_n(kept.begin(), size, first_optional < row_.size());
+            return;
+        }
+        std::array<bool, CaseBlock::most_cases> optional{};
+        std::fill_n(kept.begin(), size, true);
+        for (std::size_t column = 0; column < row_.size(); ++column) {
+            const float* const values = block.column(column).data();
+            // Without branches, so that the compiler can take several values at once.
+            if (column < first_optional)
+                for (int index = 0; index < size; ++index)
+                    kept[index] = kept[index] & !is_missing_value(values[index]);
+            else
+                for (int index = 0; index < size; ++index)
+                    optional[index] = optional[index] | !is_missing_value(values[index]);
+        }
+        for (int index = 0; index < size; ++index)
+            kept[index] = kept[index] & optional[index];
+    }
+
+    /// The values of the category variables of a case of the block.
+    std::span<const float> group_values(const CaseBlock& block, int index) {
+        for (int column = 0; column < prep_.group_count; ++column)
+            row_[column] = block.column(column)[index];
+        return std::span(row_).first(prep_.group_count);
+    }
+
+    /// A case at a time, for the passes whose gaps change a row's values before the ranges take them.
+    void read_ranges_and_first_rows_with_gaps() {
+        for_each_case_block(prep_, prep_.slots, [&](const CaseBlock& block) {
+            for (int index = 0; index < block.size(); ++index) {
+                if (!read_row(block, index))
+                    continue;
+                const bool in_panel = within_boundaries(prep_.groups(), row_);
+                result_.overflowed |= in_panel && ++row_count_ > pass_.most_cases;
+                if (result_.overflowed && pass_.overflow == Overflow::Truncate)
+                    return Pass::Done;
+                widen_ranges(prep_.slots, row_);
+                if (pass_.moments && !is_missing_value(row_[prep_.group_count]) &&
+                    !is_missing_value(row_[first_height_]))
+                    result_.moments.add(row_[prep_.group_count], row_[first_height_], block.weight(index));
+                if (in_panel && !result_.overflowed)
+                    keep_row(block.taken(index));
+            }
+            return Pass::GoOn;
         });
     }
 
     void read_ranges_and_first_rows() {
-        for_each_case(prep_, [&](const TakenCase& taken) {
-            if (!read_row(taken))
-                return Pass::GoOn;
-            const bool in_panel = within_boundaries(prep_.groups(), row_);
-            result_.overflowed |= in_panel && ++row_count_ > pass_.most_cases;
-            if (result_.overflowed && pass_.overflow == Overflow::Truncate)
-                return Pass::Done;
-            widen_ranges(prep_.slots, row_);
-            if (pass_.moments && !is_missing_value(row_[prep_.group_count]) && !is_missing_value(row_[first_height_]))
-                result_.moments.add(row_[prep_.group_count], row_[first_height_], taken.weight);
-            if (in_panel && !result_.overflowed)
-                keep_row(taken);
-            return Pass::GoOn;
+        if (pass_.gaps) {
+            read_ranges_and_first_rows_with_gaps();
+            return;
+        }
+        const std::span<const Slot> groups = prep_.groups();
+        std::array<bool, CaseBlock::most_cases> kept{};
+        for_each_case_block(prep_, prep_.slots, [&](const CaseBlock& block) {
+            mark_rows(block, kept);
+            int end = block.size();
+            std::int64_t rows = row_count_;
+            bool overflowed = result_.overflowed;
+            const bool counting_only = groups.empty() && overflowed && pass_.overflow != Overflow::Truncate;
+            if (counting_only)
+                rows += std::count(kept.begin(), kept.begin() + block.size(), true);
+            for (int index = 0; index < block.size() && !counting_only; ++index) {
+                if (!kept[index])
+                    continue;
+                const bool in_panel = groups.empty() || within_boundaries(groups, group_values(block, index));
+                overflowed |= in_panel && ++rows > pass_.most_cases;
+                if (overflowed && pass_.overflow == Overflow::Truncate) {
+                    end = index;
+                    break;
+                }
+                if (in_panel && !overflowed) {
+                    read_row(block, index);
+                    keep_row(block.taken(index));
+                }
+            }
+            row_count_ = rows;
+            result_.overflowed = overflowed;
+            // Ranges and moments are the same whether they take the cases one at a time or a column at a time.
+            for (std::size_t column = 0; column < row_.size(); ++column)
+                include_counted(prep_.slots[column].range, block.column(column).first(end), kept);
+            if (pass_.moments) {
+                const std::span<const float> xs = block.column(prep_.group_count), ys = block.column(first_height_);
+                for (int index = 0; index < end; ++index)
+                    if (kept[index] && !is_missing_value(xs[index]) && !is_missing_value(ys[index]))
+                        result_.moments.add(xs[index], ys[index], block.weight(index));
+            }
+            return end < block.size() ? Pass::Done : Pass::GoOn;
         });
     }
 
@@ -85,7 +181,7 @@ private:
         if (prep_.group_count == 0)
             return {row_count_};
         std::vector<std::int64_t> sizes(cell_count(prep_.groups()));
-        for_each_row([&](const TakenCase&, int cell) { ++sizes[cell]; });
+        for_each_row([&](const CaseBlock&, int, int cell) { ++sizes[cell]; });
         return sizes;
     }
 
@@ -93,9 +189,9 @@ private:
     void sample_rows() {
         std::vector<EvenSample> samples = samples_by_group(count_rows_by_cell(), pass_.most_cases);
         result_.table = CaseTable(row_.size());
-        for_each_row([&](const TakenCase& taken, int cell) {
+        for_each_row([&](const CaseBlock& block, int index, int cell) {
             if (samples[cell].take())
-                keep_row(taken);
+                keep_row(block.taken(index));
         });
     }
 
@@ -116,14 +212,58 @@ private:
         return CellGrid(std::move(layers));
     }
 
+    /// Counts the points of all series a block at a time, an axis at a time, which spares the loops' divisions from
+    /// waiting on each other. Each layer still takes its points in the order of the cases.
     CellGrid count_cells() {
         CellGrid grid = empty_grid();
-        for_each_row([&](const TakenCase&, int cell) {
+        if (pass_.gaps) {
+            // The gaps change a row's values, so its points come from the row.
+            for_each_row([&](const CaseBlock&, int, int cell) {
+                for (int series = 0; series < series_count_; ++series) {
+                    CellGrid::Point point{};
+                    for (int axis = 0; axis < pass_.dimensions; ++axis)
+                        point[axis] = row_[column_of(series, axis)];
+                    grid.add(cell * series_count_ + series, point);
+                }
+            });
+            return grid;
+        }
+        const std::span<const Slot> groups = prep_.groups();
+        constexpr int outside = -1;
+        // The steps of a series are the same in every cell. Copies of them stay apart from the places written below.
+        std::vector<CellGrid::Steps> series_steps;
+        for (int series = 0; series < series_count_; ++series)
+            series_steps.push_back(grid.steps(series));
+        std::array<bool, CaseBlock::most_cases> kept{};
+        std::array<int, CaseBlock::most_cases> cells{}, layers{};
+        std::array<std::array<int, CaseBlock::most_cases>, 3> places{};
+        for_each_case_block(prep_, prep_.slots, [&](const CaseBlock& block) {
+            const int size = block.size();
+            mark_rows(block, kept);
+            for (int index = 0; index < size; ++index) {
+                if (groups.empty()) {
+                    cells[index] = kept[index] ? 0 : outside;
+                } else {
+                    const auto cell = kept[index] ? categ_cell_2d(groups, group_values(block, index)) : std::nullopt;
+                    cells[index] = cell.value_or(outside);
+                }
+            }
             for (int series = 0; series < series_count_; ++series) {
-                CellGrid::Point point{};
-                for (int axis = 0; axis < pass_.dimensions; ++axis)
-                    point[axis] = row_[column_of(series, axis)];
-                grid.add(cell * series_count_ + series, point);
+                for (int axis = 0; axis < 3; ++axis) {
+                    const Categories& steps = series_steps[series][axis];
+                    int* const axis_places = places[axis].data();
+                    if (axis < pass_.dimensions) {
+                        const float* const values = block.column(column_of(series, axis)).data();
+                        for (int index = 0; index < size; ++index)
+                            axis_places[index] = steps.index_of(values[index]).value_or(outside);
+                    } else {
+                        std::fill_n(axis_places, size, steps.index_of(0).value_or(outside));
+                    }
+                }
+                for (int index = 0; index < size; ++index)
+                    layers[index] = cells[index] == outside ? outside : cells[index] * series_count_ + series;
+                const auto first = [size](const auto& values) { return std::span<const int>(values).first(size); };
+                grid.add_at(first(layers), first(places[0]), first(places[1]), first(places[2]));
             }
         });
         return grid;

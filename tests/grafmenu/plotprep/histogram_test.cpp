@@ -70,6 +70,24 @@ TEST_F(Histograms, FollowWeightsSelectionAndMissingValues) {
     EXPECT_EQ(xs(0), (Numbers{5, 20}));
 }
 
+TEST_F(Histograms, CountEveryCaseWhereverTheBlocksOfAPassEnd) {
+    // Cases of 12 bytes, so that the reader's buffer ends within a block of cases; missing values, weights of 0 and
+    // the selection leave out cases all over the file.
+    constexpr int count = 30'000;
+    const auto weight_of = [](int i) { return i % 7 == 0 ? 0.0 : 1.0 + i % 3; };
+    use_cases(count, [&](int i) { return Row{i % 13 == 0 ? missing : i % 5, weight_of(i), double(i)}; });
+    data.weight = {.on = true, .variable = 2};
+    select("V3>1000");
+    use_boundaries("-0.5 0.5 1.5 2.5 3.5 4.5");
+    ASSERT_TRUE(prepare_x(Histogram, 1));
+
+    Numbers wanted(5);
+    for (int i = 1001; i < count; ++i)
+        if (i % 13 != 0)
+            wanted[i % 5] += static_cast<float>(weight_of(i));
+    EXPECT_EQ(ys(0), wanted);
+}
+
 TEST_F(Histograms, SumWeightsBeyondWhatSinglePrecisionCanAddTo) {
     use_cases(1001, [](int i) { return Row{1, i == 0 ? 16777216.0 : 1}; });
     data.weight = {.on = true, .variable = 2};
