@@ -14,6 +14,9 @@ int set_up_categories(Preparation& prep, int ranged_slots, int counted) {
     return cell_count(prep.groups()) * prep.plotted().front().categories.count();
 }
 
+/// How many tallies a bar of cases without weights is counted in.
+constexpr int tallies_per_bar = 4;
+
 /// Where `for_each_block_in_panels` puts a case that lies in no panel.
 constexpr int outside_panels = -1;
 
@@ -51,23 +54,38 @@ std::vector<Histogram> prep_histogram_bins(Preparation& prep, BinOptions options
     const Categories& categories = plotted.front().categories;
 
     std::vector<Histogram> histograms(plotted.size(), {.counts = std::vector<double>(cells)});
+    // Without weights every case adds 1, so the counts are whole numbers, which any order adds up alike. They go to
+    // several tallies in turn, so that a case need not wait for the one before it in the same bar.
+    const bool weighted = prep.data.weight.on;
+    const auto tally_of = [&](std::size_t histogram, int cell, int index) {
+        return (histogram * cells + cell) * tallies_per_bar + index % tallies_per_bar;
+    };
+    std::vector<std::int64_t> tallies(weighted ? 0 : tally_of(plotted.size(), 0, 0));
     for_each_block_in_panels(prep, [&](const CaseBlock& block, std::span<const int> first_cells) {
         // Each histogram takes the cases in their order, so a histogram at a time adds up as a case at a time does.
         for (std::size_t i = 0; i < plotted.size(); ++i) {
             Histogram& histogram = histograms[i];
-            double* const counts = histogram.counts.data();
             const std::span<const float> values = block.column(prep.group_count + i);
+            if (options.moments)
+                for (int index = 0; index < block.size(); ++index)
+                    if (first_cells[index] != outside_panels && !is_missing_value(values[index]))
+                        histogram.moments.add(values[index], block.weight(index));
             for (int index = 0; index < block.size(); ++index) {
-                if (first_cells[index] == outside_panels)
+                const auto category = categories.index_of(values[index]);
+                if (!category || first_cells[index] == outside_panels)
                     continue;
-                const float value = values[index];
-                if (options.moments && !is_missing_value(value))
-                    histogram.moments.add(value, block.weight(index));
-                if (const auto category = categories.index_of(value))
-                    counts[first_cells[index] + *category] += block.weight(index);
+                if (weighted)
+                    histogram.counts[first_cells[index] + *category] += block.weight(index);
+                else
+                    ++tallies[tally_of(i, first_cells[index] + *category, index)];
             }
         }
     });
+    if (!weighted)
+        for (std::size_t i = 0; i < plotted.size(); ++i)
+            for (int cell = 0; cell < cells; ++cell)
+                for (int tally = 0; tally < tallies_per_bar; ++tally)
+                    histograms[i].counts[cell] += static_cast<double>(tallies[tally_of(i, cell, tally)]);
     if (std::ranges::none_of(histograms, any_counted, &Histogram::counts))
         abandon_for_no_cases(prep);
     return histograms;
