@@ -51,6 +51,9 @@ public:
     int size() const { return count_; }
     /// The value of the pass's slot number `column` in each case, or `missing_value`.
     std::span<const float> column(std::size_t column) const { return std::span(columns_[column]).first(count_); }
+    /// The same with the places past the block's size, which hold the values of an earlier block or 0, for loops that
+    /// go faster over a whole array.
+    const std::array<float, most_cases>& whole_column(std::size_t column) const { return columns_[column]; }
     /// Whether no value of the column is missing.
     bool complete(std::size_t column) const { return complete_[column]; }
     /// Above 0; 1 without weighting.

@@ -3,6 +3,7 @@
 #include "grafmenu/plotprep/statistics/value_range.hpp"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,25 @@ public:
         if (kind_ == CategoryKind::Integers && std::abs(value) < 0x1p31f)
             return index_at(static_cast<long long>(value + std::copysign(0.5, value)) - whole_origin_);
         return index_at(kind_ == CategoryKind::Integers ? value - origin_ : (value - origin_) / step_);
+    }
+
+    /// `index_of` of each of the values, and `outside` where it gives none.
+    template <std::size_t Size>
+    void indices_of(const std::array<float, Size>& values, int outside, std::array<int, Size>& indices) const {
+        if (kind_ != CategoryKind::EqualSteps) {
+            for (std::size_t i = 0; i < Size; ++i)
+                indices[i] = index_of(values[i]).value_or(outside);
+            return;
+        }
+        // The same arithmetic as `index_of`, without branches and over a whole array, so that the compiler can take
+        // several values, and their divisions, at once.
+        const double origin = origin_, step = step_;
+        const int count = count_;
+        for (std::size_t i = 0; i < Size; ++i) {
+            const double place = (values[i] - origin) / step;
+            const bool inside = (place >= 0) & (place < count);
+            indices[i] = static_cast<int>(inside ? place : outside);
+        }
     }
 
     /// The ends of a category. Both are the whole number itself for integers.

@@ -252,10 +252,9 @@ private:
                 for (int axis = 0; axis < 3; ++axis) {
                     const Categories& steps = series_steps[series][axis];
                     int* const axis_places = places[axis].data();
+                    // The places past the block's size are found too, and left unused.
                     if (axis < pass_.dimensions) {
-                        const float* const values = block.column(column_of(series, axis)).data();
-                        for (int index = 0; index < size; ++index)
-                            axis_places[index] = steps.index_of(values[index]).value_or(outside);
+                        steps.indices_of(block.whole_column(column_of(series, axis)), outside, places[axis]);
                     } else {
                         std::fill_n(axis_places, size, steps.index_of(0).value_or(outside));
                     }

@@ -6,6 +6,8 @@
 #include "grafmenu/plotprep/points/cell_grid.hpp"
 #include "tests/grafmenu/plotprep/prep_fixture.hpp"
 
+#include <gmock/gmock.h>
+
 namespace nuv::grafmenu {
 namespace {
 
@@ -21,9 +23,16 @@ TEST(Categories, PlaceAValueByTheirKind) {
         {steps, 0, 0},       {steps, 1, 1},       {steps, 6, 3},       {steps, missing_value, {}},
         {integers, 2.6f, 0}, {integers, 3.5f, 1}, {integers, 7.4f, 4}, {integers, 1e30f, {}},
         {bounded, 1, {}},    {bounded, 2, 0},     {bounded, 4, 2},     {bounded, 4.1f, {}},
+        {steps, -1.5f, {}},  {steps, 7, {}},      {steps, 1e30f, {}},
     };
-    for (const auto& [categories, value, index] : table)
+    for (const auto& [categories, value, index] : table) {
         EXPECT_EQ(categories.index_of(value), index) << value;
+        std::array<float, 8> values;
+        values.fill(value);
+        std::array<int, 8> indices{};
+        categories.indices_of(values, -1, indices);
+        EXPECT_THAT(indices, testing::Each(index.value_or(-1))) << value;
+    }
     EXPECT_EQ(steps.range().min, -1);
     EXPECT_EQ(integers.centre(0), 3);
 }
