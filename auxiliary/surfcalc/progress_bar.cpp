@@ -2,6 +2,7 @@
 
 #include "common/forms/fields.hpp"
 #include "common/text/strings.hpp"
+#include "platform/machine/code_page.hpp"
 
 #include <algorithm>
 
@@ -11,8 +12,6 @@ namespace {
 constexpr int window_column = 1;
 constexpr int window_row = 10;
 constexpr int bar_width = 72;
-constexpr char full_block = '\xDB';
-constexpr char light_shade = '\xB0';
 
 /// The message leaves room after it for a note that the machine has no floating-point coprocessor, which this one
 /// always has.
@@ -49,7 +48,8 @@ void ProgressBar::step(int done) {
 
 void ProgressBar::draw() const {
     const int full = std::min(done_, bar_width);
-    const std::string bar = std::string(full, full_block) + std::string(bar_width - full, light_shade);
+    const std::string bar =
+        std::string(full, machine::glyph::full_block) + std::string(bar_width - full, machine::glyph::light_shade);
     scr_write_text_attr(bar, kit_.colours().normal_field, window_column + 2, window_row + 2);
 }
 

@@ -162,11 +162,9 @@ bool PointCursor::set_count(int index) {
 }
 
 bool PointCursor::add_chunk(Arena& arena, int count) {
-    const int bytes = (count + 1) * static_cast<int>(sizeof(PointXY));
-    if (!last_ || count <= 0 || bytes >= arena.free_bytes())
+    const FarPtr<PointChunk> chunk = append_point_chunk(arena, last_, count);
+    if (!chunk)
         return false;
-    const FarPtr<PointChunk> chunk = create_point_list(arena, count);
-    deref(last_).next = chunk;
     last_ = current_ = chunk;
     index_ = capacity_;
     index_in_chunk_ = 0;

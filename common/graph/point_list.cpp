@@ -15,6 +15,15 @@ std::span<PointXY> chunk_points(FarPtr<PointChunk> chunk) {
     return deref((chunk + 1).as<PointXY>(), deref(chunk).count);
 }
 
+FarPtr<PointChunk> append_point_chunk(Arena& arena, FarPtr<PointChunk> last, int count) {
+    const int bytes = (count + 1) * static_cast<int>(sizeof(PointXY));
+    if (!last || count <= 0 || bytes >= arena.free_bytes())
+        return {};
+    const FarPtr<PointChunk> chunk = create_point_list(arena, count);
+    deref(last).next = chunk;
+    return chunk;
+}
+
 PointList::PointList(FarPtr<PointChunk> first, int capacity, int used_count) {
     // Each further chunk must bring points, so that even a chain that runs in a circle ends.
     for (FarPtr<PointChunk> chunk = first; chunk; chunk = deref(chunk).next) {
@@ -79,13 +88,11 @@ int PointList::count_valid() const {
 }
 
 bool PointList::add_chunk(Arena& arena, int count) {
-    const int bytes = (count + 1) * static_cast<int>(sizeof(PointXY));
-    if (!last_ || count <= 0 || bytes >= arena.free_bytes())
+    const FarPtr<PointChunk> chunk = append_point_chunk(arena, last_, count);
+    if (!chunk)
         return false;
-    const FarPtr<PointChunk> chunk = create_point_list(arena, count);
-    PointChunk& previous = deref(last_);
-    previous.count = static_cast<std::uint16_t>(chunks_.back().size());
-    previous.next = chunk;
+    // The chunk before keeps only the points that the list takes of it.
+    deref(last_).count = static_cast<std::uint16_t>(chunks_.back().size());
     last_ = chunk;
     chunks_.push_back(chunk_points(chunk));
     capacity_ += count;

@@ -12,6 +12,10 @@ FarPtr<PointChunk> create_point_list(Arena& arena, int capacity);
 /// The points that follow a chunk's head.
 std::span<PointXY> chunk_points(FarPtr<PointChunk> chunk);
 
+/// Makes a chunk of `count` missing points and links it behind `last`. Nothing when `count` is not above 0 or the
+/// arena lacks the room.
+FarPtr<PointChunk> append_point_chunk(Arena& arena, FarPtr<PointChunk> last, int count);
+
 /// A view of one series' points, which lie in a chain of chunks in the arena. It keeps its own capacity and used
 /// count: after changing them, put them back with `store_sizes`.
 class PointList {

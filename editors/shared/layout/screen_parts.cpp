@@ -15,7 +15,6 @@ namespace {
 constexpr int title_end_column = 44;
 constexpr int side_slots_width = 12;
 constexpr u8 usual_value_format = 63;
-constexpr char rule = '\xC4';
 
 std::string in_title_colour(std::string_view text) {
     return "^c[l]" + markup_quote(text) + "^c[t]";
@@ -97,12 +96,14 @@ std::string heading(std::string_view text) {
 
 std::string title_ruler(int width) {
     constexpr std::string_view start = "\xC4\xC4 titles ", end = " color/\xE4";
-    return std::string(start).append(width - start.size() - end.size(), rule).append(end);
+    return std::string(start).append(width - start.size() - end.size(), machine::glyph::horizontal_line).append(end);
 }
 
 std::string side_ruler() {
     constexpr std::string_view end = " patt/color/\xE4";
-    return std::string("  ").append(machine::text_columns - side_panel.left - end.size(), rule).append(end);
+    return std::string("  ")
+        .append(machine::text_columns - side_panel.left - end.size(), machine::glyph::horizontal_line)
+        .append(end);
 }
 
 std::vector<FormRow> title_rows_beside(const SharedRecord& record, const std::array<SideSetting, title::count>& side) {

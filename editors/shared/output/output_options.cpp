@@ -8,6 +8,7 @@
 #include "editors/shared/output/output_help.hpp"
 #include "editors/shared/output/style_dialogs.hpp"
 #include "editors/shared/program/error_exit.hpp"
+#include "platform/machine/code_page.hpp"
 #include "platform/machine/memory.hpp"
 #include "platform/machine/sound.hpp"
 
@@ -40,7 +41,8 @@ FormRow percent_slot(le::f32& percent) {
 
 std::string section(std::string_view name) {
     const std::string start = "\xC4\xC4 " + heading(name) + " ";
-    return start + std::string(machine::text_columns - markup_parse({start}, {}).width, '\xC4');
+    return start +
+           std::string(machine::text_columns - markup_parse({start}, {}).width, machine::glyph::horizontal_line);
 }
 
 class OutputOptions {

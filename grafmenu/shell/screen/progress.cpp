@@ -1,5 +1,7 @@
 #include "grafmenu/shell/screen/progress.hpp"
 
+#include "platform/machine/code_page.hpp"
+
 #include <algorithm>
 
 namespace nuv::grafmenu {
@@ -11,15 +13,13 @@ constexpr int bar_cells = 50;
 /// The bar grows by half a cell at a time; the box closes instead of showing the last one.
 constexpr std::int64_t bar_steps = 2 * bar_cells - 1;
 
-constexpr char shade = '\xB0', full_block = '\xDB', half_block = '\xDD';
-
 } // namespace
 
 void Progress::begin(std::int64_t total) {
     finish();
     window_ = Window::box(screen_, progress_box);
     screen_.write(title_at, "Processing the data ...", Ink::Box);
-    screen_.repeat(bar_at, shade, bar_cells, Ink::Item);
+    screen_.repeat(bar_at, machine::glyph::light_shade, bar_cells, Ink::Item);
     total_ = total;
     next_ = 0;
 }
@@ -28,8 +28,8 @@ void Progress::grow(std::int64_t counter) {
     if (counter >= total_)
         return finish();
     const int steps = static_cast<int>(counter * bar_steps / total_);
-    const Place end = screen_.repeat(bar_at, full_block, steps / 2, Ink::Item);
-    screen_.repeat(end, half_block, steps % 2, Ink::Item);
+    const Place end = screen_.repeat(bar_at, machine::glyph::full_block, steps / 2, Ink::Item);
+    screen_.repeat(end, machine::glyph::left_half_block, steps % 2, Ink::Item);
     next_ = std::min(total_, ((steps + 1) * total_ + bar_steps - 1) / bar_steps);
 }
 

@@ -2,6 +2,7 @@
 
 #include "grafmenu/shell/console.hpp"
 #include "grafmenu/shell/tools/children.hpp"
+#include "platform/machine/code_page.hpp"
 #include "platform/machine/files.hpp"
 
 namespace nuv::grafmenu {
@@ -29,7 +30,7 @@ public:
         }
         screen.clear({row_, 2, screen_columns - 2, 2});
         if (paging_)
-            screen.repeat({row_ + 1, 3}, '\xC4', line_bytes, Ink::Frame);
+            screen.repeat({row_ + 1, 3}, machine::glyph::horizontal_line, line_bytes, Ink::Frame);
         return {row_, 3};
     }
 
