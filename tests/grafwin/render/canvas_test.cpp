@@ -13,6 +13,16 @@ using test::screen_pixels;
 
 class CanvasTest : public testing::Test, public test::TestCanvas {
 protected:
+    /// The ink, within an area, has these edges to a pixel.
+    static void expect_ink(Rect expected, std::optional<Rect> within = std::nullopt) {
+        constexpr int pixel = 26;
+        const Rect drawn = ink_bounds(within);
+        EXPECT_NEAR(drawn.x1, expected.x1, pixel);
+        EXPECT_NEAR(drawn.y1, expected.y1, pixel);
+        EXPECT_NEAR(drawn.x2, expected.x2, pixel);
+        EXPECT_NEAR(drawn.y2, expected.y2, pixel);
+    }
+
     Device& device = canvas.device;
 };
 
@@ -91,15 +101,9 @@ TEST_F(CanvasTest, ALineFromThePenTakesThePenToItsEnd) {
     device.line_by({0, 4000});
     EXPECT_EQ(device.pen(), (Point{9000, 7000}));
 
-    const Rect all = ink_bounds();
-    EXPECT_NEAR(all.x1, 3000, 26);
-    EXPECT_NEAR(all.y1, 3000, 26);
-    EXPECT_NEAR(all.x2, 9000, 26);
-    EXPECT_NEAR(all.y2, 7000, 26);
+    expect_ink({3000, 3000, 9000, 7000});
     // The second line starts where the first one ended.
-    const Rect upright = ink_bounds(Rect{4000, 4000, 10000, 8000});
-    EXPECT_NEAR(upright.x1, 9000, 26);
-    EXPECT_NEAR(upright.y2, 7000, 26);
+    expect_ink({9000, 4000, 9000, 7000}, Rect{4000, 4000, 10000, 8000});
 }
 
 TEST_F(CanvasTest, AnInvisibleLineLeavesThePenWhereItIs) {
@@ -118,10 +122,7 @@ TEST_F(CanvasTest, AnInvisibleLineLeavesThePenWhereItIs) {
     }
     device.line_to({9000, 6000});
     EXPECT_EQ(device.pen(), (Point{1000, 6000}));
-    const Rect drawn = ink_bounds();
-    EXPECT_NEAR(drawn.x2, 1000, 26);
-    EXPECT_NEAR(drawn.y1, 1000, 26);
-    EXPECT_NEAR(drawn.y2, 6000, 26);
+    expect_ink({1000, 1000, 1000, 6000});
 
     // A polyline takes no notice.
     device.polyline(std::array<Point, 2>{{{5000, 3000}, {9000, 3000}}});

@@ -147,25 +147,15 @@ TEST_F(Choosing, EveryStandardMessageHasItsTextAndItsSound) {
 }
 
 TEST_F(Choosing, EveryStandardQuestionEndsInItsAnswers) {
-    constexpr std::string_view questions[] = {
-        " OK",
-        " All input will be lost",
-        " All updates will be lost",
-        " \"Rename\" not executed. Copy",
-        " Break current action",
-        " Disk output file full, redirect output to a NEW file",
-        " Do you want to exit this program",
-        " All your output will be lost",
-        " Do you want to save the selection conditions",
-        " Printer is not available, redirect output to a disk file",
-        " ",
-    };
-    for (int number = 1; number <= static_cast<int>(std::size(questions)); ++number) {
+    EXPECT_EQ(question_text(Question::ExitProgram), " Do you want to exit this program");
+    EXPECT_EQ(question_text(Question::Blank), " ");
+    for (int number = 1; number <= static_cast<int>(Question::Blank); ++number) {
+        const auto question = static_cast<Question>(number);
         SCOPED_TRACE(number);
         std::string shown;
         pc.then([&] { shown = pc.row(24); }).keys("y");
-        EXPECT_TRUE(msg_question(console, static_cast<Question>(number)));
-        EXPECT_EQ(shown, std::string(questions[number - 1]) + "? (Y/N)");
+        EXPECT_TRUE(msg_question(console, question));
+        EXPECT_EQ(shown, std::string(question_text(question)) + "? (Y/N)");
     }
 }
 

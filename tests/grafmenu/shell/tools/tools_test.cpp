@@ -33,8 +33,20 @@ struct HelpViewer : testing::Test {
         machine.drive_c().write("nuv.hlp", general);
     }
 
-    test::TestMachine& sees(const std::string& text) {
-        return machine.then([this, text] { EXPECT_TRUE(machine.shows(text)) << text << '\n' << machine.screen(); });
+    /// What the screen shows, and the key pressed then.
+    struct Step {
+        std::string shown, key;
+    };
+
+    /// Opens the help at a topic and goes through it a step at a time.
+    void read_help(int topic, std::initializer_list<Step> steps) {
+        for (const Step& step : steps)
+            machine
+                .then([this, step] {
+                    EXPECT_TRUE(machine.shows(step.shown)) << step.shown << '\n' << machine.screen();
+                })
+                .keys(step.key);
+        help_show(console, topic);
     }
 
     test::TestMachine machine;
@@ -42,21 +54,15 @@ struct HelpViewer : testing::Test {
 };
 
 TEST_F(HelpViewer, OpensTheProgramsHelpAtTheTopicsPage) {
-    sees("HELP program 3").keys("Esc");
-    help_show(console, 5);
-    sees("HELP program 2").keys("Enter");
-    sees("general 1").keys("Enter");
-    sees("HELP program 2").keys("PgDn");
-    sees("HELP program 3").keys("Esc");
-    help_show(console, 2);
+    read_help(5, {{"HELP program 3", "Esc"}});
+    read_help(
+        2,
+        {{"HELP program 2", "Enter"}, {"general 1", "Enter"}, {"HELP program 2", "PgDn"}, {"HELP program 3", "Esc"}});
 }
 
 TEST_F(HelpViewer, TopicZeroIsTheGeneralHelpAlone) {
-    sees("NUV/HELP").keys("F3");
-    sees("general 3").keys("Enter");
-    sees(" No program selected ").keys("Space");
-    sees("general 1").keys("Esc");
-    help_show(console, 0);
+    read_help(0,
+              {{"NUV/HELP", "F3"}, {"general 3", "Enter"}, {" No program selected ", "Space"}, {"general 1", "Esc"}});
 }
 
 TEST(DirectoryCheck, TakesDrivesAndExistingDirectories) {
