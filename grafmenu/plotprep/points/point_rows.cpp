@@ -216,56 +216,79 @@ private:
     /// waiting on each other. Each layer still takes its points in the order of the cases.
     CellGrid count_cells() {
         CellGrid grid = empty_grid();
-        if (pass_.gaps) {
-            // The gaps change a row's values, so its points come from the row.
-            for_each_row([&](const CaseBlock&, int, int cell) {
-                for (int series = 0; series < series_count_; ++series) {
-                    CellGrid::Point point{};
-                    for (int axis = 0; axis < pass_.dimensions; ++axis)
-                        point[axis] = row_[column_of(series, axis)];
-                    grid.add(cell * series_count_ + series, point);
-                }
-            });
-            return grid;
-        }
-        const std::span<const Slot> groups = prep_.groups();
-        constexpr int outside = -1;
+        if (pass_.gaps)
+            count_rows_with_gaps(grid);
+        else
+            count_blocks(grid);
+        return grid;
+    }
+
+    /// The gaps change a row's values, so its points come from the row.
+    void count_rows_with_gaps(CellGrid& grid) {
+        for_each_row([&](const CaseBlock&, int, int cell) {
+            for (int series = 0; series < series_count_; ++series) {
+                CellGrid::Point point{};
+                for (int axis = 0; axis < pass_.dimensions; ++axis)
+                    point[axis] = row_[column_of(series, axis)];
+                grid.add(cell * series_count_ + series, point);
+            }
+        });
+    }
+
+    /// Where the cases of a block go: a cell and a layer each, and a step on each axis; `outside` for none.
+    struct BlockPlaces {
+        static constexpr int outside = -1;
+        std::array<bool, CaseBlock::most_cases> kept{};
+        std::array<int, CaseBlock::most_cases> cells{}, layers{};
+        std::array<std::array<int, CaseBlock::most_cases>, 3> steps{};
+    };
+
+    void count_blocks(CellGrid& grid) {
         // The steps of a series are the same in every cell. Copies of them stay apart from the places written below.
         std::vector<CellGrid::Steps> series_steps;
         for (int series = 0; series < series_count_; ++series)
             series_steps.push_back(grid.steps(series));
-        std::array<bool, CaseBlock::most_cases> kept{};
-        std::array<int, CaseBlock::most_cases> cells{}, layers{};
-        std::array<std::array<int, CaseBlock::most_cases>, 3> places{};
+        BlockPlaces places;
         for_each_case_block(prep_, prep_.slots, [&](const CaseBlock& block) {
-            const int size = block.size();
-            mark_rows(block, kept);
-            for (int index = 0; index < size; ++index) {
-                if (groups.empty()) {
-                    cells[index] = kept[index] ? 0 : outside;
-                } else {
-                    const auto cell = kept[index] ? categ_cell_2d(groups, group_values(block, index)) : std::nullopt;
-                    cells[index] = cell.value_or(outside);
-                }
-            }
+            find_cells(block, places);
+            const auto first = [&](const auto& values) { return std::span<const int>(values).first(block.size()); };
             for (int series = 0; series < series_count_; ++series) {
-                for (int axis = 0; axis < 3; ++axis) {
-                    const Categories& steps = series_steps[series][axis];
-                    int* const axis_places = places[axis].data();
-                    // The places past the block's size are found too, and left unused.
-                    if (axis < pass_.dimensions) {
-                        steps.indices_of(block.whole_column(column_of(series, axis)), outside, places[axis]);
-                    } else {
-                        std::fill_n(axis_places, size, steps.index_of(0).value_or(outside));
-                    }
-                }
-                for (int index = 0; index < size; ++index)
-                    layers[index] = cells[index] == outside ? outside : cells[index] * series_count_ + series;
-                const auto first = [size](const auto& values) { return std::span<const int>(values).first(size); };
-                grid.add_at(first(layers), first(places[0]), first(places[1]), first(places[2]));
+                find_steps(block, series, series_steps[series], places);
+                grid.add_at(first(places.layers), first(places.steps[0]), first(places.steps[1]),
+                            first(places.steps[2]));
             }
         });
-        return grid;
+    }
+
+    /// The cell of each case of the block that gives a point.
+    void find_cells(const CaseBlock& block, BlockPlaces& places) {
+        const std::span<const Slot> groups = prep_.groups();
+        mark_rows(block, places.kept);
+        for (int index = 0; index < block.size(); ++index) {
+            if (!places.kept[index])
+                places.cells[index] = BlockPlaces::outside;
+            else if (groups.empty())
+                places.cells[index] = 0;
+            else
+                places.cells[index] = categ_cell_2d(groups, group_values(block, index)).value_or(BlockPlaces::outside);
+        }
+    }
+
+    /// The layer of one series and its step on each axis, for each case of the block.
+    void find_steps(const CaseBlock& block, int series, const CellGrid::Steps& steps, BlockPlaces& places) const {
+        const int size = block.size();
+        for (int axis = 0; axis < 3; ++axis) {
+            // The places past the block's size are found too, and left unused.
+            if (axis < pass_.dimensions)
+                steps[axis].indices_of(block.whole_column(column_of(series, axis)), BlockPlaces::outside,
+                                       places.steps[axis]);
+            else
+                std::fill_n(places.steps[axis].data(), size, steps[axis].index_of(0).value_or(BlockPlaces::outside));
+        }
+        for (int index = 0; index < size; ++index)
+            places.layers[index] = places.cells[index] == BlockPlaces::outside
+                                       ? BlockPlaces::outside
+                                       : places.cells[index] * series_count_ + series;
     }
 
     void take_mean_points() {
