@@ -73,6 +73,9 @@ private:
     void lower_values_strip();
     PanelOrder order() const;
     void draw_panel(int index, PanelPlace place);
+    Rect panel_plot_rect(PanelPlace place) const;
+    GeneralRecord2D panel_axes_for_layout() const;
+    void scale_panel(GeneralRecord2D& general);
     void categ_draw_row_caption(Rect plot, int row) const;
     void categ_draw_column_caption(Rect plot, ColumnCaptions at, int index) const;
 
@@ -212,23 +215,19 @@ void PanelGrid::draw() {
     }
 }
 
-void PanelGrid::draw_panel(int index, PanelPlace place) {
-    const auto [row, column, categories] = place;
+/// The plot area of a panel within its cell, inside the rooms for captions and values.
+Rect PanelGrid::panel_plot_rect(PanelPlace place) const {
     const int gap = canvas_.lengths().gap_m8;
-    const int left = area_.x1 + column * (gap + cell_.width);
-    const int top = area_.y2 - row * (gap + cell_.height);
-    Rect plot{left + rooms_.left_overhang + rooms_.left_extra + rooms_.left, top - cell_.height + rooms_.bottom_labels,
-              left + cell_.width - rooms_.right - rooms_.right_overhang - rooms_.right_extra,
-              top - rooms_.half_label - rooms_.top_labels};
-    const bool last_row = row == size_.rows - 1;
-    ColumnCaptions captions = bottom_captions_;
-    if (!by_two_) {
-        plot.y1 += last_row ? 0 : gap;
-        captions = categ_bottom_zone(plot.y1);
-        captions.caption_y -= rooms_.bottom_labels;
-        captions.title_y -= rooms_.bottom_labels;
-    }
+    const int left = area_.x1 + place.column * (gap + cell_.width);
+    const int top = area_.y2 - place.row * (gap + cell_.height);
+    return {left + rooms_.left_overhang + rooms_.left_extra + rooms_.left, top - cell_.height + rooms_.bottom_labels,
+            left + cell_.width - rooms_.right - rooms_.right_overhang - rooms_.right_extra,
+            top - rooms_.half_label - rooms_.top_labels};
+}
 
+/// The axes that the layout of a panel reserves room for: the graph's, without the values that the grid writes at its
+/// edges or that each panel's own scales would bring.
+GeneralRecord2D PanelGrid::panel_axes_for_layout() const {
     GeneralRecord2D general = own_;
     values_off(general, AxisId::LeftY);
     if (by_two_)
@@ -236,8 +235,40 @@ void PanelGrid::draw_panel(int index, PanelPlace place) {
     if (independent())
         for (const AxisId axis : all_axes_2d)
             values_off(general, axis);
-    FrameLayout layout = layout_plot_area(canvas_, general, plot);
+    return general;
+}
 
+/// With independent scales, a panel takes the scales of its own cases.
+void PanelGrid::scale_panel(GeneralRecord2D& general) {
+    if (!independent())
+        return;
+    if (cases_.count == 0) {
+        // An empty panel shows the graph's own scales, but keeps those of the panel before on its right.
+        general.scales = own_.scales;
+        general.scales[AxisId::RightY] = previous_.scales[AxisId::RightY];
+    } else {
+        scale_to_cases(general, head_, cases_);
+    }
+    previous_ = general;
+    if (!pie_only_)
+        general.axes = own_.axes;
+}
+
+void PanelGrid::draw_panel(int index, PanelPlace place) {
+    const auto [row, column, categories] = place;
+    const bool last_row = row == size_.rows - 1;
+    Rect plot = panel_plot_rect(place);
+    ColumnCaptions captions = bottom_captions_;
+    if (!by_two_) {
+        plot.y1 += last_row ? 0 : canvas_.lengths().gap_m8;
+        captions = categ_bottom_zone(plot.y1);
+        captions.caption_y -= rooms_.bottom_labels;
+        captions.title_y -= rooms_.bottom_labels;
+    }
+
+    GeneralRecord2D general = panel_axes_for_layout();
+    FrameLayout layout = layout_plot_area(canvas_, general, plot);
+    // The first column writes the values of the left axis, and the last row those of the lower one.
     if (column == 0) {
         categ_draw_row_caption(layout.plot, row);
         if (!independent() && !pie_only_)
@@ -247,18 +278,7 @@ void PanelGrid::draw_panel(int index, PanelPlace place) {
         general.axes[AxisId::LowerX] = own_.axes[AxisId::LowerX];
 
     cases_ = categ_next_panel(codes_, cases_.first + cases_.count, categories);
-    if (independent()) {
-        if (cases_.count == 0) {
-            // An empty panel shows the graph's own scales, but keeps those of the panel before on its right.
-            general.scales = own_.scales;
-            general.scales[AxisId::RightY] = previous_.scales[AxisId::RightY];
-        } else {
-            scale_to_cases(general, head_, cases_);
-        }
-        previous_ = general;
-        if (!pie_only_)
-            general.axes = own_.axes;
-    }
+    scale_panel(general);
 
     // Values that the layout left out take the rows that their count gives them.
     layout.lower = rows_for(labels_of(general, AxisId::LowerX).size());
