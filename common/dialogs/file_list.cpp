@@ -76,9 +76,9 @@ std::optional<FileChoice> FileSelector::list_once(const Placement& window, std::
 
 bool FileSelector::list_key(Form& list, KeyCode key) {
     if (key == key::home)
-        list.go_to(0);
+        list.goto_field(0);
     else if (key == key::end)
-        list.go_to(list.field_count() - 1);
+        list.goto_field(list.field_count() - 1);
     else if (key == key::f(1) && style_.changes_directory && change_directory(list.rect()))
         list.finish(list_again);
     else

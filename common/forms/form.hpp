@@ -84,7 +84,7 @@ public:
 
     /// Makes a field the current one: at once, or from a callback once the present key has been dealt with. Any
     /// number is safe; from a protected field the cursor goes on to the next that is not.
-    void go_to(int index);
+    void goto_field(int index);
 
     /// Goes to the neighbouring field, and tells whether there is one.
     bool move(Direction direction);
@@ -138,7 +138,7 @@ private:
 
     int enterable_from(int index) const;
     void run_field();
-    bool dispatch(KeyCode key);
+    bool dispatch_key(KeyCode key);
     bool default_keys(KeyCode key);
 
     std::optional<EditLine> line_to_edit() const;
@@ -146,7 +146,7 @@ private:
     void edit_until_ended();
     void edit_until_left();
     EditOutcome apply_edit_key(KeyCode key);
-    void store_edit();
+    void store_field();
 
     FormKit& kit_;
     FormSpec spec_;

@@ -17,7 +17,7 @@ void Form::edit_afresh(std::optional<KeyCode> first_key) {
     if (first_key)
         field(current_).kind_->key(*line, *first_key, kit_.insert_mode_);
     run_edit(*line, [this] {
-        store_edit();
+        store_field();
         edit_until_ended();
     });
 }
@@ -56,10 +56,10 @@ void Form::edit_until_ended() {
         place_cursor(edit_->cursor());
         const KeyCode key = kit_.keys().read();
         const bool form_first = field(current_).kind_->offered_to_form_first(key);
-        if (form_first && dispatch(key))
+        if (form_first && dispatch_key(key))
             return;
         const EditOutcome outcome = apply_edit_key(key);
-        if (outcome == EditOutcome::Ends || (outcome == EditOutcome::NotTaken && !form_first && dispatch(key)))
+        if (outcome == EditOutcome::Ends || (outcome == EditOutcome::NotTaken && !form_first && dispatch_key(key)))
             return;
     }
 }
@@ -69,7 +69,7 @@ void Form::edit_until_left() {
     while (!ended_ && !next_) {
         place_cursor(edit_->cursor());
         const KeyCode key = kit_.keys().read();
-        if (!dispatch(key))
+        if (!dispatch_key(key))
             apply_edit_key(key);
     }
 }
@@ -78,11 +78,11 @@ EditOutcome Form::apply_edit_key(KeyCode key) {
     const std::string before = edit_->text();
     const EditOutcome outcome = field(current_).kind_->key(*edit_, key, kit_.insert_mode_);
     if (edit_->text() != before)
-        store_edit();
+        store_field();
     return outcome;
 }
 
-void Form::store_edit() {
+void Form::store_field() {
     field(current_).kind_->store(edit_->text());
     value_changed();
 }

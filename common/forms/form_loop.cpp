@@ -72,7 +72,7 @@ void Form::run_field() {
         return run_edit(*line, [this] { edit_until_left(); });
     while (!ended_ && !next_) {
         const KeyCode key = kit_.keys().read();
-        if (dispatch(key) || field(current_).read_only_)
+        if (dispatch_key(key) || field(current_).read_only_)
             continue;
         // A callback may rebind the field while its kind runs.
         const std::shared_ptr<FieldKind> kind = field(current_).kind_;
@@ -80,7 +80,7 @@ void Form::run_field() {
     }
 }
 
-bool Form::dispatch(KeyCode key) {
+bool Form::dispatch_key(KeyCode key) {
     for (const KeyCallback& callback : {field(current_).on_key_, spec_.on_key, kit_.key_hook_})
         if (callback && callback(*this, key))
             return true;
@@ -112,7 +112,7 @@ void Form::cancel() {
     result_.reset();
 }
 
-void Form::go_to(int index) {
+void Form::goto_field(int index) {
     index = std::max(std::min(index, field_count() - 1), 0);
     if (running_)
         next_ = index;
@@ -129,7 +129,7 @@ bool Form::move(Direction direction) {
     if (!neighbour)
         neighbour = find_neighbour(text_.fields, current_, direction, spec_.vertical_moves, may_enter);
     if (neighbour)
-        go_to(*neighbour);
+        goto_field(*neighbour);
     return neighbour.has_value();
 }
 
@@ -165,7 +165,7 @@ void Form::follow_hot_key(KeyCode key) {
         const std::string_view label = str_skip_blanks(place(index).text);
         if (!field(index).kind_->has_hot_key() || is_protected(index) || label.empty() || to_upper(label[0]) != wanted)
             continue;
-        return spec_.hot_keys == HotKeys::Choose ? finish(index) : go_to(index);
+        return spec_.hot_keys == HotKeys::Choose ? finish(index) : goto_field(index);
     }
 }
 

@@ -23,7 +23,7 @@ void sort_label_table(AxisDescTable& table) {
     }
 }
 
-void sort_label_tables(std::span<const FarPtr<AxisDescTable>> tables) {
+void axis_desc_sort(std::span<const FarPtr<AxisDescTable>> tables) {
     for (const FarPtr<AxisDescTable> table : tables)
         if (table)
             sort_label_table(deref(table));

@@ -8,6 +8,6 @@ namespace nuv {
 void sort_label_table(AxisDescTable& table);
 
 /// The same for each table that is there.
-void sort_label_tables(std::span<const FarPtr<AxisDescTable>> tables);
+void axis_desc_sort(std::span<const FarPtr<AxisDescTable>> tables);
 
 } // namespace nuv

@@ -125,11 +125,11 @@ public:
                                screen_rows(session))) {}
 
     Leaving run() {
-        form_.go_to(graph_.layout_field);
+        form_.goto_field(graph_.layout_field);
         form_.draw();
         until_settings_hold(
             form_.kit(), [this] { attempt(); },
-            [this](const BadSetting& bad) { form_.go_to(bad.field.value_or(form_.current())); });
+            [this](const BadSetting& bad) { form_.goto_field(bad.field.value_or(form_.current())); });
         graph_.layout_field = static_cast<u8>(form_.current());
         return leaving_;
     }

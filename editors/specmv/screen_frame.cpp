@@ -37,7 +37,7 @@ void run_mv_screen(FormKit& kit, const SharedRecord& record, const MvScreen& scr
                               .on_change = draw_picture,
                               .on_draw = draw_picture},
                              rows));
-    form.go_to(current_field);
+    form.goto_field(current_field);
     form.draw();
     form.loop();
     current_field = static_cast<u8>(form.current());

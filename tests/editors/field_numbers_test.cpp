@@ -114,7 +114,7 @@ TEST_F(FieldNumbers, OfThe3DOptions) {
     load(GraphNumber::LinearFit3D);
     const Screen window = [&](SharedRecord& copy, int field) {
         Form form(kit, graph_type_options_form(copy));
-        form.go_to(field);
+        form.goto_field(field);
         form.run();
         return form.current();
     };

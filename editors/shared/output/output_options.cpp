@@ -154,7 +154,7 @@ private:
         for (int index = 0; index < std::ssize(rows_); ++index) {
             if (!rows_[index].accept()) {
                 machine::beep();
-                form.go_to(printer_name_field + index * fields_of_device);
+                form.goto_field(printer_name_field + index * fields_of_device);
                 return false;
             }
         }
@@ -180,7 +180,7 @@ private:
         for (DeviceRow& row : rows_)
             row.reload();
         form.show_fields();
-        form.go_to(form.current()); // the field may be protected now
+        form.goto_field(form.current()); // the field may be protected now
     }
 
     void store() const {

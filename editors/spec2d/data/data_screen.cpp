@@ -36,7 +36,7 @@ public:
 
     RequestCode run() {
         show_plots_from(state_.shown_plots.front());
-        form_.go_to(state_.data_field);
+        form_.goto_field(state_.data_field);
         form_.draw();
         const bool to_general = form_.loop().has_value();
         state_.data_field = static_cast<u8>(form_.current());
@@ -180,14 +180,14 @@ private:
     bool exchange(void (PlotExchange::*dialog)()) {
         (exchange_.*dialog)();
         show_plots_from(slot_of(0));
-        form_.go_to(form_.current()); // the field may be protected now
+        form_.goto_field(form_.current()); // the field may be protected now
         return true;
     }
 
     bool switch_data_and_menu() {
         const bool in_points = current().subject == Subject::Point;
-        form_.go_to(in_points ? layout_.field_of(Subject::Type, current().column)
-                              : layout_.field_of(Subject::Point, 0));
+        form_.goto_field(in_points ? layout_.field_of(Subject::Type, current().column)
+                                   : layout_.field_of(Subject::Point, 0));
         return true;
     }
 
@@ -222,7 +222,7 @@ private:
         if (cell.subject == Subject::Point && at_edge && scroll_to(first + step))
             return true;
         if (const std::optional<int> neighbour = layout_.vertical_neighbour(form_, step))
-            form_.go_to(*neighbour);
+            form_.goto_field(*neighbour);
         return true;
     }
 
@@ -240,7 +240,7 @@ private:
             show_plots_from(slot_of(0) + 1);
         }
         if (form_.is_protected(form_.current()))
-            form_.go_to(layout_.field_of(Subject::Type, current().column));
+            form_.goto_field(layout_.field_of(Subject::Type, current().column));
         return true;
     }
 

@@ -43,7 +43,7 @@ bool PlotExchange::ask_for_transfer(Transfer transfer) {
             return false;
         const Placement list = file_window(Frame::DoubleHorizontal, "Select a text data file (<esc>-none)");
         file_name_ = fsel_review_list(editor_.kit, list, "*.dat").value_or(file_name_);
-        form.go_to(0); // the edit of the name starts again
+        form.goto_field(0); // the edit of the name starts again
         return true;
     };
     const std::vector<FormRow> rows = {

@@ -39,7 +39,7 @@ public:
                       .on_change = [this](Form& running) { show_change(running); },
                       .on_draw = [this](Form&) { gen2d_preview(editor_); }};
         Form form(editor_.kit, with_rows(std::move(spec), screen_rows()));
-        form.go_to(graph_.editor.general_field);
+        form.goto_field(graph_.editor.general_field);
         form.draw();
         const bool to_data = form.loop().has_value();
         graph_.editor.general_field = static_cast<u8>(form.current());

@@ -119,7 +119,7 @@ void Builder2D::finish_axes() {
     axis(AxisId::TopX).values_mode = ValuesMode::Off;
     copy_ticks(axis(AxisId::LeftY), axis(AxisId::RightY));
     copy_ticks(axis(AxisId::LowerX), axis(AxisId::TopX));
-    sort_label_tables(general().scale_tables.items);
+    axis_desc_sort(general().scale_tables.items);
 }
 
 /// Names are kept for only so many categories; more are captioned by their numbers.

@@ -93,7 +93,7 @@ void Builder3D::set_point_bits(std::span<const u8> marks) {
 
 const SharedRecord& Builder3D::finish() {
     Graph3D& part = graph();
-    sort_label_tables(part.scale_tables.items);
+    axis_desc_sort(part.scale_tables.items);
 
     const float z_range = scale(Axis3D::Z).max - scale(Axis3D::Z).min;
     part.contour_step = z_range / 8;

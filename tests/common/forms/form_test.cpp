@@ -207,7 +207,7 @@ TEST_F(Forms, ProtectionAndCoversFollowOtherValues) {
     Form form(kit, {.lines = {"^w[1] ^f[<__>]"},
                     .fields = {choice_field(manual, {"A", "M"}).on_change(&Form::show_fields),
                                text_field(limit).protected_when([&] { return !manual; }).covered_by(cover)}});
-    form.go_to(200);
+    form.goto_field(200);
     pc.keys("Right").then([&] { EXPECT_EQ(pc.row(0), "A AUTO"); });
     pc.keys("Space Right").then([&] { EXPECT_EQ(pc.row(0), "M <10>"); }).keys("Enter");
     EXPECT_EQ(form.run(), 1);
