@@ -18,7 +18,7 @@ KeyCode form_popup(FormKit& kit, const MarkupLines& lines, const Placement& wind
 } // namespace
 
 TextWindow::TextWindow(FormKit& kit, const MarkupLines& lines, const Placement& window)
-    : form_(kit, {.window = window, .lines = lines}), under_(form_.rect()) {
+    : form_(kit, {.window = window, .lines = lines}), under_(scr_save_rect(form_.rect())) {
     form_.draw();
 }
 

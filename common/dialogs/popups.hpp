@@ -15,7 +15,7 @@ public:
 
 private:
     Form form_;
-    SavedRect under_;
+    SaveUnder under_;
 };
 
 /// Shows lines until a key is pressed, and gives the key.

@@ -29,7 +29,7 @@ private:
 
 std::optional<int> Form::run() {
     const Visit outer_form_rests(kit_.running_, false);
-    const SavedRect under(rect());
+    const SaveUnder under = scr_save_rect(rect());
     drawn_ = false;
     const ScopedValue on_the_screen(drawn_, true);
     draw();

@@ -87,20 +87,25 @@ void scr_park_cursor() {
     machine::set_cursor_position({.column = 0, .row = machine::text_rows()});
 }
 
-SavedRect::SavedRect(machine::CellRect rect) : rect_(rect) {
-    for (int row = rect_.top; row <= rect_.bottom; ++row) {
-        for (int column = rect_.left; column <= rect_.right; ++column) {
+SaveUnder scr_save_rect(machine::CellRect rect) {
+    std::vector<machine::Cell> cells;
+    for (int row = rect.top; row <= rect.bottom; ++row) {
+        for (int column = rect.left; column <= rect.right; ++column) {
             const auto cell = cells_from(column, row, 1);
-            cells_.push_back(cell.empty() ? machine::Cell{} : cell.front());
+            cells.push_back(cell.empty() ? machine::Cell{} : cell.front());
         }
     }
+    return {rect, std::move(cells)};
 }
 
-SavedRect::~SavedRect() {
+void SaveUnder::restore_rect() {
+    if (cells_.empty())
+        return;
     auto cell = cells_.begin();
     for (int row = rect_.top; row <= rect_.bottom; ++row)
         for (int column = rect_.left; column <= rect_.right; ++column, ++cell)
             scr_put_cell(cell->character, cell->attribute, column, row);
+    cells_.clear();
 }
 
 SavedCursor::~SavedCursor() {

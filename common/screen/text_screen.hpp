@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 /// Writing on the text screen. Columns and rows count from 0. What falls outside the screen is dropped.
@@ -55,18 +56,26 @@ bool scr_set_cursor_pos(int column, int row);
 /// Moves the cursor below the last row, where it does not show.
 void scr_park_cursor();
 
-/// Keeps a rectangle of the screen, and puts it back when it goes out of scope.
-class SavedRect {
+/// The cells of a screen rectangle, which come back when it goes out of scope. A moved-from one puts nothing back.
+class SaveUnder {
 public:
-    explicit SavedRect(machine::CellRect rect);
-    ~SavedRect();
-    SavedRect(const SavedRect&) = delete;
-    SavedRect& operator=(const SavedRect&) = delete;
+    SaveUnder(SaveUnder&& other) noexcept : rect_(other.rect_), cells_(std::exchange(other.cells_, {})) {}
+    SaveUnder& operator=(SaveUnder&&) = delete;
+    ~SaveUnder() { restore_rect(); }
+
+    /// Puts the cells back now; later calls do nothing.
+    void restore_rect();
 
 private:
+    friend SaveUnder scr_save_rect(machine::CellRect rect);
+    SaveUnder(machine::CellRect rect, std::vector<machine::Cell> cells) : rect_(rect), cells_(std::move(cells)) {}
+
     machine::CellRect rect_;
-    std::vector<machine::Cell> cells_;
+    std::vector<machine::Cell> cells_; ///< Row after row; empty once they are back.
 };
+
+/// Keeps a rectangle of the screen, all four edges included.
+SaveUnder scr_save_rect(machine::CellRect rect);
 
 /// Keeps the cursor's place and shape, and puts them back when it goes out of scope.
 class SavedCursor {

@@ -2,7 +2,8 @@
 
 namespace nuv::grafmenu {
 
-Window::Window(Screen& screen, Area area, Ink ink) : area_(area), under_(std::make_unique<SavedRect>(area.cells())) {
+Window::Window(Screen& screen, Area area, Ink ink)
+    : area_(area), under_(std::make_unique<SaveUnder>(scr_save_rect(area.cells()))) {
     screen.clear(area, ink);
 }
 

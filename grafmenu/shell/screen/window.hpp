@@ -24,7 +24,7 @@ public:
 
 private:
     Area area_;
-    std::unique_ptr<SavedRect> under_;
+    std::unique_ptr<SaveUnder> under_;
 };
 
 } // namespace nuv::grafmenu
