@@ -8,7 +8,14 @@ namespace nuv {
 /// reverse order of their coming.
 class TextWindow {
 public:
+    /// Opens the window and draws it.
     TextWindow(FormKit& kit, const MarkupLines& lines, const Placement& window);
+    ~TextWindow() { close(); }
+    TextWindow(const TextWindow&) = delete;
+    TextWindow& operator=(const TextWindow&) = delete;
+
+    /// Puts back what was under the window. Later calls do nothing.
+    void close() { under_.restore_rect(); }
 
     /// The cells that the window covers.
     machine::CellRect rect() const { return form_.rect(); }
