@@ -43,13 +43,17 @@ constexpr std::array<std::string_view, 5> face = {
 
 TimeOfDayClock::TimeOfDayClock(machine::Time now)
     : hours_(now.hours), minutes_(now.minutes), countdown_(ticks_a_minute),
-      previous_handler_(machine::set_tick_handler([this] { tick(); })) {
+      previous_handler_(machine::clock_set_tick_hook([this] { timer_isr(); })) {
     if (now.seconds > seconds_a_minute / 2)
         next_minute();
 }
 
 TimeOfDayClock::~TimeOfDayClock() {
-    machine::set_tick_handler(std::move(previous_handler_));
+    restore_timer();
+}
+
+void TimeOfDayClock::restore_timer() {
+    machine::clock_set_tick_hook(std::move(previous_handler_));
 }
 
 void TimeOfDayClock::show(ClockMode mode, ClockPlace place) {
@@ -58,7 +62,7 @@ void TimeOfDayClock::show(ClockMode mode, ClockPlace place) {
     draw();
 }
 
-void TimeOfDayClock::tick() {
+void TimeOfDayClock::timer_isr() {
     if (previous_handler_)
         previous_handler_();
     if (mode_.keeping_time && --countdown_ == 0) {
@@ -85,10 +89,10 @@ void TimeOfDayClock::draw() const {
     scr_put_cell(':', static_cast<Attribute>(place_.attribute | blinking), place_.column + colon_column, place_.row);
 }
 
-Clocks::Clocks() : previous_handler_(machine::set_tick_handler([this] { tick(); })) {}
+Clocks::Clocks() : previous_handler_(machine::clock_set_tick_hook([this] { busy_clocks_tick(); })) {}
 
 Clocks::~Clocks() {
-    machine::set_tick_handler(std::move(previous_handler_));
+    machine::clock_set_tick_hook(std::move(previous_handler_));
 }
 
 void Clocks::busy_clock_start(ClockPlace place, int period) {
@@ -105,20 +109,22 @@ void Clocks::busy_clock_stop() {
         busy_clocks_.pop_back();
 }
 
-void Clocks::tick() {
+void Clocks::busy_clocks_tick() {
     if (previous_handler_)
         previous_handler_();
-    for (BusyClock& clock : busy_clocks_)
-        clock.tick();
+    for (BusyClock& clock : busy_clocks_) {
+        if (--clock.countdown > 0)
+            continue;
+        clock.countdown = clock.period;
+        busy_clock_step(clock);
+    }
 }
 
-void Clocks::BusyClock::tick() {
-    if (--countdown > 0)
-        return;
-    countdown = period;
-    scr_put_char(' ', place.column + hands[step].column, place.row + hands[step].row);
-    step = (step + 1) % static_cast<int>(hands.size());
-    scr_put_char(hands[step].arrow, place.column + hands[step].column, place.row + hands[step].row);
+void Clocks::busy_clock_step(BusyClock& clock) {
+    const ClockPlace& place = clock.place;
+    scr_put_char(' ', place.column + hands[clock.step].column, place.row + hands[clock.step].row);
+    clock.step = (clock.step + 1) % static_cast<int>(hands.size());
+    scr_put_char(hands[clock.step].arrow, place.column + hands[clock.step].column, place.row + hands[clock.step].row);
 }
 
 } // namespace nuv

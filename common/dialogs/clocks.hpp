@@ -37,7 +37,10 @@ public:
     void show(ClockMode mode, ClockPlace place);
 
 private:
-    void tick();
+    /// What the timer runs on each tick: first what had it before, then the minute's countdown and the drawing.
+    void timer_isr();
+    /// Gives the timer back to what had it before.
+    void restore_timer();
     void next_minute();
     void draw() const;
 
@@ -70,11 +73,12 @@ private:
         int period;
         int countdown = 0;
         int step = 11;
-
-        void tick();
     };
 
-    void tick();
+    /// Moves a clock's hand on by one step.
+    static void busy_clock_step(BusyClock& clock);
+    /// Counts each clock's period down, and steps those whose count has run out.
+    void busy_clocks_tick();
 
     std::vector<BusyClock> busy_clocks_;
     std::function<void()> previous_handler_;

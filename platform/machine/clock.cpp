@@ -51,9 +51,9 @@ CountryFormat country_format() {
     return format;
 }
 
-std::function<void()> set_tick_handler(std::function<void()> handler) {
-    hardware().ticks_wanted = handler != nullptr;
-    return std::exchange(Attachment::current().tick_handler, std::move(handler));
+std::function<void()> clock_set_tick_hook(std::function<void()> hook) {
+    hardware().ticks_wanted = hook != nullptr;
+    return std::exchange(Attachment::current().tick_handler, std::move(hook));
 }
 
 void delay(std::chrono::milliseconds length) {

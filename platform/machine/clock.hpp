@@ -33,7 +33,7 @@ constexpr std::chrono::microseconds tick_length{54925};
 
 /// Sets what runs once per tick, and returns what ran before. It runs on the program's own thread, from within
 /// `peek_key`, `wait_for_input` and `delay`, which catch up on the ticks that have passed.
-std::function<void()> set_tick_handler(std::function<void()> handler);
+std::function<void()> clock_set_tick_hook(std::function<void()> hook);
 
 /// Pauses, whatever is typed. Under a script it takes no time.
 void delay(std::chrono::milliseconds length);

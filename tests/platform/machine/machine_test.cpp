@@ -61,7 +61,7 @@ TEST_F(Machine, FarPointersStayWithinTheirRegion) {
 
 TEST_F(Machine, TicksAreDeliveredByPollsAndBreakIsBothKeyAndSignal) {
     int ticks = 0;
-    set_tick_handler([&] { ++ticks; });
+    clock_set_tick_hook([&] { ++ticks; });
     pc.tick(3);
     EXPECT_EQ(ticks, 0);
     EXPECT_FALSE(peek_key());
