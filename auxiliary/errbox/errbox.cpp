@@ -40,7 +40,7 @@ std::optional<Route> errbox_route(ErrorNumber number, GraphKind kind) {
 KeyCode show_box(const SharedRecord& record) {
     const ErrorNumber number = record.error_number;
     FormKit kit(editors::editor_colours(record));
-    const CriticalDialog critical_dialog(kit, {.exit_code = static_cast<int>(ExitCode::GraphicsMenu)});
+    const CritDialog critical_dialog(kit, {.exit_code = static_cast<int>(ExitCode::GraphicsMenu)});
     Form box(kit, {.window = editors::error_box_window(" NUV:GRAPHICS "),
                    .lines = editors::error_box_lines(number, error_text(number), editors::KeyHint::Shown)});
     machine::beep();

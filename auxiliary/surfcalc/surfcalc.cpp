@@ -123,7 +123,7 @@ void compute_user_function(const Graph3D& graph, FormKit& kit) {
 void compute_grids(SharedRecord& record) {
     Graph3D& graph = record.g3d;
     FormKit kit(surfcalc_colours(record));
-    const CriticalDialog critical_dialog(kit, {.exit_code = static_cast<int>(ExitCode::GraphicsMenu)});
+    const CritDialog critical_dialog(kit, {.exit_code = static_cast<int>(ExitCode::GraphicsMenu)});
     limit_grid_size(graph);
     if (graph.surface_method == SurfaceMethod::UserFunction)
         compute_user_function(graph, kit);

@@ -43,22 +43,32 @@ bool critdlg_key(Form& form, KeyCode key) {
 
 } // namespace
 
-CriticalDialog::CriticalDialog(FormKit& kit, Options options) : kit_(kit), options_(std::move(options)) {
-    previous_handler_ = machine::set_critical_error_handler([this](const machine::CriticalError& error) {
-        if (options_.on_error)
-            return options_.on_error(*this, error);
-        obey(ask(error.code));
-        return machine::CriticalAnswer::Retry;
-    });
-    kit_.keys().set_break_handler([this] { options_.on_break ? options_.on_break(*this) : obey(ask_break()); });
+CritDialog::CritDialog(FormKit& kit, Options options) : kit_(kit), options_(std::move(options)) {
+    previous_handler_ = machine::set_critical_error_handler(
+        [this](const machine::CriticalError& error) { return error_handler(error); });
+    kit_.keys().set_break_handler([this] { break_handler(); });
 }
 
-CriticalDialog::~CriticalDialog() {
+CritDialog::~CritDialog() {
     kit_.keys().set_break_handler({});
     machine::set_critical_error_handler(std::move(previous_handler_));
 }
 
-CriticalDialog::Answer CriticalDialog::ask(machine::CriticalError::Code code) {
+machine::CriticalAnswer CritDialog::error_handler(const machine::CriticalError& error) {
+    if (options_.on_error)
+        return options_.on_error(*this, error);
+    obey(ask(error.code));
+    return machine::CriticalAnswer::Retry;
+}
+
+void CritDialog::break_handler() {
+    if (options_.on_break)
+        options_.on_break(*this);
+    else
+        obey(ask_break());
+}
+
+CritDialog::Answer CritDialog::ask(machine::CriticalError::Code code) {
     // A fault is answered from the keyboard alone, so that a stray movement of the mouse cannot answer it.
     struct KeyboardOnly {
         KeySource& keys;
@@ -68,11 +78,11 @@ CriticalDialog::Answer CriticalDialog::ask(machine::CriticalError::Code code) {
     return run(fault_messages[std::min(static_cast<std::size_t>(code), fault_messages.size() - 1)], "Retry");
 }
 
-CriticalDialog::Answer CriticalDialog::ask_break() {
+CritDialog::Answer CritDialog::ask_break() {
     return run("CtrlBreak pressed", "Continue");
 }
 
-CriticalDialog::Answer CriticalDialog::run(std::string_view message, std::string_view go_on) {
+CritDialog::Answer CritDialog::run(std::string_view message, std::string_view go_on) {
     int only_entry = 0;
     Form form(kit_, {.window = {.column = options_.column, .row = options_.row, .frame = Frame::Double},
                      .lines = {"  ^w[29]  ", "     ^w[11]   ^f[   Abort   ]"},
@@ -82,7 +92,7 @@ CriticalDialog::Answer CriticalDialog::run(std::string_view message, std::string
     return form.run() == abort_field ? Answer::Abort : Answer::GoOn;
 }
 
-void CriticalDialog::obey(Answer answer) const {
+void CritDialog::obey(Answer answer) const {
     if (answer == Answer::Abort)
         throw machine::ProgramExit{options_.exit_code};
 }

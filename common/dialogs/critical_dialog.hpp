@@ -9,23 +9,23 @@ namespace nuv {
 
 /// The box that asks what to do after a fault of a disk or a port, and after Ctrl-Break. It is in charge of both for
 /// as long as it lives.
-class CriticalDialog {
+class CritDialog {
 public:
     struct Options {
         int column = 20, row = 10;
         int exit_code; ///< With which Abort ends the program.
         /// Runs in place of the plain question after a fault. It throws to abort.
-        std::function<machine::CriticalAnswer(CriticalDialog&, const machine::CriticalError&)> on_error;
+        std::function<machine::CriticalAnswer(CritDialog&, const machine::CriticalError&)> on_error;
         /// Runs in place of the plain question after Ctrl-Break. It returns to continue and throws to abort.
-        std::function<void(CriticalDialog&)> on_break;
+        std::function<void(CritDialog&)> on_break;
     };
 
     enum class Answer { GoOn, Abort };
 
-    CriticalDialog(FormKit& kit, Options options);
-    ~CriticalDialog();
-    CriticalDialog(const CriticalDialog&) = delete;
-    CriticalDialog& operator=(const CriticalDialog&) = delete;
+    CritDialog(FormKit& kit, Options options);
+    ~CritDialog();
+    CritDialog(const CritDialog&) = delete;
+    CritDialog& operator=(const CritDialog&) = delete;
 
     /// Names the fault and offers Retry and Abort.
     Answer ask(machine::CriticalError::Code code);
@@ -34,6 +34,11 @@ public:
     Answer ask_break();
 
 private:
+    /// Answers a fault: the question, or what runs in its place. Abort ends the program.
+    machine::CriticalAnswer error_handler(const machine::CriticalError& error);
+    /// Answers Ctrl-Break in the same way.
+    void break_handler();
+
     Answer run(std::string_view message, std::string_view go_on);
     void obey(Answer answer) const;
 

@@ -83,7 +83,7 @@ void GraphWindow::abort() {
     exit_program(came_to_print ? ExitCode::GraphicsMenu : ExitCode::ShowGraph);
 }
 
-machine::CriticalAnswer GraphWindow::window_crit_handler(CriticalDialog& dialog, const machine::CriticalError& error) {
+machine::CriticalAnswer GraphWindow::window_crit_handler(CritDialog& dialog, const machine::CriticalError& error) {
     if (showing_graphics()) {
         machine::beep();
         return machine::CriticalAnswer::Fail;
@@ -92,16 +92,16 @@ machine::CriticalAnswer GraphWindow::window_crit_handler(CriticalDialog& dialog,
     return machine::CriticalAnswer::Retry;
 }
 
-void GraphWindow::window_break_handler(CriticalDialog& dialog) {
+void GraphWindow::window_break_handler(CritDialog& dialog) {
     if (showing_graphics())
         abort();
     ask_to_go_on([&] { return dialog.ask_break(); });
 }
 
-void GraphWindow::ask_to_go_on(const std::function<CriticalDialog::Answer()>& ask) {
+void GraphWindow::ask_to_go_on(const std::function<CritDialog::Answer()>& ask) {
     const bool timers_ran = timers_.has_value();
     timers_stop();
-    if (ask() == CriticalDialog::Answer::Abort)
+    if (ask() == CritDialog::Answer::Abort)
         abort();
     if (timers_ran)
         timers_start(timer_attribute_);

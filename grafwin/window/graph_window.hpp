@@ -61,11 +61,11 @@ public:
 
 private:
     bool showing_graphics() const { return in_graphics_mode() && !printing(); }
-    machine::CriticalAnswer window_crit_handler(CriticalDialog& dialog, const machine::CriticalError& error);
-    void window_break_handler(CriticalDialog& dialog);
-    void ask_to_go_on(const std::function<CriticalDialog::Answer()>& ask);
+    machine::CriticalAnswer window_crit_handler(CritDialog& dialog, const machine::CriticalError& error);
+    void window_break_handler(CritDialog& dialog);
+    void ask_to_go_on(const std::function<CritDialog::Answer()>& ask);
 
-    CriticalDialog critical_dialog_;
+    CritDialog critical_dialog_;
     std::optional<Clocks> timers_;
     Attribute timer_attribute_ = 0;
     std::optional<Canvas> canvas_;

@@ -16,7 +16,7 @@ ExitCode serve_request(GraphSession& session, GraphFamily family, const LayoutSc
     SharedRecord& record = session.record();
     const bool has_graph = family_of(record.graph_kind) == family;
     FormKit kit(editor_colours(record));
-    const CriticalDialog critical_dialog(kit, {.exit_code = static_cast<int>(ExitCode::GraphicsMenu)});
+    const CritDialog critical_dialog(kit, {.exit_code = static_cast<int>(ExitCode::GraphicsMenu)});
     kit.set_key_hook(editor_extra_keys);
 
     if (record.request == RequestCode::SaveStyle) {

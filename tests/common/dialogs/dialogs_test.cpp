@@ -9,7 +9,7 @@
 namespace nuv {
 namespace {
 
-using Answer = CriticalDialog::Answer;
+using Answer = CritDialog::Answer;
 
 struct Dialogs : testing::Test {
     test::TestMachine pc;
@@ -30,7 +30,7 @@ TEST_F(Dialogs, APageWaitsForAPageKey) {
 }
 
 TEST_F(Dialogs, AFaultMustBeAnswered) {
-    CriticalDialog dialog(kit, {.exit_code = 213});
+    CritDialog dialog(kit, {.exit_code = 213});
     constexpr auto not_ready = machine::CriticalError::Code::NotReady;
     pc.keys("Esc Space").then([&] { EXPECT_TRUE(pc.shows("Device not ready") && pc.shows("Retry")); }).keys("r");
     EXPECT_EQ(dialog.ask(not_ready), Answer::GoOn);
@@ -47,7 +47,7 @@ TEST_F(Dialogs, AFaultMustBeAnswered) {
 }
 
 TEST_F(Dialogs, RetryRepeatsTheFailedOperation) {
-    const CriticalDialog dialog(kit, {.exit_code = 213});
+    const CritDialog dialog(kit, {.exit_code = 213});
     pc.drive_c().write("spool", "a file in the way of the printer's folder");
     pc.then([&] { pc.drive_c().remove("spool"); }).keys("r");
     EXPECT_FALSE(failed(machine::replace_file("PRN", "job")));
@@ -55,7 +55,7 @@ TEST_F(Dialogs, RetryRepeatsTheFailedOperation) {
 }
 
 TEST_F(Dialogs, CtrlBreakDuringWorkContinuesOrAborts) {
-    const CriticalDialog dialog(kit, {.exit_code = 213});
+    const CritDialog dialog(kit, {.exit_code = 213});
     pc.burst("Ctrl+Break");
     pc.then([&] { EXPECT_TRUE(pc.shows("CtrlBreak pressed") && pc.shows("Continue")); }).keys("Enter");
     EXPECT_FALSE(kit.keys().poll());
