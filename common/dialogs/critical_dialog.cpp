@@ -72,8 +72,8 @@ CritDialog::Answer CritDialog::ask(machine::CriticalError::Code code) {
     // A fault is answered from the keyboard alone, so that a stray movement of the mouse cannot answer it.
     struct KeyboardOnly {
         KeySource& keys;
-        bool mouse = keys.mouse_set(false);
-        ~KeyboardOnly() { keys.mouse_set(mouse); }
+        KeySource::Source before = keys.set_source(KeySource::Source::Keyboard);
+        ~KeyboardOnly() { keys.set_source(before); }
     } keyboard_only{kit_.keys()};
     return run(fault_messages[std::min(static_cast<std::size_t>(code), fault_messages.size() - 1)], "Retry");
 }

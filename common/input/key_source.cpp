@@ -50,7 +50,7 @@ KeyCode KeySource::read() {
             machine::wait_for_input();
         while (!poll());
     }
-    if (pending_mouse_key_ && mouse_on_) {
+    if (pending_mouse_key_ && source_ == Source::KeyboardAndMouse) {
         last_key_ = *pending_mouse_key_;
         pending_mouse_key_.reset();
     } else {
@@ -71,7 +71,7 @@ std::optional<KeyCode> KeySource::poll() {
     // While breaks are ignored, one that stands behind other keys is kept for the work that those keys start.
     if (!breaks_ignored_)
         deliver_break();
-    if (pending_mouse_key_ && mouse_on_)
+    if (pending_mouse_key_ && source_ == Source::KeyboardAndMouse)
         return pending_mouse_key_;
     while (const std::optional<KeyCode> key = machine::peek_key()) {
         if (*key != key::ctrl_break)
@@ -79,7 +79,7 @@ std::optional<KeyCode> KeySource::poll() {
         machine::read_key();
         deliver_break();
     }
-    if (!mouse_on_)
+    if (source_ != Source::KeyboardAndMouse)
         return std::nullopt;
     pending_mouse_key_ = mouse_poll();
     return pending_mouse_key_;

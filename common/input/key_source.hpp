@@ -43,8 +43,11 @@ public:
     bool break_flag_set(bool on) { return std::exchange(break_checking_, on); }
     bool break_flag_get() const { return break_checking_; }
 
-    /// Lets the mouse give keys, or not: then only the keyboard does. Tells what it was.
-    bool mouse_set(bool on) { return std::exchange(mouse_on_, on); }
+    /// Where keys come from: the keyboard and the mouse, as at first, or the keyboard alone.
+    enum class Source { KeyboardAndMouse, Keyboard };
+
+    /// Makes keys come from `source`, and tells where they came from before.
+    Source set_source(Source source) { return std::exchange(source_, source); }
 
 private:
     void deliver_break();
@@ -56,7 +59,7 @@ private:
     std::function<void()> break_handler_;
     bool breaks_ignored_ = false;
     bool break_checking_ = true;
-    bool mouse_on_ = true;
+    Source source_ = Source::KeyboardAndMouse;
 };
 
 } // namespace nuv

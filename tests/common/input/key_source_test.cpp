@@ -62,10 +62,10 @@ TEST_F(Keys, WithoutBreakCheckingABreakWaitsForIt) {
 }
 
 TEST_F(Keys, TheMouseCanBeLeftOut) {
-    EXPECT_TRUE(keys.mouse_set(false));
+    EXPECT_EQ(keys.set_source(KeySource::Source::Keyboard), KeySource::Source::KeyboardAndMouse);
     pc.click(MouseButtons::Left).keys("b");
     EXPECT_EQ(keys.read(), key::typed('b'));
-    EXPECT_FALSE(keys.mouse_set(true));
+    EXPECT_EQ(keys.set_source(KeySource::Source::KeyboardAndMouse), KeySource::Source::Keyboard);
     EXPECT_EQ(keys.read(), key::mouse_left);
 }
 
