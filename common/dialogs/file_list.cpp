@@ -28,7 +28,7 @@ std::string fsel_entry_text(const machine::DirectoryEntry& file, const machine::
            time_format_dos(file.time, country) + "  ";
 }
 
-void add_entry(FormSpec& list, std::string_view text, Field field) {
+void add_entry(FormSpec& list, std::string_view text, FormField field) {
     list.lines.push_back("^f[" + markup_quote(text) + "]");
     list.fields.push_back(std::move(field));
 }

@@ -13,7 +13,7 @@ namespace {
 /// The fields of a question with two buttons and a name, in their order.
 enum class Reply { FirstButton, Cancel, NewName };
 
-Reply ask(FormKit& kit, const Placement& window, const MarkupLines& lines, std::string& name) {
+Reply ask(FormKit& kit, const Placement& window, const FormMarkup& lines, std::string& name) {
     Form form(kit, {.window = window, .lines = lines, .fields = {button(), button(), text_field(name)}});
     const std::optional<int> field = form.run();
     return field ? static_cast<Reply>(*field) : Reply::Cancel;
@@ -56,8 +56,8 @@ bool FileSelector::open(std::string& name, std::string_view extension, const Pla
 }
 
 bool FileSelector::save(std::string& name, std::string_view extension, const Placement& question) {
-    const MarkupLines exists = {std::string(style_.exists_message), "       ^f[Overwrite]       ^f[ Cancel ]",
-                                name_line()};
+    const FormMarkup exists = {std::string(style_.exists_message), "       ^f[Overwrite]       ^f[ Cancel ]",
+                               name_line()};
     for (;;) {
         const std::string tested = name = path_default_ext(str_trim(name), extension);
         const FileProbe probe = file_probe_create(name);

@@ -4,7 +4,7 @@ namespace nuv {
 
 namespace {
 
-KeyCode form_popup(FormKit& kit, const MarkupLines& lines, const Placement& window, bool (*closes)(KeyCode)) {
+KeyCode form_popup(FormKit& kit, const FormMarkup& lines, const Placement& window, bool (*closes)(KeyCode)) {
     const SavedCursor cursor;
     scr_park_cursor();
     const TextWindow text(kit, lines, window);
@@ -17,16 +17,16 @@ KeyCode form_popup(FormKit& kit, const MarkupLines& lines, const Placement& wind
 
 } // namespace
 
-TextWindow::TextWindow(FormKit& kit, const MarkupLines& lines, const Placement& window)
+TextWindow::TextWindow(FormKit& kit, const FormMarkup& lines, const Placement& window)
     : form_(kit, {.window = window, .lines = lines}), under_(scr_save_rect(form_.rect())) {
     form_.draw();
 }
 
-KeyCode form_popup_any_key(FormKit& kit, const MarkupLines& lines, const Placement& window) {
+KeyCode form_popup_any_key(FormKit& kit, const FormMarkup& lines, const Placement& window) {
     return form_popup(kit, lines, window, [](KeyCode) { return true; });
 }
 
-KeyCode form_popup_page_keys(FormKit& kit, const MarkupLines& lines, const Placement& window) {
+KeyCode form_popup_page_keys(FormKit& kit, const FormMarkup& lines, const Placement& window) {
     return form_popup(kit, lines, window,
                       [](KeyCode key) { return key == key::esc || key == key::page_up || key == key::page_down; });
 }

@@ -9,7 +9,7 @@ namespace nuv {
 class TextWindow {
 public:
     /// Opens the window and draws it.
-    TextWindow(FormKit& kit, const MarkupLines& lines, const Placement& window);
+    TextWindow(FormKit& kit, const FormMarkup& lines, const Placement& window);
     ~TextWindow() { close(); }
     TextWindow(const TextWindow&) = delete;
     TextWindow& operator=(const TextWindow&) = delete;
@@ -26,9 +26,9 @@ private:
 };
 
 /// Shows lines until a key is pressed, and gives the key.
-KeyCode form_popup_any_key(FormKit& kit, const MarkupLines& lines, const Placement& window);
+KeyCode form_popup_any_key(FormKit& kit, const FormMarkup& lines, const Placement& window);
 
 /// Shows one page of a longer text until Esc, PgUp or PgDn is pressed, and gives that key.
-KeyCode form_popup_page_keys(FormKit& kit, const MarkupLines& lines, const Placement& window);
+KeyCode form_popup_page_keys(FormKit& kit, const FormMarkup& lines, const Placement& window);
 
 } // namespace nuv

@@ -20,42 +20,42 @@ bool FieldKind::offered_to_form_first(KeyCode key) const {
 
 void FieldKind::store(std::string_view) {}
 
-Field Field::protect(bool is_protected) && {
+FormField FormField::protect(bool is_protected) && {
     protected_ = is_protected;
     return std::move(*this);
 }
 
-Field Field::protected_when(std::function<bool()> condition) && {
+FormField FormField::protected_when(std::function<bool()> condition) && {
     protected_when_ = std::move(condition);
     return std::move(*this);
 }
 
-Field Field::read_only() && {
+FormField FormField::read_only() && {
     read_only_ = true;
     return std::move(*this);
 }
 
-Field Field::auto_edit() && {
+FormField FormField::auto_edit() && {
     auto_edit_ = true;
     return std::move(*this);
 }
 
-Field Field::coloured(Colouring colouring) && {
+FormField FormField::coloured(Colouring colouring) && {
     colouring_ = std::move(colouring);
     return std::move(*this);
 }
 
-Field Field::covered_by(std::function<std::optional<std::string>()> cover) && {
+FormField FormField::covered_by(std::function<std::optional<std::string>()> cover) && {
     cover_ = std::move(cover);
     return std::move(*this);
 }
 
-Field Field::on_change(FormCallback callback) && {
+FormField FormField::on_change(FormCallback callback) && {
     on_change_ = std::move(callback);
     return std::move(*this);
 }
 
-Field Field::on_key(std::function<bool(Form&, KeyCode)> callback) && {
+FormField FormField::on_key(std::function<bool(Form&, KeyCode)> callback) && {
     on_key_ = std::move(callback);
     return std::move(*this);
 }

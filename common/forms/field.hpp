@@ -45,29 +45,29 @@ using FormCallback = std::function<void(Form&)>;
 /// One field of a form: a kind, and what sets the field apart. The named settings chain:
 ///
 ///     float_field(scale.max).protected_when([&] { return scale.automatic(); })
-class Field {
+class FormField {
 public:
     /// Gives the attribute of a field in a state.
     using Colouring = std::function<Attribute(const FormColours&, FieldState)>;
 
-    explicit Field(std::shared_ptr<FieldKind> kind) : kind_(std::move(kind)) {}
+    explicit FormField(std::shared_ptr<FieldKind> kind) : kind_(std::move(kind)) {}
 
     /// The cursor passes over the field.
-    Field protect(bool is_protected = true) &&;
+    FormField protect(bool is_protected = true) &&;
     /// The cursor passes over the field whenever the condition holds.
-    Field protected_when(std::function<bool()> condition) &&;
+    FormField protected_when(std::function<bool()> condition) &&;
     /// The cursor stops at the field, but the value cannot be changed.
-    Field read_only() &&;
+    FormField read_only() &&;
     /// The field is edited as soon as it is current. The form sees each key first, Esc and Enter too.
-    Field auto_edit() &&;
+    FormField auto_edit() &&;
     /// The field has colours of its own.
-    Field coloured(Colouring colouring) &&;
+    FormField coloured(Colouring colouring) &&;
     /// Whenever `cover` gives a text, that stands in place of the whole field, such as "AUTOMATIC".
-    Field covered_by(std::function<std::optional<std::string>()> cover) &&;
+    FormField covered_by(std::function<std::optional<std::string>()> cover) &&;
     /// Runs after each change of the value, before the form's own `on_change`.
-    Field on_change(FormCallback callback) &&;
+    FormField on_change(FormCallback callback) &&;
     /// Sees each key while the field is current, before the form's own `on_key`, and tells whether it took it.
-    Field on_key(std::function<bool(Form&, KeyCode)> callback) &&;
+    FormField on_key(std::function<bool(Form&, KeyCode)> callback) &&;
 
 private:
     friend class Form;

@@ -105,24 +105,24 @@ private:
 
 } // namespace
 
-Field button() {
-    return Field(std::make_shared<Button>());
+FormField button() {
+    return FormField(std::make_shared<Button>());
 }
 
-Field markable_entry() {
-    return Field(std::make_shared<MarkableEntry>());
+FormField markable_entry() {
+    return FormField(std::make_shared<MarkableEntry>());
 }
 
-Field text_field(TextRef text) {
-    return Field(std::make_shared<Text>(std::move(text), Overflow::Cut));
+FormField text_field(TextRef text) {
+    return FormField(std::make_shared<Text>(std::move(text), Overflow::Cut));
 }
 
-Field scrolling_text_field(TextRef text) {
-    return Field(std::make_shared<Text>(std::move(text), Overflow::Scroll));
+FormField scrolling_text_field(TextRef text) {
+    return FormField(std::make_shared<Text>(std::move(text), Overflow::Scroll));
 }
 
-Field choice_field(IntegerRef index, ChoiceTexts entries, const ChoiceStyle& style) {
-    return Field(std::make_shared<Choice>(std::move(index), std::move(entries), style));
+FormField choice_field(IntegerRef index, ChoiceTexts entries, const ChoiceStyle& style) {
+    return FormField(std::make_shared<Choice>(std::move(index), std::move(entries), style));
 }
 
 } // namespace nuv

@@ -7,16 +7,16 @@
 namespace nuv {
 
 /// A field without a value, chosen with Enter. Its first letter is its hot key.
-Field button();
+FormField button();
 
 /// An entry of a list that Space, Backspace or a click marks. See `Form::is_marked`.
-Field markable_entry();
+FormField markable_entry();
 
 /// A text that is no longer than its field. A character starts it anew; Space and other keys edit the old text.
-Field text_field(TextRef text);
+FormField text_field(TextRef text);
 
 /// A text that may be longer than its field, and scrolls while it is edited.
-Field scrolling_text_field(TextRef text);
+FormField scrolling_text_field(TextRef text);
 
 /// How a choice shows its entries, and which one a digit picks.
 struct ChoiceStyle {
@@ -25,6 +25,6 @@ struct ChoiceStyle {
 };
 
 /// One of several texts, by its index. Space, PgDn and a click take the next, Backspace and PgUp the one before.
-Field choice_field(IntegerRef index, ChoiceTexts entries, const ChoiceStyle& style = {});
+FormField choice_field(IntegerRef index, ChoiceTexts entries, const ChoiceStyle& style = {});
 
 } // namespace nuv

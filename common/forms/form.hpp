@@ -32,8 +32,8 @@ enum class HotKeys { Move, Choose, Off };
 ///     if (form.run()) ...
 struct FormSpec {
     Placement window;
-    MarkupLines lines;
-    std::vector<Field> fields; ///< One for each field of the mark-up, in reading order.
+    FormMarkup lines;
+    std::vector<FormField> fields; ///< One for each field of the mark-up, in reading order.
     VerticalMoves vertical_moves = VerticalMoves::ByOrder;
     /// Parts of the text in which Up and Down stop on every row, before `vertical_moves` takes them out.
     std::vector<machine::CellRect> panels;
@@ -94,7 +94,7 @@ public:
     void show_fields();
 
     /// Puts another field in a field's place, to show another value or another kind.
-    void rebind(int index, Field field);
+    void rebind(int index, FormField field);
 
     /// Whether the cursor passes over a field.
     bool is_protected(int index) const;
@@ -123,13 +123,16 @@ public:
 private:
     class Visit;
 
-    Field& field(int index) { return spec_.fields.at(static_cast<std::size_t>(index)); }
-    const Field& field(int index) const { return spec_.fields.at(static_cast<std::size_t>(index)); }
+    FormField& field(int index) { return spec_.fields.at(static_cast<std::size_t>(index)); }
+    const FormField& field(int index) const { return spec_.fields.at(static_cast<std::size_t>(index)); }
     const FieldPlace& place(int index) const { return text_.fields.at(static_cast<std::size_t>(index)); }
     int slot_count(int index) const { return static_cast<int>(place(index).slots.size()); }
     int margin() const { return frame_margin(spec_.window.frame); }
 
+    /// The text, what `on_draw` adds, and the fields.
     void draw_text();
+    /// Copies the rows of the text that show onto the screen.
+    void blit_text();
     void scroll_to(int index);
     std::string field_text(int index) const;
     FieldState field_state(int index) const;
@@ -143,8 +146,8 @@ private:
 
     std::optional<EditLine> line_to_edit() const;
     void run_edit(EditLine line, const std::function<void()>& session);
-    void edit_until_ended();
-    void edit_until_left();
+    void field_edit_run();
+    void field_edit_auto();
     EditOutcome apply_edit_key(KeyCode key);
     void store_field();
 

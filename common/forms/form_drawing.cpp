@@ -19,11 +19,11 @@ Form::Form(FormKit& kit, FormSpec spec)
                                       : std::min(machine::standard_text_rows - window.row, text_rows + 2 * margin())) -
                    2 * margin();
     if (view_width_ <= 0)
-        kit_.fail(MenuError::NoColumns, sequence);
+        kit_.error_default(MenuError::NoColumns, sequence);
     if (view_height_ <= 0)
-        kit_.fail(MenuError::NoRows, sequence);
+        kit_.error_default(MenuError::NoRows, sequence);
     if (text_.fields.size() != spec_.fields.size())
-        kit_.fail(MenuError::FieldCount, sequence);
+        kit_.error_default(MenuError::FieldCount, sequence);
     for (int index = 0; index < field_count(); ++index)
         field(index).protected_ |= place(index).is_protected;
 }
@@ -55,6 +55,13 @@ void Form::draw() {
 }
 
 void Form::draw_text() {
+    blit_text();
+    if (spec_.on_draw)
+        spec_.on_draw(*this);
+    show_fields();
+}
+
+void Form::blit_text() {
     for (int row = scroll_row_; row < scroll_row_ + view_height_; ++row) {
         for (int column = 0; column < view_width_; ++column) {
             // A window larger than its text shows blanks beside and below it.
@@ -64,9 +71,6 @@ void Form::draw_text() {
             scr_put_cell(cell.character, cell.attribute, at.column, at.row);
         }
     }
-    if (spec_.on_draw)
-        spec_.on_draw(*this);
-    show_fields();
 }
 
 void Form::scroll_to(int index) {
@@ -92,7 +96,7 @@ void Form::show_field(int index) {
     if (!drawn_ || where.row < scroll_row_ || where.row >= scroll_row_ + view_height_ || where.column >= view_width_)
         return;
     const FieldState state = field_state(index);
-    const Field::Colouring& colouring = field(index).colouring_;
+    const FormField::Colouring& colouring = field(index).colouring_;
     const machine::CursorPosition at = on_screen(where.column, where.row);
     scr_write_text_attr(field_text(index).substr(0, static_cast<std::size_t>(view_width_ - where.column)),
                         colouring ? colouring(colours(), state) : colours().of(state), at.column, at.row);
@@ -109,7 +113,7 @@ FieldState Form::field_state(int index) const {
 
 std::string Form::field_text(int index) const {
     const FieldPlace& where = place(index);
-    const Field& shown = field(index);
+    const FormField& shown = field(index);
     const bool edited = edit_ && index == current_;
     if (const auto cover = shown.cover_ && !edited ? shown.cover_() : std::nullopt)
         return str_pad_blank(*cover, where.width());

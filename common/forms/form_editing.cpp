@@ -6,7 +6,7 @@ namespace nuv {
 
 void Form::edit() {
     if (const std::optional<EditLine> line = line_to_edit())
-        run_edit(*line, [this] { edit_until_ended(); });
+        run_edit(*line, [this] { field_edit_run(); });
 }
 
 void Form::edit_afresh(std::optional<KeyCode> first_key) {
@@ -18,7 +18,7 @@ void Form::edit_afresh(std::optional<KeyCode> first_key) {
         field(current_).kind_->key(*line, *first_key, kit_.insert_mode_);
     run_edit(*line, [this] {
         store_field();
-        edit_until_ended();
+        field_edit_run();
     });
 }
 
@@ -51,7 +51,7 @@ void Form::run_edit(EditLine line, const std::function<void()>& session) {
 }
 
 /// The field sees each key first. A key that the form then takes ends the edit.
-void Form::edit_until_ended() {
+void Form::field_edit_run() {
     while (!ended_ && !next_) {
         place_cursor(edit_->cursor());
         const KeyCode key = kit_.keys().read();
@@ -65,7 +65,7 @@ void Form::edit_until_ended() {
 }
 
 /// The form sees each key first, and the edit lasts as long as the field is current.
-void Form::edit_until_left() {
+void Form::field_edit_auto() {
     while (!ended_ && !next_) {
         place_cursor(edit_->cursor());
         const KeyCode key = kit_.keys().read();

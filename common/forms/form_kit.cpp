@@ -19,7 +19,7 @@ machine::CursorShape FormKit::edit_cursor() const {
     return shape;
 }
 
-void FormKit::fail(MenuError error, int sequence) {
+void FormKit::error_default(MenuError error, int sequence) {
     machine::beep();
     machine::clear_screen();
     machine::teletype(formatted(" Menu error no. %d in %d\r\nPress any key...", static_cast<int>(error), sequence));

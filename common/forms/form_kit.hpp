@@ -33,7 +33,7 @@ private:
     machine::CursorShape edit_cursor() const;
 
     /// Reports a faulty form and ends the program.
-    [[noreturn]] void fail(MenuError error, int sequence);
+    [[noreturn]] void error_default(MenuError error, int sequence);
 
     KeySource keys_;
     FormColours colours_;

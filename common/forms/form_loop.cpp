@@ -69,7 +69,7 @@ int Form::enterable_from(int index) const {
 
 void Form::run_field() {
     if (const auto line = field(current_).auto_edit_ ? line_to_edit() : std::nullopt)
-        return run_edit(*line, [this] { edit_until_left(); });
+        return run_edit(*line, [this] { field_edit_auto(); });
     while (!ended_ && !next_) {
         const KeyCode key = kit_.keys().read();
         if (dispatch_key(key) || field(current_).read_only_)
@@ -133,14 +133,14 @@ bool Form::move(Direction direction) {
     return neighbour.has_value();
 }
 
-void Form::rebind(int index, Field replacement) {
+void Form::rebind(int index, FormField replacement) {
     field(index) = std::move(replacement);
     field(index).protected_ |= place(index).is_protected;
     show_field(index);
 }
 
 bool Form::is_protected(int index) const {
-    const Field& asked = field(index);
+    const FormField& asked = field(index);
     return asked.protected_ || (asked.protected_when_ && asked.protected_when_());
 }
 

@@ -134,7 +134,7 @@ private:
 
 } // namespace
 
-FormText markup_parse(const MarkupLines& lines, const FormColours& colours) {
+FormText markup_parse(const FormMarkup& lines, const FormColours& colours) {
     MarkupParser parser(colours);
     for (const std::string& line : lines)
         parser.add_line(line);

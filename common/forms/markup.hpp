@@ -16,7 +16,7 @@
 ///     ^x        any other character x itself, also inside a field: "^^", "^_", "^]"
 namespace nuv {
 
-using MarkupLines = std::vector<std::string>;
+using FormMarkup = std::vector<std::string>;
 
 /// Where the mark-up puts a field, counted from the text's top left cell.
 struct FieldPlace {
@@ -37,7 +37,7 @@ struct FormText {
 };
 
 /// Lays the lines out.
-FormText markup_parse(const MarkupLines& lines, const FormColours& colours);
+FormText markup_parse(const FormMarkup& lines, const FormColours& colours);
 
 /// The mark-up that shows a text unchanged, inside a field or outside.
 std::string markup_quote(std::string_view text);

@@ -8,7 +8,7 @@ namespace nuv::editors {
 // clang-format off
 void gen2d_help(FormKit& kit) {
     constexpr int help_row = 4;
-    const MarkupLines lines = drawn_lines({
+    const FormMarkup lines = drawn_lines({
         " ",
         " ^c[k]Columns^c[t]  specs for the left-Y, lower-X, right-Y and top-X axis.",
         "          MANUAL frees Max, Step and Min; /0 counts steps from 0;",
@@ -28,7 +28,7 @@ void gen2d_help(FormKit& kit) {
 }
 
 void data2d_help(FormKit& kit) {
-    const MarkupLines lines = drawn_lines({
+    const FormMarkup lines = drawn_lines({
         " ← Plot number (0 to 9); ← → bring in others",
         " ← Plot legend (line 1)",
         " ← Plot legend (line 2)",
@@ -57,7 +57,7 @@ void data2d_help(FormKit& kit) {
 }
 
 void impexp_help(FormKit& kit) {
-    const MarkupLines lines = {
+    const FormMarkup lines = {
         "                                      EXPORT/IMPORT ",
         " EXPORT - can be used to export the current data    ",
         "   (from the NUV:GRAPH spreadsheet) to a text file  ",

@@ -56,7 +56,7 @@ FormRow scale_value_slots(Graph3D& graph) {
 }
 
 /// A grid has at least its two edges, and no more nodes than there is room for.
-Field cuts_field(le::i16& nodes, const Graph3D& graph) {
+FormField cuts_field(le::i16& nodes, const Graph3D& graph) {
     const int most = std::max<int>(graph.grid_limit, 2);
     return word_field({[&nodes] { return nodes.get(); },
                        [&nodes, most](int typed) { nodes = static_cast<std::int16_t>(std::clamp(typed, 2, most)); }});

@@ -23,12 +23,12 @@ bool spec3d_detail_keys(Form& form, KeyCode key) {
     return key != key::enter && key != key::mouse_right && spec3d_screen_keys(form, key);
 }
 
-Field no_yes_field(Flag& flag) {
+FormField no_yes_field(Flag& flag) {
     return list_field(flag, {"NO", "YES"});
 }
 
 /// A value without colour or size in the left half, where it stands under the switches that have them.
-FormRow word(int width, Field field) {
+FormRow word(int width, FormField field) {
     constexpr int switch_and_pen_width = 8;
     return padded(slot(width, std::move(field)), switch_and_pen_width);
 }
@@ -48,7 +48,7 @@ std::vector<FormRow> surface_and_contour_rows(SharedRecord& record) {
     Graph3D& graph = record.g3d;
     Options3D& options = graph.options;
     const auto row = [](const FormRow& label, const FormRow& slots) { return spread(label, slots, left_width); };
-    const Field levels =
+    const FormField levels =
         choice_field(options.last_shading_level, std::span(vocabulary::sizes).subspan<1>(), {.first_digit = 1});
     return {
         heading("3D Surfaces"),

@@ -21,7 +21,7 @@ constexpr vocabulary::Words<8> method_names = {
 
 /// The choice of the codes from `first` to `last`. A code outside them keeps its name until another is chosen.
 template <class Code>
-Field narrowed_list(Code& value, std::span<const std::string_view> names, Code first, Code last) {
+FormField narrowed_list(Code& value, std::span<const std::string_view> names, Code first, Code last) {
     const int offset = static_cast<int>(first);
     const IntegerRef index([&value, offset] { return byte_of(value) - offset; },
                            [&value, offset](int row) { value = static_cast<Code>(row + offset); });
@@ -37,7 +37,7 @@ bool fixed_grid_has_gaps(const Graph3D& graph) {
 }
 
 /// Two views side by side show their points for one type, and their surfaces for every other.
-Field pair_type_field(PlotType3D& type) {
+FormField pair_type_field(PlotType3D& type) {
     const IntegerRef surfaces([&type] { return type == PlotType3D::Scatter ? 0 : 1; },
                               [&type](int row) { type = row == 0 ? PlotType3D::Scatter : PlotType3D::Surface; });
     return list_field(surfaces, {"SCATTER PLOT", "SURFACE PLOT"});
@@ -51,14 +51,14 @@ void note_lack_of_raw_data(Graph3D& graph) {
         graph.no_raw_data = true;
 }
 
-Field graph_type_field(Graph3D& graph) {
+FormField graph_type_field(Graph3D& graph) {
     if (graph.second_surface)
         return pair_type_field(graph.type);
     return narrowed_list(graph.type, type_names, PlotType3D::Scatter,
                          fixed_grid_has_gaps(graph) ? PlotType3D::Block : PlotType3D::Contour);
 }
 
-Field surface_method_field(Graph3D& graph) {
+FormField surface_method_field(Graph3D& graph) {
     using enum SurfaceMethod;
     return narrowed_list(graph.surface_method, method_names, graph.no_raw_data ? UserFunction : RawData,
                          graph.surface_method == Fixed ? Fixed : UserFunction);

@@ -13,9 +13,9 @@ inline constexpr int type_choice_width = 13;
 void note_lack_of_raw_data(Graph3D& graph);
 
 /// The choice of the graph type.
-Field graph_type_field(Graph3D& graph);
+FormField graph_type_field(Graph3D& graph);
 
 /// The choice of where the grid's values come from.
-Field surface_method_field(Graph3D& graph);
+FormField surface_method_field(Graph3D& graph);
 
 } // namespace nuv::editors

@@ -18,7 +18,7 @@ constexpr int criterion_width = 28;
 constexpr vocabulary::Words<8> icon_names = {"CHERNOFF FACES", "STAR ICONS",   "SUN RAY ICONS", "POLYGON ICONS",
                                              "PIE ICONS",      "COLUMN ICONS", "LINE ICONS",    "PROFILE ICONS"};
 
-MarkupLines icon_layout_help() {
+FormMarkup icon_layout_help() {
     // clang-format off
     return {
         "",
@@ -42,8 +42,8 @@ std::string criterion_text(const GraphMv& graph) {
 }
 
 std::vector<FormRow> upper_rows(FormKit& kit, GraphMv& graph) {
-    const Field labels = window_switch(vocabulary::off_on, [&] { case_labels_window(kit, graph); });
-    const Field order = window_switch(vocabulary::off_on, [&] {
+    const FormField labels = window_switch(vocabulary::off_on, [&] { case_labels_window(kit, graph); });
+    const FormField order = window_switch(vocabulary::off_on, [&] {
         if (graph.icon_type == IconType::ChernoffFaces)
             chernoff_window(kit, graph);
         else

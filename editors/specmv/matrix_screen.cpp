@@ -15,7 +15,7 @@ namespace {
 constexpr vocabulary::Words<6> type_names = {"SQUARE SCATTER MATRIX", "SQUARE LINE MATRIX", "SQUARE COLUMN MATRIX",
                                              "RECT. SCATTER MATRIX",  "RECT. LINE MATRIX",  "RECT. COLUMN MATRIX"};
 
-MarkupLines matrix_layout_help() {
+FormMarkup matrix_layout_help() {
     // clang-format off
     return {
         "",
@@ -42,10 +42,10 @@ FormRow fit_slots(FormKit& kit, MatrixFit& fit) {
 }
 
 std::vector<FormRow> upper_rows(FormKit& kit, GraphMv& graph) {
-    const Field half = list_field(graph.half_matrix, {"FULL MATRIX", "HALF MATRIX"}).protected_when([&graph] {
+    const FormField half = list_field(graph.half_matrix, {"FULL MATRIX", "HALF MATRIX"}).protected_when([&graph] {
         return is_rectangular(graph.matrix_type);
     });
-    const Field order = window_switch({"ORIGINAL", "NEW"}, [&] { matrix_order_window(kit, graph); });
+    const FormField order = window_switch({"ORIGINAL", "NEW"}, [&] { matrix_order_window(kit, graph); });
     return {
         heading_bar("MATRIX GRAPHS", "MATRIX/LAYOUT"),
         "",

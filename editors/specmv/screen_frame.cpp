@@ -12,7 +12,7 @@ constexpr int value_column = 51;
 constexpr machine::CellRect upper_panel{.left = 0, .top = 0, .right = 79, .bottom = 11};
 constexpr machine::CellRect bridge_panel{.left = value_column, .top = 8, .right = 79, .bottom = 13};
 
-void show_help(FormKit& kit, MarkupLines lines) {
+void show_help(FormKit& kit, FormMarkup lines) {
     lines.insert(lines.end(), {" ^c[k]t:^c[t]   top title (5 lines)", " ^c[k]X:^c[t]   bottom title (2 lines)",
                                " ^c[k]Yl:^c[t]  vertical left (2 lines)", " ^c[k]Yr:^c[t]  vertical right (2 lines)"});
     show_layout_help(kit, lines);
@@ -47,7 +47,7 @@ FormRow beside_picture(const char* label, const FormRow& value) {
     return padded(padded("", label_column) + label, value_column) + value;
 }
 
-Field window_switch(ChoiceTexts entries, std::function<void()> open) {
+FormField window_switch(ChoiceTexts entries, std::function<void()> open) {
     const auto entry = std::make_shared<int>(0);
     return list_field(*entry, std::move(entries)).on_change([entry, open = std::move(open)](Form&) {
         if (*entry == 1)

@@ -10,7 +10,7 @@ namespace nuv::editors {
 struct MvScreen {
     std::vector<FormRow> upper_rows; ///< The twelve above the ruler.
     std::array<SideSetting, title::count> side;
-    MarkupLines help; ///< Ten lines on the screen's own switches.
+    FormMarkup help; ///< Ten lines on the screen's own switches.
     std::function<void()> draw_picture;
 };
 
@@ -21,7 +21,7 @@ void run_mv_screen(FormKit& kit, const SharedRecord& record, const MvScreen& scr
 FormRow beside_picture(const char* label, const FormRow& value);
 
 /// A switch that is not stored, and opens a window whenever it is set to its second entry.
-Field window_switch(ChoiceTexts entries, std::function<void()> open);
+FormField window_switch(ChoiceTexts entries, std::function<void()> open);
 
 /// The pattern and colour of an area, for a `SideSetting`.
 FormRow area_slots(FillStyle& style);

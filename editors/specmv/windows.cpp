@@ -32,7 +32,7 @@ FormRow feature_row(std::string_view name, ChernoffFeature& feature) {
 }
 
 /// A place from 1 to the number of variables. Any other number reads as 0, and leaves the variable out.
-Field position_field(MvVariable& variable, int count) {
+FormField position_field(MvVariable& variable, int count) {
     return word_field({[&variable] { return variable.position == MvVariable::not_shown ? 0 : variable.position; },
                        [&variable, count](int place) {
                            variable.position = place >= 1 && place <= count ? place : MvVariable::not_shown;

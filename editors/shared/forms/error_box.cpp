@@ -57,15 +57,15 @@ Placement error_box_window(std::string title) {
     return {.column = 10, .row = 5, .frame = Frame::Double, .title = std::move(title)};
 }
 
-MarkupLines error_box_lines(ErrorNumber number, const ErrorText& text, KeyHint hint) {
+FormMarkup error_box_lines(ErrorNumber number, const ErrorText& text, KeyHint hint) {
     const bool one_line = text.second.empty();
-    MarkupLines lines = {"^c[112]",
-                         " ",
-                         formatted("                  Error No  %d.", static_cast<int>(number)),
-                         " ",
-                         centred(text.first) + (one_line ? "." : ""),
-                         one_line ? std::string(text_width, ' ') : centred(text.second),
-                         " "};
+    FormMarkup lines = {"^c[112]",
+                        " ",
+                        formatted("                  Error No  %d.", static_cast<int>(number)),
+                        " ",
+                        centred(text.first) + (one_line ? "." : ""),
+                        one_line ? std::string(text_width, ' ') : centred(text.second),
+                        " "};
     if (hint == KeyHint::Shown)
         lines.emplace_back("                                ^c[240]Press any key.^c[112]       ");
     return lines;

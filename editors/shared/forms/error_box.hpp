@@ -20,7 +20,7 @@ enum class KeyHint { Shown, Omitted };
 Placement error_box_window(std::string title);
 
 /// The mark-up of a numbered error box. A text of one line gets a full stop.
-MarkupLines error_box_lines(ErrorNumber number, const ErrorText& text, KeyHint hint);
+FormMarkup error_box_lines(ErrorNumber number, const ErrorText& text, KeyHint hint);
 
 /// The text of an error that the settings checks know.
 std::optional<std::string_view> settings_error_text(ErrorNumber number);

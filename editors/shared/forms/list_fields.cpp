@@ -23,15 +23,15 @@ Attribute colour_sample(Attribute foreground, Attribute usual) {
 
 } // namespace
 
-Field list_field(IntegerRef index, ChoiceTexts entries) {
+FormField list_field(IntegerRef index, ChoiceTexts entries) {
     return choice_field(std::move(index), std::move(entries), {.centred = false});
 }
 
-Field switch_field(const IntegerRef& on) {
+FormField switch_field(const IntegerRef& on) {
     return list_field({[on] { return on.get() != 0 ? 1 : 0; }, [on](int index) { on.set(index); }}, vocabulary::off_on);
 }
 
-Field colour_field(const IntegerRef& colour) {
+FormField colour_field(const IntegerRef& colour) {
     return list_field(colour, vocabulary::colours).coloured([colour](const FormColours& colours, FieldState state) {
         if (!colours.in_colour)
             return colours.of(state == FieldState::Normal ? state : FieldState::Current);
@@ -39,27 +39,27 @@ Field colour_field(const IntegerRef& colour) {
     });
 }
 
-Field size_field(IntegerRef size) {
+FormField size_field(IntegerRef size) {
     return list_field(std::move(size), vocabulary::sizes);
 }
 
-Field line_style_field(IntegerRef style) {
+FormField line_style_field(IntegerRef style) {
     return list_field(std::move(style), vocabulary::line_styles);
 }
 
-Field marker_field(IntegerRef marker) {
+FormField marker_field(IntegerRef marker) {
     return list_field(std::move(marker), vocabulary::markers);
 }
 
-Field pattern_field(IntegerRef pattern) {
+FormField pattern_field(IntegerRef pattern) {
     return list_field(std::move(pattern), vocabulary::fill_patterns);
 }
 
-Field blank_field() {
+FormField blank_field() {
     return markable_entry().protect().coloured([](const FormColours& colours, FieldState) { return colours.text; });
 }
 
-Field label_field(std::string_view text) {
+FormField label_field(std::string_view text) {
     return blank_field().covered_by([label = std::string(text)] { return std::optional(label); });
 }
 

@@ -46,8 +46,8 @@ private:
 
 } // namespace
 
-Field file_name_field(TextRef name) {
-    return Field(std::make_shared<FileName>(std::move(name))).auto_edit();
+FormField file_name_field(TextRef name) {
+    return FormField(std::make_shared<FileName>(std::move(name))).auto_edit();
 }
 
 } // namespace nuv::editors

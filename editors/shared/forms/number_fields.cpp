@@ -155,24 +155,24 @@ std::string field_float_format(float value) {
     return value < 0 ? "-" + text : text;
 }
 
-Field byte_field(IntegerRef value) {
-    return Field(std::make_shared<WholeNumber>(std::move(value), NumberKeys{}));
+FormField byte_field(IntegerRef value) {
+    return FormField(std::make_shared<WholeNumber>(std::move(value), NumberKeys{}));
 }
 
-Field word_field(IntegerRef value) {
-    return Field(std::make_shared<WholeNumber>(std::move(value), NumberKeys{.minus = true}));
+FormField word_field(IntegerRef value) {
+    return FormField(std::make_shared<WholeNumber>(std::move(value), NumberKeys{.minus = true}));
 }
 
-Field integer_field(IntegerRef value) {
-    return Field(std::make_shared<Digits>(std::move(value)));
+FormField integer_field(IntegerRef value) {
+    return FormField(std::make_shared<Digits>(std::move(value)));
 }
 
-Field float_field(le::f32& value) {
-    return Field(std::make_shared<Float>(value, WhenEmpty::Zero));
+FormField float_field(le::f32& value) {
+    return FormField(std::make_shared<Float>(value, WhenEmpty::Zero));
 }
 
-Field optional_float_field(le::f32& value) {
-    return Field(std::make_shared<Float>(value, WhenEmpty::Missing));
+FormField optional_float_field(le::f32& value) {
+    return FormField(std::make_shared<Float>(value, WhenEmpty::Missing));
 }
 
 } // namespace nuv::editors

@@ -7,19 +7,19 @@
 namespace nuv::editors {
 
 /// A number without a sign, 0..255 for a byte.
-Field byte_field(IntegerRef value);
+FormField byte_field(IntegerRef value);
 
 /// A whole number; "-" turns its sign.
-Field word_field(IntegerRef value);
+FormField word_field(IntegerRef value);
 
 /// A few digits that stand at the right of their slots, so that 63 in "__._" reads " 6.3". It is always typed anew.
-Field integer_field(IntegerRef value);
+FormField integer_field(IntegerRef value);
 
 /// A float, shown with 7 significant digits.
-Field float_field(le::f32& value);
+FormField float_field(le::f32& value);
 
 /// A float that may be missing: the field is then empty. Ctrl-Backspace empties it.
-Field optional_float_field(le::f32& value);
+FormField optional_float_field(le::f32& value);
 
 /// A float's 7 significant digits without an exponent and without trailing zeros: "0.00012345", "123456800".
 std::string field_float_format(float value);

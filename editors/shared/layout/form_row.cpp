@@ -15,7 +15,7 @@ FormRow operator+(FormRow left, const FormRow& right) {
     return left;
 }
 
-FormRow slot(int width, Field field) {
+FormRow slot(int width, FormField field) {
     return {formatted("^w[%d]", width), {std::move(field)}};
 }
 

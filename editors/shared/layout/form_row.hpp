@@ -9,10 +9,10 @@ namespace nuv::editors {
 ///     "Legend: " + slot(3, switch_field(on)) + " " + text_style_slots(style)
 struct FormRow {
     std::string markup;
-    std::vector<Field> fields;
+    std::vector<FormField> fields;
 
     FormRow(const char* text = "") : markup(text) {}
-    FormRow(std::string text, std::vector<Field> its_fields = {})
+    FormRow(std::string text, std::vector<FormField> its_fields = {})
         : markup(std::move(text)), fields(std::move(its_fields)) {}
 
     FormRow& operator+=(const FormRow& more);
@@ -21,7 +21,7 @@ struct FormRow {
 FormRow operator+(FormRow left, const FormRow& right);
 
 /// One field of `width` slots.
-FormRow slot(int width, Field field);
+FormRow slot(int width, FormField field);
 
 /// Two parts at the two ends of `width` columns, with blanks between.
 FormRow spread(const FormRow& left, const FormRow& right, int width);

@@ -64,8 +64,8 @@ struct FormatSwitch {
 
 } // namespace
 
-MarkupLines drawn_lines(std::initializer_list<std::string_view> lines) {
-    MarkupLines converted;
+FormMarkup drawn_lines(std::initializer_list<std::string_view> lines) {
+    FormMarkup converted;
     for (const std::string_view line : lines)
         converted.push_back(machine::from_utf8(line));
     return converted;
@@ -125,7 +125,7 @@ SideSetting background_setting(u8& colour) {
     return {"Background color:", slot(2, colour_field(colour)) + "  "};
 }
 
-FormRow word_slot(int width, Field field) {
+FormRow word_slot(int width, FormField field) {
     return padded(slot(width, std::move(field)), side_slots_width);
 }
 
@@ -154,7 +154,7 @@ FormRow short_fill_slots(u8& pattern, u8& colour) {
             {list_field(pattern, std::span(vocabulary::fill_patterns).first<20>()), colour_field(colour)}};
 }
 
-Field font_field(SharedRecord& record) {
+FormField font_field(SharedRecord& record) {
     const DeviceSetupState& setup = deref(record.device_setup);
     std::vector<std::string_view> names;
     for (int row = 0; row < std::min<int>(setup.font_count, DeviceSetupState::max_fonts); ++row)
@@ -168,20 +168,20 @@ FormRow value_format_slot(AxisStyle& axis, std::string_view automatic, int width
     constexpr std::string_view slots = " \"__._\"";
     u8& value = axis.value_format;
     const auto state = std::make_shared<FormatSwitch>(FormatSwitch{.on = value != 0, .format = usual_value_format});
-    Field field = integer_field(value)
-                      .covered_by([state, text = std::string(automatic)] {
-                          return state->on ? std::nullopt : std::optional(text);
-                      })
-                      .on_key([state, &value](Form& form, KeyCode key) {
-                          return (key == key::f(2) && !state->on) || state->take_key(form, key, value);
-                      });
+    FormField field = integer_field(value)
+                          .covered_by([state, text = std::string(automatic)] {
+                              return state->on ? std::nullopt : std::optional(text);
+                          })
+                          .on_key([state, &value](Form& form, KeyCode key) {
+                              return (key == key::f(2) && !state->on) || state->take_key(form, key, value);
+                          });
     return {"^f[" + str_pad_blank(slots, width) + "]", {std::move(field)}};
 }
 
-void show_layout_help(FormKit& kit, const MarkupLines& own_lines, int top_row) {
-    MarkupLines lines = {" To change a setting press the space bar, PgDn/PgUp or a digit,   ",
-                         " or click the mouse. Texts and numbers are typed; F2 edits them.",
-                         " The symbol \xE4 marks the fields that control size."};
+void show_layout_help(FormKit& kit, const FormMarkup& own_lines, int top_row) {
+    FormMarkup lines = {" To change a setting press the space bar, PgDn/PgUp or a digit,   ",
+                        " or click the mouse. Texts and numbers are typed; F2 edits them.",
+                        " The symbol \xE4 marks the fields that control size."};
     lines.insert(lines.end(), own_lines.begin(), own_lines.end());
     form_popup_any_key(kit, lines, {.column = 6, .row = top_row, .frame = Frame::Double});
 }

@@ -10,7 +10,7 @@ namespace nuv::editors {
 inline constexpr std::string_view arrow_keys = "\x1B\x1A\x18\x19";
 
 /// Lines that are drawn in the source with box characters, in the screen's code page.
-MarkupLines drawn_lines(std::initializer_list<std::string_view> lines);
+FormMarkup drawn_lines(std::initializer_list<std::string_view> lines);
 
 /// A first line in the title colour, with a text at each end.
 std::string heading_bar(std::string_view left, std::string_view right, int width = machine::text_columns);
@@ -46,7 +46,7 @@ SideSetting border_setting(Border& border);
 SideSetting background_setting(u8& colour);
 
 /// The slots of a setting that is a word alone. 12 columns.
-FormRow word_slot(int width, Field field);
+FormRow word_slot(int width, FormField field);
 
 /// A colour and a size. 4 columns.
 FormRow colour_size_slots(u8& colour, u8& size);
@@ -64,14 +64,14 @@ FormRow short_fill_slots(u8& pattern, u8& colour);
 
 /// The choice of the installed fonts, bound to `font_index`.
 inline constexpr int font_width = 8;
-Field font_field(SharedRecord& record);
+FormField font_field(SharedRecord& record);
 
 /// An axis' value format, which reads ` "6.3"` and takes `width` columns. Space switches it to the general format,
 /// for which `automatic` stands, and back.
 FormRow value_format_slot(AxisStyle& axis, std::string_view automatic, int width);
 
 /// Shows a screen's F9 help until a key is pressed: how settings are changed, then the screen's own 14 lines.
-void show_layout_help(FormKit& kit, const MarkupLines& own_lines, int top_row = 3);
+void show_layout_help(FormKit& kit, const FormMarkup& own_lines, int top_row = 3);
 
 /// The keys of every full screen, for its `on_key`: Ctrl-Q leaves for the graphics menu, F9 calls `help`, and Enter and
 /// the right button do nothing. Esc and both buttons are left to the kit, which cancels the form.

@@ -8,7 +8,7 @@ namespace nuv::editors {
 
 void outopt_help(FormKit& kit, GraphFamily family) {
     // clang-format off
-    MarkupLines lines = drawn_lines({
+    FormMarkup lines = drawn_lines({
         " ^c[k]PRINTOUT OPTIONS^c[t]",
         " ┌────────────────────┐",
         " │         ↓ Y        │  Origin: the top left corner of the ",
@@ -23,7 +23,7 @@ void outopt_help(FormKit& kit, GraphFamily family) {
         " in black-and-white printouts and on mono screens.",
         " Sequencing gives each output file the next free number.",
     });
-    const MarkupLines styles = {
+    const FormMarkup styles = {
         " ",
         " ^c[k]SAVE/RETRIEVE CURRENT GRAPH CATEGORY STYLE^c[t]",
         " A style holds the colors, sizes and patterns of a graph;",

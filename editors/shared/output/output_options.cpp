@@ -81,7 +81,7 @@ private:
     }
 
     std::vector<FormRow> screen_rows() {
-        Field orientation =
+        FormField orientation =
             list_field(page_.orientation, {"PORTRAIT", "LANDSCAPE"}).protect(devices_.orientation_fixed);
         // clang-format off
         return {

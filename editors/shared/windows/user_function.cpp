@@ -9,7 +9,7 @@ namespace nuv::editors {
 
 namespace {
 
-MarkupLines formula_help(FormulaVariables variables) {
+FormMarkup formula_help(FormulaVariables variables) {
     // clang-format off
     return {
         variables == FormulaVariables::X

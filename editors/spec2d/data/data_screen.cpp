@@ -82,14 +82,14 @@ private:
     }
 
     /// The rows are numbered for the column that has the cursor.
-    Field row_number(const Cell& cell) const {
+    FormField row_number(const Cell& cell) const {
         return blank_field().covered_by([this, row = cell.point_row] {
             return std::optional(formatted("%7d", state_.first_rows[std::max(current().column, 0)] + row + 1));
         });
     }
 
     /// The fields of a cell's row and column.
-    std::vector<Field> fields_of(const Cell& cell) {
+    std::vector<FormField> fields_of(const Cell& cell) {
         PlotRecord2D& plot = plot_of(cell.column);
         Figures& figures = plot.figures;
         switch (cell.subject) {
@@ -111,7 +111,7 @@ private:
         return {};
     }
 
-    std::vector<Field> point_fields(const Cell& cell) {
+    std::vector<FormField> point_fields(const Cell& cell) {
         PointXY& point = points_[cell.column][cell.point_row];
         const auto store = [this, cell, &point](Form&) {
             if (PlotData(editor_, slot_of(cell.column)).put(state_.first_rows[cell.column] + cell.point_row, point))
@@ -122,7 +122,7 @@ private:
         return {optional_float_field(point.x).on_change(store), optional_float_field(point.y).on_change(store)};
     }
 
-    Field type_field(int column) {
+    FormField type_field(int column) {
         PlotRecord2D& plot = plot_of(column);
         const auto follow_type = [this, column, &plot](Form&) {
             plot_reset_type_options(plot);
@@ -133,7 +133,7 @@ private:
         return list_field(plot.type, vocabulary::with(vocabulary::plot_types, "IGNORE")).on_change(follow_type);
     }
 
-    std::vector<Field> fit_fields(PlotRecord2D& plot, int column) {
+    std::vector<FormField> fit_fields(PlotRecord2D& plot, int column) {
         if (plot.type == PlotType2D::Voronoi)
             return std::vector(4, blank_field());
         PlotFit& fit = plot.fit;

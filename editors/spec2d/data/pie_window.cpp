@@ -67,7 +67,7 @@ private:
         return rows;
     }
 
-    std::vector<Field> case_fields(int row) {
+    std::vector<FormField> case_fields(int row) {
         if (first_case_ + row >= std::ssize(cases_))
             return std::vector(fields_of_case, blank_field());
         PieCase& shown = cases_[first_case_ + row];
@@ -99,7 +99,7 @@ private:
     void pie_bind_rows(Form& form) {
         int index = geometry_fields;
         for (int row = 0; row < case_rows; ++row)
-            for (Field& field : case_fields(row))
+            for (FormField& field : case_fields(row))
                 form.rebind(index++, std::move(field));
     }
 

@@ -10,7 +10,7 @@ namespace {
 
 /// One choice for a switch and a value. Its last entry switches off and leaves the value as it is.
 template <std::size_t Size>
-Field switched_field(Flag& on, u8& value, const vocabulary::Words<Size>& entries) {
+FormField switched_field(Flag& on, u8& value, const vocabulary::Words<Size>& entries) {
     constexpr int off = Size - 1;
     const auto choose = [&on, &value](int chosen) {
         on = chosen != off;
@@ -20,17 +20,17 @@ Field switched_field(Flag& on, u8& value, const vocabulary::Words<Size>& entries
     return list_field({[&on, &value] { return on ? int{value} : off; }, choose}, entries);
 }
 
-Field bar_style_field(PlotRecord2D& plot) {
+FormField bar_style_field(PlotRecord2D& plot) {
     return list_field(plot.bar_style, {"LINE", "BOX"});
 }
 
-std::vector<Field> blank_row() {
+std::vector<FormField> blank_row() {
     return std::vector(4, blank_field());
 }
 
 } // namespace
 
-std::vector<Field> pattern_fields(PlotRecord2D& plot) {
+std::vector<FormField> pattern_fields(PlotRecord2D& plot) {
     const bool has_bars = is_range_type(plot.type) || is_bar_type(plot.type);
     if (plot.type == PlotType2D::Scatter || plot.type == PlotType2D::Voronoi)
         return {marker_field(plot.marker.type), colour_field(plot.marker.colour), size_field(plot.marker.size)};
@@ -41,7 +41,7 @@ std::vector<Field> pattern_fields(PlotRecord2D& plot) {
     return std::vector(3, blank_field());
 }
 
-std::vector<Field> first_option_fields(PlotRecord2D& plot) {
+std::vector<FormField> first_option_fields(PlotRecord2D& plot) {
     if (is_line_type(plot.type))
         return {label_field("Area: "),
                 switched_field(plot.area_on, plot.fill.pattern, vocabulary::with(vocabulary::fill_patterns, "OFF")),
@@ -59,7 +59,7 @@ std::vector<Field> first_option_fields(PlotRecord2D& plot) {
         size_field(line.width).protect(!plot.connecting_line_on)};
 }
 
-std::vector<Field> second_option_fields(PlotRecord2D& plot) {
+std::vector<FormField> second_option_fields(PlotRecord2D& plot) {
     if (is_range_type(plot.type))
         return {label_field("Style:"), bar_style_field(plot), blank_field(), blank_field()};
     if (plot.type == PlotType2D::BarDev)
@@ -71,7 +71,7 @@ std::vector<Field> second_option_fields(PlotRecord2D& plot) {
             size_field(plot.marker.size).protect(!plot.markers_on)};
 }
 
-std::vector<Field> third_option_fields(PlotRecord2D& plot) {
+std::vector<FormField> third_option_fields(PlotRecord2D& plot) {
     if (is_range_type(plot.type))
         return {blank_field(), blank_field(), label_field("Width:"), float_field(plot.width)};
     if (!is_bar_type(plot.type))

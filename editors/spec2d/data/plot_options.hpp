@@ -8,13 +8,13 @@
 namespace nuv::editors {
 
 /// The marker, line style or fill pattern; its colour; its size.
-std::vector<Field> pattern_fields(PlotRecord2D& plot);
+std::vector<FormField> pattern_fields(PlotRecord2D& plot);
 
 /// A label and three values.
-std::vector<Field> first_option_fields(PlotRecord2D& plot);
-std::vector<Field> second_option_fields(PlotRecord2D& plot);
+std::vector<FormField> first_option_fields(PlotRecord2D& plot);
+std::vector<FormField> second_option_fields(PlotRecord2D& plot);
 
 /// A label and the bars' style; a label and the width.
-std::vector<Field> third_option_fields(PlotRecord2D& plot);
+std::vector<FormField> third_option_fields(PlotRecord2D& plot);
 
 } // namespace nuv::editors

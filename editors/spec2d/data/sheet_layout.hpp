@@ -38,7 +38,7 @@ inline constexpr int number_column = -1;
 
 /// The mark-up of the screen, and a cell for each of its fields.
 struct Layout {
-    MarkupLines lines;
+    FormMarkup lines;
     std::vector<Cell> cells;
 
     Layout();

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int window_width = 69;
 
-Field type_field(Graph2DMode& mode) {
+FormField type_field(Graph2DMode& mode) {
     const IntegerRef second_variable(
         [&mode] { return mode == Graph2DMode::CategorizedByTwo ? 1 : 0; },
         [&mode](int two) { mode = two != 0 ? Graph2DMode::CategorizedByTwo : Graph2DMode::CategorizedByOne; });

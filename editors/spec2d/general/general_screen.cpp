@@ -75,7 +75,7 @@ private:
         return padded(choices, choices_width) + title_ruler(title_row_width - choices_width) + side_ruler();
     }
 
-    Field mode_field() {
+    FormField mode_field() {
         constexpr int categorized = 2;
         const IntegerRef choice(
             [this] { return graph_.categorized() ? categorized : static_cast<int>(graph_.mode); },
@@ -89,7 +89,7 @@ private:
     }
 
     std::array<SideSetting, title::count> global_settings() {
-        const Field grid_mode = list_field(general_.grid_mode, {"NONE", "X", "LeftY", "BOTH"});
+        const FormField grid_mode = list_field(general_.grid_mode, {"NONE", "X", "LeftY", "BOTH"});
         // clang-format off
         return {{
             {"Gridlines:",            slot(5, grid_mode) + " " + line_style_slots(general_.gridline)},

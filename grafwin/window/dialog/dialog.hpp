@@ -51,7 +51,7 @@ struct DialogResult {
 
 /// The description of a dialog.
 struct DialogSpec {
-    MarkupLines lines;
+    FormMarkup lines;
     std::vector<DialogField> fields{}; ///< In reading order; those left out at the end are buttons.
     Point top_left;
     DialogFrame frame = DialogFrame::Line;

@@ -15,7 +15,7 @@ Colour paper_of(Attribute colours) {
 
 } // namespace
 
-DialogPanel::DialogPanel(const DialogScreen& screen, const MarkupLines& lines, DialogFrame frame)
+DialogPanel::DialogPanel(const DialogScreen& screen, const FormMarkup& lines, DialogFrame frame)
     : screen_(screen), text_(markup_parse(lines, screen.colours)), frame_(frame) {}
 
 Size DialogPanel::padding() const {

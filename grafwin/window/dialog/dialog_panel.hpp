@@ -14,7 +14,7 @@ enum class DialogFrame { Line, None };
 /// The picture of a dialog: lines of mark-up in a box that covers a part of the graph while it is open.
 class DialogPanel {
 public:
-    DialogPanel(const DialogScreen& screen, const MarkupLines& lines, DialogFrame frame);
+    DialogPanel(const DialogScreen& screen, const FormMarkup& lines, DialogFrame frame);
 
     /// Puts the upper left corner at a point, or as near as keeps the box on the screen. It must be closed.
     void place(Point top_left);

@@ -37,10 +37,10 @@ Placement place_of(int page) {
 
 } // namespace
 
-MarkupLines read_help_section(std::string_view contents, int page) {
+FormMarkup read_help_section(std::string_view contents, int page) {
     while (!contents.empty() && !begins_page(take_line(contents), page)) {
     }
-    MarkupLines lines;
+    FormMarkup lines;
     while (!contents.empty() && lines.size() < most_lines) {
         const std::string_view line = take_line(contents);
         if (str_skip_blanks(line).starts_with(".end"))
@@ -60,7 +60,7 @@ void help_tutorial(GraphWindow& window, int page) {
         return;
 
     while (page > 0) {
-        const MarkupLines lines = read_help_section(*contents, page);
+        const FormMarkup lines = read_help_section(*contents, page);
         if (lines.empty()) {
             machine::beep();
             --page;

@@ -111,8 +111,8 @@ std::string markup_of(const Item& item, int columns) {
     return markup.append(columns - item.columns(), ' ');
 }
 
-MarkupLines side_by_side(const std::vector<Column>& columns, std::string_view divider) {
-    MarkupLines lines(2);
+FormMarkup side_by_side(const std::vector<Column>& columns, std::string_view divider) {
+    FormMarkup lines(2);
     for (const Column& column : columns)
         for (std::size_t row = 0; row < lines.size(); ++row) {
             if (&column != &columns.front())
@@ -124,7 +124,7 @@ MarkupLines side_by_side(const std::vector<Column>& columns, std::string_view di
 
 } // namespace
 
-MarkupLines status_lines(const GraphContext& graph, const Sketch& sketch) {
+FormMarkup status_lines(const GraphContext& graph, const Sketch& sketch) {
     if (sketch.mode() == EditMode::Text)
         return side_by_side(text_columns(graph, sketch), "^c[b]\xB3");
     return side_by_side(object_columns(graph, sketch), "^c[b]\xB3 ");

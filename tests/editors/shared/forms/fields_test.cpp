@@ -19,7 +19,7 @@ struct EditorFields : testing::Test {
     EditorFields() { kit.set_key_hook(editor_extra_keys); }
 
     /// Presses keys in a form of one field, and gives what the field shows then.
-    std::string after(std::string_view keys, Field field, std::string markup = "^w[6]") {
+    std::string after(std::string_view keys, FormField field, std::string markup = "^w[6]") {
         std::string shown;
         pc.keys(keys).then([&] { shown = pc.row(0); }).keys("Esc");
         Form(kit, {.lines = {std::move(markup)}, .fields = {std::move(field)}}).run();
