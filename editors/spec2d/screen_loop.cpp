@@ -46,7 +46,7 @@ void ready_for_drawing(Editor2D& editor) {
 
 /// The records that the screens keep only when the user leaves towards the graph. The plots and their points are
 /// edited in place, as are the graph's colours, borders and figures.
-void note_working_copies(const Editor2D& editor, WorkingCopies& copies) {
+void spec2d_copy_in(const Editor2D& editor, WorkingCopies& copies) {
     SharedRecord& record = editor.record;
     for (const FarPtr<TitleItem> title : record.title_items)
         copies.add(try_deref(title));
@@ -67,7 +67,7 @@ ExitCode spec2d_screens(GraphSession& session, FormKit& kit) {
     if (editor.record.run_state == RunState::FreshGraph && scale_automatic_axes(editor.graph))
         editor.report(ErrorNumber::LogNotPositive);
     WorkingCopies copies;
-    note_working_copies(editor, copies);
+    spec2d_copy_in(editor, copies);
 
     PlotExchange exchange(editor);
     until_settings_hold(

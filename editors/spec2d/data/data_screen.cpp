@@ -31,8 +31,8 @@ public:
           form_(editor.kit, {.lines = layout_.lines,
                              .fields = std::vector(layout_.cells.size(), blank_field()),
                              .on_key = [this](Form&, KeyCode key) { return data2d_keys(key); },
-                             .on_change = [this](Form&) { bind_menu(); },
-                             .on_enter = [this](Form&) { show_place(); }}) {}
+                             .on_change = [this](Form&) { data2d_setup_options(); },
+                             .on_enter = [this](Form&) { data2d_toggle_footer(); }}) {}
 
     RequestCode run() {
         show_plots_from(state_.shown_plots.front());
@@ -74,7 +74,7 @@ private:
     }
 
     /// What the fields below the points mean depends on the choices among them.
-    void bind_menu() {
+    void data2d_setup_options() {
         if (current().subject < Subject::Type)
             return;
         for (int index = layout_.field_of(Subject::Type, 0); index < form_.field_count(); ++index)
@@ -126,7 +126,7 @@ private:
         PlotRecord2D& plot = plot_of(column);
         const auto follow_type = [this, column, &plot](Form&) {
             plot_reset_type_options(plot);
-            bind_menu();
+            data2d_setup_options();
             if (plot.type == PlotType2D::Pie || plot.type == PlotType2D::MpattBar)
                 pie_layout_screen(editor_, slot_of(column), column);
         };
@@ -153,7 +153,8 @@ private:
         edit_fit_function(editor_.kit, deref(fit.function), fit.function_length, column_width * column);
     }
 
-    void show_place() {
+    /// The footer offers the other part of the screen: the menu from the rows of points, the points from the menu.
+    void data2d_toggle_footer() {
         Form(editor_.kit, {.window = {.row = machine::standard_text_rows - 1},
                            .lines = {sheet::footer(current().subject == Subject::Point)}})
             .draw();
@@ -196,16 +197,16 @@ private:
             return false;
         const int first = state_.first_rows[current().column];
         switch (key) {
-        case key::page_up: scroll_to(first - page_rows); return true;
-        case key::page_down: scroll_to(first + page_rows); return true;
-        case key::ctrl_page_up: scroll_to(0); return true;
-        case key::ctrl_page_down: scroll_to(plot_of(current().column).used_count - page_rows); return true;
+        case key::page_up: data2d_goto_row(first - page_rows); return true;
+        case key::page_down: data2d_goto_row(first + page_rows); return true;
+        case key::ctrl_page_up: data2d_goto_row(0); return true;
+        case key::ctrl_page_down: data2d_goto_row(plot_of(current().column).used_count - page_rows); return true;
         default: return false;
         }
     }
 
     /// Tells whether the rows have moved.
-    bool scroll_to(int first_row) {
+    bool data2d_goto_row(int first_row) {
         const int before = state_.first_rows[current().column];
         read_points(current().column, first_row);
         form_.show_fields();
@@ -219,7 +220,7 @@ private:
         const bool at_edge =
             step < 0 ? cell.point_row == 0
                      : cell.point_row == point_rows - 1 && first + cell.point_row < plot_of(cell.column).used_count;
-        if (cell.subject == Subject::Point && at_edge && scroll_to(first + step))
+        if (cell.subject == Subject::Point && at_edge && data2d_goto_row(first + step))
             return true;
         if (const std::optional<int> neighbour = layout_.vertical_neighbour(form_, step))
             form_.goto_field(*neighbour);

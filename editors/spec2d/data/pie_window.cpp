@@ -27,9 +27,9 @@ struct PieCase {
 
 class PieWindow {
 public:
-    PieWindow(Editor2D& editor, int plot_slot)
-        : editor_(editor), slot_(plot_slot), plot_(editor.plot(plot_slot)), thick_(plot_.pie.thick()),
-          y_radius_(plot_.pie.y_radius()), x_radius_(plot_.pie.x_radius) {}
+    PieWindow(Editor2D& editor, int plot_slot) : editor_(editor), slot_(plot_slot), plot_(editor.plot(plot_slot)) {
+        pie_geometry_in();
+    }
 
     void run(int column) {
         if (plot_.codes)
@@ -138,6 +138,13 @@ private:
         deref(graph.case_labels + index) = name;
     }
 
+    /// The window shows a pie with thickness as "3d" and a radius that is not negative.
+    void pie_geometry_in() {
+        thick_ = plot_.pie.thick();
+        y_radius_ = plot_.pie.y_radius();
+        x_radius_ = plot_.pie.x_radius;
+    }
+
     void pie_geometry_out() {
         if (y_radius_ < 0 || x_radius_ < 0)
             return editor_.report(ErrorNumber::PieNegativeRadius);
@@ -148,7 +155,7 @@ private:
     Editor2D& editor_;
     int slot_;
     PlotRecord2D& plot_;
-    bool thick_;
+    bool thick_ = false;
     le::f32 y_radius_, x_radius_;
     std::vector<PieCase> cases_;
     int first_case_ = 0;

@@ -6,6 +6,11 @@ namespace {
 
 constexpr int chunk_points = 15;
 
+/// The points that are drawn: those whose x and y are both given.
+void plot_count_points(PlotRecord2D& plot, const PointList& points) {
+    plot.created_count = static_cast<std::uint16_t>(points.count_valid());
+}
+
 } // namespace
 
 PlotData::PlotData(Editor2D& editor, int slot)
@@ -17,7 +22,7 @@ PlotData::PlotData(Editor2D& editor, int slot)
 
 PlotData::~PlotData() {
     points_.store_sizes(plot_);
-    plot_.created_count = static_cast<std::uint16_t>(points_.count_valid());
+    plot_count_points(plot_, points_);
     editor_.note_changed_points();
 }
 

@@ -32,19 +32,23 @@ FormRow plot_slot(std::string_view label, int& plot, const std::function<bool()>
 
 } // namespace
 
+bool PlotExchange::select_text_data_file(Form& form, KeyCode key, Transfer transfer) {
+    if (key == key::f(9)) {
+        impexp_help(editor_.kit);
+        return true;
+    }
+    if (key != key::f(1) || transfer != Transfer::Import)
+        return false;
+    const Placement list = file_window(Frame::DoubleHorizontal, "Select a text data file (<esc>-none)");
+    file_name_ = fsel_review_list(editor_.kit, list, "*.dat").value_or(file_name_);
+    form.goto_field(0); // the edit of the name starts again
+    return true;
+}
+
 bool PlotExchange::ask_for_transfer(Transfer transfer) {
     const bool imports = transfer == Transfer::Import;
-    const auto on_key = [&](Form& form, KeyCode key) {
-        if (key == key::f(9)) {
-            impexp_help(editor_.kit);
-            return true;
-        }
-        if (key != key::f(1) || !imports)
-            return false;
-        const Placement list = file_window(Frame::DoubleHorizontal, "Select a text data file (<esc>-none)");
-        file_name_ = fsel_review_list(editor_.kit, list, "*.dat").value_or(file_name_);
-        form.goto_field(0); // the edit of the name starts again
-        return true;
+    const auto on_key = [this, transfer](Form& form, KeyCode key) {
+        return select_text_data_file(form, key, transfer);
     };
     const std::vector<FormRow> rows = {
         "",

@@ -22,6 +22,8 @@ private:
     enum class Transfer { Import, Export };
 
     bool ask_for_transfer(Transfer transfer);
+    /// The key routine of the dialogs: F1 lists the files to import from, F9 explains.
+    bool select_text_data_file(Form& form, KeyCode key, Transfer transfer);
     bool range_is_proper() const;
 
     Editor2D& editor_;

@@ -31,7 +31,7 @@ void rescale(Editor2D& editor, AxisId axis) {
 }
 
 /// The manual limits are put by while a scale is automatic.
-void set_scaling_mode(GeneralRecord2D& general, AxisId axis, ScalingMode mode) {
+void gen2d_scale_mode_changed(GeneralRecord2D& general, AxisId axis, ScalingMode mode) {
     ScaleRecord& scale = general.scales[axis];
     ScaleRecord& manual = general.manual_scales[axis];
     const bool was_automatic = scale.automatic();
@@ -52,8 +52,9 @@ FormRow scale_type_slot(Editor2D& editor, AxisId axis) {
 
 FormRow scaling_slot(Editor2D& editor, AxisId axis) {
     GeneralRecord2D& general = editor.general;
-    const IntegerRef mode([&general, axis] { return static_cast<int>(general.scales[axis].mode); },
-                          [&general, axis](int chosen) { set_scaling_mode(general, axis, ScalingMode(chosen)); });
+    const IntegerRef mode(
+        [&general, axis] { return static_cast<int>(general.scales[axis].mode); },
+        [&general, axis](int chosen) { gen2d_scale_mode_changed(general, axis, ScalingMode(chosen)); });
     return slot(column_width, list_field(mode, {"AUTO/0   ", "AUTO     ", "MANUAL/0 ", "MANUAL   "})
                                   .on_change([&editor, axis](Form&) { rescale(editor, axis); }));
 }

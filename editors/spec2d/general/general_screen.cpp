@@ -36,7 +36,7 @@ public:
         FormSpec spec{.vertical_moves = VerticalMoves::ByColumn,
                       .panels = {side_panel},
                       .on_key = [this](Form& running, KeyCode key) { return gen2d_keys(running, key); },
-                      .on_change = [this](Form& running) { show_change(running); },
+                      .on_change = [this](Form& running) { gen2d_field_changed(running); },
                       .on_draw = [this](Form&) { gen2d_preview(editor_); }};
         Form form(editor_.kit, with_rows(std::move(spec), screen_rows()));
         form.goto_field(graph_.editor.general_field);
@@ -129,7 +129,8 @@ private:
         return true;
     }
 
-    void show_change(Form& form) {
+    /// A field's own callback has done what its change asks; the preview and the other fields may show it.
+    void gen2d_field_changed(Form& form) {
         gen2d_preview(editor_);
         form.show_fields();
     }

@@ -54,7 +54,7 @@ void put_marks(const AxisSketch& sketch, int place, char32_t lower, char32_t hig
     }
 }
 
-void preview_axis(const AxisSketch& sketch, const AxisStyle& style) {
+void preview_axis_line(const AxisSketch& sketch, const AxisStyle& style) {
     if (style.line_on && sketch.upright)
         fill(U'│', {sketch.place, frame.top + 1, sketch.place, frame.bottom - 1});
     else if (style.line_on)
@@ -81,7 +81,7 @@ void preview_corners(const GeneralRecord2D& general) {
     corner(U'┘', AxisId::RightY, AxisId::LowerX);
 }
 
-void preview_layers() {
+void preview_layered() {
     fill(U'─', {frame.left, layer_top, layer_right, layer_top});
     fill(U'│', {layer_right, layer_top, layer_right, frame.bottom});
     put_marks(sketches[AxisId::TopX], layer_top, U'┬', U'┬');
@@ -113,13 +113,13 @@ void gen2d_preview(const Editor2D& editor) {
     const bool layered = editor.graph.mode == Graph2DMode::Layered;
     fill(U' ', paper);
     for (const AxisId axis : all_axes_2d) {
-        preview_axis(sketches[axis], editor.general.axes[axis]);
+        preview_axis_line(sketches[axis], editor.general.axes[axis]);
         if (!layered || axis == AxisId::LeftY || axis == AxisId::LowerX)
             preview_scale_values(sketches[axis], editor.general.axes[axis].values_mode);
     }
     preview_corners(editor.general);
     if (layered)
-        preview_layers();
+        preview_layered();
     preview_gridlines(editor.general.grid_mode);
 
     const PlotRecord2D& first_shown = editor.plot(editor.graph.editor.shown_plots.front() % max_plots);
