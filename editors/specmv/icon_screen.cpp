@@ -41,14 +41,17 @@ std::string criterion_text(const GraphMv& graph) {
     return markup_quote(str_in(deref(graph.criterion, std::min<int>(graph.criterion_length, criterion_width))));
 }
 
+/// Chernoff faces are defined by their features, the other icons by the order of their variables.
+void icon_detail_screen(FormKit& kit, GraphMv& graph) {
+    if (graph.icon_type == IconType::ChernoffFaces)
+        chernoff_window(kit, graph);
+    else
+        icon_order_window(kit, graph);
+}
+
 std::vector<FormRow> upper_rows(FormKit& kit, GraphMv& graph) {
     const FormField labels = window_switch(vocabulary::off_on, [&] { case_labels_window(kit, graph); });
-    const FormField order = window_switch(vocabulary::off_on, [&] {
-        if (graph.icon_type == IconType::ChernoffFaces)
-            chernoff_window(kit, graph);
-        else
-            icon_order_window(kit, graph);
-    });
+    const FormField order = window_switch(vocabulary::off_on, [&] { icon_detail_screen(kit, graph); });
     return {
         heading_bar("ICON GRAPHS", "ICON/LAYOUT"),
         "",

@@ -7,7 +7,7 @@ namespace nuv::editors {
 namespace {
 
 /// What the screens keep only when the user leaves towards the graph. The rest of the record they edit in place.
-void note_working_copies(SharedRecord& record, WorkingCopies& copies) {
+void specmv_copy_in(SharedRecord& record, WorkingCopies& copies) {
     GraphMv& graph = record.gmv;
     for (const FarPtr<TitleItem> title : record.title_items)
         copies.add(try_deref(title));
@@ -23,7 +23,7 @@ void note_working_copies(SharedRecord& record, WorkingCopies& copies) {
 ExitCode run_layout_screen(GraphSession& session, FormKit& kit) {
     SharedRecord& record = session.record();
     WorkingCopies copies;
-    note_working_copies(record, copies);
+    specmv_copy_in(record, copies);
     if (record.gmv.icons)
         icon_layout_screen(kit, record);
     else

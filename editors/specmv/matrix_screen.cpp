@@ -45,7 +45,7 @@ std::vector<FormRow> upper_rows(FormKit& kit, GraphMv& graph) {
     const FormField half = list_field(graph.half_matrix, {"FULL MATRIX", "HALF MATRIX"}).protected_when([&graph] {
         return is_rectangular(graph.matrix_type);
     });
-    const FormField order = window_switch({"ORIGINAL", "NEW"}, [&] { matrix_order_window(kit, graph); });
+    const FormField order = window_switch({"ORIGINAL", "NEW"}, [&] { matrix_order_screen(kit, graph); });
     return {
         heading_bar("MATRIX GRAPHS", "MATRIX/LAYOUT"),
         "",

@@ -97,7 +97,7 @@ void icon_order_window(FormKit& kit, GraphMv& graph) {
                       .digits = 2});
 }
 
-void matrix_order_window(FormKit& kit, GraphMv& graph) {
+void matrix_order_screen(FormKit& kit, GraphMv& graph) {
     run_order_window(kit, graph,
                      {.column = 20,
                       .title = "MATRIX GRAPHS",

@@ -16,6 +16,6 @@ void chernoff_window(FormKit& kit, GraphMv& graph);
 void icon_order_window(FormKit& kit, GraphMv& graph);
 
 /// MATRIX GRAPHS ORDER OF VARIABLES.
-void matrix_order_window(FormKit& kit, GraphMv& graph);
+void matrix_order_screen(FormKit& kit, GraphMv& graph);
 
 } // namespace nuv::editors
