@@ -32,7 +32,7 @@ FormRow scale_type_row(Graph3D& graph) {
 FormRow scaling_row(Graph3D& graph) {
     return per_axis("Scaling:", [&](Axis3D axis) {
         const IntegerRef mode([&graph, axis] { return byte_of(graph.scales[axis].mode); },
-                              [&graph, axis](int row) { spec3d_set_scaling(graph, axis, ScalingMode(row)); });
+                              [&graph, axis](int row) { spec3d_scale_mode_changed(graph, axis, ScalingMode(row)); });
         return slot(cell_width, list_field(mode, {"AUTO/0", "AUTO/M", "MANUAL/0", "MANUAL/M"}));
     });
 }

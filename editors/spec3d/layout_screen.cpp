@@ -119,7 +119,7 @@ public:
           form_(kit, with_rows({.vertical_moves = VerticalMoves::ByColumn,
                                 .panels = {edge_panel, font_panel, side_panel},
                                 .on_key = [this](Form&, KeyCode key) { return spec3d_layout_keys(key); },
-                                .on_change = [this](Form&) { show_changes(); },
+                                .on_change = [this](Form&) { spec3d_field_changed(); },
                                 .on_leave = [this](Form&) { spec3d_field_left(); },
                                 .on_draw = [this](Form&) { spec3d_type_picture(graph_); }},
                                screen_rows(session))) {}
@@ -137,9 +137,8 @@ public:
 private:
     void attempt() {
         leaving_ = Leaving::Normally;
-        for (const Axis3D axis : all_axes_3d)
-            spec3d_rescale(graph_, axis);
-        show_changes();
+        spec3d_autoscale_all(graph_);
+        spec3d_field_changed();
         form_.loop();
         if (const std::optional<BadSetting> bad = spec3d_check_axes(graph_))
             throw *bad;
@@ -159,10 +158,11 @@ private:
         if (form_.current() != field_3d::type)
             return;
         switch_frame_on(graph_);
-        show_changes();
+        spec3d_field_changed();
     }
 
-    void show_changes() {
+    /// A field's own callback has done what its change asks; the picture and the other fields may show it.
+    void spec3d_field_changed() {
         spec3d_type_picture(graph_);
         form_.show_fields();
     }

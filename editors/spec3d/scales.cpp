@@ -33,7 +33,12 @@ void spec3d_rescale(Graph3D& graph, Axis3D axis) {
     }
 }
 
-void spec3d_set_scaling(Graph3D& graph, Axis3D axis, ScalingMode mode) {
+void spec3d_autoscale_all(Graph3D& graph) {
+    for (const Axis3D axis : all_axes_3d)
+        spec3d_rescale(graph, axis);
+}
+
+void spec3d_scale_mode_changed(Graph3D& graph, Axis3D axis, ScalingMode mode) {
     ScaleRecord& scale = graph.scales[axis];
     ScaleRecord& manual = graph.manual_scales[axis];
     const bool was_automatic = scale.automatic();

@@ -206,13 +206,18 @@ void draw_edge(Sketch& sketch, const Edge& edge, TickKind ticks) {
     }
 }
 
+/// The edges of the axis box that are switched on; the first edge of an axis carries its major ticks.
+void spec3d_box_picture(Sketch& sketch, const Graph3D& graph) {
+    for (const Edge& edge : edges_of(graph))
+        if (graph.edges[edge.axis][edge.number])
+            draw_edge(sketch, edge, edge.number == 0 ? graph.axes[edge.axis].major_kind : TickKind::Off);
+}
+
 } // namespace
 
 void spec3d_type_picture(const Graph3D& graph) {
     Sketch sketch(art_of(graph), type_picture_width);
-    for (const Edge& edge : edges_of(graph))
-        if (graph.edges[edge.axis][edge.number])
-            draw_edge(sketch, edge, edge.number == 0 ? graph.axes[edge.axis].major_kind : TickKind::Off);
+    spec3d_box_picture(sketch, graph);
     sketch.draw({.column = 0, .row = 2}, black_sketch);
 }
 

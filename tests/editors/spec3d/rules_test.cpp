@@ -113,20 +113,20 @@ TEST_F(Rules3D, AGivenGridKeepsItsSizeAndGetsItsRange) {
 }
 
 TEST_F(Rules3D, ManualLimitsComeBackAfterAutomaticOnes) {
-    spec3d_set_scaling(graph, Y, ScalingMode::AutoFromZero);
-    spec3d_set_scaling(graph, Y, ScalingMode::Auto);
+    spec3d_scale_mode_changed(graph, Y, ScalingMode::AutoFromZero);
+    spec3d_scale_mode_changed(graph, Y, ScalingMode::Auto);
     EXPECT_EQ(graph.scales[Y].min, -4);
     EXPECT_EQ(graph.scales[Y].max, 6);
-    spec3d_set_scaling(graph, Y, ScalingMode::Manual);
+    spec3d_scale_mode_changed(graph, Y, ScalingMode::Manual);
     EXPECT_EQ(graph.scales[Y].min, 0);
     EXPECT_EQ(graph.scales[Y].max, 10);
 
     graph.scales[X].mode = ScalingMode::Auto;
-    spec3d_set_scaling(graph, X, ScalingMode::Manual);
+    spec3d_scale_mode_changed(graph, X, ScalingMode::Manual);
     EXPECT_EQ(graph.scales[X].max, 10) << "an axis that was never manual keeps its limits";
 
     deref(graph.plot_records[0]).values[X] = {};
-    spec3d_set_scaling(graph, X, ScalingMode::Auto);
+    spec3d_scale_mode_changed(graph, X, ScalingMode::Auto);
     EXPECT_EQ(graph.scales[X].mode, ScalingMode::ManualFromZero) << "there are no data to scale by";
 }
 
