@@ -62,10 +62,7 @@ void StyleDialogs::save_style_and_env(const OutputEnvironment& environment) {
     if (!question.run() || str_is_blank(name_))
         return;
 
-    if (std::string name = name_with(env_extension); fsel_save_confirm(kit_, name, env_extension, question_window())) {
-        exit_unless_none(envfile_write(name, environment.page, environment.patterns, environment.devices));
-        deref(record_.device_setup).env_reload = true;
-    }
+    write_env_for_style(environment);
     const std::string_view extension = style_extension(family_);
     name_ = name_with(extension);
     if (fsel_save_confirm(kit_, name_, extension, style_save_window(family_)))
@@ -95,7 +92,17 @@ std::optional<OutputEnvironment> StyleDialogs::retrieve_style_and_env() {
         !fsel_open_review(kit_, name_, style_extension(family_), question_window(), list_window()))
         return std::nullopt;
     exit_unless_none(retrieve_style(family_, record_, name_));
+    return read_env_for_style();
+}
 
+void StyleDialogs::write_env_for_style(const OutputEnvironment& environment) {
+    if (std::string name = name_with(env_extension); fsel_save_confirm(kit_, name, env_extension, question_window())) {
+        exit_unless_none(envfile_write(name, environment.page, environment.patterns, environment.devices));
+        deref(record_.device_setup).env_reload = true;
+    }
+}
+
+std::optional<OutputEnvironment> StyleDialogs::read_env_for_style() const {
     OutputEnvironment environment{};
     for (DeviceChoice& choice : environment.devices)
         choice.output_mode = OutputKind::Unset;

@@ -36,6 +36,10 @@ private:
     bool ask_name_to_retrieve();
     std::string name_with(std::string_view extension) const;
 
+    /// The environment goes to the style's name with the extension "env".
+    void write_env_for_style(const OutputEnvironment& environment);
+    std::optional<OutputEnvironment> read_env_for_style() const;
+
     FormKit& kit_;
     SharedRecord& record_;
     GraphFamily family_;

@@ -33,7 +33,8 @@ Autoscaled scale_to(const std::optional<DataRange>& data, ScaleRecord& scale) {
     return Autoscaled::LogNotPositive;
 }
 
-void set_default_limits(ScaleRecord& scale) {
+/// For an automatic axis without data.
+void scale2d_default_limits(ScaleRecord& scale) {
     scale.min = scale.logarithmic() ? 1.0f : 0.0f;
     scale.max = 100;
     scale.step = 25;
@@ -82,7 +83,7 @@ std::optional<AxisId> scale_automatic_axes(const Graph2D& graph) {
         ScaleRecord& scale = deref(graph.general_record).scales[axis];
         const Autoscaled result = scale.automatic() ? axis_autoscale(graph, axis, scale) : Autoscaled::Done;
         if (result == Autoscaled::NoData)
-            set_default_limits(scale);
+            scale2d_default_limits(scale);
         if (result == Autoscaled::LogNotPositive && !made_linear)
             made_linear = axis;
     }

@@ -12,6 +12,18 @@ double snap_to_integer(double value, double step) {
     return std::abs(value - whole) <= std::min(0.0001, step / 100) ? whole : value;
 }
 
+/// Coordinates from the first on, a step apart, as long as they are on the scale.
+void axis_desc_fill_from(AxisDescTable& table, double first, const ScaleRecord& scale) {
+    const double step = scale.step;
+    const double tolerance = step / 100;
+    for (std::size_t row = 0; row < AxisDescTable::row_count; ++row) {
+        const double coordinate = first + static_cast<double>(row) * step;
+        if (coordinate > scale.max + tolerance)
+            break;
+        table.coordinates[row] = static_cast<float>(snap_to_integer(coordinate, step));
+    }
+}
+
 } // namespace
 
 bool axis_desc_has_labels(const AxisDescTable& table) {
@@ -26,14 +38,8 @@ void axis_desc_fill(AxisDescTable& table, const ScaleRecord& scale) {
         return;
 
     const double step = scale.step;
-    const double tolerance = step / 100;
-    const double first = scale.from_zero() ? std::ceil((scale.min - tolerance) / step) * step : double{scale.min};
-    for (std::size_t row = 0; row < AxisDescTable::row_count; ++row) {
-        const double coordinate = first + static_cast<double>(row) * step;
-        if (coordinate > scale.max + tolerance)
-            break;
-        table.coordinates[row] = static_cast<float>(snap_to_integer(coordinate, step));
-    }
+    const double first = scale.from_zero() ? std::ceil((scale.min - step / 100) / step) * step : double{scale.min};
+    axis_desc_fill_from(table, first, scale);
 }
 
 } // namespace nuv::editors
