@@ -24,11 +24,11 @@ private:
 };
 
 /// A missing value, being a NaN, lies on no scale.
-bool point_inside_box(const Graph3D& graph, SpacePoint point) {
-    const auto on_scale = [&](Axis3D axis, double value) {
-        return value >= graph.scales[axis].min && value <= graph.scales[axis].max;
+bool point_outside_box(const Graph3D& graph, SpacePoint point) {
+    const auto off_scale = [&](Axis3D axis, double value) {
+        return !(value >= graph.scales[axis].min && value <= graph.scales[axis].max);
     };
-    return on_scale(Axis3D::X, point.x) && on_scale(Axis3D::Y, point.y) && on_scale(Axis3D::Z, point.z);
+    return off_scale(Axis3D::X, point.x) || off_scale(Axis3D::Y, point.y) || off_scale(Axis3D::Z, point.z);
 }
 
 } // namespace
@@ -44,7 +44,7 @@ std::vector<SpacePoint> sample_points(const SharedRecord& record, int slot) {
         const int index = size < count ? draws.next() % count : taken;
         const auto value = [&](Axis3D axis) { return deref(plot.values[axis], count)[index].get(); };
         const SpacePoint point{value(Axis3D::X), value(Axis3D::Y), value(Axis3D::Z)};
-        if (point_inside_box(record.g3d, point))
+        if (!point_outside_box(record.g3d, point))
             sample.push_back(point);
     }
     return sample;
