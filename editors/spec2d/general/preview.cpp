@@ -54,12 +54,15 @@ void put_marks(const AxisSketch& sketch, int place, char32_t lower, char32_t hig
     }
 }
 
-void preview_axis_line(const AxisSketch& sketch, const AxisStyle& style) {
-    if (style.line_on && sketch.upright)
+void preview_axis_line(const AxisSketch& sketch, bool on) {
+    if (on && sketch.upright)
         fill(U'│', {sketch.place, frame.top + 1, sketch.place, frame.bottom - 1});
-    else if (style.line_on)
+    else if (on)
         fill(U'─', {frame.left + 1, sketch.place, frame.right - 1, sketch.place});
-    if (const auto kind = static_cast<std::size_t>(style.major_kind); kind != 0 && kind < sketch.ticks.size())
+}
+
+void preview_ticks(const AxisSketch& sketch, TickKind major_kind) {
+    if (const auto kind = static_cast<std::size_t>(major_kind); kind != 0 && kind < sketch.ticks.size())
         put_marks(sketch, sketch.place, sketch.ticks[kind], sketch.ticks[kind]);
 }
 
@@ -113,9 +116,11 @@ void gen2d_preview(const Editor2D& editor) {
     const bool layered = editor.graph.mode == Graph2DMode::Layered;
     fill(U' ', paper);
     for (const AxisId axis : all_axes_2d) {
-        preview_axis_line(sketches[axis], editor.general.axes[axis]);
+        const AxisStyle& style = editor.general.axes[axis];
+        preview_axis_line(sketches[axis], style.line_on);
+        preview_ticks(sketches[axis], style.major_kind);
         if (!layered || axis == AxisId::LeftY || axis == AxisId::LowerX)
-            preview_scale_values(sketches[axis], editor.general.axes[axis].values_mode);
+            preview_scale_values(sketches[axis], style.values_mode);
     }
     preview_corners(editor.general);
     if (layered)
