@@ -39,7 +39,7 @@ FormRow title_row(const SharedRecord& record, int index) {
 }
 
 /// The row of the font list that has a font, or else the fixed font's, which is what the graph is then drawn in.
-int font_row(const DeviceSetupState& setup, int font_index) {
+int font_entry_of_number(const DeviceSetupState& setup, int font_index) {
     const auto row = std::find(setup.font_indexes.begin(), setup.font_indexes.end(), font_index);
     const int index = static_cast<int>(row - setup.font_indexes.begin());
     return index < setup.font_count ? index : 0;
@@ -159,7 +159,7 @@ FormField font_field(SharedRecord& record) {
     std::vector<std::string_view> names;
     for (int row = 0; row < std::min<int>(setup.font_count, DeviceSetupState::max_fonts); ++row)
         names.push_back(str_trim(setup.font_names[row].view()));
-    return list_field({[&] { return font_row(setup, record.font_index); },
+    return list_field({[&] { return font_entry_of_number(setup, record.font_index); },
                        [&](int row) { record.font_index = setup.font_indexes[row]; }},
                       names);
 }
