@@ -231,18 +231,27 @@ private:
     bool move_sideways(Direction direction) {
         if (form_.move(direction))
             return true;
-        const auto rows = state_.first_rows;
-        if (direction == Direction::Left && current().column == 0 && slot_of(0) > 0) {
-            state_.first_rows = {0, rows[0], rows[1]};
-            show_plots_from(slot_of(0) - 1);
-        } else if (direction == Direction::Right && current().column == column_count - 1 &&
-                   slot_of(0) < last_first_plot()) {
-            state_.first_rows = {rows[1], rows[2], 0};
-            show_plots_from(slot_of(0) + 1);
-        }
+        if (direction == Direction::Left && current().column == 0 && slot_of(0) > 0)
+            data2d_shift_left();
+        else if (direction == Direction::Right && current().column == column_count - 1 &&
+                 slot_of(0) < last_first_plot())
+            data2d_shift_right();
         if (form_.is_protected(form_.current()))
             form_.goto_field(layout_.field_of(Subject::Type, current().column));
         return true;
+    }
+
+    /// The plot before the first comes in from its first row.
+    void data2d_shift_left() {
+        const auto rows = state_.first_rows;
+        state_.first_rows = {0, rows[0], rows[1]};
+        show_plots_from(slot_of(0) - 1);
+    }
+
+    void data2d_shift_right() {
+        const auto rows = state_.first_rows;
+        state_.first_rows = {rows[1], rows[2], 0};
+        show_plots_from(slot_of(0) + 1);
     }
 
     Editor2D& editor_;

@@ -86,14 +86,24 @@ private:
             exit_program(ExitCode::GraphicsMenu);
         const int row = form.current() < geometry_fields ? -1 : (form.current() - geometry_fields) / fields_of_case;
         if ((key == key::up || key == key::keypad_star) && row == 0 && first_case_ > 0)
-            --first_case_;
+            pie_scroll_up(form);
         else if ((key == key::down || key == key::keypad_plus) && row == case_rows - 1 &&
                  first_case_ + case_rows < std::ssize(cases_))
-            ++first_case_;
+            pie_scroll_down(form);
         else
             return false;
-        pie_bind_rows(form);
         return true;
+    }
+
+    /// The cursor stays on its field, which now shows the case before or after.
+    void pie_scroll_up(Form& form) {
+        --first_case_;
+        pie_bind_rows(form);
+    }
+
+    void pie_scroll_down(Form& form) {
+        ++first_case_;
+        pie_bind_rows(form);
     }
 
     void pie_bind_rows(Form& form) {
