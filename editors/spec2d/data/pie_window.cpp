@@ -72,13 +72,13 @@ private:
             return std::vector(fields_of_case, blank_field());
         PieCase& shown = cases_[first_case_ + row];
         CaseStyle& style = shown.style;
-        const auto empty_if_off = [&style](Form&) {
+        const auto pie_form_changed = [&style](Form&) {
             if (style.explode == Explode::Off)
                 style.pattern = style.colour = 0;
         };
         return {text_field(shown.name), label_field(str_right_justify(formatted("%.4f", shown.value), 10)),
                 pattern_field(style.pattern), colour_field(style.colour),
-                list_field(style.explode, {"NO", "YES", "OFF"}).on_change(empty_if_off)};
+                list_field(style.explode, {"NO", "YES", "OFF"}).on_change(pie_form_changed)};
     }
 
     bool pie_form_keys(Form& form, KeyCode key) {
