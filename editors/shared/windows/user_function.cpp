@@ -79,11 +79,12 @@ void edit_fit_function(FormKit& kit, UserFunctionText& text, u8& length, int col
 }
 
 bool correct_user_function(FormKit& kit, UserFunctionText& text) {
-    return run_formula_window(kit, text, [&](Form&, KeyCode key) {
+    const auto surfcalc_help_key = [&](Form&, KeyCode key) {
         if (key == key::f(9))
             form_popup_any_key(kit, formula_help(FormulaVariables::XAndY), help_window());
         return key == key::f(9);
-    });
+    };
+    return run_formula_window(kit, text, surfcalc_help_key);
 }
 
 } // namespace nuv::editors
