@@ -47,7 +47,7 @@ std::vector<Rect> view_rects(const Graph3D& graph, const ViewOptions& options) {
     return {{area.x1, area.y1, middle - gap, area.y2}, {middle + gap, area.y1, area.x2, area.y2}};
 }
 
-void draw_view(const Scene& scene, std::span<const AxisLabel> labels, int view, Strata& strata) {
+void draw_view(const ViewState& scene, std::span<const AxisLabel> labels, int view, Strata& strata) {
     const auto draw_front = [&] {
         g3d_draw_axis_box(scene, BoxPass::Front);
         draw_axis_labels(scene, labels);
@@ -71,12 +71,12 @@ void draw_views(const GraphContext& graph, const ViewOptions& options, Strata& s
         const Arrangement fitted = g3d_scene_setup(graph, space, rect, options.detail);
         if (options.detail == Detail::Full)
             graph.drawn.scaling = scaling_of(fitted.viewport);
-        const Scene scene{.canvas = graph.canvas,
-                          .graph = settings,
-                          .space = space,
-                          .camera = Camera(space.eye()),
-                          .viewport = fitted.viewport,
-                          .detail = options.detail};
+        const ViewState scene{.canvas = graph.canvas,
+                              .graph = settings,
+                              .space = space,
+                              .camera = Camera(space.eye()),
+                              .viewport = fitted.viewport,
+                              .detail = options.detail};
         draw_view(scene, fitted.labels, view++, strata);
     }
 }

@@ -6,7 +6,7 @@ namespace nuv::grafwin {
 namespace {
 
 /// The gridlines at the major ticks of one axis, in the plane through a point. Each has a solid stroke at either end.
-void draw_gridlines(const Scene& scene, Vec3 through, Axis3D axis, Axis3D run) {
+void draw_gridlines(const ViewState& scene, Vec3 through, Axis3D axis, Axis3D run) {
     Device& device = scene.canvas.device;
     const LineStyle style = scene.graph.options.gridline;
     const Vec3 stroke = along(run, major_tick_length(scene.graph.axes[axis]));
@@ -16,12 +16,12 @@ void draw_gridlines(const Scene& scene, Vec3 through, Axis3D axis, Axis3D run) {
         device.set_line_style(style);
         scene.line(from, to);
         device.set_line_style(solid_line({.colour = style.colour, .width = style.width}));
-        scene.line(from, from + stroke);
-        scene.line(to, to - stroke);
+        scene.line(from, g3d_vec_add(from, stroke));
+        scene.line(to, g3d_vec_sub(to, stroke));
     }
 }
 
-void g3d_face_gridlines(const Scene& scene, const Face& face, Vec3 through) {
+void g3d_face_gridlines(const ViewState& scene, const Face& face, Vec3 through) {
     const GridMode mode = scene.graph.wall_grids[face.id];
     const auto [first, second] = face.axes;
     if (mode == GridMode::X || mode == GridMode::Both)
@@ -30,7 +30,7 @@ void g3d_face_gridlines(const Scene& scene, const Face& face, Vec3 through) {
         draw_gridlines(scene, through, second, first);
 }
 
-void draw_ticks(const Scene& scene, const ScaleLine& scale, std::span<const double> values, TickKind kind,
+void draw_ticks(const ViewState& scene, const ScaleLine& scale, std::span<const double> values, TickKind kind,
                 double length) {
     if (kind == TickKind::Off)
         return;
@@ -41,7 +41,7 @@ void draw_ticks(const Scene& scene, const ScaleLine& scale, std::span<const doub
     }
 }
 
-void draw_scale(const Scene& scene, const ScaleLine& scale) {
+void draw_scale(const ViewState& scene, const ScaleLine& scale) {
     const AxisStyle& style = scene.graph.axes[scale.axis];
     // Those of a logarithmic Z scale divide its steps evenly too.
     const AxisTicks ticks = g3d_axis_ticks_setup(scene.graph.scales[scale.axis]);
@@ -55,7 +55,7 @@ void draw_scale(const Scene& scene, const ScaleLine& scale) {
 
 } // namespace
 
-void g3d_draw_axis_box(const Scene& scene, BoxPass pass) {
+void g3d_draw_axis_box(const ViewState& scene, BoxPass pass) {
     const bool front = pass == BoxPass::Front;
     const PlotType3D type = axis_box_type(scene.graph);
     // The planes of a spectral plot bring their own scales, and the box only its labels.
@@ -72,7 +72,7 @@ void g3d_draw_axis_box(const Scene& scene, BoxPass pass) {
             draw_scale(scene, scale);
 }
 
-void draw_spectral_frame(const Scene& scene, double y) {
+void draw_spectral_frame(const ViewState& scene, double y) {
     g3d_face_gridlines(scene, box_faces[static_cast<std::size_t>(BoxFace::MaxY)], along(Axis3D::Y, y));
     for (const ScaleLine& scale : spectral_plane_scales(scene.graph, scene.space, y))
         draw_scale(scene, scale);

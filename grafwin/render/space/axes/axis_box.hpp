@@ -1,7 +1,7 @@
 #pragma once
 
 #include "grafwin/render/space/axes/scale_lines.hpp"
-#include "grafwin/render/space/scene.hpp"
+#include "grafwin/render/space/view_state.hpp"
 
 /// The lines of the axis box: gridlines, scales and ticks.
 namespace nuv::grafwin {
@@ -10,9 +10,9 @@ namespace nuv::grafwin {
 enum class BoxPass { Back, Front };
 
 /// Draws the gridlines and the scales of one pass.
-void g3d_draw_axis_box(const Scene& scene, BoxPass pass);
+void g3d_draw_axis_box(const ViewState& scene, BoxPass pass);
 
 /// Draws the frame and the gridlines of the spectral plane at a place along Y.
-void draw_spectral_frame(const Scene& scene, double y);
+void draw_spectral_frame(const ViewState& scene, double y);
 
 } // namespace nuv::grafwin

@@ -115,7 +115,9 @@ private:
     RealPoint on_view_plane(const ScaleLine& scale, Vec3 direction) const {
         constexpr double probe = 0.01;
         const Vec3 middle = scale.at(0);
-        return 1 / probe * (camera_.project(middle + probe * direction) - camera_.project(middle));
+        return 1 / probe *
+               (camera_.project_plane(g3d_vec_add(middle, g3d_vec_scale(probe, direction))) -
+                camera_.project_plane(middle));
     }
 
     /// A text runs along one of the two axes of the plane of the scale and its ticks, and its letters stand up along
@@ -154,14 +156,14 @@ HAlign value_alignment(const BoxSpace& space, const Camera& camera, const ScaleL
     case Axis3D::Y: return away(Axis3D::Y) ? HAlign::Left : HAlign::Right;
     case Axis3D::Z: break;
     }
-    const bool to_left = camera.project(scale.at(0, 1)).x < camera.project(scale.at(0)).x;
+    const bool to_left = camera.project_plane(scale.at(0, 1)).x < camera.project_plane(scale.at(0)).x;
     return to_left ? HAlign::Right : HAlign::Left;
 }
 
 /// How steeply the box's edge along an axis runs on the view plane: 0 steep, 1 sloping, 2 flat.
 int slope_code(const Camera& camera, const Box& box, Axis3D axis) {
-    const RealPoint from = camera.project(box.corner(0));
-    const RealPoint to = camera.project(box.corner(1 << static_cast<int>(axis)));
+    const RealPoint from = camera.project_plane(box.corner(0));
+    const RealPoint to = camera.project_plane(box.corner(1 << static_cast<int>(axis)));
     const double run = std::abs(to.x - from.x);
     const double slope = run < 0.01 ? HUGE_VAL : std::abs(to.y - from.y) / run;
     return slope >= 2 ? 0 : slope >= 0.5 ? 1 : 2;
@@ -250,7 +252,7 @@ FixedFontLayout lay_fixed_font_labels_out(TextLayer& text, const SharedRecord& r
             const Vec3 anchor = scale.at(space.place(scale.axis, value.value), depth);
             labels.push_back({.text = value.text,
                               .style = value_style,
-                              .flat = FlatPlace{viewport.to_device(camera.project(anchor)), align, rise}});
+                              .flat = FlatPlace{viewport.to_device(camera.project_plane(anchor)), align, rise}});
         }
     }
     return {.viewport = viewport, .labels = std::move(labels)};
@@ -296,10 +298,10 @@ LabelBox g3d_label_box(TextLayer& text, const SharedRecord& record, const BoxSpa
     return laid_out;
 }
 
-void draw_axis_labels(const Scene& scene, std::span<const AxisLabel> labels) {
+void draw_axis_labels(const ViewState& scene, std::span<const AxisLabel> labels) {
     TextLayer& text = scene.canvas.text;
     const WorldProjection project = [&](const WorldPoint& point) {
-        return scene.viewport.to_real(scene.camera.project({point[0], point[1], point[2]}));
+        return scene.viewport.to_real(scene.camera.project_plane({point[0], point[1], point[2]}));
     };
     for (const AxisLabel& label : labels) {
         text.set_style(label.style);

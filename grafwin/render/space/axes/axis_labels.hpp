@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grafwin/render/space/scene.hpp"
+#include "grafwin/render/space/view_state.hpp"
 #include "grafwin/render/text/plane_text.hpp"
 
 /// The values and titles along the scales of a 3D graph. In a stroke font they lie in the planes of the box, and the
@@ -58,6 +58,6 @@ FixedFontLayout lay_fixed_font_labels_out(TextLayer& text, const SharedRecord& r
                                           Rect rect);
 
 /// Draws what has been placed.
-void draw_axis_labels(const Scene& scene, std::span<const AxisLabel> labels);
+void draw_axis_labels(const ViewState& scene, std::span<const AxisLabel> labels);
 
 } // namespace nuv::grafwin

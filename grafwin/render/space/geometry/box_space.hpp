@@ -35,7 +35,9 @@ public:
     const ZTransform& z_transform() const { return z_transform_; }
 
     /// Whether a data point lies within all three scales. One with a missing value does not.
-    bool contains(Vec3 data) const;
+    bool point_in_box(Vec3 data) const;
+    /// A data point with its height for Z.
+    Vec3 point_z_transformed(Vec3 data) const { return {data.x, data.y, z_transform_.height_of(data.z)}; }
     /// The place of a value along an axis.
     double place(Axis3D axis, double value) const;
     Vec3 place(Vec3 data) const;
@@ -43,7 +45,8 @@ public:
     double level(double height) const;
 
 private:
-    double place_linear(Axis3D axis, double value) const;
+    /// The place of a coordinate, with heights for Z, along an axis of the box.
+    double box_matrix(Axis3D axis, double value) const;
 
     ZTransform z_transform_;
     Box scales_; ///< In data units.

@@ -5,20 +5,27 @@ namespace {
 
 /// Seen from straight above or below, Y points to the right.
 Vec3 right_of(Vec3 ahead) {
-    const Vec3 right = cross(ahead, along(Axis3D::Z, 1));
-    return length(right) > 1e-7 ? normalised(right) : along(Axis3D::Y, 1);
+    const Vec3 right = g3d_vec_cross(ahead, along(Axis3D::Z, 1));
+    return g3d_vec_length(right) > 1e-7 ? g3d_vec_direction({}, right) : along(Axis3D::Y, 1);
 }
 
 } // namespace
 
-Camera::Camera(Vec3 eye)
-    : eye_(eye), ahead_(normalised(-1 * eye)), right_(right_of(ahead_)), up_(cross(right_, ahead_)),
-      distance_(length(eye)) {}
+ViewMatrix g3d_view_matrix(Vec3 eye) {
+    const Vec3 ahead = g3d_vec_direction(eye, {});
+    const Vec3 right = right_of(ahead);
+    return {.right = right, .up = g3d_vec_cross(right, ahead), .ahead = ahead, .distance = g3d_vec_length(eye)};
+}
 
-RealPoint Camera::project(Vec3 point) const {
+Vec3 Camera::transform_point(Vec3 point) const {
+    return {g3d_vec_dot(view_.right, point), g3d_vec_dot(view_.up, point), g3d_vec_dot(view_.ahead, point)};
+}
+
+RealPoint Camera::project_plane(Vec3 point) const {
     constexpr double least_depth = 0.05;
-    const double enlargement = 1 / std::max(1 + dot(ahead_, point) / distance_, least_depth);
-    return {enlargement * dot(right_, point), enlargement * dot(up_, point)};
+    const Vec3 seen = transform_point(point);
+    const double enlargement = 1 / std::max(1 + seen.z / view_.distance, least_depth);
+    return {enlargement * seen.x, enlargement * seen.y};
 }
 
 void ViewBounds::include(RealPoint point) {
@@ -40,7 +47,7 @@ Rect g3d_square_rect(Rect rect) {
 ViewBounds g3d_box_bounds(const Camera& camera, const Box& box) {
     ViewBounds bounds;
     for (int corner = 0; corner < Box::corner_count; ++corner)
-        bounds.include(camera.project(box.corner(corner)));
+        bounds.include(camera.project_plane(box.corner(corner)));
     return bounds;
 }
 
@@ -49,10 +56,5 @@ Viewport::Viewport(const ViewBounds& window, Rect rect)
           std::min(width_of(rect) / (window.high.x - window.low.x), height_of(rect) / (window.high.y - window.low.y))),
       origin_{(rect.x1 + rect.x2 - (window.low.x + window.high.x) * scale_) / 2,
               (rect.y1 + rect.y2 - (window.low.y + window.high.y) * scale_) / 2} {}
-
-Point Viewport::to_device(RealPoint point) const {
-    const RealPoint real = to_real(point);
-    return {float_to_offset(real.x), float_to_offset(real.y)};
-}
 
 } // namespace nuv::grafwin

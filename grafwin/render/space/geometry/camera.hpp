@@ -24,18 +24,28 @@ constexpr double cross(RealPoint a, RealPoint b) {
     return a.x * b.y - a.y * b.x;
 }
 
-/// An eye that looks at the origin, with Z upwards. The view plane passes through the origin.
+/// The frame of an eye that looks at the origin, with Z upwards: the directions to the right of the picture, up it and
+/// into it, and the eye's distance from the origin.
+struct ViewMatrix {
+    Vec3 right, up, ahead;
+    double distance;
+};
+ViewMatrix g3d_view_matrix(Vec3 eye);
+
+/// An eye that looks at the origin. The view plane passes through the origin.
 class Camera {
 public:
-    explicit Camera(Vec3 eye);
+    explicit Camera(Vec3 eye) : eye_(eye), view_(g3d_view_matrix(eye)) {}
 
     Vec3 eye() const { return eye_; }
+    /// A point in the eye's frame: to the right, up, and how far beyond the view plane it lies.
+    Vec3 transform_point(Vec3 point) const;
     /// Where a point appears on the view plane. One that is not ahead of the eye counts as just ahead of it.
-    RealPoint project(Vec3 point) const;
+    RealPoint project_plane(Vec3 point) const;
 
 private:
-    Vec3 eye_, ahead_, right_, up_;
-    double distance_;
+    Vec3 eye_;
+    ViewMatrix view_;
 };
 
 /// The smallest rectangle of the view plane round some points.
@@ -61,7 +71,10 @@ public:
     /// The device units per unit of the view plane.
     double scale() const { return scale_; }
     RealPoint to_real(RealPoint point) const { return {origin_.x + point.x * scale_, origin_.y + point.y * scale_}; }
-    Point to_device(RealPoint point) const;
+    /// The device coordinates of a place on the view plane.
+    int project_x(double u) const { return float_to_offset(origin_.x + u * scale_); }
+    int project_y(double v) const { return float_to_offset(origin_.y + v * scale_); }
+    Point to_device(RealPoint point) const { return {project_x(point.x), project_y(point.y)}; }
 
 private:
     double scale_;

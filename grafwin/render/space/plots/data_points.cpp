@@ -30,11 +30,11 @@ std::string g3d_point_label(const Graph3D& graph, int slot, const DataPoint& poi
 }
 
 /// A label stands centred above its point.
-void label_point(const Scene& scene, const DataPoint& point, int slot) {
+void label_point(const ViewState& scene, const DataPoint& point, int slot) {
     TextLayer& text = scene.canvas.text;
     text.set_style(scene.graph.options.figures_style);
     text.set_alignment(HAlign::Centre, VAlign::Bottom);
-    text.draw(scene.to_device(point.place) + Point{0, scene.canvas.lengths().gap_m6},
+    text.draw(scene.project_device(point.place) + Point{0, scene.canvas.lengths().gap_m6},
               g3d_point_label(scene.graph, slot, point));
 }
 
@@ -56,7 +56,7 @@ std::vector<DataPoint> points_of(const Graph3D& graph, int slot, const BoxSpace&
     const int step = g3d_point_step(detail, count);
     std::vector<DataPoint> points;
     for (int index = 0; index < count; index += step)
-        if (const Vec3 data{x[index], y[index], z[index]}; space.contains(data))
+        if (const Vec3 data{x[index], y[index], z[index]}; space.point_in_box(data))
             points.push_back({.index = index,
                               .data = data,
                               .place = space.place(data),
@@ -64,7 +64,7 @@ std::vector<DataPoint> points_of(const Graph3D& graph, int slot, const BoxSpace&
     return points;
 }
 
-bool g3d_draw_points(const Scene& scene, std::span<const DataPoint> points, PointMarking marking,
+bool g3d_draw_points(const ViewState& scene, std::span<const DataPoint> points, PointMarking marking,
                      const PointLines& lines) {
     const Graph3D& graph = scene.graph;
     const CaseBitSet marked = graph.plots().size() == 1 ? marked_points_of(graph) : CaseBitSet{};
@@ -74,7 +74,7 @@ bool g3d_draw_points(const Scene& scene, std::span<const DataPoint> points, Poin
             lines(i);
         const bool own = !marked.bits || case_marked(marked, points[i].index);
         scene.canvas.markers.draw(plot_at(graph, own ? marking.marker_slot : 1).marker,
-                                  scene.to_device(points[i].place));
+                                  scene.project_device(points[i].place));
         if (labelled)
             label_point(scene, points[i], marking.slot);
         if (!scene.drop_keys())
@@ -83,7 +83,7 @@ bool g3d_draw_points(const Scene& scene, std::span<const DataPoint> points, Poin
     return true;
 }
 
-PointLines z_lines(const Scene& scene, std::span<const DataPoint> points, double level, LineStyle style) {
+PointLines z_lines(const ViewState& scene, std::span<const DataPoint> points, double level, LineStyle style) {
     return [&scene, points, level, style](std::size_t i) {
         scene.canvas.device.set_line_style(style);
         scene.move_to_3d(points[i].place.with(Axis3D::Z, level));

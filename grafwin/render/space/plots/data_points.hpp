@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grafwin/render/space/scene.hpp"
+#include "grafwin/render/space/view_state.hpp"
 
 #include <functional>
 #include <vector>
@@ -33,10 +33,10 @@ using PointLines = std::function<void(std::size_t)>;
 
 /// Draws the points one by one: its lines, its marker and, unless in a preview, its label; then the keys typed
 /// meanwhile are dropped. Ctrl+C breaks the drawing off, and a preview just stops: then the result is false.
-bool g3d_draw_points(const Scene& scene, std::span<const DataPoint> points, PointMarking marking,
+bool g3d_draw_points(const ViewState& scene, std::span<const DataPoint> points, PointMarking marking,
                      const PointLines& lines = {});
 
 /// The line from a point down or up to a level.
-PointLines z_lines(const Scene& scene, std::span<const DataPoint> points, double level, LineStyle style);
+PointLines z_lines(const ViewState& scene, std::span<const DataPoint> points, double level, LineStyle style);
 
 } // namespace nuv::grafwin

@@ -2,7 +2,7 @@
 
 namespace nuv::grafwin {
 
-void g3d_draw_plots(const Scene& scene, int view, Strata& strata) {
+void g3d_draw_plots(const ViewState& scene, int view, Strata& strata) {
     using enum PlotType3D;
     const Graph3D& graph = scene.graph;
     const auto grid = [&] {
@@ -27,7 +27,7 @@ void g3d_draw_plots(const Scene& scene, int view, Strata& strata) {
     }
 }
 
-Vec3 node_place(const Scene& scene, const HeightGrid& grid, GridIndex node) {
+Vec3 node_place(const ViewState& scene, const HeightGrid& grid, GridIndex node) {
     const auto fraction = [](int index, int nodes) { return nodes > 1 ? index / (nodes - 1.0) : 0.5; };
     return scene.at_fractions({fraction(node.column, grid.columns), fraction(node.row, grid.rows)},
                               scene.space.level(grid.at(node)));

@@ -6,12 +6,12 @@ namespace nuv::grafwin {
 namespace {
 
 /// Several plots stand on the floor, but for a space plot, whose only plane lies at the base level.
-double foot_level(const Scene& scene) {
+double foot_level(const ViewState& scene) {
     const bool on_floor = scene.graph.plots().size() > 1 && scene.graph.type != PlotType3D::Space;
     return on_floor ? scene.space.floor() : base_level(scene.graph, scene.space);
 }
 
-bool draw_plot(const Scene& scene, PointMarking marking) {
+bool draw_plot(const ViewState& scene, PointMarking marking) {
     const std::vector<DataPoint> points = points_of(scene.graph, marking.slot, scene.space, scene.detail);
     return g3d_draw_points(scene, points, marking,
                            z_lines(scene, points, foot_level(scene), plot_at(scene.graph, marking.marker_slot).z_line));
@@ -19,7 +19,7 @@ bool draw_plot(const Scene& scene, PointMarking marking) {
 
 } // namespace
 
-void g3d_draw_point_plots(const Scene& scene, int view) {
+void g3d_draw_point_plots(const ViewState& scene, int view) {
     if (scene.graph.second_surface) {
         draw_plot(scene, {.slot = view, .marker_slot = 0});
         return;
@@ -29,7 +29,7 @@ void g3d_draw_point_plots(const Scene& scene, int view) {
             return;
 }
 
-void g3d_draw_grid_points(const Scene& scene, const HeightGrid& grid) {
+void g3d_draw_grid_points(const ViewState& scene, const HeightGrid& grid) {
     const Plot3DRecord& plot = plot_at(scene.graph, 0);
     const double base = base_level(scene.graph, scene.space);
     scene.canvas.device.set_line_style(plot.z_line);
@@ -40,7 +40,7 @@ void g3d_draw_grid_points(const Scene& scene, const HeightGrid& grid) {
             if (!grid.has({column, row}))
                 continue;
             scene.line_to_3d(top);
-            scene.canvas.markers.draw(plot.marker, scene.to_device(top));
+            scene.canvas.markers.draw(plot.marker, scene.project_device(top));
         }
         scene.check_user_break();
     }

@@ -16,7 +16,7 @@ struct Top {
 };
 
 /// The piece that stands on one of the floor's equal cells, within the graph's margins.
-Cuboid piece_on(const Scene& scene, GridIndex cell, GridIndex cells, Top top) {
+Cuboid piece_on(const ViewState& scene, GridIndex cell, GridIndex cells, Top top) {
     const auto share = [](int per_cent) { return std::clamp(per_cent / 100.0, 0.0, 0.5); };
     const RealPoint margin{share(scene.graph.x_margin), share(scene.graph.y_margin)};
     const auto place = [&](double x, double y) {
@@ -39,27 +39,27 @@ std::array<Vec3, 4> face_of(const Cuboid& cuboid, const Face& face) {
 }
 
 /// Whether the eye sees the corners run counter-clockwise. The diagonals tell also when one side has no length.
-bool faces_eye(const Scene& scene, const std::array<Vec3, 4>& corners) {
+bool faces_eye(const ViewState& scene, const std::array<Vec3, 4>& corners) {
     const auto [a, b, c, d] = corners;
-    return dot(scene.space.eye() - a, cross(c - a, d - b)) > 0;
+    return g3d_vec_dot(g3d_vec_sub(scene.space.eye(), a), g3d_vec_cross(g3d_vec_sub(c, a), g3d_vec_sub(d, b))) > 0;
 }
 
-void g3d_draw_cuboid(const Scene& scene, const Cuboid& cuboid) {
+void g3d_draw_cuboid(const ViewState& scene, const Cuboid& cuboid) {
     for (const Face& face : box_faces)
         if (const auto corners = face_of(cuboid, face); faces_eye(scene, corners))
             scene.facet(corners, wall_fill(scene.graph, face.id), scene.graph.options.border);
 }
 
 /// The top alone, which looks like a bar's bottom from below.
-void draw_ribbon(const Scene& scene, const Cuboid& cuboid) {
+void draw_ribbon(const ViewState& scene, const Cuboid& cuboid) {
     const auto corners = face_of(cuboid, box_faces[static_cast<std::size_t>(BoxFace::MaxZ)]);
     const BoxFace side = faces_eye(scene, corners) ? BoxFace::MaxZ : BoxFace::MinZ;
     scene.facet(corners, wall_fill(scene.graph, side), scene.graph.options.border);
 }
 
 /// Has a piece drawn between each two neighbours along X.
-void draw_intervals(const Scene& scene, const HeightGrid& grid, Strata& strata,
-                    void (*draw)(const Scene&, const Cuboid&)) {
+void draw_intervals(const ViewState& scene, const HeightGrid& grid, Strata& strata,
+                    void (*draw)(const ViewState&, const Cuboid&)) {
     const GridIndex cells{grid.columns - 1, grid.rows};
     strata.draw(scene, cells, [&](GridIndex cell) {
         if (const GridIndex next{cell.column + 1, cell.row}; grid.has(cell) && grid.has(next))
@@ -69,15 +69,15 @@ void draw_intervals(const Scene& scene, const HeightGrid& grid, Strata& strata,
 
 } // namespace
 
-void g3d_draw_ribbons(const Scene& scene, const HeightGrid& grid, Strata& strata) {
+void g3d_draw_ribbons(const ViewState& scene, const HeightGrid& grid, Strata& strata) {
     draw_intervals(scene, grid, strata, draw_ribbon);
 }
 
-void g3d_draw_block_plot(const Scene& scene, const HeightGrid& grid, Strata& strata) {
+void g3d_draw_block_plot(const ViewState& scene, const HeightGrid& grid, Strata& strata) {
     draw_intervals(scene, grid, strata, g3d_draw_cuboid);
 }
 
-void g3d_draw_box_plot(const Scene& scene, const HeightGrid& grid, Strata& strata) {
+void g3d_draw_box_plot(const ViewState& scene, const HeightGrid& grid, Strata& strata) {
     const GridIndex cells{grid.columns, grid.rows};
     strata.draw(scene, cells, [&](GridIndex cell) {
         if (grid.has(cell))

@@ -4,7 +4,7 @@
 
 namespace nuv::grafwin {
 
-void g3d_draw_spectral_planes(const Scene& scene) {
+void g3d_draw_spectral_planes(const ViewState& scene) {
     const Graph3D& graph = scene.graph;
     const int planes = std::max<int>(graph.spectral_planes, 1);
     std::vector<std::vector<DataPoint>> slabs(static_cast<std::size_t>(planes));

@@ -17,7 +17,7 @@ Strata Strata::resumed(const GraphContext& graph) {
     return strata;
 }
 
-void Strata::draw(const Scene& scene, GridIndex cells, const std::function<void(GridIndex)>& draw_cell) {
+void Strata::draw(const ViewState& scene, GridIndex cells, const std::function<void(GridIndex)>& draw_cell) {
     const RealPoint eye = scene.fractions_of(scene.space.eye());
     const std::vector<int> columns = far_to_near(cells.column, eye.x);
     const std::vector<int> rows = far_to_near(cells.row, eye.y);
@@ -35,7 +35,7 @@ void Strata::draw(const Scene& scene, GridIndex cells, const std::function<void(
 }
 
 /// Whether to go on to the next stratum.
-bool Strata::g3d_strata_step(const Scene& scene) const {
+bool Strata::g3d_strata_step(const ViewState& scene) const {
     if (!waits_) {
         scene.check_user_break();
         return true;

@@ -2,7 +2,7 @@
 
 #include "grafwin/render/graph_context.hpp"
 #include "grafwin/render/space/geometry/height_grid.hpp"
-#include "grafwin/render/space/scene.hpp"
+#include "grafwin/render/space/view_state.hpp"
 
 #include <functional>
 
@@ -25,13 +25,13 @@ public:
     bool stopped() const { return stopped_; }
 
     /// Has the cells drawn; `cells` gives their number along X and along Y.
-    void draw(const Scene& scene, GridIndex cells, const std::function<void(GridIndex)>& draw_cell);
+    void draw(const ViewState& scene, GridIndex cells, const std::function<void(GridIndex)>& draw_cell);
     /// Notes in the graph how far the drawing has come.
     void finish() const;
 
 private:
     explicit Strata(const GraphContext& graph) : graph_(graph) {}
-    bool g3d_strata_step(const Scene& scene) const;
+    bool g3d_strata_step(const ViewState& scene) const;
 
     const GraphContext& graph_;
     int first_ = 0, limit_ = Graph3D::all_strata;

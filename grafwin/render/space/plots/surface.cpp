@@ -6,7 +6,7 @@ namespace nuv::grafwin {
 namespace {
 
 /// A line from node to node, wherever both are there.
-void draw_wires(const Scene& scene, const HeightGrid& grid, GridIndex stride, Pen pen) {
+void draw_wires(const ViewState& scene, const HeightGrid& grid, GridIndex stride, Pen pen) {
     scene.canvas.device.set_line_style(solid_line(pen));
     for (int column = 0; column + stride.column < grid.columns; ++column)
         for (int row = 0; row + stride.row < grid.rows; ++row) {
@@ -18,17 +18,17 @@ void draw_wires(const Scene& scene, const HeightGrid& grid, GridIndex stride, Pe
 
 /// Fills a part of a cell, whose corners run counter-clockwise as seen from above, as the side that the eye sees.
 template <std::size_t Count>
-void fill_piece(const Scene& scene, const std::array<Vec3, Count>& corners, Colour shade) {
+void fill_piece(const ViewState& scene, const std::array<Vec3, Count>& corners, Colour shade) {
     const Options3D& options = scene.graph.options;
     const bool upper_side = g3d_plane_side(corners[0], corners[1], corners[2], scene.space.eye()) >= 0;
     std::array<Point, Count> points;
-    std::ranges::transform(corners, points.begin(), [&](Vec3 corner) { return scene.to_device(corner); });
+    std::ranges::transform(corners, points.begin(), [&](Vec3 corner) { return scene.project_device(corner); });
     scene.canvas.device.set_fill(upper_side ? FillStyle{options.top_pattern, shade}
                                             : FillStyle{options.bottom_pattern, options.bottom_colour});
     scene.canvas.device.fill_area(points);
 }
 
-void draw_mesh_line(const Scene& scene, const MeshLines& lines, Vec3 from, Vec3 to) {
+void draw_mesh_line(const ViewState& scene, const MeshLines& lines, Vec3 from, Vec3 to) {
     if (!lines.on)
         return;
     scene.canvas.device.set_line_style(solid_line(lines.pen));
@@ -36,13 +36,13 @@ void draw_mesh_line(const Scene& scene, const MeshLines& lines, Vec3 from, Vec3 
 }
 
 /// The two sides of the cell that a triangle has: the first runs along X and the second along Y.
-void outline_half(const Scene& scene, const std::array<Vec3, 3>& half) {
+void outline_half(const ViewState& scene, const std::array<Vec3, 3>& half) {
     draw_mesh_line(scene, scene.graph.options.x_lines, half[0], half[1]);
     draw_mesh_line(scene, scene.graph.options.y_lines, half[1], half[2]);
 }
 
 /// A cell that shows one side is filled at once. A folded one is two triangles, the further one first.
-void draw_cell(const Scene& scene, const std::array<Vec3, 4>& corners, Colour shade) {
+void draw_cell(const ViewState& scene, const std::array<Vec3, 4>& corners, Colour shade) {
     const Vec3 eye = scene.space.eye();
     const auto [origin, right, opposite, above] = corners;
     std::array further{origin, right, opposite}, nearer{opposite, above, origin};
@@ -52,7 +52,7 @@ void draw_cell(const Scene& scene, const std::array<Vec3, 4>& corners, Colour sh
         outline_half(scene, nearer);
         return;
     }
-    if (cross(opposite - origin, eye - origin).z < 0)
+    if (g3d_vec_cross(g3d_vec_sub(opposite, origin), g3d_vec_sub(eye, origin)).z < 0)
         std::swap(further, nearer);
     for (const auto& half : {further, nearer}) {
         fill_piece(scene, half, shade);
@@ -60,7 +60,7 @@ void draw_cell(const Scene& scene, const std::array<Vec3, 4>& corners, Colour sh
     }
 }
 
-void draw_filled(const Scene& scene, const HeightGrid& grid, Strata& strata) {
+void draw_filled(const ViewState& scene, const HeightGrid& grid, Strata& strata) {
     const ShadingLevels shading(scene.graph);
     strata.draw(scene, {grid.columns - 1, grid.rows - 1}, [&](GridIndex cell) {
         if (!grid.has_cell(cell))
@@ -73,7 +73,7 @@ void draw_filled(const Scene& scene, const HeightGrid& grid, Strata& strata) {
 }
 
 /// The raw data, each point joined to the surface above or below it.
-void g3d_draw_spikes(const Scene& scene, const HeightGrid& grid, int view) {
+void g3d_draw_spikes(const ViewState& scene, const HeightGrid& grid, int view) {
     const std::vector<DataPoint> points = points_of(scene.graph, view, scene.space, scene.detail);
     const LineStyle style = plot_at(scene.graph, 0).z_line;
     g3d_draw_points(scene, points, {.slot = view, .marker_slot = 0}, [&](std::size_t i) {
@@ -84,7 +84,7 @@ void g3d_draw_spikes(const Scene& scene, const HeightGrid& grid, int view) {
     });
 }
 
-void draw_contour_map(const Scene& scene, const HeightGrid& grid) {
+void draw_contour_map(const ViewState& scene, const HeightGrid& grid) {
     const double floor = scene.space.floor();
     scene.canvas.device.set_line_style(solid_line(scene.graph.options.contour));
     for (const auto [from, to] : contour_segments(grid, contour_levels_of(scene.graph)))
@@ -93,7 +93,7 @@ void draw_contour_map(const Scene& scene, const HeightGrid& grid) {
 
 } // namespace
 
-void g3d_draw_surface(const Scene& scene, const HeightGrid& grid, int view, Strata& strata) {
+void g3d_draw_surface(const ViewState& scene, const HeightGrid& grid, int view, Strata& strata) {
     const Graph3D& graph = scene.graph;
     const bool eye_above = scene.space.eye().z >= scene.space.floor();
     if (graph.contour_on && eye_above && !strata.skipping())

@@ -14,7 +14,7 @@ Pen trace_pen(const Graph3D& graph, const Plot3DRecord& plot) {
 
 } // namespace
 
-void g3d_draw_traces(const Scene& scene) {
+void g3d_draw_traces(const ViewState& scene) {
     const Graph3D& graph = scene.graph;
     for (int slot = 0; slot < std::ssize(graph.plots()); ++slot) {
         const Plot3DRecord& plot = plot_at(graph, slot);

@@ -19,19 +19,37 @@ constexpr Box unit_box{{-1, -1, -1}, {1, 1, 1}};
 
 TEST(Camera, KeepsZUprightAndEnlargesWhatIsNear) {
     const Camera usual({-10, -12, 10});
-    EXPECT_NEAR(usual.project({0, 0, 1}).x, 0, 1e-12);
-    EXPECT_GT(usual.project({0, 0, 1}).y, 0);
-    EXPECT_TRUE(usual.project({1, 0, 0}).x > 0 && usual.project({1, 0, 0}).y > 0);
-    EXPECT_TRUE(usual.project({0, 1, 0}).x < 0 && usual.project({0, 1, 0}).y > 0);
+    EXPECT_NEAR(usual.project_plane({0, 0, 1}).x, 0, 1e-12);
+    EXPECT_GT(usual.project_plane({0, 0, 1}).y, 0);
+    EXPECT_TRUE(usual.project_plane({1, 0, 0}).x > 0 && usual.project_plane({1, 0, 0}).y > 0);
+    EXPECT_TRUE(usual.project_plane({0, 1, 0}).x < 0 && usual.project_plane({0, 1, 0}).y > 0);
 
     const Camera in_front({0, -4, 0});
-    EXPECT_DOUBLE_EQ(in_front.project({1, 0, 0}).x, 1);
-    EXPECT_DOUBLE_EQ(in_front.project({1, -2, 0}).x, 2);
-    EXPECT_GT(in_front.project({1, -5, 0}).x, 0) << "a point behind the eye stays on its side";
+    EXPECT_DOUBLE_EQ(in_front.project_plane({1, 0, 0}).x, 1);
+    EXPECT_DOUBLE_EQ(in_front.project_plane({1, -2, 0}).x, 2);
+    EXPECT_GT(in_front.project_plane({1, -5, 0}).x, 0) << "a point behind the eye stays on its side";
 
-    const RealPoint from_above = Camera({0, 0, 5}).project({1, 2, 0});
+    const RealPoint from_above = Camera({0, 0, 5}).project_plane({1, 2, 0});
     EXPECT_DOUBLE_EQ(from_above.x, 2);
     EXPECT_DOUBLE_EQ(from_above.y, -1);
+}
+
+TEST(Vectors, RotationsTurnTheFrameSoThatPointsTurnTheOtherWay) {
+    const double quarter = std::numbers::pi / 2;
+    const struct {
+        Vec3 turned, expected;
+    } cases[] = {
+        {g3d_mat_rotate_axis(Z, quarter, {1, 0, 0}), {0, -1, 0}},
+        {g3d_mat_rotate_axis(X, quarter, {0, 1, 0}), {0, 0, -1}},
+        {g3d_mat_rotate_axis(Y, quarter, {0, 0, 1}), {-1, 0, 0}},
+        {g3d_mat_rotate_about({0, 0, 1}, quarter, {1, 0, 0}), {0, -1, 0}},
+        {g3d_mat_rotate_about(g3d_vec_direction({}, {1, 1, 1}), 4 * quarter / 3, {1, 0, 0}), {0, 0, 1}},
+        {g3d_vec_cross({1, 2, 3}, {4, 5, 6}), {-3, 6, -3}},
+        {g3d_vec_direction({1, 1, 1}, {1, 4, 5}), {0, 0.6, 0.8}},
+    };
+    for (const auto& [turned, expected] : cases)
+        EXPECT_LT(g3d_vec_length(g3d_vec_sub(turned, expected)), 1e-12)
+            << turned.x << ' ' << turned.y << ' ' << turned.z;
 }
 
 TEST(Viewport, CentresAWideWindowInASquare) {
@@ -68,7 +86,8 @@ TEST(ViewPoint, MovesAsTheKeysSayButIsNeverLost) {
         {3e38, EyeMove::Further, EyePace::Coarse, {0, -3e38, 0}},
     };
     for (const auto& [distance, move, pace, expected] : cases)
-        EXPECT_LT(length(moved_eye({0, -distance, 0}, move, pace) - expected), 1e-9) << static_cast<int>(move);
+        EXPECT_LT(g3d_vec_length(g3d_vec_sub(moved_eye({0, -distance, 0}, move, pace), expected)), 1e-9)
+            << static_cast<int>(move);
 }
 
 TEST(Viewport, TheSquareOfARectangleLiesInItsMiddle) {
@@ -85,16 +104,16 @@ TEST(ScaleLines, TheLabelledOnesLieOnTheOutlineFromAboveAndKeepTheirPlacesFromBe
     for (int degrees = 10; degrees < 360; degrees += 22) {
         SCOPED_TRACE(degrees);
         const auto space_at = [&](double height) {
-            return BoxSpace(graph, rotated({15, 0, height}, along(Z, 1), degrees * std::numbers::pi / 180));
+            return BoxSpace(graph, g3d_mat_rotate_axis(Z, -degrees * std::numbers::pi / 180, {15, 0, height}));
         };
         const BoxSpace space = space_at(9);
         const Camera camera(space.eye());
         const std::vector<ScaleLine> scales = scale_lines_of(graph, space);
         ASSERT_EQ(scales.size(), 3u);
         for (const ScaleLine& scale : scales) {
-            const RealPoint start = camera.project(scale.at(-1));
+            const RealPoint start = camera.project_plane(scale.at(-1));
             const auto side_of = [&](Vec3 point) {
-                return cross(camera.project(scale.at(1)) - start, camera.project(point) - start);
+                return cross(camera.project_plane(scale.at(1)) - start, camera.project_plane(point) - start);
             };
             EXPECT_LT(side_of(scale.at(0, 0.1)) * side_of({}), 0);
             EXPECT_TRUE(scale.axis != Z || start.x < 0);
@@ -131,7 +150,7 @@ TEST(BoxSpace, ALogarithmicZPlacesDecadesEvenlyAboveTheContourMap) {
     EXPECT_NEAR(space.place(Z, 1), -0.5, 1e-9);
     EXPECT_NEAR(space.place(Z, 10), 0, 1e-9);
     EXPECT_NEAR(space.place(Z, 1000), 1, 1e-9);
-    EXPECT_FALSE(space.contains({0, 0, 0.5}));
+    EXPECT_FALSE(space.point_in_box({0, 0, 0.5}));
     EXPECT_EQ(contour_levels_of(graph).start, 0);
 }
 

@@ -1,10 +1,10 @@
-#include "grafwin/render/space/scene.hpp"
+#include "grafwin/render/space/view_state.hpp"
 
 namespace nuv::grafwin {
 
-void Scene::facet(const std::array<Vec3, 4>& corners, FillStyle fill, Pen border) const {
+void ViewState::facet(const std::array<Vec3, 4>& corners, FillStyle fill, Pen border) const {
     std::array<Point, 5> outline;
-    std::ranges::transform(corners, outline.begin(), [&](Vec3 corner) { return to_device(corner); });
+    std::ranges::transform(corners, outline.begin(), [&](Vec3 corner) { return project_device(corner); });
     outline.back() = outline.front();
     canvas.device.set_fill(fill);
     canvas.device.fill_area(outline);
@@ -12,22 +12,22 @@ void Scene::facet(const std::array<Vec3, 4>& corners, FillStyle fill, Pen border
     canvas.device.polyline(outline);
 }
 
-Vec3 Scene::at_fractions(RealPoint fractions, double level) const {
+Vec3 ViewState::at_fractions(RealPoint fractions, double level) const {
     const Vec3 half = space.box().high;
     return {(2 * fractions.x - 1) * half.x, (2 * fractions.y - 1) * half.y, level};
 }
 
-RealPoint Scene::fractions_of(Vec3 point) const {
+RealPoint ViewState::fractions_of(Vec3 point) const {
     const Vec3 half = space.box().high;
     return {(point.x / half.x + 1) / 2, (point.y / half.y + 1) / 2};
 }
 
-void Scene::check_user_break() const {
+void ViewState::check_user_break() const {
     if (detail == Detail::Full)
         canvas.check_user_break();
 }
 
-bool Scene::drop_keys() const {
+bool ViewState::drop_keys() const {
     if (detail == Detail::Full) {
         canvas.check_user_break();
         return true;

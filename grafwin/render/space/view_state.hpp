@@ -12,8 +12,9 @@ enum class Detail {
     Preview, ///< The mini-graph of ROTATE: no texts, and a sample of the data.
 };
 
-/// One view of a 3D graph, fitted into a rectangle. It draws what is given in the box's space.
-struct Scene {
+/// One view of a 3D graph, fitted into a rectangle: what everything that draws in it reads. It draws what is given in
+/// the box's space.
+struct ViewState {
     Canvas& canvas;
     const Graph3D& graph;
     const BoxSpace& space;
@@ -21,13 +22,14 @@ struct Scene {
     Viewport viewport;
     Detail detail;
 
-    Point to_device(Vec3 point) const { return viewport.to_device(camera.project(point)); }
+    /// Where a point appears on the device.
+    Point project_device(Vec3 point) const { return viewport.to_device(camera.project_plane(point)); }
 
     /// A line in the device's line style.
-    void line(Vec3 from, Vec3 to) const { canvas.device.line(to_device(from), to_device(to)); }
+    void line(Vec3 from, Vec3 to) const { canvas.device.line(project_device(from), project_device(to)); }
     /// The device's pen at a place, and a line from it to another, as `Device::move_to` and `Device::line_to`.
-    void move_to_3d(Vec3 place) const { canvas.device.move_to(to_device(place)); }
-    void line_to_3d(Vec3 place) const { canvas.device.line_to(to_device(place)); }
+    void move_to_3d(Vec3 place) const { canvas.device.move_to(project_device(place)); }
+    void line_to_3d(Vec3 place) const { canvas.device.line_to(project_device(place)); }
     /// A filled quadrilateral with a solid outline.
     void facet(const std::array<Vec3, 4>& corners, FillStyle fill, Pen border) const;
 
