@@ -39,7 +39,7 @@ GraphScaling scaling_of(const Viewport& viewport) {
 }
 
 std::vector<Rect> view_rects(const Graph3D& graph, const ViewOptions& options) {
-    const Rect area = options.area;
+    const Rect area = options.plot_area;
     if (!graph.second_surface)
         return {area};
     const int middle = centre_of(area).x;

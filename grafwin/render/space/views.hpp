@@ -6,7 +6,7 @@ namespace nuv::grafwin {
 
 /// Where a graph is drawn, from where it is seen, and how much of it is shown.
 struct ViewOptions {
-    Rect area;
+    Rect plot_area;
     Vec3 view_point;
     Detail detail = Detail::Full;
 };

@@ -41,7 +41,8 @@ void draw_ticks(const ViewState& scene, const ScaleLine& scale, std::span<const 
     }
 }
 
-void draw_scale(const ViewState& scene, const ScaleLine& scale) {
+/// The line of a scale, and its ticks.
+void g3d_axis_ticks(const ViewState& scene, const ScaleLine& scale) {
     const AxisStyle& style = scene.graph.axes[scale.axis];
     // Those of a logarithmic Z scale divide its steps evenly too.
     const AxisTicks ticks = g3d_axis_ticks_setup(scene.graph.scales[scale.axis]);
@@ -69,13 +70,13 @@ void g3d_draw_axis_box(const ViewState& scene, BoxPass pass) {
 
     for (const ScaleLine& scale : scale_lines_of(scene.graph, scene.space))
         if (scale.front == front)
-            draw_scale(scene, scale);
+            g3d_axis_ticks(scene, scale);
 }
 
 void draw_spectral_frame(const ViewState& scene, double y) {
     g3d_face_gridlines(scene, box_faces[static_cast<std::size_t>(BoxFace::MaxY)], along(Axis3D::Y, y));
     for (const ScaleLine& scale : spectral_plane_scales(scene.graph, scene.space, y))
-        draw_scale(scene, scale);
+        g3d_axis_ticks(scene, scale);
 }
 
 } // namespace nuv::grafwin

@@ -35,7 +35,7 @@ Axis3D other_level_axis(Axis3D axis) {
 }
 
 /// The ticks of a floor edge lie in the floor, and those of a top edge stand upright.
-ScaleLine edge_scale(const BoxSpace& space, Axis3D axis, int corner) {
+ScaleLine g3d_edge_scale(const BoxSpace& space, Axis3D axis, int corner) {
     const Axis3D offset_axis = axis == Z               ? g3d_view_octant(space.eye(), space.box()).across
                                : at_maximum(corner, Z) ? Z
                                                        : other_level_axis(axis);
@@ -51,7 +51,7 @@ const QuadrantEdges& edges_for(const BoxSpace& space) {
 }
 
 ScaleLine main_z_scale(const BoxSpace& space) {
-    return edge_scale(space, Z, edges_for(space).upright[scale_switch]);
+    return g3d_edge_scale(space, Z, edges_for(space).upright[scale_switch]);
 }
 
 std::vector<ScaleLine> box_edge_scales(const Graph3D& graph, const BoxSpace& space) {
@@ -59,7 +59,7 @@ std::vector<ScaleLine> box_edge_scales(const Graph3D& graph, const BoxSpace& spa
     const auto add = [&](Axis3D switches, Axis3D axis, const EdgeStarts& starts) {
         for (std::size_t position = 0; position < starts.size(); ++position)
             if (graph.edges[switches][position]) {
-                scales.push_back(edge_scale(space, axis, starts[position]));
+                scales.push_back(g3d_edge_scale(space, axis, starts[position]));
                 scales.back().labelled = position == scale_switch;
             }
     };

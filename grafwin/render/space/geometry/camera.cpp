@@ -28,12 +28,12 @@ RealPoint Camera::project_plane(Vec3 point) const {
     return {enlargement * seen.x, enlargement * seen.y};
 }
 
-void ViewBounds::include(RealPoint point) {
+void Rect2::include(RealPoint point) {
     low = {std::min(low.x, point.x), std::min(low.y, point.y)};
     high = {std::max(high.x, point.x), std::max(high.y, point.y)};
 }
 
-bool ViewBounds::overlaps(const ViewBounds& other) const {
+bool Rect2::overlaps(const Rect2& other) const {
     return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
 }
 
@@ -44,14 +44,14 @@ Rect g3d_square_rect(Rect rect) {
     return {rect.x1, rect.y1 - excess, rect.x2, rect.y2 + excess};
 }
 
-ViewBounds g3d_box_bounds(const Camera& camera, const Box& box) {
-    ViewBounds bounds;
+Rect2 g3d_box_bounds(const Camera& camera, const Box& box) {
+    Rect2 bounds;
     for (int corner = 0; corner < Box::corner_count; ++corner)
         bounds.include(camera.project_plane(box.corner(corner)));
     return bounds;
 }
 
-Viewport::Viewport(const ViewBounds& window, Rect rect)
+Viewport::Viewport(const Rect2& window, Rect rect)
     : scale_(
           std::min(width_of(rect) / (window.high.x - window.low.x), height_of(rect) / (window.high.y - window.low.y))),
       origin_{(rect.x1 + rect.x2 - (window.low.x + window.high.x) * scale_) / 2,

@@ -49,16 +49,16 @@ private:
 };
 
 /// The smallest rectangle of the view plane round some points.
-struct ViewBounds {
+struct Rect2 {
     static constexpr double far = std::numeric_limits<double>::max();
     RealPoint low{far, far}, high{-far, -far};
 
     void include(RealPoint point);
-    bool overlaps(const ViewBounds& other) const;
+    bool overlaps(const Rect2& other) const;
 };
 
 /// Where the corners of a box appear on the view plane.
-ViewBounds g3d_box_bounds(const Camera& camera, const Box& box);
+Rect2 g3d_box_bounds(const Camera& camera, const Box& box);
 
 /// The square in the middle of a rectangle, as large as fits.
 Rect g3d_square_rect(Rect rect);
@@ -66,7 +66,7 @@ Rect g3d_square_rect(Rect rect);
 /// Shows a part of the view plane in the middle of a device rectangle, as large as its proportions allow.
 class Viewport {
 public:
-    Viewport(const ViewBounds& window, Rect rect);
+    Viewport(const Rect2& window, Rect rect);
 
     /// The device units per unit of the view plane.
     double scale() const { return scale_; }

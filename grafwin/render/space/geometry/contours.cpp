@@ -70,7 +70,7 @@ ShadingLevels::ShadingLevels(const Graph3D& graph)
     : low_(graph.grid_z_min), high_(graph.grid_z_max), colours_(graph.options.shading_colours),
       count_(std::min(graph.options.last_shading_level + 1, static_cast<int>(colours_.size()))) {}
 
-u8 ShadingLevels::colour_at(double height) const {
+u8 ShadingLevels::shade_colour(double height) const {
     int band = 0;
     while (band + 1 < count_ && height >= lower_limit(band + 1))
         ++band;

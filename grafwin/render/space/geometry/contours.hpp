@@ -30,7 +30,7 @@ public:
     int count() const { return count_; }
     /// The height at which a band begins; that of band `count()` is where the last one ends.
     double lower_limit(int band) const { return low_ + band * (high_ - low_) / count_; }
-    u8 colour_at(double height) const;
+    u8 shade_colour(double height) const;
 
 private:
     double low_, high_;

@@ -60,7 +60,7 @@ void g3d_draw_contour_cells(Device& device, const Graph3D& graph, const HeightGr
     for (int column = 0; column + 1 < grid.columns; ++column)
         for (int row = 0; row + 1 < grid.rows; ++row)
             if (grid.has_cell({column, row})) {
-                device.set_fill(solid_fill(shading.colour_at(grid.middle({column, row}))));
+                device.set_fill(solid_fill(shading.shade_colour(grid.middle({column, row}))));
                 device.fill_rect(rect_between(corner(column, row), corner(column + 1, row + 1)));
             }
 }
@@ -73,7 +73,7 @@ void mark_raw_data(Canvas& canvas, const Graph3D& graph, const PlotFrame& frame)
     canvas.markers.draw(plot_at(graph, 0).marker, places);
 }
 
-void draw_map(Canvas& canvas, const Graph3D& graph, const PlotFrame& frame) {
+void g3d_contour_frame_callback(Canvas& canvas, const Graph3D& graph, const PlotFrame& frame) {
     const auto draw = graph.contour_style == ContourStyle::Lines ? g3d_draw_contour_lines : g3d_draw_contour_cells;
     draw(canvas.device, graph, grid_of(graph, 0), frame.data_area());
     if (graph.spikes)
@@ -94,7 +94,7 @@ void draw_contour_plot(const GraphContext& graph) {
     if (titles.has_plot_room()) {
         const PlotFrame frame(graph.canvas, general, layout);
         graph.drawn.scaling = frame.scaling();
-        frame.draw_plot_frame([&] { draw_map(graph.canvas, graph.record.g3d, frame); });
+        frame.draw_plot_frame([&] { g3d_contour_frame_callback(graph.canvas, graph.record.g3d, frame); });
     }
     titles.draw();
 }

@@ -12,7 +12,11 @@ int g3d_point_step(Detail detail, int count) {
     return detail == Detail::Preview ? std::max((count + preview_points - 1) / preview_points, 1) : 1;
 }
 
-/// The names of the second view's points follow those of the first.
+/// The first label of a plot's points. The second view's follow those of the first.
+int g3d_label_source(const Graph3D& graph, int slot) {
+    return graph.second_surface ? slot * plot_at(graph, 0).value_count : 0;
+}
+
 std::string g3d_point_label(const Graph3D& graph, int slot, const DataPoint& point) {
     const auto [x, y, z] = point.data;
     switch (graph.figures) {
@@ -23,8 +27,7 @@ std::string g3d_point_label(const Graph3D& graph, int slot, const DataPoint& poi
     case FiguresMode3D::XZ: return format_point({x, z});
     case FiguresMode3D::YZ: return format_point({y, z});
     case FiguresMode3D::XYZ: return format_point({x, y, z});
-    case FiguresMode3D::Labels:
-        return case_label_text(graph, point.index + (graph.second_surface ? slot * plot_at(graph, 0).value_count : 0));
+    case FiguresMode3D::Labels: return case_label_text(graph, g3d_label_source(graph, slot) + point.index);
     default: return {};
     }
 }

@@ -50,11 +50,18 @@ void g3d_draw_cuboid(const ViewState& scene, const Cuboid& cuboid) {
             scene.facet(corners, wall_fill(scene.graph, face.id), scene.graph.options.border);
 }
 
+/// A quadrilateral that has two sides, filled as the one that the eye sees: the upper one where the corners run
+/// counter-clockwise.
+void g3d_draw_facet(const ViewState& scene, const std::array<Vec3, 4>& corners, FillStyle upper, FillStyle lower,
+                    Pen border) {
+    scene.facet(corners, faces_eye(scene, corners) ? upper : lower, border);
+}
+
 /// The top alone, which looks like a bar's bottom from below.
 void draw_ribbon(const ViewState& scene, const Cuboid& cuboid) {
-    const auto corners = face_of(cuboid, box_faces[static_cast<std::size_t>(BoxFace::MaxZ)]);
-    const BoxFace side = faces_eye(scene, corners) ? BoxFace::MaxZ : BoxFace::MinZ;
-    scene.facet(corners, wall_fill(scene.graph, side), scene.graph.options.border);
+    g3d_draw_facet(scene, face_of(cuboid, box_faces[static_cast<std::size_t>(BoxFace::MaxZ)]),
+                   wall_fill(scene.graph, BoxFace::MaxZ), wall_fill(scene.graph, BoxFace::MinZ),
+                   scene.graph.options.border);
 }
 
 /// Has a piece drawn between each two neighbours along X.

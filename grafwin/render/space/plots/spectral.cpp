@@ -3,6 +3,15 @@
 #include "grafwin/render/space/plots/plots.hpp"
 
 namespace nuv::grafwin {
+namespace {
+
+/// The frame of a plane, and the points of its slab; false when a preview has been stopped.
+bool g3d_draw_spectral_plane(const ViewState& scene, double y, std::span<const DataPoint> slab) {
+    draw_spectral_frame(scene, y);
+    return g3d_draw_points(scene, slab, {}, z_lines(scene, slab, scene.space.floor(), plot_at(scene.graph, 0).z_line));
+}
+
+} // namespace
 
 void g3d_draw_spectral_planes(const ViewState& scene) {
     const Graph3D& graph = scene.graph;
@@ -15,12 +24,9 @@ void g3d_draw_spectral_planes(const ViewState& scene) {
         slabs[plane].push_back(point);
     }
 
-    for (const int plane : far_to_near(planes, scene.fractions_of(scene.space.eye()).y)) {
-        draw_spectral_frame(scene, spectral_plane_place(graph, scene.space, plane));
-        const std::vector<DataPoint>& slab = slabs[plane];
-        if (!g3d_draw_points(scene, slab, {}, z_lines(scene, slab, scene.space.floor(), plot_at(graph, 0).z_line)))
+    for (const int plane : far_to_near(planes, scene.fractions_of(scene.space.eye()).y))
+        if (!g3d_draw_spectral_plane(scene, spectral_plane_place(graph, scene.space, plane), slabs[plane]))
             return;
-    }
 }
 
 } // namespace nuv::grafwin

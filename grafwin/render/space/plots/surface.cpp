@@ -68,7 +68,7 @@ void draw_filled(const ViewState& scene, const HeightGrid& grid, Strata& strata)
         std::array<Vec3, 4> corners;
         std::ranges::transform(nodes_of(cell), corners.begin(),
                                [&](GridIndex node) { return node_place(scene, grid, node); });
-        draw_cell(scene, corners, shading.colour_at(grid.middle(cell)));
+        draw_cell(scene, corners, shading.shade_colour(grid.middle(cell)));
     });
 }
 

@@ -19,7 +19,7 @@ struct LegendLine {
     Symbol symbol{};
 };
 
-void draw_lines(Canvas& canvas, std::span<const LegendLine> lines, TextStyle style, Rect strip) {
+void g3d_legend_draw(Canvas& canvas, std::span<const LegendLine> lines, TextStyle style, Rect strip) {
     TextLayer& text = canvas.text;
     text.set_style(style);
     text.set_alignment(HAlign::Left, VAlign::Half);
@@ -34,8 +34,8 @@ void draw_lines(Canvas& canvas, std::span<const LegendLine> lines, TextStyle sty
     }
 }
 
-/// The lines are given from the bottom up.
-Legend legend_of(const GraphContext& graph, const std::vector<LegendLine>& lines) {
+/// The lines are given from the bottom up. A legend without text takes no room.
+Legend g3d_legend_measure(const GraphContext& graph, const std::vector<LegendLine>& lines) {
     Canvas& canvas = graph.canvas;
     const TextStyle style = graph.record.g3d.options.legend_style;
     canvas.text.set_style(style);
@@ -45,7 +45,7 @@ Legend legend_of(const GraphContext& graph, const std::vector<LegendLine>& lines
     if (widest == 0)
         return {};
     return {.width = canvas.text.width(symbol_room) + 6 * canvas.lengths().gap_x4 + widest,
-            .draw = [&canvas, lines, style](Rect strip) { draw_lines(canvas, lines, style, strip); }};
+            .draw = [&canvas, lines, style](Rect strip) { g3d_legend_draw(canvas, lines, style, strip); }};
 }
 
 /// A marker on its Z-line; for a trace, on the trace with the Z-line hanging from it.
@@ -109,7 +109,7 @@ Legend points_legend(const GraphContext& graph) {
             lines.push_back({plot.name.str(), std::bind_front(draw_plot_symbol, std::ref(graph.canvas),
                                                               std::cref(settings), std::cref(plot))});
     }
-    return legend_of(graph, lines);
+    return g3d_legend_measure(graph, lines);
 }
 
 Legend contour_legend(const GraphContext& graph) {
@@ -125,7 +125,7 @@ Legend contour_legend(const GraphContext& graph) {
         lines.back().symbol = [&canvas = graph.canvas, &settings](Rect room) {
             legend_symbol_3d(canvas, settings, 0, corners_of(room));
         };
-    return legend_of(graph, lines);
+    return g3d_legend_measure(graph, lines);
 }
 
 } // namespace nuv::grafwin

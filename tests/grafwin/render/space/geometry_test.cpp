@@ -206,9 +206,9 @@ TEST(Shading, AHeightOnALimitTakesTheUpperColour) {
     graph.options.last_shading_level = 2;
     graph.options.shading_colours = {10, 11, 12};
     const ShadingLevels shading(graph);
-    EXPECT_EQ(shading.colour_at(2.9), 10);
-    EXPECT_EQ(shading.colour_at(3), 11);
-    EXPECT_EQ(shading.colour_at(99), 12);
+    EXPECT_EQ(shading.shade_colour(2.9), 10);
+    EXPECT_EQ(shading.shade_colour(3), 11);
+    EXPECT_EQ(shading.shade_colour(99), 12);
 }
 
 TEST(Shading, TheLegendNamesTheHeightsWhereTheColoursChange) {
@@ -240,8 +240,8 @@ TEST(Shading, TheLegendNamesTheHeightsWhereTheColoursChange) {
         const double nudge = 1e-6 * (test.high - test.low);
         for (int band = 1; band < test.bands; ++band) {
             const double height = ZTransform(graph).height_of(std::stod(texts[band]));
-            EXPECT_EQ(shading.colour_at(height - nudge), 20 + band - 1) << texts[band];
-            EXPECT_EQ(shading.colour_at(height + nudge), 20 + band) << texts[band];
+            EXPECT_EQ(shading.shade_colour(height - nudge), 20 + band - 1) << texts[band];
+            EXPECT_EQ(shading.shade_colour(height + nudge), 20 + band) << texts[band];
         }
     }
 }
