@@ -15,17 +15,24 @@ std::vector<VoronoiEdge> tessellate(const PlotView& view) {
     return voronoi_edges(points, window, [&](int done) { progress.check_abort(done); });
 }
 
+/// An edge that comes down to a point shows where its regions touch.
+void voronoi_draw_edge(const PlotView& view, const VoronoiEdge& edge) {
+    const std::array ends{view.to_device(edge.from), view.to_device(edge.to)};
+    if (edge.from.x == edge.to.x && edge.from.y == edge.to.y)
+        view.canvas.markers.draw(view.plot.marker, ends.front());
+    else
+        view.draw_line(ends, view.plot.line);
+}
+
+void voronoi_draw_edges(const PlotView& view, std::span<const VoronoiEdge> edges) {
+    for (const VoronoiEdge& edge : edges)
+        voronoi_draw_edge(view, edge);
+}
+
 } // namespace
 
 void voronoi_draw(const PlotView& view) {
-    for (const VoronoiEdge& edge : tessellate(view)) {
-        const std::array ends{view.to_device(edge.from), view.to_device(edge.to)};
-        // An edge that comes down to a point shows where its regions touch.
-        if (edge.from.x == edge.to.x && edge.from.y == edge.to.y)
-            view.canvas.markers.draw(view.plot.marker, ends.front());
-        else
-            view.draw_line(ends, view.plot.line);
-    }
+    voronoi_draw_edges(view, tessellate(view));
     g2d_draw_points(view);
 }
 
