@@ -5,6 +5,7 @@
 #include "records/fields.hpp"
 
 #include <array>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -29,6 +30,26 @@ struct TakenCase {
             row[i] = value(slots[i]);
     }
 };
+
+/// How a case takes part in the graph.
+struct FetchedCase {
+    /// Above 0; 1 without weighting.
+    double weight;
+    /// The graph marks the selected cases, and this is one.
+    bool marked;
+};
+
+/// Whether a case takes part: its weight must be above 0, and the case selection must take it, unless the graph marks
+/// the cases that the selection takes rather than leaving the others out.
+inline std::optional<FetchedCase> prep_fetch_case(const DataSet& data, bool marking, const Case& next) {
+    const double weight = data.weight_of(next);
+    if (!(weight > 0))
+        return std::nullopt;
+    const bool selected = data.selects(next);
+    if (!selected && !marking)
+        return std::nullopt;
+    return FetchedCase{.weight = weight, .marked = marking && selected};
+}
 
 /// What a visitor may return to end a pass early.
 enum class Pass { GoOn, Done };
@@ -85,16 +106,12 @@ private:
     int take_filtered(const DataSet& data, bool marking, int first, int length) {
         int count = 0;
         for (int number = first; number < first + length; ++number) {
-            const Case& next = *reader_->read(number);
-            const double weight = data.weight_of(next);
-            if (!(weight > 0))
-                continue;
-            const bool selected = data.selects(next);
-            if (!selected && !marking)
+            const auto fetched = prep_fetch_case(data, marking, *reader_->read(number));
+            if (!fetched)
                 continue;
             numbers_[count] = number;
-            weights_[count] = weight;
-            marks_[count] = marking && selected;
+            weights_[count] = fetched->weight;
+            marks_[count] = fetched->marked;
             ++count;
         }
         return count;

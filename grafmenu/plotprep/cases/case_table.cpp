@@ -10,10 +10,10 @@ void CaseTable::add(std::span<const float> values, bool marked, std::string labe
     labels_.push_back(std::move(label));
 }
 
-std::vector<int> CaseTable::sort_by_cell(std::span<const Slot> groups) {
+std::vector<int> CaseTable::sort_two_keys(std::span<const Slot> groups) {
     std::vector<std::vector<int>> cells(cell_count(groups));
     for (int index = 0; index < size(); ++index)
-        if (const auto cell = categ_cell_2d(groups, row(index)))
+        if (const auto cell = categ_case_cell_2d(groups, row(index)))
             cells[*cell].push_back(index);
 
     CaseTable sorted(columns_);

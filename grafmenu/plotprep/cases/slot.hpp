@@ -16,7 +16,7 @@ struct Slot {
     /// The user's option that divides it; null when it is not categorised.
     CategoryOption* rule = nullptr;
     /// Boundaries hold from `categ_from_option_text` on, the other kinds from `categ_setup_slot`.
-    Categories categories{};
+    CategoryRecord categories{};
 };
 
 /// Takes a row of values into the ranges of its slots.

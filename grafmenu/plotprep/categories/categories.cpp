@@ -16,9 +16,9 @@ double step_for_constant(float value, int count, double other_width) {
 
 } // namespace
 
-Categories Categories::equal_steps(ValueRange data, int count, double other_width) {
+CategoryRecord CategoryRecord::equal_steps(ValueRange data, int count, double other_width) {
     data = data.or_zero();
-    Categories result;
+    CategoryRecord result;
     result.kind_ = CategoryKind::EqualSteps;
     result.count_ = std::max(count, 1);
     if (data.width() == 0)
@@ -37,8 +37,8 @@ Categories Categories::equal_steps(ValueRange data, int count, double other_widt
     return result;
 }
 
-Categories Categories::integers(ValueRange data) {
-    Categories result;
+CategoryRecord CategoryRecord::integers(ValueRange data) {
+    CategoryRecord result;
     result.range_ = data.or_zero();
     result.origin_ = nearest(result.range_.min);
     result.whole_origin_ = static_cast<long long>(std::clamp(result.origin_, -0x1p40, 0x1p40));
@@ -47,11 +47,11 @@ Categories Categories::integers(ValueRange data) {
     return result;
 }
 
-Categories Categories::boundaries(std::vector<float> bounds) {
+CategoryRecord CategoryRecord::boundaries(std::vector<float> bounds) {
     // A bound that does not rise would leave a category without room.
     if (const auto last = std::ranges::adjacent_find(bounds, std::greater_equal{}); last != bounds.end())
         bounds.erase(last + 1, bounds.end());
-    Categories result;
+    CategoryRecord result;
     result.kind_ = CategoryKind::Boundaries;
     if (bounds.size() < 2) {
         result.bounds_ = {0, 0};
@@ -66,11 +66,11 @@ Categories Categories::boundaries(std::vector<float> bounds) {
     return result;
 }
 
-double Categories::lower(int index) const {
+double CategoryRecord::lower(int index) const {
     return kind_ == CategoryKind::Boundaries ? bounds_[index] : origin_ + index * step_;
 }
 
-double Categories::upper(int index) const {
+double CategoryRecord::upper(int index) const {
     return kind_ == CategoryKind::Integers ? lower(index) : lower(index + 1);
 }
 

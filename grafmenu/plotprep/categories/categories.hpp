@@ -13,20 +13,20 @@ namespace nuv::grafmenu {
 enum class CategoryKind { EqualSteps, Integers, Boundaries };
 
 /// The division of one variable's values into categories, which are numbered from 0.
-class Categories {
+class CategoryRecord {
 public:
     /// A single category of width 1 around 0.
-    Categories() = default;
+    CategoryRecord() = default;
 
     /// `count` steps of one width, the first centred on the data's minimum and the last on their maximum.
     /// Constant data get a step of `other_width` / `count`, or of 1 when `other_width` is 0.
-    static Categories equal_steps(ValueRange data, int count, double other_width = 0);
+    static CategoryRecord equal_steps(ValueRange data, int count, double other_width = 0);
 
     /// A category for each whole number from the nearest to the data's minimum to the nearest to their maximum.
-    static Categories integers(ValueRange data);
+    static CategoryRecord integers(ValueRange data);
 
     /// A category from above each of the ascending bounds up to the next. Fewer than two bounds admit no value.
-    static Categories boundaries(std::vector<float> bounds);
+    static CategoryRecord boundaries(std::vector<float> bounds);
 
     CategoryKind kind() const { return kind_; }
     int count() const { return count_; }
@@ -38,7 +38,7 @@ public:
     const std::vector<float>& bounds() const { return bounds_; }
 
     /// The category of a value; none when it is missing or lies outside.
-    std::optional<int> index_of(float value) const {
+    std::optional<int> index_of_value(float value) const {
         if (kind_ == CategoryKind::Boundaries)
             return index_between_bounds(value);
         // Whole numbers are found in integer arithmetic while they fit; a larger float is a whole number already.
@@ -47,16 +47,16 @@ public:
         return index_at(kind_ == CategoryKind::Integers ? value - origin_ : (value - origin_) / step_);
     }
 
-    /// `index_of` of each of the values, and `outside` where it gives none.
+    /// `index_of_value` of each of the values, and `outside` where it gives none.
     template <std::size_t Size>
     void indices_of(const std::array<float, Size>& values, int outside, std::array<int, Size>& indices) const {
         if (kind_ != CategoryKind::EqualSteps) {
             for (std::size_t i = 0; i < Size; ++i)
-                indices[i] = index_of(values[i]).value_or(outside);
+                indices[i] = index_of_value(values[i]).value_or(outside);
             return;
         }
-        // The same arithmetic as `index_of`, without branches and over a whole array, so that the compiler can take
-        // several values, and their divisions, at once.
+        // The same arithmetic as `index_of_value`, without branches and over a whole array, so that the compiler can
+        // take several values, and their divisions, at once.
         const double origin = origin_, step = step_;
         const int count = count_;
         for (std::size_t i = 0; i < Size; ++i) {

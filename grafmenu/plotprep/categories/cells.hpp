@@ -16,10 +16,10 @@ inline int cell_count(std::span<const Slot> groups) {
 }
 
 /// The cell in a table with a row for each category of the first variable; none for a value outside its categories.
-inline std::optional<int> categ_cell_3d(std::span<const Slot> groups, std::span<const float> values) {
+inline std::optional<int> categ_case_cell_3d(std::span<const Slot> groups, std::span<const float> values) {
     int cell = 0;
     for (std::size_t i = 0; i < groups.size(); ++i) {
-        const auto index = groups[i].categories.index_of(values[i]);
+        const auto index = groups[i].categories.index_of_value(values[i]);
         if (!index)
             return std::nullopt;
         cell = cell * groups[i].categories.count() + *index;
@@ -28,8 +28,8 @@ inline std::optional<int> categ_cell_3d(std::span<const Slot> groups, std::span<
 }
 
 /// The cell in the order of a graph's panels, which are drawn from the top: the second variable runs backwards.
-inline std::optional<int> categ_cell_2d(std::span<const Slot> groups, std::span<const float> values) {
-    const auto cell = categ_cell_3d(groups, values);
+inline std::optional<int> categ_case_cell_2d(std::span<const Slot> groups, std::span<const float> values) {
+    const auto cell = categ_case_cell_3d(groups, values);
     if (!cell || groups.size() < 2)
         return cell;
     const int rows = groups[1].categories.count();
@@ -39,8 +39,9 @@ inline std::optional<int> categ_cell_2d(std::span<const Slot> groups, std::span<
 /// False when a value is missing or the user's boundaries leave it out. It can be asked before the ranges are known.
 inline bool within_boundaries(std::span<const Slot> groups, std::span<const float> values) {
     for (std::size_t i = 0; i < groups.size(); ++i) {
-        const Categories& categories = groups[i].categories;
-        if (categories.kind() == CategoryKind::Boundaries ? !categories.index_of(values[i]) : std::isnan(values[i]))
+        const CategoryRecord& categories = groups[i].categories;
+        if (categories.kind() == CategoryKind::Boundaries ? !categories.index_of_value(values[i])
+                                                          : std::isnan(values[i]))
             return false;
     }
     return true;

@@ -9,7 +9,7 @@ namespace {
 /// variable's cells are counted from its highest category down, wherever its captions stand.
 void category_legends(const Preparation& prep, int variable_index, CategoryVariable variable, Builder2D& graph) {
     const Slot& slot = prep.slots[variable_index];
-    const Categories& categories = slot.categories;
+    const CategoryRecord& categories = slot.categories;
     const std::vector<std::string> texts = category_texts(prep, slot);
     std::vector<CategoryEntry> entries;
     entries.reserve(texts.size());

@@ -78,7 +78,7 @@ bool read_ranges(Preparation& prep, RangePass pass) {
 void categ_from_option_text(Slot& slot, CategoryOption& option) {
     slot.rule = &option;
     if (option.mode == TextMode::Text)
-        slot.categories = Categories::boundaries(read_boundaries(option.text()).values);
+        slot.categories = CategoryRecord::boundaries(read_boundaries(option.text()).values);
 }
 
 void categ_setup_slot(Preparation& prep, int index) {
@@ -86,7 +86,7 @@ void categ_setup_slot(Preparation& prep, int index) {
     if (!slot.rule || has_boundaries(slot))
         return;
     if (slot.rule->mode != TextMode::EqualSteps) {
-        slot.categories = Categories::integers(slot.range);
+        slot.categories = CategoryRecord::integers(slot.range);
         const int limit = integer_category_limit(prep, index, slot.categories.count());
         if (slot.categories.count() <= limit)
             return;
@@ -132,12 +132,12 @@ void categ_limit_cells(Preparation& prep, int variable_count) {
     slot.categories = categ_equal_steps(prep, slot, slot.rule->count);
 }
 
-Categories categ_equal_steps(const Preparation& prep, const Slot& slot, int count) {
+CategoryRecord categ_equal_steps(const Preparation& prep, const Slot& slot, int count) {
     double narrowest = 0;
     for (const Slot& other : prep.slots)
         if (const double width = other.range.width(); width > 0 && (narrowest == 0 || width < narrowest))
             narrowest = width;
-    return Categories::equal_steps(slot.range, count, narrowest);
+    return CategoryRecord::equal_steps(slot.range, count, narrowest);
 }
 
 } // namespace nuv::grafmenu

@@ -32,6 +32,6 @@ void categ_setup_slots(Preparation& prep, RangePass pass);
 void categ_limit_cells(Preparation& prep, int variable_count);
 
 /// `count` equal steps over a slot's range. A constant variable takes its step from the narrowest other one.
-Categories categ_equal_steps(const Preparation& prep, const Slot& slot, int count);
+CategoryRecord categ_equal_steps(const Preparation& prep, const Slot& slot, int count);
 
 } // namespace nuv::grafmenu

@@ -41,13 +41,13 @@ std::vector<Frequency> sorted_records(const std::unordered_map<std::uint64_t, do
 }
 
 std::vector<Frequency> gridded_records(const Preparation& prep, const Resolution& resolution) {
-    const Categories columns = categ_equal_steps(prep, prep.slots[0], resolution.grid_columns);
-    const Categories rows =
-        prep.slots.size() > 1 ? categ_equal_steps(prep, prep.slots[1], resolution.grid_rows) : Categories();
+    const CategoryRecord columns = categ_equal_steps(prep, prep.slots[0], resolution.grid_columns);
+    const CategoryRecord rows =
+        prep.slots.size() > 1 ? categ_equal_steps(prep, prep.slots[1], resolution.grid_rows) : CategoryRecord();
     std::vector<double> weights(columns.count() * rows.count());
     for_each_complete_case(prep, [&](ValuePair values, double weight) {
-        const auto column = columns.index_of(values[0]);
-        const auto row = rows.index_of(values[1]);
+        const auto column = columns.index_of_value(values[0]);
+        const auto row = rows.index_of_value(values[1]);
         if (column && row)
             weights[*column * rows.count() + *row] += weight;
     });
@@ -69,7 +69,7 @@ Frequencies count_frequencies(Preparation& prep) {
     std::unordered_map<std::uint64_t, double> weights;
     for_each_complete_case(prep, [&](ValuePair values, double weight) {
         widen_ranges(prep.slots, values);
-        result.moments.add(values[0], values[1], weight);
+        result.moments.add_weighted(values[0], values[1], weight);
         if (weights.size() <= resolution.most_distinct)
             weights[std::bit_cast<std::uint64_t>(values)] += weight;
     });

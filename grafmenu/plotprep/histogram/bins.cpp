@@ -33,7 +33,7 @@ void for_each_block_in_panels(const Preparation& prep, Visit visit) {
             for (int index = 0; index < block.size(); ++index) {
                 for (std::size_t column = 0; column < groups.size(); ++column)
                     values[column] = block.column(column)[index];
-                const auto panel = categ_cell_2d(groups, values);
+                const auto panel = categ_case_cell_2d(groups, values);
                 first_cells[index] = panel ? *panel * per_panel : outside_panels;
             }
         }
@@ -51,7 +51,7 @@ std::vector<Histogram> prep_histogram_bins(Preparation& prep, BinOptions options
     const std::span<Slot> plotted = prep.plotted();
     categ_from_option_text(plotted.front(), prep.request.options.x_categories);
     const int cells = set_up_categories(prep, static_cast<int>(prep.slots.size()), static_cast<int>(plotted.size()));
-    const Categories& categories = plotted.front().categories;
+    const CategoryRecord& categories = plotted.front().categories;
 
     std::vector<Histogram> histograms(plotted.size(), {.counts = std::vector<double>(cells)});
     // Without weights every case adds 1, so the counts are whole numbers, which any order adds up alike. They go to
@@ -69,9 +69,9 @@ std::vector<Histogram> prep_histogram_bins(Preparation& prep, BinOptions options
             if (options.moments)
                 for (int index = 0; index < block.size(); ++index)
                     if (first_cells[index] != outside_panels && !is_missing_value(values[index]))
-                        histogram.moments.add(values[index], block.weight(index));
+                        histogram.moments.add_weighted(values[index], block.weight(index));
             for (int index = 0; index < block.size(); ++index) {
-                const auto category = categories.index_of(values[index]);
+                const auto category = categories.index_of_value(values[index]);
                 if (!category || first_cells[index] == outside_panels)
                     continue;
                 if (weighted)
@@ -103,10 +103,11 @@ std::vector<Moments> prep_box_moments(Preparation& prep) {
         for (int index = 0; index < block.size(); ++index) {
             if (first_cells[index] == outside_panels)
                 continue;
-            const std::optional<int> category = divided ? by.categories.index_of(block.column(by_column)[index]) : 0;
+            const std::optional<int> category =
+                divided ? by.categories.index_of_value(block.column(by_column)[index]) : 0;
             const float value = block.column(value_column)[index];
             if (category && !is_missing_value(value))
-                boxes[first_cells[index] + *category].add(value, block.weight(index));
+                boxes[first_cells[index] + *category].add_weighted(value, block.weight(index));
         }
     });
     if (std::ranges::none_of(boxes, [](const Moments& box) { return box.weight() > 0; }))
@@ -123,7 +124,7 @@ std::vector<double> prep_pair_counts(Preparation& prep) {
     const std::span<const Slot> groups = prep.groups();
     std::vector<double> counts(cell_count(groups));
     for_each_case(prep, [&](const TakenCase& taken) {
-        if (const auto cell = categ_cell_3d(groups, std::array{taken.value(groups[0]), taken.value(groups[1])}))
+        if (const auto cell = categ_case_cell_3d(groups, std::array{taken.value(groups[0]), taken.value(groups[1])}))
             counts[*cell] += taken.weight;
     });
     if (!any_counted(counts))

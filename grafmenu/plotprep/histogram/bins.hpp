@@ -31,7 +31,7 @@ inline bool has_box_categories(const Preparation& prep) {
 /// Fixes the categories, and takes the moments of the last variable in each, panel after panel.
 std::vector<Moments> prep_box_moments(Preparation& prep);
 
-/// Fixes the categories of the graph's two variables, and counts the cases in each pair (see `categ_cell_3d`).
+/// Fixes the categories of the graph's two variables, and counts the cases in each pair (see `categ_case_cell_3d`).
 std::vector<double> prep_pair_counts(Preparation& prep);
 
 } // namespace nuv::grafmenu

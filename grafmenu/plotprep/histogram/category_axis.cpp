@@ -36,7 +36,7 @@ CategoryAxis axis_of_integers(ValueRange centres, Spacing spacing) {
 }
 
 CategoryAxis axis_of_boundaries(const Slot& slot, Spacing spacing) {
-    const Categories& categories = slot.categories;
+    const CategoryRecord& categories = slot.categories;
     const ValueRange ends = categories.range();
     const double mean_width = ends.width() / categories.count();
     const double step = spacing == Spacing::Even ? mean_width : categories.upper(0) - categories.lower(0);
@@ -64,7 +64,7 @@ ValueRange extended(ValueRange range, ValueRange reach, double step) {
 } // namespace
 
 CategoryAxis category_axis(const Preparation& prep, const Slot& slot, Spacing spacing, ValueRange reach) {
-    const Categories& categories = slot.categories;
+    const CategoryRecord& categories = slot.categories;
     if (categories.kind() == CategoryKind::Boundaries)
         return axis_of_boundaries(slot, spacing);
     const ValueRange own{to_stored(categories.lower(0)), to_stored(categories.upper(categories.count() - 1))};

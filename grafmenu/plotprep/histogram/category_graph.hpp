@@ -18,7 +18,7 @@ public:
 
     Builder2D& builder;
     TopTitles titles;
-    const Categories& categories;
+    const CategoryRecord& categories;
     /// The categories run up the Y axis, and the bars lie.
     const bool horizontal;
 

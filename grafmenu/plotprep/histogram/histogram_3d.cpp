@@ -8,7 +8,7 @@ namespace {
 
 /// The bars stand in equal cells, so each bound is written at the edge of its cell.
 std::vector<AxisLabel> bounds_at_cell_edges(const Slot& slot) {
-    const Categories& categories = slot.categories;
+    const CategoryRecord& categories = slot.categories;
     const ValueRange ends = categories.range();
     const double cell_width = ends.width() / categories.count();
     std::vector<AxisLabel> labels = axis_category_labels(slot);
@@ -28,7 +28,7 @@ ScaleRecord integer_scale(ValueRange data) {
     return linear_scale({to_stored(nearest_min - step / 2), to_stored(nearest_max + step / 2), to_stored(step)});
 }
 
-ScaleRecord category_scale(const Categories& categories) {
+ScaleRecord category_scale(const CategoryRecord& categories) {
     const ValueRange range = categories.range();
     switch (categories.kind()) {
     case CategoryKind::Integers: return integer_scale(range);

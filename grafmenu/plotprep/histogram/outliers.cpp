@@ -17,7 +17,7 @@ void for_each_outlier(const Preparation& prep, std::span<const Moments> boxes, V
     const double level = prep.options.outliers_level.value_or(0);
     const Slot* by = has_box_categories(prep) ? &prep.plotted().front() : nullptr;
     for_each_case(prep, [&](const TakenCase& taken) {
-        const std::optional<int> category = by ? by->categories.index_of(taken.value(*by)) : 0;
+        const std::optional<int> category = by ? by->categories.index_of_value(taken.value(*by)) : 0;
         if (!category)
             return;
         const Moments& box = boxes[*category];
@@ -47,7 +47,8 @@ Outliers read_outliers(const Preparation& prep, std::span<const Moments> boxes, 
     found.condensed = std::ssize(found.points) > budget;
     if (found.condensed) {
         const int side = CellGrid::side_for(2, 1);
-        CellGrid grid({{Categories::equal_steps(found.centres, side), Categories::equal_steps(found.values, side)}});
+        CellGrid grid(
+            {{CategoryRecord::equal_steps(found.centres, side), CategoryRecord::equal_steps(found.values, side)}});
         for_each_outlier(prep, boxes, [&](float centre, float value) { grid.add(0, {centre, value}); });
         found.points = grid.condense(budget).front();
     }

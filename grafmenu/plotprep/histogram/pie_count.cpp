@@ -12,7 +12,7 @@ namespace {
 /// A pie has no axis to tell what its slices stand for, so one without a value label is named by its values.
 std::vector<std::string> slice_names(const Preparation& prep, int slice_count) {
     const Slot& slot = prep.plotted().front();
-    const Categories& categories = slot.categories;
+    const CategoryRecord& categories = slot.categories;
     const std::vector<std::string> labels = value_labels_by_category(prep, slot);
     std::vector<std::string> names;
     for (int slice = 0; slice < slice_count; ++slice) {

@@ -61,7 +61,7 @@ std::vector<AxisLabel> axis_category_labels(const Slot& slot) {
 std::vector<std::string> value_labels_by_category(const Preparation& prep, const Slot& slot) {
     std::vector<std::string> texts(slot.categories.count());
     for (const ValueLabel& label : prep.file().value_labels(slot.variable))
-        if (const auto index = slot.categories.index_of(label.value))
+        if (const auto index = slot.categories.index_of_value(label.value))
             texts[*index] = label.text;
     return texts;
 }

@@ -26,7 +26,7 @@ std::optional<std::string> label_of_value(std::span<const ValueLabel> labels, fl
 }
 
 std::vector<std::string> category_texts(const Preparation& prep, const Slot& slot) {
-    const Categories& categories = slot.categories;
+    const CategoryRecord& categories = slot.categories;
     const std::vector<ValueLabel> labels = prep.file().value_labels(slot.variable);
     const std::string variable = formatted("v%d", slot.variable);
 
@@ -42,13 +42,13 @@ std::vector<std::string> category_texts(const Preparation& prep, const Slot& slo
     return texts;
 }
 
-std::string interval_text(const Categories& categories, int index) {
+std::string interval_text(const CategoryRecord& categories, int index) {
     constexpr int number_width = 6;
     return "<" + bound_text(categories, categories.lower(index), number_width) + ";" +
            bound_text(categories, categories.upper(index), number_width) + ">";
 }
 
-std::string bound_text(const Categories& categories, double bound, int width) {
+std::string bound_text(const CategoryRecord& categories, double bound, int width) {
     constexpr double least_step_for_two_decimals = 0.02;
     const bool narrow = categories.step() < least_step_for_two_decimals;
     if (narrow && std::abs(bound) < categories.step() / 1000) // 0 but for rounding

@@ -20,10 +20,10 @@ std::optional<std::string> label_of_value(std::span<const ValueLabel> labels, fl
 std::vector<std::string> category_texts(const Preparation& prep, const Slot& slot);
 
 /// The ends of a category, like "<1.5;3.5>".
-std::string interval_text(const Categories& categories, int index);
+std::string interval_text(const CategoryRecord& categories, int index);
 
 /// A bound of the categories in no more than `width` characters. It has two decimals at most, unless the categories
 /// are too narrow to be told apart by those.
-std::string bound_text(const Categories& categories, double bound, int width);
+std::string bound_text(const CategoryRecord& categories, double bound, int width);
 
 } // namespace nuv::grafmenu

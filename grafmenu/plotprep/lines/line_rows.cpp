@@ -19,7 +19,7 @@ public:
         if (is_missing_value(value))
             return;
         range_.include(value);
-        moments_.add(value);
+        moments_.add_weighted(value);
     }
 
     float lowest() const { return range_.empty() ? missing_value : range_.min; }
@@ -100,7 +100,7 @@ private:
 
         std::vector<Group> groups(cell_count(prep_.groups()));
         for_each_case(prep_, [&](const TakenCase& taken) {
-            if (const auto cell = read_row(taken) ? categ_cell_2d(prep_.groups(), row_) : std::nullopt)
+            if (const auto cell = read_row(taken) ? categ_case_cell_2d(prep_.groups(), row_) : std::nullopt)
                 add_to_group(groups[*cell]);
             return result_.truncated ? Pass::Done : Pass::GoOn;
         });
@@ -143,7 +143,7 @@ private:
 
     /// Every panel counts its rows afresh. A group stands at its last case.
     void number_rows() {
-        result_.cell_sizes = result_.table.sort_by_cell(prep_.groups());
+        result_.cell_sizes = result_.table.sort_two_keys(prep_.groups());
         if (prep_.group_count > 0)
             result_.case_numbers.clear();
         for (const int run : result_.cell_sizes) {

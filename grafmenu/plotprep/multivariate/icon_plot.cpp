@@ -16,7 +16,7 @@ void standardize(int count, Values value) {
     Moments moments;
     for (int i = 0; i < count; ++i)
         if (!is_missing_value(value(i)))
-            moments.add(value(i));
+            moments.add_weighted(value(i));
     const double deviation = moments.standard_deviation();
     for (int i = 0; i < count; ++i)
         value(i) =

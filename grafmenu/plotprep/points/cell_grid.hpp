@@ -15,7 +15,7 @@ public:
     /// x, y and z. In a plane z is 0.
     using Point = std::array<float, 3>;
     /// The division of the axes in one layer. In a plane that of z is the default, a single category.
-    using Steps = std::array<Categories, 3>;
+    using Steps = std::array<CategoryRecord, 3>;
 
     /// How many cells a grid of 2 or 3 dimensions and that many layers has along each of its axes.
     static int side_for(int dimensions, int layers);
@@ -25,9 +25,9 @@ public:
 
     /// Counts a point, unless it lies outside the grid or is missing. A cell counts up to 255.
     void add(int layer, Point point) {
-        const auto x = steps_[layer][0].index_of(point[0]);
-        const auto y = steps_[layer][1].index_of(point[1]);
-        const auto z = steps_[layer][2].index_of(point[2]);
+        const auto x = steps_[layer][0].index_of_value(point[0]);
+        const auto y = steps_[layer][1].index_of_value(point[1]);
+        const auto z = steps_[layer][2].index_of_value(point[2]);
         if (!x || !y || !z)
             return;
         std::uint8_t& count = counts_[index(layer, {*x, *y, *z})];

@@ -28,7 +28,7 @@ public:
         } else {
             if (result_.overflowed && pass_.overflow == Overflow::Sample)
                 sample_rows();
-            result_.cell_sizes = result_.table.sort_by_cell(prep_.groups());
+            result_.cell_sizes = result_.table.sort_two_keys(prep_.groups());
             result_.labelled = labeller_.on();
             result_.marked = prep_.request.mark_selected_cases;
         }
@@ -71,7 +71,7 @@ private:
                 // Without categories every row lies in the one cell, and a hot loop is spared the optional.
                 if (groups.empty())
                     visit(block, index, 0);
-                else if (const auto cell = categ_cell_2d(groups, row_))
+                else if (const auto cell = categ_case_cell_2d(groups, row_))
                     visit(block, index, *cell);
             }
         });
@@ -125,7 +125,7 @@ private:
                 widen_ranges(prep_.slots, row_);
                 if (pass_.moments && !is_missing_value(row_[prep_.group_count]) &&
                     !is_missing_value(row_[first_height_]))
-                    result_.moments.add(row_[prep_.group_count], row_[first_height_], block.weight(index));
+                    result_.moments.add_weighted(row_[prep_.group_count], row_[first_height_], block.weight(index));
                 if (in_panel && !result_.overflowed)
                     keep_row(block.taken(index));
             }
@@ -171,7 +171,7 @@ private:
                 const std::span<const float> xs = block.column(prep_.group_count), ys = block.column(first_height_);
                 for (int index = 0; index < end; ++index)
                     if (kept[index] && !is_missing_value(xs[index]) && !is_missing_value(ys[index]))
-                        result_.moments.add(xs[index], ys[index], block.weight(index));
+                        result_.moments.add_weighted(xs[index], ys[index], block.weight(index));
             }
             return end < block.size() ? Pass::Done : Pass::GoOn;
         });
@@ -270,7 +270,8 @@ private:
             else if (groups.empty())
                 places.cells[index] = 0;
             else
-                places.cells[index] = categ_cell_2d(groups, group_values(block, index)).value_or(BlockPlaces::outside);
+                places.cells[index] =
+                    categ_case_cell_2d(groups, group_values(block, index)).value_or(BlockPlaces::outside);
         }
     }
 
@@ -283,7 +284,8 @@ private:
                 steps[axis].indices_of(block.whole_column(column_of(series, axis)), BlockPlaces::outside,
                                        places.steps[axis]);
             else
-                std::fill_n(places.steps[axis].data(), size, steps[axis].index_of(0).value_or(BlockPlaces::outside));
+                std::fill_n(places.steps[axis].data(), size,
+                            steps[axis].index_of_value(0).value_or(BlockPlaces::outside));
         }
         for (int index = 0; index < size; ++index)
             places.layers[index] = places.cells[index] == BlockPlaces::outside

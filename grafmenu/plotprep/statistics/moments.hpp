@@ -9,7 +9,7 @@ namespace nuv::grafmenu {
 class Moments {
 public:
     /// Adds a value with a weight above 0.
-    void add(double x, double weight = 1) {
+    void add_weighted(double x, double weight = 1) {
         weight_ += weight;
         const double deviation = x - mean_;
         mean_ += deviation * (weight / weight_);
@@ -33,10 +33,10 @@ private:
 class PairMoments {
 public:
     /// Adds a pair with a weight above 0.
-    void add(double x, double y, double weight = 1) {
+    void add_weighted(double x, double y, double weight = 1) {
         const double y_deviation = y - y_.mean();
-        x_.add(x, weight);
-        y_.add(y, weight);
+        x_.add_weighted(x, weight);
+        y_.add_weighted(y, weight);
         products_ += weight * (x - x_.mean()) * y_deviation;
     }
 

@@ -11,12 +11,12 @@
 namespace nuv::grafmenu {
 namespace {
 
-TEST(Categories, PlaceAValueByTheirKind) {
-    const Categories steps = Categories::equal_steps({0, 6}, 4);
-    const Categories integers = Categories::integers({2.6f, 7.4f});
-    const Categories bounded = Categories::boundaries({1, 2, 3, 4});
+TEST(CategoryRecord, PlaceAValueByTheirKind) {
+    const CategoryRecord steps = CategoryRecord::equal_steps({0, 6}, 4);
+    const CategoryRecord integers = CategoryRecord::integers({2.6f, 7.4f});
+    const CategoryRecord bounded = CategoryRecord::boundaries({1, 2, 3, 4});
     const struct {
-        const Categories& categories;
+        const CategoryRecord& categories;
         float value;
         std::optional<int> index;
     } table[] = {
@@ -26,7 +26,7 @@ TEST(Categories, PlaceAValueByTheirKind) {
         {steps, -1.5f, {}},  {steps, 7, {}},      {steps, 1e30f, {}},
     };
     for (const auto& [categories, value, index] : table) {
-        EXPECT_EQ(categories.index_of(value), index) << value;
+        EXPECT_EQ(categories.index_of_value(value), index) << value;
         std::array<float, 8> values;
         values.fill(value);
         std::array<int, 8> indices{};
@@ -37,20 +37,20 @@ TEST(Categories, PlaceAValueByTheirKind) {
     EXPECT_EQ(integers.centre(0), 3);
 }
 
-TEST(Categories, AValueOnAnEdgeFallsWhereTheStoredStepAndStartPutIt) {
+TEST(CategoryRecord, AValueOnAnEdgeFallsWhereTheStoredStepAndStartPutIt) {
     // Four steps over 0..1: the step is stored as 0.333333343 and the start as -0.166666672, so the edge between the
     // second and the third category lies at 0.500000015, above 0.5.
-    EXPECT_EQ(Categories::equal_steps({0, 1}, 4).index_of(0.5f), 1);
-    EXPECT_EQ(Categories::equal_steps({0, 1}, 4).index_of(0.50000006f), 2);
+    EXPECT_EQ(CategoryRecord::equal_steps({0, 1}, 4).index_of_value(0.5f), 1);
+    EXPECT_EQ(CategoryRecord::equal_steps({0, 1}, 4).index_of_value(0.50000006f), 2);
 }
 
-TEST(Categories, IntegersTakeTheNearestWholeNumberHalvesAwayFromZeroAtAnySize) {
-    const Categories negative = Categories::integers({-3.4f, -0.6f});
-    const Categories large = Categories::integers({3e9f, 3e9f + 512});
-    const Categories huge = Categories::integers({1e20f, 1e20f});
-    const Categories huge_negative = Categories::integers({-1e20f, -1e20f});
+TEST(CategoryRecord, IntegersTakeTheNearestWholeNumberHalvesAwayFromZeroAtAnySize) {
+    const CategoryRecord negative = CategoryRecord::integers({-3.4f, -0.6f});
+    const CategoryRecord large = CategoryRecord::integers({3e9f, 3e9f + 512});
+    const CategoryRecord huge = CategoryRecord::integers({1e20f, 1e20f});
+    const CategoryRecord huge_negative = CategoryRecord::integers({-1e20f, -1e20f});
     const struct {
-        const Categories& categories;
+        const CategoryRecord& categories;
         float value;
         std::optional<int> index;
     } table[] = {
@@ -62,17 +62,17 @@ TEST(Categories, IntegersTakeTheNearestWholeNumberHalvesAwayFromZeroAtAnySize) {
         {huge_negative, -1e20f, 0}, {huge_negative, 5, {}},
     };
     for (const auto& [categories, value, index] : table)
-        EXPECT_EQ(categories.index_of(value), index) << value;
+        EXPECT_EQ(categories.index_of_value(value), index) << value;
 }
 
-TEST(Categories, ConstantDataAndASingleStepStillHoldTheirValues) {
-    EXPECT_EQ(Categories::equal_steps({5, 5}, 4).range().min, 4.5f);
-    EXPECT_EQ(Categories::equal_steps({1e20f, 1e20f}, 4).index_of(1e20f), 0);
-    EXPECT_EQ(Categories::equal_steps({0, 6}, 1).index_of(6), 0);
-    EXPECT_FALSE(Categories::boundaries({3}).index_of(3));
+TEST(CategoryRecord, ConstantDataAndASingleStepStillHoldTheirValues) {
+    EXPECT_EQ(CategoryRecord::equal_steps({5, 5}, 4).range().min, 4.5f);
+    EXPECT_EQ(CategoryRecord::equal_steps({1e20f, 1e20f}, 4).index_of_value(1e20f), 0);
+    EXPECT_EQ(CategoryRecord::equal_steps({0, 6}, 1).index_of_value(6), 0);
+    EXPECT_FALSE(CategoryRecord::boundaries({3}).index_of_value(3));
 }
 
-TEST(Categories, NarrowOnesAreNamedWithTheDigitsThatTellThemApart) {
+TEST(CategoryRecord, NarrowOnesAreNamedWithTheDigitsThatTellThemApart) {
     const std::pair<std::vector<float>, std::string> table[] = {
         {{1.504f, 3.5f}, "<1.5;3.5>"},
         {{-0.001f, 0.0015f}, "<-.001;.0015>"},
@@ -80,11 +80,11 @@ TEST(Categories, NarrowOnesAreNamedWithTheDigitsThatTellThemApart) {
         {{1e-15f, 2.5e-8f}, "<0;.25E-7>"},
     };
     for (const auto& [bounds, text] : table)
-        EXPECT_EQ(interval_text(Categories::boundaries(bounds), 0), text);
+        EXPECT_EQ(interval_text(CategoryRecord::boundaries(bounds), 0), text);
 }
 
 TEST(CellGrid, GrowsItsBlocksUntilTheWeightedMeansFitTheBudget) {
-    const Categories steps = Categories::equal_steps({0, 3}, 4);
+    const CategoryRecord steps = CategoryRecord::equal_steps({0, 3}, 4);
     CellGrid grid({{steps, steps}});
     for (int i = 0; i < 1000; ++i)
         grid.add(0, {0, 0});
@@ -169,7 +169,7 @@ TEST(AxisLabels, ManyBoundsAreThinnedEvenly) {
         std::vector<float> bounds(count);
         for (int i = 0; i < count; ++i)
             bounds[i] = 10.0f * i;
-        std::vector<AxisLabel> labels = axis_category_labels({.categories = Categories::boundaries(bounds)});
+        std::vector<AxisLabel> labels = axis_category_labels({.categories = CategoryRecord::boundaries(bounds)});
         std::ranges::sort(labels, {}, &AxisLabel::position);
         ASSERT_LE(std::ssize(labels), max_axis_labels);
         EXPECT_EQ(labels.back().text, std::to_string(10 * (count - 1)));

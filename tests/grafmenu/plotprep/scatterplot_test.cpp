@@ -10,7 +10,7 @@ using Span = std::array<float, 3>;
 RegressionLine fitted_line(std::span<const PointXY> points) {
     PairMoments moments;
     for (const PointXY& point : points)
-        moments.add(point.x, point.y);
+        moments.add_weighted(point.x, point.y);
     return regression_from_moments(moments);
 }
 

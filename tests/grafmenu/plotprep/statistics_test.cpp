@@ -36,16 +36,16 @@ TEST(StudentT, HasFixedAnswersAtTheEdges) {
 TEST(Moments, StayExactOverAMillionOrderedYears) {
     Moments years;
     for (int i = 0; i < 1'000'000; ++i)
-        years.add(1990 + std::floor(i / 50'000.0));
+        years.add_weighted(1990 + std::floor(i / 50'000.0));
     EXPECT_NEAR(years.mean(), 1999.5, 1e-6);
     EXPECT_NEAR(years.variance(), (20 * 20 - 1) / 12.0, 1e-6);
 }
 
 TEST(Moments, AWeightCountsLikeRepeatedCases) {
     PairMoments pairs;
-    pairs.add(0, 1, 2);
-    pairs.add(1, 2);
-    pairs.add(3, 4);
+    pairs.add_weighted(0, 1, 2);
+    pairs.add_weighted(1, 2);
+    pairs.add_weighted(3, 4);
     EXPECT_DOUBLE_EQ(pairs.x().mean(), 1);
     EXPECT_DOUBLE_EQ(pairs.x().variance(), 1.5);
     EXPECT_DOUBLE_EQ(pairs.covariance(), 1.5);
@@ -54,8 +54,8 @@ TEST(Moments, AWeightCountsLikeRepeatedCases) {
 
 TEST(Moments, AConstantXGivesALevelLineAndNoCorrelation) {
     PairMoments pairs;
-    pairs.add(0.1, 2);
-    pairs.add(0.1, 4);
+    pairs.add_weighted(0.1, 2);
+    pairs.add_weighted(0.1, 4);
     EXPECT_EQ(regression_from_moments(pairs).at(99), 3);
     EXPECT_FALSE(pairs.r_squared());
 }
