@@ -25,7 +25,7 @@ struct BuiltGraph {
 
 /// Gives a slot a scatterplot of these points.
 inline PlotRecord2D& add_points(grafmenu::Builder2D& builder, int slot, const std::vector<PointXY>& points) {
-    const grafmenu::Series series = builder.create_series(slot, {.point_count = static_cast<int>(points.size())});
+    const grafmenu::Series series = builder.plot_create_series(slot, {.point_count = static_cast<int>(points.size())});
     std::copy(points.begin(), points.end(), series.points.begin());
     series.plot.type = PlotType2D::Scatter;
     return series.plot;

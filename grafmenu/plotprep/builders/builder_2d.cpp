@@ -25,6 +25,14 @@ bool has_many_categories(FarPtr<PieRecord> categories) {
     return categories && deref(categories).entry_count >= PieRecord::max_entries;
 }
 
+/// Fills an entry of a category table.
+void gdoc_pie_set_entry(PieRecord& pie, std::size_t index, const CategoryEntry& entry) {
+    pie.names[index] = entry.name;
+    pie.values[index] = entry.value;
+    pie.lower_bounds[index] = entry.lower_bound;
+    pie.upper_bounds[index] = entry.upper_bound;
+}
+
 } // namespace
 
 Builder2D::Builder2D(Arena& arena, int font_index)
@@ -38,7 +46,7 @@ Builder2D::Builder2D(Arena& arena, int font_index)
     record_.g2d.case_labels = arena_.add_high(CaseLabel(""), max_case_labels);
 }
 
-Series Builder2D::create_series(int slot, const SeriesOptions& options) {
+Series Builder2D::plot_create_series(int slot, const SeriesOptions& options) {
     const int count = std::max(options.point_count, 0);
     const int capacity = std::max(count, min_capacity);
     const auto first_points = [count](FarPtr<PointChunk> list) {
@@ -65,7 +73,7 @@ void Builder2D::set_case_labels(std::span<const std::string> labels) {
     store_case_labels(deref(record_.g2d.case_labels, max_case_labels), labels);
 }
 
-void Builder2D::set_case_bits(int case_count, std::span<const u8> marks) {
+void Builder2D::alloc_case_bits(int case_count, std::span<const u8> marks) {
     record_.g2d.marked_cases = {static_cast<std::uint16_t>(case_count), add_case_bits(case_count, marks)};
 }
 
@@ -74,16 +82,12 @@ void Builder2D::set_categorized(const CategorizedOptions& options) {
     record_.g2d.categ_scale = options.scales;
 }
 
-void Builder2D::create_pie(CategoryVariable variable, std::string_view name, int count,
-                           std::span<const CategoryEntry> entries) {
+void Builder2D::plot_create_pie(CategoryVariable variable, std::string_view name, int count,
+                                std::span<const CategoryEntry> entries) {
     PieRecord pie{
         .title = name, .caption_style = unset_text, .entry_count = static_cast<u8>(std::clamp(count, 0, UINT8_MAX))};
-    for (std::size_t i = 0; i < entries.size() && i < PieRecord::max_entries; ++i) {
-        pie.names[i] = entries[i].name;
-        pie.values[i] = entries[i].value;
-        pie.lower_bounds[i] = entries[i].lower_bound;
-        pie.upper_bounds[i] = entries[i].upper_bound;
-    }
+    for (std::size_t i = 0; i < entries.size() && i < PieRecord::max_entries; ++i)
+        gdoc_pie_set_entry(pie, i, entries[i]);
     (variable == CategoryVariable::X ? plot(0).x_categories : plot(0).y_categories) = arena_.add_low(pie);
 }
 

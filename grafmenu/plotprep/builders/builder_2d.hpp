@@ -58,10 +58,10 @@ public:
     PlotRecord2D& plot(int slot) { return deref(record_.g2d.plot_records.at(static_cast<std::size_t>(slot))); }
 
     /// Gives a slot its legends and its point lists.
-    Series create_series(int slot, const SeriesOptions& options);
+    Series plot_create_series(int slot, const SeriesOptions& options);
 
     /// Gives a plot a fitted function.
-    void set_fit(PlotRecord2D& plot, const FitOptions& options) { store_fit(plot.fit, options); }
+    void plot_set_fit(PlotRecord2D& plot, const FitOptions& options) { store_fit(plot.fit, options); }
 
     /// Writes a text at a coordinate of an axis in place of numbers. An axis' labels are added in one run: coming back
     /// to it starts its table afresh. False when there is no room.
@@ -71,14 +71,14 @@ public:
     void set_case_labels(std::span<const std::string> labels);
 
     /// Marks cases: bit i % 8 of byte i / 8 for case i.
-    void set_case_bits(int case_count, std::span<const u8> marks);
+    void alloc_case_bits(int case_count, std::span<const u8> marks);
 
     /// Makes the graph a grid of panels, or not.
     void set_categorized(const CategorizedOptions& options);
 
     /// Describes a variable of a categorized graph: `count` categories, of which `entries` gives the first.
-    void create_pie(CategoryVariable variable, std::string_view name, int count,
-                    std::span<const CategoryEntry> entries);
+    void plot_create_pie(CategoryVariable variable, std::string_view name, int count,
+                         std::span<const CategoryEntry> entries);
 
     /// Switches off all axis lines, values, ticks and gridlines.
     void hide_axes();

@@ -76,7 +76,7 @@ bool Builder3D::add_axis_label(Axis3D axis, float coordinate, std::string_view t
     return add_label(graph().scale_tables[axis], graph().axes[axis], coordinate, text);
 }
 
-void Builder3D::set_point_labels(std::span<const std::string> labels) {
+void Builder3D::alloc_labels(std::span<const std::string> labels) {
     if (labels.empty())
         return;
     graph().point_labels = arena_.add_high(PointLabel(""), labels.size());
@@ -85,7 +85,7 @@ void Builder3D::set_point_labels(std::span<const std::string> labels) {
     graph().figures = FiguresMode3D::Labels;
 }
 
-void Builder3D::set_point_bits(std::span<const u8> marks) {
+void Builder3D::alloc_point_bits(std::span<const u8> marks) {
     graph().marked_points = add_case_bits(plot(0).value_count, marks);
     // The byte counts the sets of bits that have been given.
     ++graph().marking.byte;

@@ -56,10 +56,10 @@ public:
     bool add_axis_label(Axis3D axis, float coordinate, std::string_view text);
 
     /// Names the points, and has the names written beside them. Does nothing without labels.
-    void set_point_labels(std::span<const std::string> labels);
+    void alloc_labels(std::span<const std::string> labels);
 
     /// Marks points of plot 0, which must have been created: bit i % 8 of byte i / 8 for point i.
-    void set_point_bits(std::span<const u8> marks);
+    void alloc_point_bits(std::span<const u8> marks);
 
     /// Completes the description.
     const SharedRecord& finish();

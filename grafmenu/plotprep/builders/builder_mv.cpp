@@ -58,7 +58,7 @@ void BuilderMv::set_case_mark(int index, bool marked) {
         graph().framed_icons[static_cast<std::size_t>(index)] = marked;
 }
 
-void BuilderMv::set_case_bits(std::span<const u8> marks) {
+void BuilderMv::alloc_case_bits(std::span<const u8> marks) {
     graph().marked_cases = {graph().case_count, add_case_bits(graph().case_count, marks)};
 }
 

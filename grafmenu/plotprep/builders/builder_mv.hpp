@@ -53,7 +53,7 @@ public:
     void set_case_mark(int index, bool marked);
 
     /// Marks cases of a matrix: bit i % 8 of byte i / 8 for case i.
-    void set_case_bits(std::span<const u8> marks);
+    void alloc_case_bits(std::span<const u8> marks);
 
     /// Completes the description: the variables are shown in their order.
     const SharedRecord& finish();

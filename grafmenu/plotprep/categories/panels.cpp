@@ -20,7 +20,7 @@ void category_legends(const Preparation& prep, int variable_index, CategoryVaria
                            .upper_bound = to_stored(categories.upper(index))});
     if (variable_index == 1)
         std::ranges::reverse(entries);
-    graph.create_pie(variable, var_name_from_letter(prep, slot), categories.count(), entries);
+    graph.plot_create_pie(variable, var_name_from_letter(prep, slot), categories.count(), entries);
 }
 
 } // namespace

@@ -8,7 +8,7 @@ ValueRange add_computed_line(Builder2D& graph, int slot, const ComputedLine& lin
                              const std::function<double(double)>& function) {
     constexpr int line_colour = 10;
     const Series series =
-        graph.create_series(slot, {.name = line.name, .label = line.label, .point_count = line.point_count});
+        graph.plot_create_series(slot, {.name = line.name, .label = line.label, .point_count = line.point_count});
     ValueRange range;
     for (int i = 0; i < line.point_count; ++i) {
         const double x = line.first_x + (line.last_x - line.first_x) * i / (line.point_count - 1);

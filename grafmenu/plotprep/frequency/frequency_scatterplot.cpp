@@ -51,8 +51,8 @@ void add_classes(Builder2D& graph, std::span<const FrequencyClass> classes) {
     for (int slot = 0; slot < class_count; ++slot) {
         const std::vector<Frequency>& records = classes[slot].records;
         const auto [name, label] = class_legend(classes[slot], classes.back().highest);
-        const Series series =
-            graph.create_series(slot, {.name = name, .label = label, .point_count = static_cast<int>(records.size())});
+        const Series series = graph.plot_create_series(
+            slot, {.name = name, .label = label, .point_count = static_cast<int>(records.size())});
         std::ranges::transform(records, series.points.begin(), [](const Frequency& record) {
             return PointXY{record.x, record.y};
         });
@@ -120,7 +120,7 @@ void prep_frequency_scatterplot(Preparation& prep, GraphDescription& description
     add_titles(prep, graph, moments);
     add_classes(graph, classes);
     if (prep.options.custom_function.on())
-        graph.set_fit(graph.plot(0), fit_options(prep, FitType::Custom));
+        graph.plot_set_fit(graph.plot(0), fit_options(prep, FitType::Custom));
     if (has_scatter(moments))
         prep_scatter_ellipse(prep, moments, graph.plot(0));
     ValueRange ys = prep.slots[1].range;

@@ -37,7 +37,7 @@ ReferenceLine half_normal_line(const Moments& moments, ValueRange values, const 
 /// Returns the range of the expected values.
 ValueRange add_points(Builder2D& graph, const PlottingPositions& positions, std::span<const Frequency> records) {
     const std::vector<PointXY> points = positions.points(records);
-    const Series series = graph.create_series(0, {.point_count = static_cast<int>(points.size())});
+    const Series series = graph.plot_create_series(0, {.point_count = static_cast<int>(points.size())});
     std::ranges::copy(points, series.points.begin());
     gdoc_plot_set_type(series.plot, {.type = positions.thinned() ? PlotType2D::Step : PlotType2D::Scatter});
     if (!positions.thinned())

@@ -28,7 +28,7 @@ CategoryGraph::CategoryGraph(const Preparation& prep, GraphDescription& descript
 Series CategoryGraph::add_series(int slot, SeriesOptions options, std::span<const double> heights, double shift) {
     options.point_count = static_cast<int>(heights.size());
     options.with_codes = options.with_codes || (slot == 0 && prep_.group_count > 0);
-    const Series series = create_series(slot, options);
+    const Series series = plot_create_series(slot, options);
     for (int cell = 0; cell < options.point_count; ++cell) {
         const float place = to_stored(categories.centre(cell % categories.count()) + shift);
         const float height = std::isnan(heights[cell]) ? missing_value : to_stored(heights[cell]);
@@ -42,9 +42,9 @@ Series CategoryGraph::add_series(int slot, SeriesOptions options, std::span<cons
 
 /// The free memory admits panels of more cells than the graph has room for points of. Such a graph is refused as
 /// one of too many cells is, rather than ending the program.
-Series CategoryGraph::create_series(int slot, const SeriesOptions& options) {
+Series CategoryGraph::plot_create_series(int slot, const SeriesOptions& options) {
     try {
-        return builder.create_series(slot, options);
+        return builder.plot_create_series(slot, options);
     } catch (const ArenaFull&) {
         if (prep_.group_count == 0)
             throw;

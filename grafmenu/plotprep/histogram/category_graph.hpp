@@ -37,7 +37,7 @@ public:
     void name_heights(std::string_view title);
 
 private:
-    Series create_series(int slot, const SeriesOptions& options);
+    Series plot_create_series(int slot, const SeriesOptions& options);
 
     const Preparation& prep_;
 };

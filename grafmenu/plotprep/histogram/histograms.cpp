@@ -119,7 +119,7 @@ private:
         gdoc_plot_set_fill(plot, {.pattern = variables_ == 1 ? single_bar_pattern : variable});
         gdoc_plot_set_line(plot, {.type = LineType::Solid});
         if (prep_.options.fitted_function == HistogramFit::Spline) {
-            graph_.builder.set_fit(plot, {.type = FitType::Spline});
+            graph_.builder.plot_set_fit(plot, {.type = FitType::Spline});
             plot.marker.type = MarkerType::Diamond;
         }
     }

@@ -65,7 +65,7 @@ ValueRange prep_mark_outliers(const Preparation& prep, std::span<const Moments> 
     if (found.condensed)
         graph.titles.add(condensed_title);
 
-    const Series series = graph.builder.create_series(
+    const Series series = graph.builder.plot_create_series(
         outlier_slot, {.name = "OUTLIERS", .point_count = static_cast<int>(found.points.size())});
     std::ranges::transform(found.points, series.points.begin(), [&](const CellGrid::Point& point) {
         return graph.horizontal ? PointXY{point[1], point[0]} : PointXY{point[0], point[1]};

@@ -68,7 +68,7 @@ public:
         for (int slot = 0; slot < std::ssize(series_); ++slot)
             add_plot(slot, series_[slot]);
         if (marks_)
-            graph_.set_case_bits(rows_.table.size(), case_bits(rows_.table.marks()));
+            graph_.alloc_case_bits(rows_.table.size(), case_bits(rows_.table.marks()));
         lay_out_panels(prep_, graph_, upwards_);
         if (pie_)
             finish_pie();
@@ -138,11 +138,11 @@ private:
     }
 
     void add_plot(int slot, const LineSeries& wanted) {
-        const Series series = graph_.create_series(slot, {.name = wanted.name,
-                                                          .label = wanted.label,
-                                                          .side = wanted.side,
-                                                          .point_count = rows_.table.size(),
-                                                          .with_codes = pie_ || prep_.group_count > 0});
+        const Series series = graph_.plot_create_series(slot, {.name = wanted.name,
+                                                               .label = wanted.label,
+                                                               .side = wanted.side,
+                                                               .point_count = rows_.table.size(),
+                                                               .with_codes = pie_ || prep_.group_count > 0});
         for (int row = 0; row < rows_.table.size(); ++row) {
             const float place = rows_.places[row];
             const float value = rows_.table.row(row)[wanted.column];
@@ -154,7 +154,7 @@ private:
         gdoc_plot_set_line(series.plot, wanted.line);
         series.plot.markers_on = marks_;
         if (prep_.request.type() != GraphType::Sequential)
-            graph_.set_fit(series.plot, fit_options(prep_, wanted.fit));
+            graph_.plot_set_fit(series.plot, fit_options(prep_, wanted.fit));
     }
 
     void finish_pie() {

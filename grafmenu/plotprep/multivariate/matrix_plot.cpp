@@ -110,7 +110,7 @@ void prep_matrix_plot(Preparation& prep, GraphDescription& description) {
         {.font_index = prep.request.font_number, .variable_count = variable_count, .case_count = table.size()});
     add_variables(prep, table, graph);
     if (prep.request.mark_selected_cases)
-        graph.set_case_bits(case_bits(table.marks()));
+        graph.alloc_case_bits(case_bits(table.marks()));
     graph.set_matrix(matrix_options(prep));
     graph.set_fit(cell_fit(prep));
     set_fit_params(prep, graph);

@@ -130,9 +130,10 @@ PointRows prep_scatter_points(Preparation& prep, const Curves& curves, int room)
 
 /// A slot without points that draws the user's formula.
 void add_overlay(const Preparation& prep, Builder2D& graph, int slot) {
-    PlotRecord2D& plot = graph.create_series(slot, {.name = "custom", .label = "function", .with_codes = true}).plot;
+    PlotRecord2D& plot =
+        graph.plot_create_series(slot, {.name = "custom", .label = "function", .with_codes = true}).plot;
     gdoc_plot_set_type(plot, {.level = prep.options.deviation_level.value_or(0)});
-    graph.set_fit(plot, fit_options(prep, FitType::Custom));
+    graph.plot_set_fit(plot, fit_options(prep, FitType::Custom));
     // The slot before borrows this one's marker for the cases that are not marked, and those must show.
     const auto marker = prep.request.mark_selected_cases ? std::nullopt : std::optional(MarkerType::None);
     gdoc_plot_set_marker(plot, {.type = marker, .size = 0, .colour = 2});
@@ -155,7 +156,7 @@ public:
         add_plots();
         prep_scatter_ellipse(prep_, points_.moments, graph_.plot(0));
         if (points_.marked)
-            graph_.set_case_bits(points_.table.size(), case_bits(points_.table.marks()));
+            graph_.alloc_case_bits(points_.table.size(), case_bits(points_.table.marks()));
         if (prep_.graph() == GraphNumber::LayeredScatterplot)
             graph_.set_categorized({.mode = Graph2DMode::Layered});
         lay_out_panels(prep_, graph_, false);
@@ -221,11 +222,11 @@ private:
         const int count = static_cast<int>(points.size());
         const YSide side = y < left_count_ ? YSide::Left : YSide::Right;
         const std::string name = legend(ys_[y], side, fit);
-        const Series series = graph_.create_series(slot, {.name = name,
-                                                          .label = points_.marked ? "points" : "",
-                                                          .side = side,
-                                                          .point_count = count,
-                                                          .with_codes = prep_.group_count > 0});
+        const Series series = graph_.plot_create_series(slot, {.name = name,
+                                                               .label = points_.marked ? "points" : "",
+                                                               .side = side,
+                                                               .point_count = count,
+                                                               .with_codes = prep_.group_count > 0});
         std::ranges::copy(points, series.points.begin());
         write_point_codes(series.codes, prep_.groups(), points_.cell_sizes, PointFills::All);
 
@@ -236,7 +237,7 @@ private:
         if (repeats_points || !prep_.options.data_points)
             gdoc_plot_set_marker(series.plot, {.type = MarkerType::None, .size = 0});
 
-        graph_.set_fit(series.plot, fit_options(prep_, fit));
+        graph_.plot_set_fit(series.plot, fit_options(prep_, fit));
         if (const auto level = prep_.options.confidence_level.value())
             series.plot.band_factor = to_stored(t_for_confidence(*level, std::min(count, normal_degrees_of_freedom)));
         if (curves_.fit_count() > 1 || y_count_ > 1)

@@ -113,14 +113,14 @@ public:
         add_axes();
         add_plots();
         if (points_.marked)
-            graph_.set_point_bits(case_bits(points_.table.marks()));
+            graph_.alloc_point_bits(case_bits(points_.table.marks()));
     }
 
 private:
     void add_point_labels() {
         const std::span<const std::string> labels = points_.table.labels();
         if (points_.labelled)
-            graph_.set_point_labels(labels.first(std::min<std::size_t>(labels.size(), max_case_labels)));
+            graph_.alloc_labels(labels.first(std::min<std::size_t>(labels.size(), max_case_labels)));
     }
 
     /// Formulas give way to the line that tells the two views apart.

@@ -18,7 +18,7 @@ protected:
 
     /// Makes slot 0 a plot with codes, whose second point is missing.
     void give_codes() {
-        const grafmenu::Series series = builder.create_series(0, {.point_count = 3, .with_codes = true});
+        const grafmenu::Series series = builder.plot_create_series(0, {.point_count = 3, .with_codes = true});
         std::ranges::copy(std::array<PointXY, 3>{{{1.0f, 5.0f}, missing_point, {3.0f, 7.0f}}}, series.points.begin());
         series.codes[0] = {258.0f, 1.0f};
     }

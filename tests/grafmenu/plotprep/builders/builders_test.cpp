@@ -34,7 +34,7 @@ TEST_F(Builders, CategorizedPiesHaveNoAxesAndNumberTheirManyCategories) {
     Builder2D& builder = description.begin_2d(0);
     gdoc_plot_set_type(test::add_points(builder, 0, {{1.0f, 2.0f}}), {.type = PlotType2D::Pie});
     builder.set_categorized({.mode = Graph2DMode::CategorizedByOne});
-    builder.create_pie(CategoryVariable::X, "AGE", 20, std::vector<CategoryEntry>(20, {.name = "young"}));
+    builder.plot_create_pie(CategoryVariable::X, "AGE", 20, std::vector<CategoryEntry>(20, {.name = "young"}));
     const Graph2D& graph = finish().g2d;
     EXPECT_EQ(graph.categ_form_x, CategoryCaptionForm::ByIndices);
     EXPECT_EQ(graph.categ_form_y, CategoryCaptionForm::ByNames);
@@ -64,7 +64,7 @@ TEST_F(Builders, AGraphThatFillsTheRoomCanStillBeFinished) {
     EXPECT_EQ(builder.free_bytes(), room);
     EXPECT_TRUE(builder.add_axis_label(AxisId::LeftY, 1, "made while there was room"));
     const int table_points = static_cast<int>(sizeof(AxisDescTable) / sizeof(PointXY));
-    builder.create_series(0, {.point_count = room / 8 - 2 - table_points});
+    builder.plot_create_series(0, {.point_count = room / 8 - 2 - table_points});
     EXPECT_FALSE(builder.add_axis_label(AxisId::LowerX, 1, "no room"));
     EXPECT_FALSE(builder.add_axis_label(AxisId::LeftY, 1, "none for the rest of the graph"));
     EXPECT_NO_THROW(finish());
@@ -75,7 +75,7 @@ TEST_F(Builders, AFailedGraphLeavesNothingBehind) {
     Builder2D& failed = description.begin_2d(0);
     failed.set_orientation(true);
     try {
-        failed.create_series(0, {.point_count = 9999});
+        failed.plot_create_series(0, {.point_count = 9999});
         FAIL();
     } catch (const ArenaFull& error) {
         EXPECT_EQ(arena_error_number(error), -5000);
@@ -108,8 +108,8 @@ TEST_F(Builders, PlotsIn3DShareArraysAndMarks) {
     const Series3D second = builder.plot_create(2, {.value_count = 9, .shares_xy_with = 0});
     EXPECT_EQ(second.y.data(), first.y.data());
     EXPECT_NE(second.z.data(), first.z.data());
-    builder.set_point_bits(std::array<u8, 2>{0, 1});
-    builder.set_point_bits(std::array<u8, 2>{0, 1});
+    builder.alloc_point_bits(std::array<u8, 2>{0, 1});
+    builder.alloc_point_bits(std::array<u8, 2>{0, 1});
     builder.scale(Axis3D::Z) = {.min = 20, .max = 100};
 
     const SharedRecord& record = finish();

@@ -43,16 +43,17 @@ protected:
 
     SharedRecord graph_2d(int points = 3, bool with_codes = true) {
         grafmenu::Builder2D& builder = description.begin_2d(0);
-        const grafmenu::Series series = builder.create_series(0, {.point_count = points, .with_codes = with_codes});
+        const grafmenu::Series series =
+            builder.plot_create_series(0, {.point_count = points, .with_codes = with_codes});
         std::ranges::fill(series.points, PointXY{1.0f, static_cast<float>(points)});
         std::ranges::fill(series.codes, PointXY{5.0f, 6.0f});
         series.plot.type = PlotType2D::Scatter;
         series.plot.fit.cached = true;
         series.plot.curve_cache = shared.arena.add_high(FitCurveCache{.parameters = {2.5f}});
-        builder.create_pie(grafmenu::CategoryVariable::X, "GROUP", 0, {});
+        builder.plot_create_pie(grafmenu::CategoryVariable::X, "GROUP", 0, {});
         builder.add_axis_label(AxisId::LowerX, 1, "one");
         builder.set_case_labels(labels);
-        builder.set_case_bits(points, marks);
+        builder.alloc_case_bits(points, marks);
         return finished();
     }
 
@@ -64,8 +65,8 @@ protected:
             builder.plot_create(slot, {.value_count = values, .shares_xy_with = 0});
         std::ranges::fill(builder.grid_buffer(side, side), static_cast<float>(side));
         builder.graph().coefficients[0].constant = static_cast<float>(side);
-        builder.set_point_labels(std::vector<std::string>{"twenty characters ok", "b"});
-        builder.set_point_bits(marks);
+        builder.alloc_labels(std::vector<std::string>{"twenty characters ok", "b"});
+        builder.alloc_point_bits(marks);
         return finished();
     }
 
