@@ -28,18 +28,22 @@ std::optional<std::string> label_of_value(std::span<const ValueLabel> labels, fl
 std::vector<std::string> category_texts(const Preparation& prep, const Slot& slot) {
     const CategoryRecord& categories = slot.categories;
     const std::vector<ValueLabel> labels = prep.file().value_labels(slot.variable);
-    const std::string variable = formatted("v%d", slot.variable);
+    const std::string prefix = category_legend_prefix(slot);
 
     std::vector<std::string> texts;
     for (int index = 0; index < categories.count(); ++index) {
         const double lower = categories.lower(index);
         if (categories.kind() == CategoryKind::Integers)
-            texts.push_back(variable + "=" +
-                            label_of_value(labels, to_stored(lower)).value_or(formatted("%.9g", lower)));
+            texts.push_back(prefix + label_of_value(labels, to_stored(lower)).value_or(formatted("%.9g", lower)));
         else
-            texts.push_back(variable + "\xEE" + interval_text(categories, index));
+            texts.push_back(prefix + interval_text(categories, index));
     }
     return texts;
+}
+
+std::string category_legend_prefix(const Slot& slot) {
+    const bool integers = slot.categories.kind() == CategoryKind::Integers;
+    return formatted("v%d", slot.variable) + (integers ? "=" : "\xEE");
 }
 
 std::string interval_text(const CategoryRecord& categories, int index) {

@@ -19,6 +19,10 @@ std::optional<std::string> label_of_value(std::span<const ValueLabel> labels, fl
 /// variable, the sign for "element of" and "<1.5;3.5>".
 std::vector<std::string> category_texts(const Preparation& prep, const Slot& slot);
 
+/// What the text of each category of a slot begins with: like "v5=" for integers, and for a range the variable and the
+/// sign for "element of".
+std::string category_legend_prefix(const Slot& slot);
+
 /// The ends of a category, like "<1.5;3.5>".
 std::string interval_text(const CategoryRecord& categories, int index);
 

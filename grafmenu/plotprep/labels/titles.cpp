@@ -75,7 +75,7 @@ void TopTitles::add_fit_markers(int count) {
         add(fit_marker);
 }
 
-void TopTitles::add_fit_name(FitType type) {
+void TopTitles::fit_name(FitType type) {
     if (type != FitType::Off)
         add(fit_titles[type]);
 }

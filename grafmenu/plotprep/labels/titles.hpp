@@ -24,7 +24,7 @@ public:
     void add_fit_markers(int count);
 
     /// Adds the name of a fit, if it is not Off.
-    void add_fit_name(FitType type);
+    void fit_name(FitType type);
 
     /// How many lines are still empty.
     int free_lines() const { return line_count_ - static_cast<int>(lines_.size()); }

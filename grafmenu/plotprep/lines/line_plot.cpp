@@ -127,7 +127,7 @@ private:
             titles.add_fit_markers(static_cast<int>(
                 std::ranges::count_if(series_, [](const LineSeries& series) { return series.fit != FitType::Off; })));
         else
-            titles.add_fit_name(line_fit(prep_));
+            titles.fit_name(line_fit(prep_));
     }
 
     void add_axis_titles() {

@@ -69,8 +69,9 @@ CaseTable read_cases(const Preparation& prep, int case_count, int limit) {
     return table;
 }
 
-/// The variables of the rows come first: in a rectangular matrix those of the Y list, which follows the X list.
-void add_variables(const Preparation& prep, const CaseTable& table, BuilderMv& graph) {
+/// Names the variables and writes the codes of their values. The variables of the rows come first: in a rectangular
+/// matrix those of the Y list, which follows the X list.
+void prep_scale_to_codes(const Preparation& prep, const CaseTable& table, BuilderMv& graph) {
     const int count = static_cast<int>(prep.slots.size());
     for (int index = 0; index < count; ++index) {
         const int column = (prep.request.roles.count(Role::XList) + index) % count;
@@ -108,7 +109,7 @@ void prep_matrix_plot(Preparation& prep, GraphDescription& description) {
 
     BuilderMv& graph = description.begin_mv(
         {.font_index = prep.request.font_number, .variable_count = variable_count, .case_count = table.size()});
-    add_variables(prep, table, graph);
+    prep_scale_to_codes(prep, table, graph);
     if (prep.request.mark_selected_cases)
         graph.alloc_case_bits(case_bits(table.marks()));
     graph.set_matrix(matrix_options(prep));

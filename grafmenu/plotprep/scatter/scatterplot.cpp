@@ -189,7 +189,7 @@ private:
         if (prep_.options.display_function)
             titles.add_fit_markers(curves_.formula_count(y_count_));
         else if (curves_.count() == 1)
-            titles.add_fit_name(curves_.of_variable().front());
+            titles.fit_name(curves_.of_variable().front());
 
         const AxisTitleItems items = axis_title_items(prep_);
         graph_.set_title(items.x, var_name_from_letter(prep_, x_));
@@ -296,7 +296,7 @@ void prep_function_plot(Preparation& prep, GraphDescription& description) {
     if (prep.options.display_function)
         titles.add_fit_markers(1);
     else
-        titles.add_fit_name(FitType::Custom);
+        titles.fit_name(FitType::Custom);
     graph.set_title(title::x_axis, "X");
     graph.set_title(title::left_y_axis, "Y");
     add_overlay(prep, graph, 0);
