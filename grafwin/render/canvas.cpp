@@ -35,7 +35,7 @@ Canvas::Canvas(const SharedRecord& record, BreakCheck& breaks)
 void Canvas::set_scale(ViewScale scale) {
     scale_ = scale;
     lengths_ = view_lengths_compute(area.base_size, scale);
-    device.set_point_size(area.base_size * scale.mean());
+    device.rescale_text_sizes(area.base_size * scale.mean());
     text.refresh_size(scale);
 }
 

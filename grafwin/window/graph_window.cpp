@@ -43,7 +43,7 @@ void GraphWindow::leave_graphics_mode() {
         return;
     if (canvas_->device.on_screen())
         machine::clear_screen();
-    canvas_->device.close();
+    canvas_->device.close_workstation();
     canvas_.reset();
 }
 

@@ -29,42 +29,41 @@ Device::Device(OutputDevice kind, std::string_view config_directory)
     set_clip(bounds());
 }
 
-void Device::set_point_size(double point) {
-    steps_ = dev_compute_text_sizes(info(), point);
+void Device::rescale_text_sizes(double point) {
+    const TextSizeSteps widths = dev_compute_text_sizes(info(), point);
+    steps_ = {.line_widths = widths, .marker_radii = marker_sizes(widths, point)};
 }
 
 Colour Device::nearest_background(Colour colour) const {
     return has_colour() || colour == 1 ? colour : 0;
 }
 
-void Device::set_background(Colour colour) {
+void Device::set_color(Colour colour) {
     workstation_.set_background(nearest_background(colour));
 }
 
 void Device::clear_screen(Colour colour) {
-    set_background(colour);
+    set_color(colour);
     workstation_.clear();
 }
 
-kit::Workstation& Device::with_line_style() {
+void Device::apply_line_style() {
     const bool known = line_.type < LineType::Off;
     workstation_.set_line_style({.type = known ? static_cast<kit::LineType>(line_.type) : kit::LineType::Solid,
                                  .width = line_width(line_.width),
                                  .colour = line_.colour});
-    return workstation_;
 }
 
-kit::Workstation& Device::with_fill() {
+void Device::fill_area_attrs() {
     kit::FillStyle style{.pattern = fill_.pattern, .colour = fill_.colour};
     if (!has_colour() && style.pattern == solid_pattern)
         style.pattern = patterns_[std::clamp(style.colour, 0, kit::colour_count - 1)];
 
     if (style.pattern == hollow_pattern)
-        style = {.pattern = solid_pattern, .colour = background()};
+        style = {.pattern = solid_pattern, .colour = get_color()};
     else if (!has_colour() && style.pattern != solid_pattern)
-        style.colour = 1 - background();
+        style.colour = 1 - get_color();
     workstation_.set_fill_style(style);
-    return workstation_;
 }
 
 Ellipse Device::visible(Ellipse ellipse) const {
@@ -85,7 +84,8 @@ void Device::line_to(Point point) {
 }
 
 void Device::polyline(std::span<const Point> points) {
-    with_line_style().polyline(points);
+    apply_line_style();
+    workstation_.polyline(points);
 }
 
 void Device::rect_outline(Rect rect) {
@@ -93,19 +93,23 @@ void Device::rect_outline(Rect rect) {
 }
 
 void Device::arc(Ellipse ellipse, Sweep sweep) {
-    with_line_style().arc(visible(ellipse), kit_sweep(sweep));
+    apply_line_style();
+    workstation_.arc(visible(ellipse), kit_sweep(sweep));
 }
 
 void Device::fill_area(std::span<const Point> points) {
-    with_fill().fill_area(points);
+    fill_area_attrs();
+    workstation_.fill_area(points);
 }
 
 void Device::fill_rect(Rect rect) {
-    with_fill().bar(rect);
+    fill_area_attrs();
+    workstation_.bar(rect);
 }
 
 void Device::pie_slice(Ellipse ellipse, Sweep sweep) {
-    with_fill().pie(visible(ellipse), kit_sweep(sweep));
+    fill_area_attrs();
+    workstation_.pie(visible(ellipse), kit_sweep(sweep));
 }
 
 void Device::fill_rect_color(Colour colour, Rect rect) {
@@ -113,19 +117,19 @@ void Device::fill_rect_color(Colour colour, Rect rect) {
     workstation_.bar(rect);
 }
 
-void Device::thin_outline(const Quad& corners) {
+void Device::polyline_styled(std::span<const Point> points) {
     const ScopedLineStyle thin(*this, thin_line(fill_.colour));
-    polyline(closed(corners));
+    polyline(points);
 }
 
 void Device::box(Rect rect) {
     fill_rect(rect);
-    thin_outline(corners_of(rect));
+    polyline_styled(closed(corners_of(rect)));
 }
 
 void Device::fill_quad(const Quad& corners) {
     fill_area(corners);
-    thin_outline(corners);
+    polyline_styled(closed(corners));
 }
 
 void Device::polygon(PolygonParts parts, std::span<const Point> points) {
@@ -141,24 +145,24 @@ void Device::polygon(PolygonParts parts, std::span<const Point> points) {
 void Device::circle(Point centre, int radius) {
     const Ellipse round{centre, radius, radius};
     pie_slice(round);
-    line_.colour = fill_.colour;
+    set_line_color(fill_.colour);
     arc(round);
 }
 
 void Device::pie(Ellipse ellipse, Sweep sweep) {
     pie_slice(ellipse, sweep);
-    line_.colour = fill_.colour;
+    set_line_color(fill_.colour);
     line(ellipse.centre, point_on(visible(ellipse), sweep.start));
     line(ellipse.centre, point_on(visible(ellipse), sweep.end));
     arc(ellipse, sweep);
 }
 
 void Device::highlight_rect(Rect rect, Colour ink) {
-    const bool on_black = background() == 0;
+    const bool on_black = get_color() == 0;
     const Point corner{rect.x1, rect.y1};
 
     // The mask keeps the background colour where the screen has ink, and gets a colour of its own everywhere else.
-    kit::Raster mask(rect, background());
+    kit::Raster mask(rect, get_color());
     workstation_.set_target(&mask);
     workstation_.copy(nullptr, rect, corner,
                       {.transparent = ink, .mode = on_black ? kit::WritingMode::AllOnes : kit::WritingMode::AllZeros});

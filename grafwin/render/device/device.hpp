@@ -43,7 +43,7 @@ public:
     Device(OutputDevice kind, std::string_view config_directory);
 
     /// Delivers the output, or brings the text screen back; throws `kit::Failure`.
-    void close() { workstation_.close(); }
+    void close_workstation() { workstation_.close(); }
 
     bool on_screen() const { return kind_ == OutputDevice::Screen; }
     bool has_colour() const { return info().colours != 2; }
@@ -57,20 +57,22 @@ public:
     const SizeSteps& steps() const { return steps_; }
     /// The device width of a line of a size step.
     int line_width(int step) const { return steps_.line_widths[step]; }
-    /// Derives the size steps anew, for a point of the given device length.
-    void set_point_size(double point);
+    /// Derives the size steps anew, for a point of the given device length at the current view scale.
+    void rescale_text_sizes(double point);
 
     /// Sets the patterns that replace solid colours on a monochrome device.
     void set_colour_patterns(const ColourPatternTable& patterns) { patterns_ = patterns; }
 
-    /// The colour of hollow areas and of the gaps in patterns. Paper keeps 0.
-    Colour background() const { return static_cast<Colour>(workstation_.background()); }
-    void set_background(Colour colour);
+    /// The background colour: that of hollow areas and of the gaps in patterns. Paper keeps 0.
+    Colour get_color() const { return static_cast<Colour>(workstation_.background()); }
+    /// On a monochrome device every colour but 1 becomes 0.
+    void set_color(Colour colour);
     /// Sets the background colour and fills the device with it.
     void clear_screen(Colour colour);
 
     LineStyle line_style() const { return line_; }
     void set_line_style(LineStyle style) { line_ = style; }
+    void set_line_color(Colour colour) { line_.colour = colour; }
     FillStyle fill() const { return fill_; }
     void set_fill(FillStyle fill) { fill_ = fill; }
     Rect clip() const { return workstation_.clip(); }
@@ -99,7 +101,9 @@ public:
     /// A solid rectangle in a colour, whatever the fill is. On a monochrome device only colour 1 is dark.
     void fill_rect_color(Colour colour, Rect rect);
 
-    /// Areas in the fill, with a thin solid outline in the fill's colour.
+    /// Joins the points in a thin solid line in the fill's colour.
+    void polyline_styled(std::span<const Point> points);
+    /// Areas in the fill, with that outline.
     void box(Rect rect);
     void fill_quad(const Quad& corners);
 
@@ -122,11 +126,11 @@ public:
     kit::Workstation& workstation() { return workstation_; }
 
 private:
-    kit::Workstation& with_line_style();
-    kit::Workstation& with_fill();
+    /// Hands the line style, or the fill, to the kit for the next figure.
+    void apply_line_style();
+    void fill_area_attrs();
     Colour nearest_background(Colour colour) const;
     Ellipse visible(Ellipse ellipse) const;
-    void thin_outline(const Quad& corners);
 
     OutputDevice kind_;
     kit::Workstation workstation_;

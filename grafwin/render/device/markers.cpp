@@ -53,7 +53,7 @@ public:
         workstation_.set_fill_style({.colour = kind_.solid ? look.colour : look.background});
     }
 
-    void paint(Point at) {
+    void marker_shape(Point at) {
         switch (kind_.shape) {
         case Shape::Plus: return plus(at);
         case Shape::Asterisk: return asterisk(at);
@@ -154,23 +154,26 @@ Markers::Look Markers::look_of(MarkerStyle marker) const {
     const double pixels = device_.steps().marker_radii[marker.size] / exact_pixel(device_.info()) + 0.5;
     return {.type = marker.type,
             .colour = marker.colour,
-            .background = device_.background(),
+            .background = device_.get_color(),
             .radius = float_to_device(pixels * device_.pixel().width),
             .line_width = device_.line_width(stroke_width_steps[marker.size])};
 }
 
-Markers::Stamp Markers::make_stamp(const Look& look) {
+void Markers::set_marker(const Look& look) {
+    if (stamp_ && stamp_->look == look)
+        return;
     // Centred on a pixel, the shape comes out symmetrical.
     kit::Workstation& workstation = device_.workstation();
     const int reach = look.radius + look.line_width + 2 * device_.pixel().width;
     const Point centre = workstation.pixel_centre({reach, reach});
     const Colour clear = unused_colour(look);
     Stamp stamp{look, centre, clear, kit::Raster({0, 0, 2 * centre.x, 2 * centre.y}, clear)};
-
-    const ScopedClip unclipped(device_, device_.bounds());
-    const ScopedTarget off_screen(device_, stamp.pixels);
-    ShapePainter(device_, look).paint(stamp.centre);
-    return stamp;
+    {
+        const ScopedClip unclipped(device_, device_.bounds());
+        const ScopedTarget off_screen(device_, stamp.pixels);
+        ShapePainter(device_, look).marker_shape(stamp.centre);
+    }
+    stamp_ = std::move(stamp);
 }
 
 void Markers::draw(MarkerStyle marker, std::span<const Point> points) {
@@ -182,12 +185,11 @@ void Markers::draw(MarkerStyle marker, std::span<const Point> points) {
     if (!device_.on_screen()) {
         ShapePainter painter(device_, look);
         for (const Point point : points)
-            painter.paint(point);
+            painter.marker_shape(point);
         return;
     }
 
-    if (!stamp_ || stamp_->look != look)
-        stamp_ = make_stamp(look);
+    set_marker(look);
     for (const Point point : points)
         workstation.copy(&stamp_->pixels, stamp_->pixels.area(), point - stamp_->centre,
                          {.transparent = stamp_->clear});

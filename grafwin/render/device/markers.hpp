@@ -36,7 +36,8 @@ private:
     };
 
     Look look_of(MarkerStyle marker) const;
-    Stamp make_stamp(const Look& look);
+    /// On the screen, draws the marker's picture, unless it is the one drawn last.
+    void set_marker(const Look& look);
 
     Device& device_;
     std::optional<Stamp> stamp_;

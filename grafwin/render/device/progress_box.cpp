@@ -86,6 +86,10 @@ void ProgressBox::fill_to(int length) {
     if (length <= filled_)
         return;
     filled_ = length;
+    draw_bar();
+}
+
+void ProgressBox::draw_bar() {
     Device& device = canvas_.device;
     const ScopedClip unclipped(device, device.bounds());
     const ScopedFill bar(device, solid_fill(bar_colour(device)));

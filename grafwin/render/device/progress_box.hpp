@@ -36,6 +36,8 @@ public:
 
 private:
     void fill_to(int length);
+    /// Draws the filled part of the bar.
+    void draw_bar();
     void clear_bar();
 
     Canvas& canvas_;

@@ -21,13 +21,22 @@ constexpr StepTable step_points{{5, 7, 9, 11, 14, 18, 24, 36, 52, 72}};
 /// The width step of the lines that a marker or letter of a size step is drawn with.
 constexpr StepTable stroke_width_steps{{0, 0, 0, 1, 1, 2, 2, 3, 4, 5}};
 
+/// The device length of each size step at one view scale: the width of a line of that width step, and the room that
+/// frames and letters of that step take.
+struct TextSizeSteps : StepTable {};
+
+/// The radius of a marker of each size step at one view scale.
+struct MarkerSizes : StepTable {};
+
 /// What the size steps measure in device units at one view scale.
 struct SizeSteps {
-    StepTable line_widths;
-    StepTable marker_radii;
+    TextSizeSteps line_widths;
+    MarkerSizes marker_radii;
 };
 
 /// The size steps on a device where one point, at the current view scale, measures `point` device units.
-SizeSteps dev_compute_text_sizes(const kit::DeviceInfo& device, double point);
+TextSizeSteps dev_compute_text_sizes(const kit::DeviceInfo& device, double point);
+/// The marker sizes that go with them.
+MarkerSizes marker_sizes(const TextSizeSteps& widths, double point);
 
 } // namespace nuv::grafwin

@@ -27,7 +27,7 @@ void draw_preview(const GraphContext& graph, Vec3 eye) {
     const Rect corner{left, screen.y2 / 2 + above_middle, screen.x2, screen.y2};
     const ScopedClip clip(device, corner);
     const ScopedViewScale small_markers(graph.canvas, {.x = 0.5, .y = 0.5});
-    device.fill_rect_color(device.background(), corner);
+    device.fill_rect_color(device.get_color(), corner);
     Strata strata = Strata::unstopped(graph);
     draw_views(graph, {.plot_area = inset(corner, margin), .view_point = eye, .detail = Detail::Preview}, strata);
 }

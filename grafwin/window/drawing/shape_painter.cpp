@@ -127,10 +127,10 @@ void ShapePainter::draw_text(const RichText& text) const {
             device.fill_area(text.box_frame());
     }
     // What is drawn after the text keeps the ground it had.
-    const Colour ground = device.background();
-    device.set_background(text_ground(record_, shape_));
+    const Colour ground = device.get_color();
+    device.set_color(text_ground(record_, shape_));
     text.text_draw_runs();
-    device.set_background(ground);
+    device.set_color(ground);
     if (on_page)
         draw_text_frame(text);
 }

@@ -45,13 +45,14 @@ TEST(Geometry, FloatsAreCutToTheDevice) {
     EXPECT_EQ(float_to_offset(std::nan("")), 0);
 }
 
-TEST(SizeSteps, RunFromSevenTenthsOfAPointToNinePoints) {
+TEST(TextSizeSteps, RunFromSevenTenthsOfAPointToNinePoints) {
     // With a point of 50 units the first size is 35, the increment (450 - 35) / 9 + 0.5 = 46.61.
-    const SizeSteps steps = dev_compute_text_sizes(portrait_page, 50);
-    EXPECT_THAT(steps.line_widths.values, testing::ElementsAre(35, 70, 105, 140, 175, 221, 268, 315, 361, 455));
-    EXPECT_EQ(steps.marker_radii[0], 33);
-    EXPECT_EQ(steps.marker_radii[4], 154);
-    EXPECT_EQ(steps.line_widths[style_unset], 455);
+    const TextSizeSteps widths = dev_compute_text_sizes(portrait_page, 50);
+    EXPECT_THAT(widths.values, testing::ElementsAre(35, 70, 105, 140, 175, 221, 268, 315, 361, 455));
+    const MarkerSizes radii = marker_sizes(widths, 50);
+    EXPECT_EQ(radii[0], 33);
+    EXPECT_EQ(radii[4], 154);
+    EXPECT_EQ(widths[style_unset], 455);
 }
 
 TEST(DrawingArea, KeepsTheScreensProportionsAndStaysOnThePaper) {
@@ -136,7 +137,7 @@ TEST_F(CanvasTest, AMonochromePrinterGetsPatternsForColours) {
         printer.set_colour_patterns({hollow_pattern, solid_pattern, solid_pattern, 7});
         printer.set_fill(fill);
         printer.fill_rect({1000, 1000, 5000, 5000});
-        printer.close();
+        printer.close_workstation();
         return machine.drive_c().read("out.ps");
     };
     EXPECT_EQ(printed(solid_fill(3)), printed({.pattern = 7, .colour = 0}));

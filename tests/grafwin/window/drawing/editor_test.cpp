@@ -182,9 +182,9 @@ TEST_F(DrawEditorTest, TheLettersOfATextStandOnTheGraphsColourOrOnThatOfTheirPat
     }
     // Once the text is drawn, the graph's ground is back.
     record.colour_display = true;
-    const Colour before = window.canvas().device.background();
+    const Colour before = window.canvas().device.get_color();
     ShapePainter(window.graph(), shape).draw();
-    EXPECT_EQ(window.canvas().device.background(), before);
+    EXPECT_EQ(window.canvas().device.get_color(), before);
 }
 
 TEST_F(DrawEditorTest, TheStatusLinesFitTheScreenAndNameTheCodeUnderTheCursor) {

@@ -60,7 +60,7 @@ TEST_F(EmbeddingTest, OnlyAnOpaqueBoxIsFilledAndTheHostStaysAsItWas) {
     EXPECT_THROW(draw_embedded_file(window.graph(), {.file_name = "page.ngf", .box = box, .opaque = true}, fail),
                  FatalError);
     EXPECT_NEAR(test::ink_bounds().x2, box.x2, 30);
-    EXPECT_EQ(window.canvas().device.background(), 0);
+    EXPECT_EQ(window.canvas().device.get_color(), 0);
     EXPECT_TRUE(std::ranges::equal(stored_bytes(record), stored_bytes(before)));
 }
 
