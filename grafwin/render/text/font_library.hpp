@@ -10,6 +10,9 @@ namespace nuv::grafwin {
 /// The number of the kit's own font. The fonts 2..19 are files.
 constexpr int fixed_font = 1;
 
+/// The fonts read so far, by number; an empty entry for a file that is missing or damaged.
+using FontSlotTable = std::map<int, std::optional<StrokeFont>>;
+
 /// The installed fonts. Each file is read when it is first needed, and then kept.
 class FontLibrary {
 public:
@@ -31,7 +34,7 @@ public:
 
 private:
     DeviceSetupState setup_;
-    std::map<int, std::optional<StrokeFont>> fonts_;
+    FontSlotTable fonts_;
 };
 
 } // namespace nuv::grafwin

@@ -3,7 +3,8 @@
 namespace nuv::grafwin {
 namespace {
 
-kit::Workstation& with_style(Device& device, PlainStyle style) {
+/// Sets the fixed font at its smallest height.
+kit::Workstation& gtext_set_plain(Device& device, PlainStyle style) {
     device.workstation().set_text_style({.colour = style.colour,
                                          .height = device.info().min_char_height,
                                          .h_align = style.h_align,
@@ -14,12 +15,12 @@ kit::Workstation& with_style(Device& device, PlainStyle style) {
 } // namespace
 
 Size plain_cell(Device& device) {
-    const kit::TextMetrics metrics = with_style(device, {}).text_metrics();
+    const kit::TextMetrics metrics = gtext_set_plain(device, {}).text_metrics();
     return {metrics.cell_width, metrics.cell_height};
 }
 
 void draw_plain(Device& device, Point anchor, std::string_view text, PlainStyle style) {
-    with_style(device, style).text(anchor, text);
+    gtext_set_plain(device, style).text(anchor, text);
 }
 
 } // namespace nuv::grafwin

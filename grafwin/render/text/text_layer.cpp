@@ -74,7 +74,7 @@ double capital_share(FontProportions font) {
 
 TextLayer::TextLayer(Device& device, FontLibrary& fonts, double base_size)
     : device_(device), fonts_(fonts), base_size_(base_size) {
-    measure_font();
+    font_proportions();
 }
 
 bool TextLayer::use_font(int number) {
@@ -84,7 +84,7 @@ bool TextLayer::use_font(int number) {
         return false;
     font_ = installed;
     chosen_ = font;
-    measure_font();
+    font_proportions();
     return true;
 }
 
@@ -94,7 +94,7 @@ void TextLayer::load_font_fallback(int number) {
             return;
 }
 
-void TextLayer::measure_font() {
+void TextLayer::font_proportions() {
     proportions_ = chosen_ ? proportions_of(*chosen_) : proportions_of(with_fixed_font().text_metrics());
     const double capital_per_point = base_size_ * capital_share(proportions_);
     for (int step = 0; step < size_step_count; ++step) {

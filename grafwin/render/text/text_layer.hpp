@@ -20,6 +20,9 @@ struct FontProportions {
     double high = 0; ///< The top of the capitals.
 };
 
+/// The nominal height of each size step in the current font, before the view scale.
+struct TextHeights : StepTable {};
+
 /// Maps a place in a text's own frame (device units from its anchor, x along the base line) onto the device.
 using TextPlacement = std::function<RealPoint(RealPoint)>;
 
@@ -68,7 +71,8 @@ public:
     void draw_placed(std::string_view text, const TextPlacement& place);
 
 private:
-    void measure_font();
+    /// Takes the proportions and the size heights of the font just chosen.
+    void font_proportions();
     int fixed_font_height(double wanted);
     void apply_direction();
     bool fixed_font_too_coarse(double width_ratio) const;
@@ -84,7 +88,7 @@ private:
     int font_ = fixed_font;
     const StrokeFont* chosen_ = nullptr; ///< Null for the fixed font.
     const StrokeFont* stroke_ = nullptr; ///< The chosen font, or the one that stands in for the fixed font.
-    StepTable heights_;
+    TextHeights heights_;
     FontProportions proportions_;
 
     TextStyle style_{.colour = 1, .size = 4};

@@ -120,21 +120,21 @@ Rect TitleLayout::lined_up(Strip strip) const {
 
 void TitleLayout::draw() const {
     if (border_.on)
-        draw_border();
+        frame_draw();
     if (legend_strip_)
         legend_.draw(lined_up(*legend_strip_));
-    for (const PlacedTitle& title : titles_)
+    for (const TitleItemSlot& title : titles_)
         if (!is_place_holder(title.item->text.view()))
-            draw_title(title);
+            title_draw(title);
 }
 
-void TitleLayout::draw_border() const {
+void TitleLayout::frame_draw() const {
     Device& device = canvas_.device;
     const ScopedLineStyle line(device, solid_line({.colour = border_.colour, .width = border_.width}));
     device.rect_outline(inset(outer_, device.line_width(border_.width) / 2));
 }
 
-void TitleLayout::draw_title(const PlacedTitle& title) const {
+void TitleLayout::title_draw(const TitleItemSlot& title) const {
     TextLayer& text = canvas_.text;
     const std::string_view words = title.item->text.view();
     text.set_style(title.item->style, heading_on(title.strip.side));

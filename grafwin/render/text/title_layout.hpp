@@ -55,7 +55,8 @@ private:
         Side side;
         Rect box;
     };
-    struct PlacedTitle {
+    /// A title and the room it got.
+    struct TitleItemSlot {
         const TitleItem* item;
         Strip strip;
     };
@@ -63,8 +64,8 @@ private:
     void shrink(Margins margins);
     Strip take_strip(Side side, int thickness);
     Rect lined_up(Strip strip) const;
-    void draw_border() const;
-    void draw_title(const PlacedTitle& title) const;
+    void frame_draw() const;
+    void title_draw(const TitleItemSlot& title) const;
 
     Canvas& canvas_;
     Border border_;
@@ -72,7 +73,7 @@ private:
     bool used_up_ = false; ///< Once the box is used up, nothing more is placed.
     Legend legend_;
     std::optional<Strip> legend_strip_;
-    std::vector<PlacedTitle> titles_;
+    std::vector<TitleItemSlot> titles_;
 };
 
 /// The text with every "+-" made "-", as a formula with a negative coefficient needs.
