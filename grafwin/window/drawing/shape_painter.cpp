@@ -63,7 +63,7 @@ Rect ShapePainter::extent() const {
     Rect extent = bounds_of(shape_.points);
     if (shape_.type == ObjectType::Arrow)
         extent = united(extent, bounds_of(head()));
-    return text_ ? united(extent, text_->bounds(shape_.text_attrs.frame)) : extent;
+    return text_ ? united(extent, text_->frame_fit(shape_.text_attrs.frame)) : extent;
 }
 
 Rect ShapePainter::room() const {
@@ -118,7 +118,7 @@ void ShapePainter::draw_arrow() const {
 void ShapePainter::draw_text(const RichText& text) const {
     Device& device = canvas_.device;
     const TextFrame frame = shape_.text_attrs.frame;
-    const bool on_page = lies_within(text.bounds(frame), canvas_.area.rect);
+    const bool on_page = lies_within(text.frame_fit(frame), canvas_.area.rect);
 
     if (on_page && shape_.background != no_background) {
         if (frame == TextFrame::Ellipse)

@@ -25,7 +25,7 @@ std::string rich(Parts... parts) {
 
 /// Lays out in size 100, in a font whose cells are square. A raised or lowered text has half the size, and only the
 /// first plot has a symbol.
-std::vector<TextRun> lay_out(std::string_view text) {
+std::vector<TextRunNode> lay_out(std::string_view text) {
     return text_layout_build(text, 100,
                              {.font = {.low = 0.25, .mid = 0.5, .high = 0.75},
                               .advance = [](std::string_view run, int size) { return 1.0 * size * run.size(); },
@@ -63,7 +63,7 @@ TEST(RunLayout, EachCodeMovesThePen) {
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(testing::PrintToString(row.text));
-        const TextRun last = lay_out(row.text).back();
+        const TextRunNode last = lay_out(row.text).back();
         EXPECT_NE(last.kind, TextRunKind::Refused);
         EXPECT_EQ(std::tuple(last.origin.x, last.origin.y, last.size), std::tuple(row.x, row.y, row.size));
     }
@@ -75,7 +75,7 @@ TEST(RunLayout, ACodeOutOfPlaceDoesNothing) {
           rich("a", CloseLocal), rich("a", Newline, GoBack), rich("a", Newline, Underline), rich("a", Stop, Upperline),
           rich("a\x02"), rich("a\x0B"), rich("a\x0E"), rich("a\x0F"), rich("a\x10"), rich("a\x12")}) {
         SCOPED_TRACE(testing::PrintToString(text));
-        const std::vector<TextRun> runs = lay_out(text);
+        const std::vector<TextRunNode> runs = lay_out(text);
         EXPECT_EQ(runs.back().kind, TextRunKind::Refused);
         EXPECT_EQ(runs.back().origin.x, runs[runs.size() - 2].end);
         EXPECT_EQ(runs.back().origin.y, runs[runs.size() - 2].origin.y);
@@ -83,13 +83,14 @@ TEST(RunLayout, ACodeOutOfPlaceDoesNothing) {
 }
 
 TEST(RunLayout, BarsSpanWhatWasWrittenSinceTheStop) {
-    const std::vector<TextRun> runs = lay_out(rich("a", Stop, "b", Explode, "c", PreviousLevel, Underline, Upperline));
+    const std::vector<TextRunNode> runs =
+        lay_out(rich("a", Stop, "b", Explode, "c", PreviousLevel, Underline, Upperline));
     const TextBox under = runs[4].bar.value(), over = runs[5].bar.value();
     EXPECT_EQ(std::tuple(under.left, under.right, under.bottom, over.top), std::tuple(100, 400, -100, 100));
 }
 
 TEST(TextLines, TheCursorKeepsItsColumnAsFarAsTheLineGoes) {
-    const std::vector<TextRun> runs = lay_out(rich("abcd", Newline, "ef", Newline, "ghi"));
+    const std::vector<TextRunNode> runs = lay_out(rich("abcd", Newline, "ef", Newline, "ghi"));
     EXPECT_EQ(position_above(runs, 2), 2);
     EXPECT_EQ(position_below(runs, 1), 6);
     EXPECT_EQ(position_below(runs, 4), 7);
@@ -98,7 +99,8 @@ TEST(TextLines, TheCursorKeepsItsColumnAsFarAsTheLineGoes) {
     EXPECT_EQ(main_line_start(runs, 6), 5);
     EXPECT_EQ(main_line_end(runs, 6), 7);
 
-    const std::vector<TextRun> fraction = lay_out(rich("x", HalfLineUp, "abc", LocalNewline, "d", CloseLocal, "yz"));
+    const std::vector<TextRunNode> fraction =
+        lay_out(rich("x", HalfLineUp, "abc", LocalNewline, "d", CloseLocal, "yz"));
     EXPECT_EQ(position_below(fraction, 2), 6);
     EXPECT_EQ(position_below(fraction, 4), 7);
     EXPECT_EQ(position_above(fraction, 7), 3);
@@ -120,7 +122,7 @@ TEST_F(RichTextTest, TheAlignmentChoosesThePointOnTheAnchor) {
 }
 
 TEST_F(RichTextTest, TheEllipseReachesBeyondTheTextByAThirdOfItsSize) {
-    const Rect letter = bounds_of(text("M").cursor_box(0)), frame = text("M").bounds(TextFrame::Ellipse);
+    const Rect letter = bounds_of(text("M").cursor_box(0)), frame = text("M").frame_fit(TextFrame::Ellipse);
     EXPECT_NEAR(letter.x1 - frame.x1, 0.353554 * width_of(letter), 2);
     EXPECT_NEAR(frame.y2 - letter.y2, 0.353554 * height_of(letter), 2);
 }
@@ -135,7 +137,7 @@ TEST_F(RichTextTest, TheInkStaysInTheFrameInEveryDirectionAndInAnUnevenView) {
             const RichText formula = text(rich("Hg", Superscript, "2", Newline, "Second", Underline));
             canvas.device.clear_screen(0);
             formula.text_draw_runs();
-            const Rect frame = formula.bounds(TextFrame::Box), ink = test::ink_bounds();
+            const Rect frame = formula.frame_fit(TextFrame::Box), ink = test::ink_bounds();
             EXPECT_TRUE(lies_within(ink, frame));
             EXPECT_GT(width_of(ink), width_of(frame) / 2);
         }

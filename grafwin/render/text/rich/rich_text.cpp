@@ -92,7 +92,7 @@ Ellipse RichText::ellipse_frame() const {
             .ry = float_to_offset(height_of(text) * (0.5 + ellipse_margin))};
 }
 
-Rect RichText::bounds(TextFrame frame) const {
+Rect RichText::frame_fit(TextFrame frame) const {
     if (frame != TextFrame::Ellipse)
         return bounds_of(box_frame());
     const auto [centre, rx, ry] = ellipse_frame();
@@ -100,7 +100,7 @@ Rect RichText::bounds(TextFrame frame) const {
 }
 
 Quad RichText::cursor_box(int position) const {
-    const TextRun& run = runs_[text_node_at(runs_, position)];
+    const TextRunNode& run = runs_[text_node_at(runs_, position)];
     std::string_view sample = position < std::ssize(text_) ? std::string_view(text_).substr(position, 1) : " ";
     if (is_control_code(sample.front()))
         sample = is_legend_code(sample.front()) ? legend_room : ".";
@@ -113,7 +113,7 @@ Quad RichText::cursor_box(int position) const {
 
 void RichText::text_draw_runs() const {
     Device& device = canvas_.device;
-    for (const TextRun& run : runs_) {
+    for (const TextRunNode& run : runs_) {
         if (run.box) {
             TextLayer pen = sized(run.size);
             const double base_line = std::lerp(run.box->bottom, run.box->top, pen.proportions().low);

@@ -14,7 +14,7 @@ public:
     RichText(Canvas& canvas, const SharedRecord& graph, std::string_view text, const TextAttributes& attributes,
              Point anchor);
 
-    std::span<const TextRun> runs() const { return runs_; }
+    std::span<const TextRunNode> runs() const { return runs_; }
     /// Whether anything in the text takes room.
     bool has_text() const { return box_.has_value(); }
     /// The base line's angle in tenths of a degree.
@@ -23,8 +23,9 @@ public:
     /// The two frames. Without text both shrink to the anchor.
     Quad box_frame() const;
     Ellipse ellipse_frame() const;
-    /// The upright rectangle round a frame; a text without one keeps the room of a box.
-    Rect bounds(TextFrame frame) const;
+    /// The upright rectangle round a frame, which must lie on the page for the text to fit; a text without a frame
+    /// keeps the room of a box.
+    Rect frame_fit(TextFrame frame) const;
 
     /// The box of the character at a position. At the end it is that of a blank, and at a code that of a dot.
     Quad cursor_box(int position) const;
@@ -46,7 +47,7 @@ private:
     Point anchor_;
     TextLayer pen_;
     int angle_ = 0;
-    std::vector<TextRun> runs_;
+    std::vector<TextRunNode> runs_;
     std::optional<TextBox> box_;
     RealPoint anchored_; ///< The point of the text's own frame that lies on the anchor.
 };

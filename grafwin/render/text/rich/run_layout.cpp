@@ -16,11 +16,11 @@ class Typesetter {
 public:
     Typesetter(std::string_view text, const RunMetrics& metrics) : text_(text), metrics_(metrics) {}
 
-    std::vector<TextRun> lay_out(int size) && {
+    std::vector<TextRunNode> lay_out(int size) && {
         add({.size = size});
         while (next_code() < std::ssize(text_)) {
             const auto code = static_cast<RichTextCode>(text_[next_code()]);
-            TextRun run = after(code).value_or(at_pen(Kind::Refused));
+            TextRunNode run = after(code).value_or(at_pen(Kind::Refused));
             run.code = code;
             run.start = next_code() + 1;
             add(run);
@@ -33,9 +33,15 @@ private:
     int next_code() const { return runs_.back().start + runs_.back().length; }
     double pen() const { return runs_.back().end; }
 
-    void add(TextRun run) {
+    void add(TextRunNode run) {
         const std::string_view rest = text_.substr(run.start);
         run.length = static_cast<int>(std::ranges::find_if(rest, is_control_code) - rest.begin());
+        text_run_box(run);
+        runs_.push_back(run);
+    }
+
+    /// Measures a run: where the next one may begin, and the room that its characters take.
+    void text_run_box(TextRunNode& run) const {
         run.end = run.origin.x;
         if (const std::string shown = run_text(run, text_); !shown.empty()) {
             const double height = metrics_.line_height(run.size);
@@ -43,10 +49,9 @@ private:
             run.end += metrics_.advance(shown, run.size);
             run.box = {run.origin.x, bottom, run.end, bottom + height};
         }
-        runs_.push_back(run);
     }
 
-    std::optional<TextRun> after(RichTextCode code) const {
+    std::optional<TextRunNode> after(RichTextCode code) const {
         using enum RichTextCode;
         const auto [low, mid, high] = metrics_.font;
         const double smaller = (high - low) / (2 * mid);
@@ -90,52 +95,52 @@ private:
     }
 
     /// A run that goes on at `x` with the half line and the size of an earlier one.
-    TextRun on_level_of(int ref, Kind kind, double x) const {
+    TextRunNode on_level_of(int ref, Kind kind, double x) const {
         return {.kind = kind, .ref = ref, .size = runs_[ref].size, .origin = {x, runs_[ref].origin.y}};
     }
-    TextRun at_pen(Kind kind) const { return on_level_of(last(), kind, pen()); }
-    TextRun at_start_of(int ref, Kind kind) const { return on_level_of(ref, kind, runs_[ref].origin.x); }
-    double half_line(const TextRun& run) const { return metrics_.font.mid * metrics_.line_height(run.size); }
+    TextRunNode at_pen(Kind kind) const { return on_level_of(last(), kind, pen()); }
+    TextRunNode at_start_of(int ref, Kind kind) const { return on_level_of(ref, kind, runs_[ref].origin.x); }
+    double half_line(const TextRunNode& run) const { return metrics_.font.mid * metrics_.line_height(run.size); }
 
-    TextRun shifted(double line_heights, double growth = 1) const {
-        TextRun run = at_pen(Kind::LevelShift);
+    TextRunNode shifted(double line_heights, double growth = 1) const {
+        TextRunNode run = at_pen(Kind::LevelShift);
         run.origin.y += line_heights * metrics_.line_height(run.size);
         run.size = float_to_device(run.size * growth);
         return run;
     }
 
-    std::optional<TextRun> back_to(Kind kind, int level) const {
+    std::optional<TextRunNode> back_to(Kind kind, int level) const {
         if (runs_[level_start()].kind == Kind::Newline)
             return std::nullopt;
         return on_level_of(level, kind, pen());
     }
 
-    std::optional<TextRun> go_back() const {
-        const TextRun run = at_start_of(stretch_start(), Kind::GoBack);
+    std::optional<TextRunNode> go_back() const {
+        const TextRunNode run = at_start_of(stretch_start(), Kind::GoBack);
         return run.origin.x != pen() ? std::optional(run) : std::nullopt;
     }
 
-    TextRun local_newline() const {
-        TextRun run = at_start_of(stretch_start(), Kind::LocalNewline);
+    TextRunNode local_newline() const {
+        TextRunNode run = at_start_of(stretch_start(), Kind::LocalNewline);
         run.origin.y -= 2 * half_line(run);
         return run;
     }
 
     /// The new line clears all that hangs below the one before.
-    TextRun newline() const {
-        TextRun run = at_start_of(main_line(), Kind::Newline);
+    TextRunNode newline() const {
+        TextRunNode run = at_start_of(main_line(), Kind::Newline);
         const std::optional<TextBox> above = runs_extent(std::span(runs_).subspan(run.ref));
         run.origin.y = above ? above->bottom - half_line(run) : run.origin.y - 2 * half_line(run);
         return run;
     }
 
     /// The lines of a block begin at a local newline, or at a shift of level straight after going back.
-    std::optional<TextRun> close_local() const {
+    std::optional<TextRunNode> close_local() const {
         double widest = pen();
         bool in_block = false;
         int index = last();
         for (; runs_[index].kind != Kind::Newline; index = runs_[index].ref) {
-            const TextRun& run = runs_[index];
+            const TextRunNode& run = runs_[index];
             if (run.kind == Kind::LevelShift && runs_[run.ref].kind != Kind::GoBack)
                 return on_level_of(run.ref, Kind::CloseLocal, widest);
             if (run.kind == Kind::LocalNewline || run.kind == Kind::LevelShift) {
@@ -147,34 +152,34 @@ private:
         return in_block ? std::optional(on_level_of(index, Kind::CloseLocal, widest)) : std::nullopt;
     }
 
-    std::optional<TextRun> bar(double TextBox::*edge) const {
+    std::optional<TextRunNode> bar(double TextBox::*edge) const {
         const std::optional<TextBox> written = runs_extent(std::span(runs_).subspan(stretch_start()));
         if (!written)
             return std::nullopt;
-        TextRun run = at_pen(Kind::Bar);
+        TextRunNode run = at_pen(Kind::Bar);
         run.bar = {written->left, (*written).*edge, written->right, (*written).*edge};
         return run;
     }
 
     std::string_view text_;
     const RunMetrics& metrics_;
-    std::vector<TextRun> runs_;
+    std::vector<TextRunNode> runs_;
 };
 
 } // namespace
 
-std::vector<TextRun> text_layout_build(std::string_view text, int size, const RunMetrics& metrics) {
+std::vector<TextRunNode> text_layout_build(std::string_view text, int size, const RunMetrics& metrics) {
     return Typesetter(text, metrics).lay_out(size);
 }
 
-std::string run_text(const TextRun& run, std::string_view text, std::size_t before) {
+std::string run_text(const TextRunNode& run, std::string_view text, std::size_t before) {
     std::string shown(run.kind == Kind::LegendSymbol ? legend_room : "");
     return shown.append(text.substr(0, before).substr(run.start, run.length));
 }
 
-std::optional<TextBox> runs_extent(std::span<const TextRun> runs) {
+std::optional<TextBox> runs_extent(std::span<const TextRunNode> runs) {
     std::optional<TextBox> extent;
-    for (const TextRun& run : runs) {
+    for (const TextRunNode& run : runs) {
         if (!run.box)
             continue;
         const TextBox known = extent.value_or(*run.box);
@@ -184,8 +189,8 @@ std::optional<TextBox> runs_extent(std::span<const TextRun> runs) {
     return extent;
 }
 
-int text_node_at(std::span<const TextRun> runs, int position) {
-    const auto behind = std::ranges::upper_bound(runs, position, {}, &TextRun::start);
+int text_node_at(std::span<const TextRunNode> runs, int position) {
+    const auto behind = std::ranges::upper_bound(runs, position, {}, &TextRunNode::start);
     return static_cast<int>(behind - runs.begin()) - 1;
 }
 

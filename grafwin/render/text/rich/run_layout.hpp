@@ -32,7 +32,7 @@ enum class TextRunKind {
 };
 
 /// The characters from one code to the next.
-struct TextRun {
+struct TextRunNode {
     TextRunKind kind = TextRunKind::Newline;
     RichTextCode code{};
     int start = 0;  ///< The position behind its code.
@@ -55,15 +55,15 @@ struct RunMetrics {
 };
 
 /// Lays a text out, beginning in a nominal size. There is one run more than there are codes.
-std::vector<TextRun> text_layout_build(std::string_view text, int size, const RunMetrics& metrics);
+std::vector<TextRunNode> text_layout_build(std::string_view text, int size, const RunMetrics& metrics);
 
 /// What a run shows of the text before a position: its characters, behind the room for its legend symbol.
-std::string run_text(const TextRun& run, std::string_view text, std::size_t before = std::string_view::npos);
+std::string run_text(const TextRunNode& run, std::string_view text, std::size_t before = std::string_view::npos);
 
 /// The box round some runs; nothing when they take no room.
-std::optional<TextBox> runs_extent(std::span<const TextRun> runs);
+std::optional<TextBox> runs_extent(std::span<const TextRunNode> runs);
 
 /// The index of the run that holds a position.
-int text_node_at(std::span<const TextRun> runs, int position);
+int text_node_at(std::span<const TextRunNode> runs, int position);
 
 } // namespace nuv::grafwin

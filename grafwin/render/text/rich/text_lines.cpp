@@ -3,10 +3,10 @@
 namespace nuv::grafwin {
 namespace {
 
-using Runs = std::span<const TextRun>;
+using Runs = std::span<const TextRunNode>;
 using Kind = TextRunKind;
 
-bool opens_line(const TextRun& run) {
+bool opens_line(const TextRunNode& run) {
     return run.kind == Kind::Newline || run.kind == Kind::LocalNewline;
 }
 

@@ -71,7 +71,7 @@ Colour visible_on(Colour background, Colour colour) {
 /// Codes that do nothing are not worth the cursor's stopping at them.
 void drop_refused_codes(const GraphContext& graph, Shape& shape) {
     const ShapePainter painter(graph, shape);
-    const std::span<const TextRun> runs = painter.text()->runs();
+    const std::span<const TextRunNode> runs = painter.text()->runs();
     // From the last, so that each erasure leaves the starts of the runs before it in place.
     for (auto run = runs.rbegin(); run != runs.rend(); ++run)
         if (run->kind == TextRunKind::Refused)
@@ -80,7 +80,7 @@ void drop_refused_codes(const GraphContext& graph, Shape& shape) {
 
 bool fits(const GraphContext& graph, const Shape& shape) {
     const ShapePainter painter(graph, shape);
-    return !painter.text() || lies_within(painter.text()->bounds(shape.text_attrs.frame), painter.room());
+    return !painter.text() || lies_within(painter.text()->frame_fit(shape.text_attrs.frame), painter.room());
 }
 
 void keep_cursor_on_page(const GraphContext& graph, Sketch& sketch) {

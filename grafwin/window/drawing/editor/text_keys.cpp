@@ -42,13 +42,13 @@ char character_for(KeyCode key) {
     return row != std::end(code_keys) ? static_cast<char>(row->code) : static_cast<char>(key::character_of(key));
 }
 
-std::vector<TextRun> runs_of(const GraphContext& graph, const Shape& shape) {
+std::vector<TextRunNode> runs_of(const GraphContext& graph, const Shape& shape) {
     const ShapePainter painter(graph, shape);
     return {painter.text()->runs().begin(), painter.text()->runs().end()};
 }
 
 bool is_refused_code(const GraphContext& graph, const Shape& shape, int position) {
-    const std::vector<TextRun> runs = runs_of(graph, shape);
+    const std::vector<TextRunNode> runs = runs_of(graph, shape);
     return is_control_code(shape.text[position]) && runs[text_node_at(runs, position + 1)].kind == TextRunKind::Refused;
 }
 
