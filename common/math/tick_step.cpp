@@ -19,9 +19,10 @@ float to_float(double value) {
 /// A fifth of the widened range, rounded up in its second digit.
 float round_step(DataRange data) {
     const float widened = to_float((double{data.hi} - data.lo) * 1.2);
-    const double decade = std::pow(10.0, 2 - std::ceil(std::log10(double{widened})));
-    const double two_digits = std::floor(to_float(widened * decade) + 0.5);
-    return std::max(to_float(std::ceil(two_digits / 5) / decade), std::numeric_limits<float>::min());
+    const Decades scaled = decade_scale(widened);
+    const double two_digits = std::floor(scaled.value + 0.5);
+    return std::max(to_float(decade_unscale(std::ceil(two_digits / 5), scaled.exponent)),
+                    std::numeric_limits<float>::min());
 }
 
 /// The first multiple of the step that lies above a value that is not negative.
@@ -72,6 +73,15 @@ float logarithmic_minimum(float lo, float step) {
 }
 
 } // namespace
+
+Decades decade_scale(float x) {
+    const int exponent = static_cast<int>(2 - std::ceil(std::log10(double{x})));
+    return {to_float(x * std::pow(10.0, exponent)), exponent};
+}
+
+double decade_unscale(double y, int exponent) {
+    return y / std::pow(10.0, exponent);
+}
 
 bool choose_tick_step(ScaleRecord& scale, DataRange data) {
     data = {std::isnan(data.lo) ? 0 : to_float(data.lo), std::isnan(data.hi) ? 0 : to_float(data.hi)};
