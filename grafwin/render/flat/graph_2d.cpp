@@ -8,20 +8,22 @@ namespace nuv::grafwin {
 namespace {
 
 /// Draws the frame that drawing objects are attached to.
-void draw_main_frame(const GraphContext& graph, const PlotFrame& frame) {
+void draw_main_frame(const GraphContext& graph, const FrameState2D& frame) {
     graph.drawn.scaling = frame.scaling();
     frame.draw_plot_frame([&] { g2d_draw_plots({graph, frame}); });
 }
 
 void draw_regular(const GraphContext& graph, const GeneralRecord2D& general) {
     FrameLayout layout;
-    const auto lay_axes_out = [&](Rect room) {
+    // The title items leave the plot area what the axes round it do not need.
+    const auto plot_area_measure = [&](Rect room) {
         layout = layout_plot_area(graph.canvas, general, room);
         return layout.plot;
     };
-    const TitleLayout titles(graph, {.legend = g2d_legend(graph, value_style_of(general)), .plot_area = lay_axes_out});
+    const TitleLayout titles(
+        graph, {.legend = g2d_legend_measure(graph, value_style_of(general)), .plot_area = plot_area_measure});
     if (titles.has_plot_room())
-        draw_main_frame(graph, PlotFrame(graph.canvas, general, layout));
+        draw_main_frame(graph, FrameState2D(graph.canvas, general, layout));
     titles.draw();
 }
 
@@ -42,18 +44,27 @@ void g2d_draw_layered(const GraphContext& graph, GeneralRecord2D general, Rect a
     strip_axis(general.axes[AxisId::RightY]);
     const FrameLayout main =
         layout_plot_area(graph.canvas, general, {area.x1, area.y1, corner_left - gap, corner_bottom - gap});
-    draw_main_frame(graph, PlotFrame(graph.canvas, general, main));
+    draw_main_frame(graph, FrameState2D(graph.canvas, general, main));
 
     strip_axis(general.axes[AxisId::LowerX]);
     strip_axis(general.axes[AxisId::LeftY]);
     const auto draw_layer = [&](Rect plot, GridMode grid) {
         general.grid_mode = grid;
-        const PlotFrame frame(graph.canvas, general, {plot});
+        const FrameState2D frame(graph.canvas, general, {plot});
         frame.draw_plot_frame([&] { g2d_draw_plots({.graph = graph, .frame = frame, .repeats = true}); });
     };
     draw_layer({main.plot.x1, corner_bottom, main.plot.x2, area.y2}, GridMode::X);
     draw_layer({corner_left, main.plot.y1, area.x2, main.plot.y2}, GridMode::LeftY);
     draw_layer({corner_left, corner_bottom, area.x2, area.y2}, GridMode::None);
+}
+
+/// Draws the plots of a layered or categorized graph into what the titles leave; other modes draw nothing.
+void g2d_draw_by_mode(const GraphContext& graph, const GeneralRecord2D& general, Rect area) {
+    const Graph2D& head = graph.record.g2d;
+    if (head.mode == Graph2DMode::Layered)
+        g2d_draw_layered(graph, general, area);
+    else if (head.categorized())
+        g2d_draw_categorized(graph, area);
 }
 
 } // namespace
@@ -66,10 +77,7 @@ void g2d_show(const GraphContext& graph) {
         return;
     }
     const TitleLayout titles(graph, {.titles = head.categorized() ? TitleSet::WithoutCategoryNames : TitleSet::All});
-    if (head.mode == Graph2DMode::Layered)
-        g2d_draw_layered(graph, general, titles.plot_rect());
-    else if (head.categorized())
-        g2d_draw_categorized(graph, titles.plot_rect());
+    g2d_draw_by_mode(graph, general, titles.plot_rect());
     titles.draw();
 }
 

@@ -61,7 +61,7 @@ void g2d_legend_draw(Canvas& canvas, std::span<const Entry> entries, TextStyle s
 
 } // namespace
 
-Legend g2d_legend(const GraphContext& graph, TextStyle style) {
+Legend g2d_legend_measure(const GraphContext& graph, TextStyle style) {
     Canvas& canvas = graph.canvas;
     const std::vector<Entry> entries = entries_of(graph.record.g2d);
     canvas.text.set_style(style);

@@ -5,6 +5,6 @@
 namespace nuv::grafwin {
 
 /// The legend of a 2D graph: a symbol and up to two lines for each named plot, the first plot lowest.
-Legend g2d_legend(const GraphContext& graph, TextStyle style);
+Legend g2d_legend_measure(const GraphContext& graph, TextStyle style);
 
 } // namespace nuv::grafwin

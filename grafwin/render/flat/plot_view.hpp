@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grafwin/render/frame/plot_frame.hpp"
+#include "grafwin/render/frame/frame_state_2d.hpp"
 
 namespace nuv::grafwin {
 
@@ -12,7 +12,7 @@ struct CaseRun {
 /// One of the frames of a 2D graph, as the plots see it.
 struct Panel {
     const GraphContext& graph;
-    const PlotFrame& frame;
+    const FrameState2D& frame;
     std::optional<CaseRun> cases{}; ///< Set in a categorized graph.
     bool repeats = false;           ///< The plots have been drawn in another frame already.
 };

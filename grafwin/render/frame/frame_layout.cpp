@@ -22,16 +22,23 @@ Margins outside(AxisId axis, int room) {
     return {.top = room};
 }
 
-int widest(const TextLayer& text, Labels labels) {
-    int width = 0;
+/// How wide the values of an axis are, in the text style in force.
+struct LabelMetrics {
+    int widest = 0, first = 0, last = 0;
+};
+
+LabelMetrics axis_label_metrics(const TextLayer& text, Labels labels) {
+    LabelMetrics metrics;
     for (const ValueLabel& label : labels)
-        width = std::max(width, text.width(label.text));
-    return width;
+        metrics.widest = std::max(metrics.widest, text.width(label.text));
+    if (!labels.empty())
+        metrics = {metrics.widest, text.width(labels.front().text), text.width(labels.back().text)};
+    return metrics;
 }
 
 /// The room that values written across their axis take.
 int crosswise_room(const Canvas& canvas, Labels labels) {
-    return widest(canvas.text, labels) + canvas.text.height() / 2 + canvas.lengths().gap_y4 / 2;
+    return axis_label_metrics(canvas.text, labels).widest + canvas.text.height() / 2 + canvas.lengths().gap_y4 / 2;
 }
 
 AxisMap map_across(Rect plot, const ScaleRecord& scale) {
@@ -45,8 +52,9 @@ Rect keep_ends_inside(const TextLayer& text, Labels labels, const GeneralRecord2
     const bool from_table = general.axes[axis].values_mode == ValuesMode::Text;
     const int first = from_table ? map.to_device(labels.front().value) : plot.x1;
     const int last = from_table ? map.to_device(labels.back().value) : plot.x2;
-    return inset(plot, Margins{.left = std::max(area.x1 + text.width(labels.front().text) / 2 - first, 0),
-                               .right = std::max(last + text.width(labels.back().text) / 2 - area.x2, 0)});
+    const LabelMetrics metrics = axis_label_metrics(text, labels);
+    return inset(plot, Margins{.left = std::max(area.x1 + metrics.first / 2 - first, 0),
+                               .right = std::max(last + metrics.last / 2 - area.x2, 0)});
 }
 
 /// The room that the values of a horizontal axis take.
@@ -111,7 +119,7 @@ int axis_tick_outside(const Canvas& canvas, const AxisStyle& style) {
 Rect axis_label_extent_y(Canvas& canvas, const GeneralRecord2D& general, AxisId axis, Rect area, Rect plot) {
     const std::vector<ValueLabel> labels = labels_of(general, axis);
     canvas.text.set_style(value_style_of(general));
-    if (widest(canvas.text, labels) == 0)
+    if (axis_label_metrics(canvas.text, labels).widest == 0)
         return plot;
     const int half_line = canvas.text.height() / 2;
     plot = inset(plot, outside(axis, crosswise_room(canvas, labels)));

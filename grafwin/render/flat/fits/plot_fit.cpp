@@ -34,7 +34,7 @@ private:
     FittedCurve fit(FitPoints points) const;
     std::vector<RealPoint> segment_in_window(const Coefficients& line) const;
     CurvePieces to_device(std::vector<RealPoint> curve) const;
-    void draw(const CurvePieces& pieces, LineType type) const;
+    void draw_curve(const CurvePieces& pieces, LineType type) const;
     void draw_bands(const Regression& line) const;
     void write_formula(const Coefficients& parameters) const;
 
@@ -49,7 +49,7 @@ void PlotFitter::run() const {
     PlotRecord2D& plot = view_.plot;
     const Rect area = view_.panel.frame.data_area();
     if (const auto cached = keeps_curve() ? load_curve(plot, area) : std::nullopt) {
-        draw({cached->points}, plot.fit.line.type);
+        draw_curve({cached->points}, plot.fit.line.type);
         write_formula(cached->parameters);
         return;
     }
@@ -71,7 +71,7 @@ void PlotFitter::run() const {
     if (keeps_curve() && pieces.size() == 1 &&
         store_curve(plot, view_.panel.graph.arena, {pieces.front(), curve.parameters}, area))
         pieces = {load_curve(plot, area).value().points};
-    draw(pieces, plot.fit.line.type);
+    draw_curve(pieces, plot.fit.line.type);
     if (has_bands())
         draw_bands(fit_linear(points).value());
     write_formula(curve.parameters);
@@ -125,7 +125,7 @@ CurvePieces PlotFitter::to_device(std::vector<RealPoint> curve) const {
     return curve_to_device(view_, curve);
 }
 
-void PlotFitter::draw(const CurvePieces& pieces, LineType type) const {
+void PlotFitter::draw_curve(const CurvePieces& pieces, LineType type) const {
     const LineStyle& style = view_.plot.fit.line;
     for (const std::vector<Point>& piece : pieces)
         view_.draw_line(piece, {type, style.colour, style.width});
@@ -136,7 +136,7 @@ void PlotFitter::draw_bands(const Regression& line) const {
         return;
     for (const double factor : {+view_.plot.band_factor, -view_.plot.band_factor}) {
         const auto band = [&](double x) { return line.at(x) + line.band_distance(x, factor).value(); };
-        draw(to_device(sample_function(band, axis(), setting())), LineType::Dashes);
+        draw_curve(to_device(sample_function(band, axis(), setting())), LineType::Dashes);
     }
 }
 

@@ -28,13 +28,25 @@ void g2d_tick_step(ScaleRecord& scale, Extent data) {
         fatal_error(ErrorNumber::LogNotPositive);
 }
 
-bool lies_beyond(PointXY code, PanelCategories panel) {
-    if (point_is_missing(code))
+/// The categories of a case, as the y of its point in the list of codes holds them: the first variable's in the low
+/// byte, and the second one's in the high byte.
+struct CategoryCode {
+    int x, y;
+
+    explicit CategoryCode(PointXY point) {
+        constexpr int row_unit = 256;
+        const int both = float_to_device(point.y);
+        x = both % row_unit;
+        y = both / row_unit;
+    }
+};
+
+/// A case without a code belongs to any panel.
+bool lies_beyond(PointXY point, PanelCategories panel) {
+    if (point_is_missing(point))
         return false;
-    // The first variable's category is in the low byte, and the second one's in the high byte.
-    constexpr int row_unit = 256;
-    const int both = float_to_device(code.y);
-    return both % row_unit > panel.x || both / row_unit > panel.y;
+    const CategoryCode code(point);
+    return code.x > panel.x || code.y > panel.y;
 }
 
 } // namespace

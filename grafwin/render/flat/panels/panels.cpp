@@ -66,7 +66,7 @@ private:
         return categories != nullptr ? std::max<int>(categories->entry_count, 1) : 1;
     }
 
-    void left_zone();
+    void categ_left_zone();
     void label_rooms();
     int categ_y_label_room(AxisId axis, int& width) const;
     ColumnCaptions categ_bottom_zone(int& y) const;
@@ -106,7 +106,7 @@ PanelGrid::PanelGrid(const GraphContext& graph, Rect area)
       x_categories_(try_deref(deref(head_.plot_records[0]).x_categories)),
       y_categories_(by_two_ ? try_deref(deref(head_.plot_records[0]).y_categories) : nullptr),
       codes_(PointList::codes_of(deref(head_.plot_records[0])).read_all()), area_(area), previous_(own_) {
-    left_zone();
+    categ_left_zone();
     if (independent())
         label_rooms();
     size_ = by_two_ ? GridSize{category_count(y_categories_), category_count(x_categories_)}
@@ -134,7 +134,7 @@ PanelGrid::PanelGrid(const GraphContext& graph, Rect area)
 }
 
 /// The row captions and the y variable's title stand at the left, upright, at the graph's own scale.
-void PanelGrid::left_zone() {
+void PanelGrid::categ_left_zone() {
     row_caption_x_ = title_x_ = area_.x1;
     if (by_two_ && y_categories_ != nullptr) {
         canvas_.text.set_style(y_categories_->caption_style, Heading::Up);
@@ -283,7 +283,7 @@ void PanelGrid::draw_panel(int index, PanelPlace place) {
     // Values that the layout left out take the rows that their count gives them.
     layout.lower = rows_for(labels_of(general, AxisId::LowerX).size());
     layout.top = rows_for(labels_of(general, AxisId::TopX).size());
-    const PlotFrame frame(canvas_, general, layout);
+    const FrameState2D frame(canvas_, general, layout);
     if (column == 0)
         graph_.drawn.scaling = frame.scaling();
     frame.draw_plot_frame([&] { g2d_draw_plots({.graph = graph_, .frame = frame, .cases = cases_}); });

@@ -1,6 +1,6 @@
 #include "grafwin/render/space/plots/contour_plot.hpp"
 
-#include "grafwin/render/frame/plot_frame.hpp"
+#include "grafwin/render/frame/frame_state_2d.hpp"
 #include "grafwin/render/space/geometry/contours.hpp"
 #include "grafwin/render/space/geometry/view_point.hpp"
 #include "grafwin/render/space/plots/data_points.hpp"
@@ -65,7 +65,7 @@ void g3d_draw_contour_cells(Device& device, const Graph3D& graph, const HeightGr
             }
 }
 
-void mark_raw_data(Canvas& canvas, const Graph3D& graph, const PlotFrame& frame) {
+void mark_raw_data(Canvas& canvas, const Graph3D& graph, const FrameState2D& frame) {
     const AxisMap x = frame.map(AxisId::LowerX), y = frame.map(AxisId::LeftY);
     std::vector<Point> places;
     for (const DataPoint& point : points_of(graph, 0, BoxSpace(graph, view_point_of(graph)), Detail::Full))
@@ -73,7 +73,7 @@ void mark_raw_data(Canvas& canvas, const Graph3D& graph, const PlotFrame& frame)
     canvas.markers.draw(plot_at(graph, 0).marker, places);
 }
 
-void g3d_contour_frame_callback(Canvas& canvas, const Graph3D& graph, const PlotFrame& frame) {
+void g3d_contour_frame_callback(Canvas& canvas, const Graph3D& graph, const FrameState2D& frame) {
     const auto draw = graph.contour_style == ContourStyle::Lines ? g3d_draw_contour_lines : g3d_draw_contour_cells;
     draw(canvas.device, graph, grid_of(graph, 0), frame.data_area());
     if (graph.spikes)
@@ -92,7 +92,7 @@ void draw_contour_plot(const GraphContext& graph) {
     const TitleLayout titles(
         graph, {.titles = TitleSet::WithoutRightAxis, .legend = contour_legend(graph), .plot_area = lay_axes_out});
     if (titles.has_plot_room()) {
-        const PlotFrame frame(graph.canvas, general, layout);
+        const FrameState2D frame(graph.canvas, general, layout);
         graph.drawn.scaling = frame.scaling();
         frame.draw_plot_frame([&] { g3d_contour_frame_callback(graph.canvas, graph.record.g3d, frame); });
     }

@@ -98,7 +98,7 @@ TEST_F(Plots, ALongLegendKeepsItsSizeAndRisesAsFarAsItTakes) {
         plot.name = "name";
         plot.label = "label";
     }
-    const Legend legend = g2d_legend(context(), general().axes[AxisId::LowerX].value_style);
+    const Legend legend = g2d_legend_measure(context(), general().axes[AxisId::LowerX].value_style);
     canvas.device.clear_screen(0);
     legend.draw({0, 0, legend.width, 3000});
     // Twenty lines of that size reach far above the strip, to the top of the screen.

@@ -1,4 +1,4 @@
-#include "grafwin/render/frame/plot_frame.hpp"
+#include "grafwin/render/frame/frame_state_2d.hpp"
 
 #include "grafwin/render/device/scoped.hpp"
 
@@ -12,18 +12,18 @@ Margins for_each_side(Room room) {
 
 } // namespace
 
-PlotFrame::PlotFrame(Canvas& canvas, const GeneralRecord2D& general, const FrameLayout& layout)
+FrameState2D::FrameState2D(Canvas& canvas, const GeneralRecord2D& general, const FrameLayout& layout)
     : canvas_(canvas), general_(general), layout_(layout),
       data_(inset(layout.plot,
                   for_each_side([&](AxisId axis) { return axis_line_room(canvas, general.axes[axis]) / 2; }))),
       axes_(inset(data_, for_each_side([&](AxisId axis) { return half_line(axis); }))) {}
 
-AxisMap PlotFrame::map(AxisId axis) const {
+AxisMap FrameState2D::map(AxisId axis) const {
     const ScaleRecord& scale = scale_of(general_, axis);
     return is_horizontal(axis) ? AxisMap(scale, data_.x1, width_of(data_)) : AxisMap(scale, data_.y1, height_of(data_));
 }
 
-GraphScaling PlotFrame::scaling() const {
+GraphScaling FrameState2D::scaling() const {
     const AxisMap x = map(AxisId::LowerX);
     const AxisMap y = map(AxisId::LeftY);
     return {.x_min = static_cast<float>(x.min()),
@@ -33,7 +33,7 @@ GraphScaling PlotFrame::scaling() const {
             .origin = {data_.x1, data_.y1}};
 }
 
-void PlotFrame::draw_plot_frame(const std::function<void()>& draw_plots) const {
+void FrameState2D::draw_plot_frame(const std::function<void()>& draw_plots) const {
     for (const AxisId axis : all_axes_2d)
         draw_axis_line(axis);
     draw_grid();
@@ -46,11 +46,13 @@ void PlotFrame::draw_plot_frame(const std::function<void()>& draw_plots) const {
     for (const AxisId axis : axes_in_turn)
         draw_axis_ticks(axis);
     draw_reference_lines();
-    for (const AxisId axis : axes_in_turn)
-        draw_values(axis);
+    draw_axis_x(AxisId::LowerX);
+    draw_axis_x(AxisId::TopX);
+    draw_axis_y(AxisId::LeftY);
+    draw_axis_y(AxisId::RightY);
 }
 
-Point PlotFrame::beside(AxisId axis, int along, int distance) const {
+Point FrameState2D::beside(AxisId axis, int along, int distance) const {
     switch (axis) {
     case AxisId::LeftY: return {axes_.x1 - distance, along};
     case AxisId::LowerX: return {along, axes_.y1 - distance};
@@ -60,11 +62,11 @@ Point PlotFrame::beside(AxisId axis, int along, int distance) const {
     return {along, axes_.y2 + distance};
 }
 
-int PlotFrame::half_line(AxisId axis) const {
+int FrameState2D::half_line(AxisId axis) const {
     return canvas_.device.line_width(general_.axes[axis].line.width) / 2;
 }
 
-void PlotFrame::draw_axis_line(AxisId axis) const {
+void FrameState2D::draw_axis_line(AxisId axis) const {
     const AxisStyle& style = general_.axes[axis];
     if (!style.line_on)
         return;
@@ -75,7 +77,7 @@ void PlotFrame::draw_axis_line(AxisId axis) const {
                         beside(axis, is_horizontal(axis) ? ends.x2 : ends.y2, half));
 }
 
-void PlotFrame::draw_grid() const {
+void FrameState2D::draw_grid() const {
     Device& device = canvas_.device;
     device.set_line_style(general_.gridline);
     const int inwards = -device.line_width(general_.gridline.width) / 2;
@@ -91,7 +93,7 @@ void PlotFrame::draw_grid() const {
         draw_lines(AxisId::LeftY, AxisId::RightY);
 }
 
-void PlotFrame::draw_axis_ticks(AxisId axis) const {
+void FrameState2D::draw_axis_ticks(AxisId axis) const {
     const AxisStyle& style = general_.axes[axis];
     const ScaleRecord& scale = scale_of(general_, axis);
     const StepTable& lengths = canvas_.lengths().gap_steps;
@@ -100,7 +102,7 @@ void PlotFrame::draw_axis_ticks(AxisId axis) const {
     draw_ticks(axis, minor_ticks(scale), style.minor_kind, lengths[style.minor_size] / 2);
 }
 
-void PlotFrame::draw_ticks(AxisId axis, std::span<const double> values, TickKind kind, int length) const {
+void FrameState2D::draw_ticks(AxisId axis, std::span<const double> values, TickKind kind, int length) const {
     if (kind == TickKind::Off)
         return;
     const int line = axis_line_room(canvas_, general_.axes[axis]);
@@ -113,7 +115,7 @@ void PlotFrame::draw_ticks(AxisId axis, std::span<const double> values, TickKind
     }
 }
 
-void PlotFrame::draw_reference_lines() const {
+void FrameState2D::draw_reference_lines() const {
     using enum ControlLimitId;
     Device& device = canvas_.device;
     const ScopedClip clip(device, axes_);
@@ -139,14 +141,26 @@ void PlotFrame::draw_reference_lines() const {
     }
 }
 
-void PlotFrame::draw_values(AxisId axis) const {
-    const LabelRows rows = axis == AxisId::LowerX ? layout_.lower : axis == AxisId::TopX ? layout_.top : LabelRows::One;
-    const bool crosswise = !is_horizontal(axis) || rows == LabelRows::Turned;
-    const bool before_plot = axis == AxisId::LeftY || axis == AxisId::LowerX;
-    TextLayer& text = canvas_.text;
-    text.set_style(value_style_of(general_), rows == LabelRows::Turned ? Heading::Up : Heading::Right);
-    text.set_alignment(!crosswise ? HAlign::Centre : before_plot ? HAlign::Right : HAlign::Left, VAlign::Half);
+void FrameState2D::draw_axis_x(AxisId axis) const {
+    const LabelRows rows = axis == AxisId::LowerX ? layout_.lower : layout_.top;
+    const bool turned = rows == LabelRows::Turned;
+    canvas_.text.set_style(value_style_of(general_), turned ? Heading::Up : Heading::Right);
+    canvas_.text.set_alignment(!turned                  ? HAlign::Centre
+                               : axis == AxisId::LowerX ? HAlign::Right
+                                                        : HAlign::Left,
+                               VAlign::Half);
+    draw_values(axis, rows);
+}
 
+void FrameState2D::draw_axis_y(AxisId axis) const {
+    canvas_.text.set_style(value_style_of(general_));
+    canvas_.text.set_alignment(axis == AxisId::LeftY ? HAlign::Right : HAlign::Left, VAlign::Half);
+    draw_values(axis, LabelRows::One);
+}
+
+void FrameState2D::draw_values(AxisId axis, LabelRows rows) const {
+    const bool crosswise = !is_horizontal(axis) || rows == LabelRows::Turned;
+    TextLayer& text = canvas_.text;
     const AxisStyle& style = general_.axes[axis];
     const int gap = canvas_.lengths().gap_y4 / 2;
     const int first_row = axis_tick_outside(canvas_, style) + axis_line_room(canvas_, style) + gap +

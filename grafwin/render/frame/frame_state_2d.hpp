@@ -9,9 +9,9 @@
 namespace nuv::grafwin {
 
 /// The four axes round a plot rectangle, with their gridlines, ticks, values and control limits.
-class PlotFrame {
+class FrameState2D {
 public:
-    PlotFrame(Canvas& canvas, const GeneralRecord2D& general, const FrameLayout& layout);
+    FrameState2D(Canvas& canvas, const GeneralRecord2D& general, const FrameLayout& layout);
 
     /// What the scales span.
     Rect data_area() const { return data_; }
@@ -34,7 +34,12 @@ private:
     void draw_axis_ticks(AxisId axis) const;
     void draw_ticks(AxisId axis, std::span<const double> values, TickKind kind, int length) const;
     void draw_reference_lines() const;
-    void draw_values(AxisId axis) const;
+    /// The values below or above the plot, in the rows that the layout chose for them.
+    void draw_axis_x(AxisId axis) const;
+    /// The values left or right of the plot, always upright.
+    void draw_axis_y(AxisId axis) const;
+    /// Writes the values in the text style and alignment in force.
+    void draw_values(AxisId axis, LabelRows rows) const;
 
     Canvas& canvas_;
     GeneralRecord2D general_;
