@@ -52,12 +52,12 @@ void Editor2D::invalidate_fits() const {
             plot(slot).fit.cached = false;
 }
 
-CaseStyle Editor2D::next_case_style() {
-    CaseStyle style = CaseStyle::numbered(++case_styles_given_);
+FillStyleCode Editor2D::next_case_style() {
+    FillStyleCode style = FillStyleCode::numbered(++case_styles_given_);
     if (style.colour == record.background_colour)
         style.colour = (style.colour + colour_count / 2) % colour_count;
     if (style.code() == 0)
-        style.pattern = CaseStyle::numbered(++case_styles_given_).pattern;
+        style.pattern = FillStyleCode::numbered(++case_styles_given_).pattern;
     return style;
 }
 

@@ -3,7 +3,7 @@
 #include "common/forms/form_kit.hpp"
 #include "common/graph/graph_session.hpp"
 #include "editors/shared/scaling/autoscale.hpp"
-#include "records/case_style.hpp"
+#include "records/fill_style_code.hpp"
 
 namespace nuv::editors {
 
@@ -40,7 +40,7 @@ public:
     void invalidate_fits() const;
 
     /// A look for a case that has none; each call gives another.
-    CaseStyle next_case_style();
+    FillStyleCode next_case_style();
 
 private:
     /// The settings that a kept curve depends on.

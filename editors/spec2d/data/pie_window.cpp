@@ -6,7 +6,7 @@
 #include "editors/shared/forms/number_fields.hpp"
 #include "editors/shared/layout/screen_parts.hpp"
 #include "editors/spec2d/data/plot_data.hpp"
-#include "records/case_style.hpp"
+#include "records/fill_style_code.hpp"
 
 namespace nuv::editors {
 
@@ -22,7 +22,7 @@ struct PieCase {
     int index;
     float value;
     CaseLabel name;
-    CaseStyle style;
+    FillStyleCode style;
 };
 
 class PieWindow {
@@ -71,7 +71,7 @@ private:
         if (first_case_ + row >= std::ssize(cases_))
             return std::vector(fields_of_case, blank_field());
         PieCase& shown = cases_[first_case_ + row];
-        CaseStyle& style = shown.style;
+        FillStyleCode& style = shown.style;
         const auto pie_form_changed = [&style](Form&) {
             if (style.explode == Explode::Off)
                 style.pattern = style.colour = 0;
@@ -121,12 +121,12 @@ private:
                 continue;
             const float code = codes.read_at(index).x;
             cases_.push_back({index, points[index].y, case_label_text(editor_.graph, index),
-                              is_missing_value(code) ? automatic_style() : CaseStyle::of(code)});
+                              is_missing_value(code) ? automatic_style() : FillStyleCode::of(code)});
         }
     }
 
-    CaseStyle automatic_style() {
-        const CaseStyle style = editor_.next_case_style();
+    FillStyleCode automatic_style() {
+        const FillStyleCode style = editor_.next_case_style();
         return plot_.type == PlotType2D::MpattBar ? style.without_solid() : style;
     }
 

@@ -47,7 +47,7 @@ bool PlotData::put(int index, PointXY point) {
     return true;
 }
 
-void PlotData::set_style(int index, const CaseStyle& style) {
+void PlotData::set_style(int index, const FillStyleCode& style) {
     const float panel = codes_.read_at(index).y;
     codes_.write_at(index, {static_cast<float>(style.code()), is_missing_value(panel) ? last_panel_ : panel});
 }

@@ -22,7 +22,7 @@ public:
     [[nodiscard]] bool put(int index, PointXY point);
 
     /// Gives a case its fill code. The plot must have codes.
-    void set_style(int index, const CaseStyle& style);
+    void set_style(int index, const FillStyleCode& style);
 
     /// Removes all points.
     void clear();

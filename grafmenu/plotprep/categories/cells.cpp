@@ -1,6 +1,6 @@
 #include "grafmenu/plotprep/categories/cells.hpp"
 
-#include "records/case_style.hpp"
+#include "records/fill_style_code.hpp"
 
 namespace nuv::grafmenu {
 namespace {
@@ -15,7 +15,7 @@ float panel_code(std::span<const Slot> groups, int cell) {
 float category_fill_code(int point, PointFills fills) {
     constexpr int colours_without_outline = 15;
     const int number = fills == PointFills::Slices ? point + 2 + point / colours_without_outline : point + 1;
-    return static_cast<float>(CaseStyle::numbered(number).code());
+    return static_cast<float>(FillStyleCode::numbered(number).code());
 }
 
 } // namespace

@@ -4,7 +4,7 @@ namespace nuv::grafwin {
 
 std::optional<CaseFill> CaseFills::take(int case_index) {
     const PointXY stored = codes_.read_at(case_index);
-    const CaseStyle style = point_is_missing(stored) ? auto_fill_style() : CaseStyle::of(stored.x);
+    const FillStyleCode style = point_is_missing(stored) ? auto_fill_style() : FillStyleCode::of(stored.x);
     if (style.explode == Explode::Off)
         return std::nullopt;
     int colour = style.colour % colour_count;
@@ -14,8 +14,8 @@ std::optional<CaseFill> CaseFills::take(int case_index) {
                     .exploded = style.explode == Explode::Yes};
 }
 
-CaseStyle CaseFills::auto_fill_style() {
-    const CaseStyle style = CaseStyle::numbered(++automatic_count_);
+FillStyleCode CaseFills::auto_fill_style() {
+    const FillStyleCode style = FillStyleCode::numbered(++automatic_count_);
     if (style.code() == 0)
         return auto_fill_style();
     return avoids_solid_ ? style.without_solid() : style;

@@ -2,7 +2,7 @@
 
 #include "common/graph/point_list.hpp"
 #include "grafwin/render/flat/plot_view.hpp"
-#include "records/case_style.hpp"
+#include "records/fill_style_code.hpp"
 
 namespace nuv::grafwin {
 
@@ -23,7 +23,7 @@ public:
     std::optional<CaseFill> take(int case_index);
 
 private:
-    CaseStyle auto_fill_style();
+    FillStyleCode auto_fill_style();
 
     PointList codes_;
     Colour background_;

@@ -26,9 +26,9 @@ void g2d_draw_mpatt_bar(const PlotView& view) {
     CaseFills fills(view);
     std::vector<std::pair<Point, std::string>> captions;
     int place = 0;
-    for (const PlotPoint& point : view.points) {
-        if (!view.y.contains(point.y))
-            continue;
+    std::size_t cursor = 0;
+    while (const std::optional<PlotPoint> value = pie_next_value(view, cursor)) {
+        const PlotPoint& point = *value;
         const int left = area.x1 + place * bar_width;
         const Rect bar{left, area.y1, left + bar_width, view.y.to_device(point.y)};
         ++place;

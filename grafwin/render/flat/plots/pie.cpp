@@ -67,8 +67,11 @@ PieShape pie_shape(const PlotView& view) {
 
 /// The values that are not negative, each with its fill, which cases without one take from the automatic series.
 std::vector<PieSlice> pie_slices(const PlotView& view) {
-    std::vector<PlotPoint> values = view.points;
-    std::erase_if(values, [&](RealPoint point) { return !view.y.contains(point.y) || point.y < 0; });
+    std::vector<PlotPoint> values;
+    std::size_t cursor = 0;
+    while (const std::optional<PlotPoint> value = pie_next_value(view, cursor))
+        if (value->y >= 0)
+            values.push_back(*value);
     double total = 0;
     for (const PlotPoint& value : values)
         total += value.y;
@@ -285,6 +288,15 @@ void draw_in_order(const PiePainter& painter, std::span<const PieSlice> slices, 
 }
 
 } // namespace
+
+std::optional<PlotPoint> pie_next_value(const PlotView& view, std::size_t& cursor) {
+    while (cursor < view.points.size()) {
+        const PlotPoint& point = view.points[cursor++];
+        if (view.y.contains(point.y))
+            return point;
+    }
+    return std::nullopt;
+}
 
 void g2d_draw_pie(const PlotView& view) {
     const PieShape shape = pie_shape(view);

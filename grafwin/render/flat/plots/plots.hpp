@@ -21,6 +21,9 @@ void g2d_draw_bars(const PlotView& view);
 void g2d_draw_ranges(const PlotView& view);
 /// The points, and the borders of the region that is nearest to each.
 void voronoi_draw(const PlotView& view);
+/// The next of a plot's points, from a cursor into them, whose y lies on the Y scale: a value of a pie or a bar of
+/// multi-pattern bars. None when no such point is left.
+std::optional<PlotPoint> pie_next_value(const PlotView& view, std::size_t& cursor);
 /// One pie with a slice for each y that is not negative.
 void g2d_draw_pie(const PlotView& view);
 /// A bar for each y, side by side across the frame and each in a fill of its own.

@@ -11,7 +11,7 @@ namespace nuv {
 enum class Explode : u8 { No, Yes, Off };
 
 /// The look of one slice or bar, which the plot's codes hold as one number.
-struct CaseStyle {
+struct FillStyleCode {
     static constexpr int pattern_unit = 256;
 
     u8 pattern = 0;
@@ -19,7 +19,7 @@ struct CaseStyle {
     Explode explode = Explode::No;
 
     /// Takes a code apart.
-    static CaseStyle of(float code) {
+    static FillStyleCode of(float code) {
         const int whole = static_cast<int>(std::clamp<float>(code, -INT16_MAX, INT16_MAX));
         return {.pattern = static_cast<u8>(std::abs(whole) / pattern_unit),
                 .colour = static_cast<u8>(std::abs(whole) % pattern_unit),
@@ -29,12 +29,12 @@ struct CaseStyle {
     }
 
     /// The n-th of the series that goes through patterns and colours together.
-    static CaseStyle numbered(int n) {
+    static FillStyleCode numbered(int n) {
         return {.pattern = static_cast<u8>(n % fill_pattern_count), .colour = static_cast<u8>(n % colour_count)};
     }
 
     /// With dots in place of a solid fill, as the automatic styles of bars are.
-    CaseStyle without_solid() const {
+    FillStyleCode without_solid() const {
         constexpr u8 dots = 18;
         return {pattern == solid_pattern ? dots : pattern, colour, explode};
     }
