@@ -12,11 +12,11 @@ struct MatrixCell {
     const SharedRecord& record;
     Rect box;
 
-    /// The place of two codes: 0 is the left or the lower edge, and `MvVariable::max_code` the opposite one.
-    Point to_device(RealPoint codes) const {
-        return {box.x1 + float_to_offset(codes.x * width_of(box) / MvVariable::max_code),
-                box.y1 + float_to_offset(codes.y * height_of(box) / MvVariable::max_code)};
-    }
+    /// The place of a code across the cell: 0 is the left edge, and `MvVariable::max_code` the right one.
+    int code_to_x(double code) const { return box.x1 + float_to_offset(code * width_of(box) / MvVariable::max_code); }
+    /// Likewise up the cell, from the lower edge.
+    int code_to_y(double code) const { return box.y1 + float_to_offset(code * height_of(box) / MvVariable::max_code); }
+    Point to_device(RealPoint codes) const { return {code_to_x(codes.x), code_to_y(codes.y)}; }
 };
 
 /// The codes that a case has of a cell's two variables.
