@@ -33,7 +33,7 @@ WindowCommands window_commands() {
 }
 
 ExitCode graph_window_main(GraphSession& session) {
-    GraphWindow window(session, window_commands());
+    GraphWindowState window(session, window_commands());
     try {
         run_request_loop(window);
     } catch (const kit::Failure& failure) {

@@ -72,7 +72,7 @@ void GraphSession::store() {
     shared_ = copy_;
 }
 
-void GraphSession::reload() {
+void GraphSession::load() {
     copy_ = shared_;
     arena_ = Arena(shared_.arena_state);
 }

@@ -31,7 +31,7 @@ public:
     void end();
 
     /// Takes the copy and the arena's marks from the stored record again.
-    void reload();
+    void load();
 
     /// Gives up the graph's memory, to make room for another graph.
     void clear_arena();

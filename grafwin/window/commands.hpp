@@ -7,7 +7,7 @@
 
 namespace nuv::grafwin {
 
-class GraphWindow;
+class GraphWindowState;
 
 /// Whether a command takes the file name as typed, or first shows the list of graph files.
 enum class FileNaming { Typed, Review };
@@ -35,29 +35,29 @@ struct Request {
 /// loop put their own in their place.
 struct WindowCommands {
     /// These work on `current_name`, in text mode. False: the user cancelled, and the graph is as it was.
-    std::function<bool(GraphWindow&, FileNaming)> load_graph_file{};
-    std::function<bool(GraphWindow&, FileNaming)> merge_graph_file{};
+    std::function<bool(GraphWindowState&, FileNaming)> load_graph_file{};
+    std::function<bool(GraphWindowState&, FileNaming)> merge_graph_file{};
     /// Saves the graph under `current_name`, in graphics mode.
-    std::function<void(GraphWindow&)> save_graph_file{};
+    std::function<void(GraphWindowState&)> save_graph_file{};
 
     /// Runs `draw`, which enters graphics mode, for the device of `print_request`, and leaves graphics mode.
-    std::function<void(GraphWindow&, const std::function<void()>& draw, PrintRun)> batch_print{};
+    std::function<void(GraphWindowState&, const std::function<void()>& draw, PrintRun)> batch_print{};
 
     /// Shows a help window, which may leave a request in `queued`.
-    std::function<void(GraphWindow&, HelpTopic)> show_menu_help{};
+    std::function<void(GraphWindowState&, HelpTopic)> show_menu_help{};
     /// Runs the tutorial from a page, in text mode.
-    std::function<void(GraphWindow&, int page)> help_tutorial{};
+    std::function<void(GraphWindowState&, int page)> help_tutorial{};
     /// Shows the font tables on the open device.
-    std::function<FontTablesEnd(GraphWindow&)> font_tables_loop{};
+    std::function<FontTablesEnd(GraphWindowState&)> font_tables_loop{};
 
     /// Draws the embedded graphs and the drawing objects.
-    std::function<void(GraphWindow&)> redraw_page_objects{};
+    std::function<void(GraphWindowState&)> redraw_page_objects{};
     /// These add to the picture. False: nothing was added.
-    std::function<bool(GraphWindow&)> draw_enter_object{};
-    std::function<bool(GraphWindow&, FileNaming)> embed_graph_file{};
+    std::function<bool(GraphWindowState&)> draw_enter_object{};
+    std::function<bool(GraphWindowState&, FileNaming)> embed_graph_file{};
     /// These tell whether the graph must be drawn again.
-    std::function<bool(GraphWindow&, ObjectAction)> select_drawing_object{};
-    std::function<bool(GraphWindow&, ObjectAction)> select_embedded_graph{};
+    std::function<bool(GraphWindowState&, ObjectAction)> select_drawing_object{};
+    std::function<bool(GraphWindowState&, ObjectAction)> select_embedded_graph{};
 
     /// Lets the user turn a 3D graph, and tells whether it must be drawn again.
     std::function<bool(const GraphContext&)> g3d_rotate_view{};

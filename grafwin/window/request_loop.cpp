@@ -10,19 +10,19 @@ namespace {
 constexpr std::string_view graph_files = "*.ngf";
 
 /// Lets the user pick the current name from the list of graph files, and tells whether one was picked.
-bool pick_current_name(GraphWindow& window) {
+bool pick_current_name(GraphWindowState& window) {
     const FileChoice choice = window.files.pick_one(graph_file_list(), graph_files);
     if (!choice.paths.empty())
         window.current_name = choice.paths.front();
     return !choice.paths.empty();
 }
 
-void print_graph(GraphWindow& window, PrintRun run) {
+void print_graph(GraphWindowState& window, PrintRun run) {
     window.commands.batch_print(
         window, [&] { show_graph(window); }, run);
 }
 
-[[noreturn]] void print_chosen_files(GraphWindow& window) {
+[[noreturn]] void print_chosen_files(GraphWindowState& window) {
     window.record.print_request = OutputDevice::Printer;
     const FileChoice choice =
         window.files.pick_several(graph_file_list("Select a NUV graph files (<esc>-none)"), graph_files);
@@ -37,7 +37,7 @@ void print_graph(GraphWindow& window, PrintRun run) {
 }
 
 /// The start without a graph: the user picks a file, which is then printed or shown.
-void open_chosen_file(GraphWindow& window) {
+void open_chosen_file(GraphWindowState& window) {
     if (!pick_current_name(window) || !window.commands.load_graph_file(window, FileNaming::Typed)) {
         window.record.request = RequestCode::SelectCancelled;
         exit_program(ExitCode::GraphicsMenu);
@@ -50,7 +50,7 @@ void open_chosen_file(GraphWindow& window) {
     window.session.store();
 }
 
-void print_current_graph(GraphWindow& window) {
+void print_current_graph(GraphWindowState& window) {
     SharedRecord& record = window.record;
     print_graph(window, record.batch_mode ? PrintRun::Batch : PrintRun::Single);
     if (record.batch_mode && window.breaks.take_escape())
@@ -59,7 +59,7 @@ void print_current_graph(GraphWindow& window) {
     window.session.store();
 }
 
-void run_font_tables(GraphWindow& window) {
+void run_font_tables(GraphWindowState& window) {
     const auto show_tables = [&] {
         window.enter_graphics_mode();
         return window.commands.font_tables_loop(window);
@@ -73,7 +73,7 @@ void run_font_tables(GraphWindow& window) {
 }
 
 /// Does the work of a request, short of showing the graph afterwards.
-void serve(GraphWindow& window, const Request& request) {
+void serve(GraphWindowState& window, const Request& request) {
     const WindowCommands& commands = window.commands;
     switch (request.code) {
     case RequestCode::PrintAndReturn: print_current_graph(window); exit_program(ExitCode::GraphicsMenu);
@@ -92,7 +92,7 @@ void serve(GraphWindow& window, const Request& request) {
 
 /// What the program was started for. The two requests that begin with a list of files mean something else here than
 /// when they come from the menu.
-void serve_first_request(GraphWindow& window) {
+void serve_first_request(GraphWindowState& window) {
     switch (window.record.request) {
     case RequestCode::BatchPrintFiles: print_chosen_files(window);
     case RequestCode::SelectGraphFile: open_chosen_file(window); break;
@@ -101,7 +101,7 @@ void serve_first_request(GraphWindow& window) {
 }
 
 /// After Ctrl+C: the picture stays as far as it got, and the command bar comes up.
-void recover(GraphWindow& window) {
+void recover(GraphWindowState& window) {
     if (window.printing() || !window.in_graphics_mode())
         window.abort();
     window.record.edited_object = 0;
@@ -111,7 +111,7 @@ void recover(GraphWindow& window) {
 }
 
 /// Does one round of the loop's work, and then shows the graph. This is the point that a break comes back to.
-void work_and_show(GraphWindow& window, const std::function<void()>& work) {
+void work_and_show(GraphWindowState& window, const std::function<void()>& work) {
     try {
         work();
         window.record.print_request = OutputDevice::Screen;
@@ -122,7 +122,7 @@ void work_and_show(GraphWindow& window, const std::function<void()>& work) {
 }
 
 /// The menu draws too, so a break may come from there as well.
-Request next_request(GraphWindow& window) {
+Request next_request(GraphWindowState& window) {
     for (;;) {
         try {
             return run_internal_menu(window);
@@ -134,7 +134,7 @@ Request next_request(GraphWindow& window) {
 
 } // namespace
 
-void run_request_loop(GraphWindow& window) {
+void run_request_loop(GraphWindowState& window) {
     work_and_show(window, [&] { serve_first_request(window); });
     for (;;) {
         const Request request = next_request(window);

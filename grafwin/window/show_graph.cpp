@@ -4,7 +4,7 @@
 
 namespace nuv::grafwin {
 
-void show_graph(GraphWindow& window) {
+void show_graph(GraphWindowState& window) {
     window.enter_graphics_mode();
     draw_graph(window.graph());
     window.commands.redraw_page_objects(window);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "grafwin/window/graph_window.hpp"
+#include "grafwin/window/graph_window_state.hpp"
 
 namespace nuv::grafwin {
 
 /// Enters graphics mode and draws the window's graph, with its embedded graphs and drawing objects.
-void show_graph(GraphWindow& window);
+void show_graph(GraphWindowState& window);
 
 } // namespace nuv::grafwin

@@ -71,7 +71,7 @@ public:
     /// For a dialog that stays on the screen without running. The destructor puts the screen back.
     void open();
     /// Gives a closed dialog another place, as near to the point as keeps it on the screen.
-    void move_to(Point top_left) { panel_.place(top_left); }
+    void move(Point top_left) { panel_.place(top_left); }
     Rect rect() const { return panel_.rect(); }
 
     /// Goes to the neighbouring field that is not protected; false when there is none.

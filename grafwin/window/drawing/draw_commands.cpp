@@ -48,7 +48,7 @@ void store(const GraphContext& graph, const Shape& shape, int number) {
 
 /// Runs the editor on an item that is not on the screen, and tells whether the item exists afterwards.
 template <class Kind>
-bool edit(GraphWindow& window, Sketch sketch, int number) {
+bool edit(GraphWindowState& window, Sketch sketch, int number) {
     const EditEnd end = draw_editor_run(window, sketch);
     window.drawing.*Kind::last_used = sketch.shape;
 
@@ -69,7 +69,7 @@ bool edit(GraphWindow& window, Sketch sketch, int number) {
 }
 
 template <class Kind>
-bool add(GraphWindow& window, const Shape& settings) {
+bool add(GraphWindowState& window, const Shape& settings) {
     return edit<Kind>(window, new_sketch(window.graph(), settings), Kind::list_of(window.record).count() + 1);
 }
 
@@ -80,7 +80,7 @@ bool is_editable(const PlacedShape& placed) {
 }
 
 template <class Kind>
-void edit_marked(GraphWindow& window, std::optional<Sketch> sketch) {
+void edit_marked(GraphWindowState& window, std::optional<Sketch> sketch) {
     const GraphContext graph = window.graph();
     const int number = std::exchange(window.record.*Kind::marked, 0);
     if (const auto* item = Kind::list_of(window.record).at(number); item && !sketch)
@@ -106,7 +106,7 @@ void drop_missing_files(SharedRecord& record) {
 }
 
 /// The next new object and the META pull-up start from what was drawn last.
-void remember_last_drawn(GraphWindow& window) {
+void remember_last_drawn(GraphWindowState& window) {
     auto boxes = embedded_graphs_of(window.record);
     if (const EmbeddedGraph* last = boxes.at(boxes.count()))
         window.meta_name = last->file_name.str();
@@ -118,7 +118,7 @@ void remember_last_drawn(GraphWindow& window) {
 
 } // namespace
 
-void redraw_page_objects(GraphWindow& window) {
+void redraw_page_objects(GraphWindowState& window) {
     SharedRecord& record = window.record;
     std::optional<Sketch> interrupted = std::exchange(window.drawing.interrupted, std::nullopt);
     if (window.printing())
@@ -134,7 +134,7 @@ void redraw_page_objects(GraphWindow& window) {
         edit_marked<Boxes>(window, std::move(interrupted));
 }
 
-bool draw_enter_object(GraphWindow& window) {
+bool draw_enter_object(GraphWindowState& window) {
     if (!draw_objects_of(window.record).has_room(window.session.arena())) {
         machine::beep();
         return false;
@@ -145,7 +145,7 @@ bool draw_enter_object(GraphWindow& window) {
     return add<Objects>(window, settings);
 }
 
-bool embed_graph_file(GraphWindow& window, FileNaming naming) {
+bool embed_graph_file(GraphWindowState& window, FileNaming naming) {
     const std::optional<std::string> name = choose_file_to_embed(window, naming);
     if (!name)
         return false;

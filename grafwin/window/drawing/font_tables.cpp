@@ -73,7 +73,7 @@ private:
     Rect grid_;
 };
 
-void font_table_draw(GraphWindow& window) {
+void font_table_draw(GraphWindowState& window) {
     Canvas& canvas = window.canvas();
     const TextAttributes& text = window.drawing.last_object.text_attrs;
     const int font = canvas.fonts.nearest_installed(text.font);
@@ -126,7 +126,7 @@ Rect font_table_grid(Rect page, int frame_width, Size digit) {
     return rect_between(centre_of(page) - half, centre_of(page) + half);
 }
 
-FontTablesEnd font_tables_loop(GraphWindow& window) {
+FontTablesEnd font_tables_loop(GraphWindowState& window) {
     font_table_draw(window);
     if (window.printing())
         return FontTablesEnd::Printed;

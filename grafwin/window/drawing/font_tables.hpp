@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grafwin/window/graph_window.hpp"
+#include "grafwin/window/graph_window_state.hpp"
 
 namespace nuv::grafwin {
 
@@ -8,6 +8,6 @@ namespace nuv::grafwin {
 Rect font_table_grid(Rect page, int frame_width, Size digit);
 
 /// Shows the characters of the font of the drawing tools. On the screen the user may then try other fonts and sizes.
-FontTablesEnd font_tables_loop(GraphWindow& window);
+FontTablesEnd font_tables_loop(GraphWindowState& window);
 
 } // namespace nuv::grafwin

@@ -18,7 +18,7 @@ Colour label_colour(const SharedRecord& record, Colour colour) {
     return contrasting(record.background_colour, record.colour_display || colour == 0 ? colour : 1);
 }
 
-void objlist_entry_text(GraphWindow& window, const PlacedShape& placed, int number) {
+void objlist_entry_text(GraphWindowState& window, const PlacedShape& placed, int number) {
     const DialogScreen screen = window.dialog_screen();
     const Rect page = screen.device.bounds();
     const std::string digits = std::to_string(number);
@@ -39,7 +39,7 @@ bool give_up_for_help(Dialog& dialog, KeyCode key) {
 }
 
 /// The number typed; 0 for none.
-int objlist_run(GraphWindow& window, ObjectAction action, HelpTopic topic) {
+int objlist_run(GraphWindowState& window, ObjectAction action, HelpTopic topic) {
     const DialogScreen screen = window.dialog_screen();
     std::string verb = action == ObjectAction::Modify ? "Modify" : "Cancel", typed;
     Dialog dialog(screen, {.lines = {"^p[______] object no. ^f[____]"},
@@ -60,7 +60,7 @@ int objlist_run(GraphWindow& window, ObjectAction action, HelpTopic topic) {
 }
 
 template <class List>
-bool select(GraphWindow& window, ObjectAction action, List list, u8& marked, HelpTopic topic) {
+bool select(GraphWindowState& window, ObjectAction action, List list, u8& marked, HelpTopic topic) {
     if (list.count() == 0) {
         machine::beep();
         return false;
@@ -87,12 +87,12 @@ bool select(GraphWindow& window, ObjectAction action, List list, u8& marked, Hel
 
 } // namespace
 
-bool select_drawing_object(GraphWindow& window, ObjectAction action) {
+bool select_drawing_object(GraphWindowState& window, ObjectAction action) {
     SharedRecord& record = window.record;
     return select(window, action, draw_objects_of(record), record.edited_object, HelpTopic::Draw);
 }
 
-bool select_embedded_graph(GraphWindow& window, ObjectAction action) {
+bool select_embedded_graph(GraphWindowState& window, ObjectAction action) {
     SharedRecord& record = window.record;
     return select(window, action, embedded_graphs_of(record), record.edited_embedded, HelpTopic::Meta);
 }

@@ -16,12 +16,12 @@ namespace {
 constexpr double least_scale_of_fixed_font = 0.7;
 
 /// Drawing the graphs that are embedded already would put their names in place of the one just chosen.
-void redraw_keep_name(GraphWindow& window) {
+void redraw_keep_name(GraphWindowState& window) {
     const ScopedValue chosen(window.meta_name, window.meta_name);
     show_graph(window);
 }
 
-bool review_meta_name(GraphWindow& window) {
+bool review_meta_name(GraphWindowState& window) {
     window.session.store();
     window.leave_graphics_mode();
     const bool chosen = open_graph_file(window, window.meta_name, FileNaming::Review);
@@ -29,7 +29,7 @@ bool review_meta_name(GraphWindow& window) {
     return chosen;
 }
 
-bool ask_meta_name(GraphWindow& window, FileNaming naming) {
+bool ask_meta_name(GraphWindowState& window, FileNaming naming) {
     const NameAnswer answer =
         naming == FileNaming::Review ? NameAnswer::Review : ask_load_name(window.dialog_screen(), window.meta_name);
     return answer == NameAnswer::Review ? review_meta_name(window) : answer == NameAnswer::Accepted;
@@ -63,7 +63,7 @@ void draw_scaled(const GraphContext& graph) {
 
 } // namespace
 
-std::optional<std::string> choose_file_to_embed(GraphWindow& window, FileNaming naming) {
+std::optional<std::string> choose_file_to_embed(GraphWindowState& window, FileNaming naming) {
     std::optional<std::string> path;
     if (embedded_graphs_of(window.record).has_room(window.session.arena())) {
         if (!ask_meta_name(window, naming))

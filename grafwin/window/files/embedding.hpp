@@ -7,7 +7,7 @@ namespace nuv::grafwin {
 /// Asks for the graph file that is to be embedded, starting from `meta_name`, and gives the name to store with it.
 /// Nothing when the user cancels or, with a beep, when the graph has no room for it or its path is too long.
 /// A list of files leaves graphics mode and shows the graph anew, so take the canvas only afterwards.
-std::optional<std::string> choose_file_to_embed(GraphWindow& window, FileNaming naming);
+std::optional<std::string> choose_file_to_embed(GraphWindowState& window, FileNaming naming);
 
 /// A graph file and where it goes.
 struct Embedding {

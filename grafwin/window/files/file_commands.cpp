@@ -29,7 +29,7 @@ void replace_graph(GraphSession& session, std::string_view contents) {
 }
 
 /// A 3D graph is saved as it stands on the screen: it waits for no keys, and has only the strata that are drawn.
-SharedRecord as_shown(const GraphWindow& window) {
+SharedRecord as_shown(const GraphWindowState& window) {
     SharedRecord record = window.record;
     if (record.graph_kind == GraphKind::Graph3D) {
         record.g3d.animated = false;
@@ -40,14 +40,14 @@ SharedRecord as_shown(const GraphWindow& window) {
 
 } // namespace
 
-bool load_graph_file(GraphWindow& window, FileNaming naming) {
+bool load_graph_file(GraphWindowState& window, FileNaming naming) {
     if (!open_graph_file(window, window.current_name, naming))
         return false;
     replace_graph(window.session, read_graph_file(window.current_name));
     return true;
 }
 
-bool merge_graph_file(GraphWindow& window, FileNaming naming) {
+bool merge_graph_file(GraphWindowState& window, FileNaming naming) {
     if (!open_graph_file(window, window.current_name, naming, family_of(window.record.graph_kind)))
         return false;
     const MergedGraph merged = gfile_merge(window.record, read_graph_file(window.current_name));
@@ -57,7 +57,7 @@ bool merge_graph_file(GraphWindow& window, FileNaming naming) {
     return true;
 }
 
-void save_graph_file(GraphWindow& window) {
+void save_graph_file(GraphWindowState& window) {
     if (!ask_save_name(window.dialog_screen(), window.current_name))
         return;
     const std::string contents = gfile_write(as_shown(window));

@@ -63,7 +63,7 @@ std::string read_graph_file(std::string_view name) {
     return *std::move(contents);
 }
 
-bool open_graph_file(GraphWindow& window, std::string& name, FileNaming naming,
+bool open_graph_file(GraphWindowState& window, std::string& name, FileNaming naming,
                      std::optional<GraphFamily> merged_family) {
     OpenReason reason = naming == FileNaming::Review ? OpenReason::Review : OpenReason::NewName;
     while (window.files.open(name, extension, graph_file_list(" NUV:GRAPHICS "), graph_file_list(), reason)) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grafwin/window/graph_window.hpp"
+#include "grafwin/window/graph_window_state.hpp"
 
 /// The questions that lead to the name of a graph file.
 namespace nuv::grafwin {
@@ -15,7 +15,7 @@ bool is_graph_file(std::string_view name, std::optional<GraphFamily> family = {}
 std::string read_graph_file(std::string_view name);
 
 /// In text mode: asks until `name` is that of a graph file; one to merge must be of the family. False: cancelled.
-bool open_graph_file(GraphWindow& window, std::string& name, FileNaming naming,
+bool open_graph_file(GraphWindowState& window, std::string& name, FileNaming naming,
                      std::optional<GraphFamily> merged_family = {});
 
 /// What came of a question for a file's name.

@@ -19,7 +19,7 @@ Request tutorial_request(HelpTopic topic) {
     return {.code = RequestCode::HelpTutorial, .tutorial_page = help_text(topic).tutorial_page};
 }
 
-void show_menu_help(GraphWindow& window, HelpTopic topic) {
+void show_menu_help(GraphWindowState& window, HelpTopic topic) {
     if (show_help_window(window.dialog_screen(), topic) == key::f(9))
         window.queued = tutorial_request(topic);
 }

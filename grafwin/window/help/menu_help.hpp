@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grafwin/window/graph_window.hpp"
+#include "grafwin/window/graph_window_state.hpp"
 
 namespace nuv::grafwin {
 
@@ -12,6 +12,6 @@ KeyCode show_help_window(const DialogScreen& screen, HelpTopic topic, std::optio
 Request tutorial_request(HelpTopic topic);
 
 /// Shows the help window of a topic; F9 in it queues the topic's page of the tutorial.
-void show_menu_help(GraphWindow& window, HelpTopic topic);
+void show_menu_help(GraphWindowState& window, HelpTopic topic);
 
 } // namespace nuv::grafwin

@@ -50,7 +50,7 @@ FormMarkup read_help_section(std::string_view contents, int page) {
     return lines;
 }
 
-void help_tutorial(GraphWindow& window, int page) {
+void help_tutorial(GraphWindowState& window, int page) {
     const std::optional<std::string> path = machine::find_on_path(tutorial_file);
     if (!path)
         return machine::beep();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grafwin/window/graph_window.hpp"
+#include "grafwin/window/graph_window_state.hpp"
 
 namespace nuv::grafwin {
 
@@ -9,6 +9,6 @@ namespace nuv::grafwin {
 FormMarkup read_help_section(std::string_view contents, int page);
 
 /// Lets the user leaf through the tutorial from a page, in text mode. Without its file it only beeps.
-void help_tutorial(GraphWindow& window, int page);
+void help_tutorial(GraphWindowState& window, int page);
 
 } // namespace nuv::grafwin

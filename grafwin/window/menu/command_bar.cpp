@@ -5,12 +5,12 @@
 namespace nuv::grafwin {
 namespace {
 
-using enum MenuCommand;
+using enum InternalMenuCommand;
 
 /// What differs between the bars of the families.
 struct BarLayout {
     std::string_view markup;
-    MenuCommand own_command; ///< What stands after General/layout, if anything.
+    InternalMenuCommand own_command; ///< What stands after General/layout, if anything.
     int draw_column, meta_column;
     HelpTopic topic;
 };
@@ -35,7 +35,7 @@ constexpr KeyCode help_key = key::f(9), review_key = key::f(1);
 /// A field of the bar: a button with one command, or a pull-up with one for each of its entries.
 struct BarItem {
     DialogField field;
-    std::vector<MenuCommand> commands;
+    std::vector<InternalMenuCommand> commands;
     HelpTopic topic;
 };
 
@@ -71,20 +71,10 @@ std::vector<std::string> file_actions(GraphFamily family) {
 /// The bar of one family with its four pull-ups.
 class CommandBar {
 public:
-    CommandBar(const DialogScreen& screen, GraphFamily family, MenuNames names)
-        : screen_(screen), layout_(layout_of(family)),
-          print_(screen, {.lines = {"^f[Printer ]", "^f[ploTter ]", "^f[mEtafile]", "^f[Options ]"},
-                          .top_left = above_bar(0, 7)}),
-          file_(screen, {.lines = {name_line, "Save/Load/Merge: ^f[_____]      ^f[Review/F1] "},
-                         .fields = {DialogText{&names.current_name}, DialogChoice{&file_action_, file_actions(family)}},
-                         .top_left = above_bar(0, 5),
-                         .on_key = name_menu_keys(file_review_entry)}),
-          draw_(screen, {.lines = {"^f[ Enter  ]", "^f[ mOdify ]", "^f[ Cancel ]"},
-                         .top_left = above_bar(layout_.draw_column, 6)}),
-          meta_(screen, {.lines = {name_line, "^f[Review/F1]  ^f[Modify]  ^f[Cancel]  ^f[cLear graph]"},
-                         .fields = {DialogText{&names.meta_name}},
-                         .top_left = above_bar(layout_.meta_column, 5),
-                         .on_key = name_menu_keys(meta_review_entry)}) {}
+    /// Lays out the pull-ups of a family's bar, which open above the bar at the bottom of the screen.
+    static CommandBar place(const DialogScreen& screen, GraphFamily family, MenuNames names) {
+        return {screen, family, names};
+    }
 
     MenuChoice run() {
         const std::vector<BarItem> all = items();
@@ -101,11 +91,26 @@ public:
     }
 
 private:
+    CommandBar(const DialogScreen& screen, GraphFamily family, MenuNames names)
+        : screen_(screen), layout_(layout_of(family)),
+          print_(screen, {.lines = {"^f[Printer ]", "^f[ploTter ]", "^f[mEtafile]", "^f[Options ]"},
+                          .top_left = above_bar(0, 7)}),
+          file_(screen, {.lines = {name_line, "Save/Load/Merge: ^f[_____]      ^f[Review/F1] "},
+                         .fields = {DialogText{&names.current_name}, DialogChoice{&file_action_, file_actions(family)}},
+                         .top_left = above_bar(0, 5),
+                         .on_key = name_menu_keys(file_review_entry)}),
+          draw_(screen, {.lines = {"^f[ Enter  ]", "^f[ mOdify ]", "^f[ Cancel ]"},
+                         .top_left = above_bar(layout_.draw_column, 6)}),
+          meta_(screen, {.lines = {name_line, "^f[Review/F1]  ^f[Modify]  ^f[Cancel]  ^f[cLear graph]"},
+                         .fields = {DialogText{&names.meta_name}},
+                         .top_left = above_bar(layout_.meta_column, 5),
+                         .on_key = name_menu_keys(meta_review_entry)}) {}
+
     Point above_bar(int column, int lines) const {
         return Point{screen_.centred(bar_columns), 0} + screen_.at(column, lines);
     }
 
-    BarItem button(MenuCommand command) const { return {DialogButton{}, {command}, layout_.topic}; }
+    BarItem button(InternalMenuCommand command) const { return {DialogButton{}, {command}, layout_.topic}; }
 
     std::vector<BarItem> items() {
         std::vector<BarItem> all{
@@ -122,7 +127,7 @@ private:
         return all;
     }
 
-    static MenuCommand command_of(const DialogResult& result, const BarItem& item) {
+    static InternalMenuCommand command_of(const DialogResult& result, const BarItem& item) {
         if (result.how == DialogResult::How::Chosen)
             return item.commands.at(result.entry);
         if (result.how == DialogResult::How::Cancelled)
@@ -141,7 +146,7 @@ private:
 } // namespace
 
 MenuChoice run_command_bar(const DialogScreen& screen, GraphFamily family, MenuNames names) {
-    return CommandBar(screen, family, names).run();
+    return CommandBar::place(screen, family, names).run();
 }
 
 } // namespace nuv::grafwin

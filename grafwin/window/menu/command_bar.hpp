@@ -8,7 +8,7 @@
 namespace nuv::grafwin {
 
 /// What a run of the command bar can yield.
-enum class MenuCommand {
+enum class InternalMenuCommand {
     None, ///< A key without meaning.
     Printer,
     Plotter,
@@ -43,7 +43,7 @@ struct MenuNames {
 
 /// What the user has asked for.
 struct MenuChoice {
-    MenuCommand command;
+    InternalMenuCommand command;
     HelpTopic topic; ///< That of the bar or pull-up that the user was in.
     FileAction file_action;
 };

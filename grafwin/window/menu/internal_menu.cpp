@@ -44,7 +44,7 @@ void clear_graph_page(GraphSession& session) {
 
 class InternalMenu {
 public:
-    explicit InternalMenu(GraphWindow& window) : window_(window), family_(family_of(window.record.graph_kind)) {}
+    explicit InternalMenu(GraphWindowState& window) : window_(window), family_(family_of(window.record.graph_kind)) {}
 
     Request run() {
         while (!window_.queued) {
@@ -60,7 +60,7 @@ public:
 
 private:
     void carry_out(MenuChoice choice) {
-        using enum MenuCommand;
+        using enum InternalMenuCommand;
         const WindowCommands& commands = window_.commands;
         switch (choice.command) {
         case None: return;
@@ -144,13 +144,13 @@ private:
             redraw();
     }
 
-    GraphWindow& window_;
+    GraphWindowState& window_;
     GraphFamily family_;
 };
 
 } // namespace
 
-Request run_internal_menu(GraphWindow& window) {
+Request run_internal_menu(GraphWindowState& window) {
     return InternalMenu(window).run();
 }
 

@@ -44,7 +44,7 @@ void turn_paper(const SharedRecord& record) {
 }
 
 /// A batch whose output is off is shown on the screen, graph by graph.
-void show_until_key(GraphWindow& window, const std::function<void()>& draw) {
+void show_until_key(GraphWindowState& window, const std::function<void()>& draw) {
     draw();
     if (window.forms.keys().read() == key::esc)
         window.record.batch_broken = window.record.batch_mode;
@@ -53,7 +53,7 @@ void show_until_key(GraphWindow& window, const std::function<void()>& draw) {
 
 } // namespace
 
-void batch_print(GraphWindow& window, const std::function<void()>& draw, PrintRun run) {
+void batch_print(GraphWindowState& window, const std::function<void()>& draw, PrintRun run) {
     if (!window.printing())
         return show_until_key(window, draw);
 

@@ -68,7 +68,7 @@ TEST_F(DialogTest, StaysOnTheScreenAndPutsItBack) {
 
     {
         Dialog window(screen, {.lines = {"text"}, .top_left = screen.at(3, 9)});
-        window.move_to({40000, -5});
+        window.move({40000, -5});
         window.open();
         EXPECT_EQ(window.rect().x2, canvas.device.bounds().x2);
         EXPECT_EQ(window.rect().y1, 0);

@@ -12,32 +12,32 @@ using testing::ElementsAre;
 class RequestLoopTest : public testing::Test, public test::TestGraph {
 protected:
     RequestLoopTest() {
-        commands.redraw_page_objects = [this](GraphWindow&) {
+        commands.redraw_page_objects = [this](GraphWindowState&) {
             ++drawings;
             machine.burst(std::exchange(keys_while_drawing, ""));
         };
-        commands.load_graph_file = [this](GraphWindow& window, FileNaming naming) {
+        commands.load_graph_file = [this](GraphWindowState& window, FileNaming naming) {
             log.push_back(naming == FileNaming::Review ? "review" : "load " + window.current_name);
             return !window.current_name.starts_with("BAD");
         };
-        commands.merge_graph_file = [this](GraphWindow&, FileNaming) {
+        commands.merge_graph_file = [this](GraphWindowState&, FileNaming) {
             record.graph_kind = GraphKind::Page;
             return note("merge");
         };
-        commands.save_graph_file = [this](GraphWindow& window) { note("save " + window.current_name); };
-        commands.batch_print = [this](GraphWindow& window, const std::function<void()>& draw, PrintRun) {
+        commands.save_graph_file = [this](GraphWindowState& window) { note("save " + window.current_name); };
+        commands.batch_print = [this](GraphWindowState& window, const std::function<void()>& draw, PrintRun) {
             note("print " + std::to_string(static_cast<int>(record.print_request.get())));
             draw();
             window.leave_graphics_mode();
         };
-        commands.show_menu_help = [this](GraphWindow&, HelpTopic topic) {
+        commands.show_menu_help = [this](GraphWindowState&, HelpTopic topic) {
             note("help " + std::to_string(static_cast<int>(topic)));
         };
-        commands.draw_enter_object = [this](GraphWindow&) { return note("draw"); };
-        commands.embed_graph_file = [this](GraphWindow& window, FileNaming) {
+        commands.draw_enter_object = [this](GraphWindowState&) { return note("draw"); };
+        commands.embed_graph_file = [this](GraphWindowState& window, FileNaming) {
             return note("embed " + window.meta_name);
         };
-        commands.select_embedded_graph = [this](GraphWindow&, ObjectAction action) {
+        commands.select_embedded_graph = [this](GraphWindowState&, ObjectAction action) {
             return note(action == ObjectAction::Modify ? "modify" : "cancel");
         };
         commands.g3d_rotate_view = [this](const GraphContext&) { return note("rotate"); };
@@ -53,11 +53,11 @@ protected:
         record.graph_kind = GraphKind::Page;
         machine.keys(keys);
         WindowCommands disguised = commands;
-        disguised.redraw_page_objects = [&](GraphWindow& window) {
+        disguised.redraw_page_objects = [&](GraphWindowState& window) {
             record.graph_kind = std::exchange(kind, GraphKind::Page);
             commands.redraw_page_objects(window);
         };
-        GraphWindow window(session, disguised);
+        GraphWindowState window(session, disguised);
         try {
             run_request_loop(window);
         } catch (const machine::ProgramExit& exit) {

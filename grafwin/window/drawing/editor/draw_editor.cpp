@@ -34,7 +34,7 @@ HelpTopic topic_of(EditMode mode) {
 
 class DrawEditor {
 public:
-    DrawEditor(GraphWindow& window, Sketch& sketch)
+    DrawEditor(GraphWindowState& window, Sketch& sketch)
         : window_(window), graph_(window.graph()), screen_(window.graph(), window.dialog_screen()), sketch_(sketch) {}
 
     EditEnd run() {
@@ -104,7 +104,7 @@ private:
         return EditEnd::Help;
     }
 
-    GraphWindow& window_;
+    GraphWindowState& window_;
     GraphContext graph_;
     EditorScreen screen_;
     Sketch& sketch_;
@@ -112,7 +112,7 @@ private:
 
 } // namespace
 
-EditEnd draw_editor_run(GraphWindow& window, Sketch& sketch) {
+EditEnd draw_editor_run(GraphWindowState& window, Sketch& sketch) {
     return DrawEditor(window, sketch).run();
 }
 

@@ -89,7 +89,7 @@ void EditorScreen::draw_status(const Sketch& sketch) {
 
     Dialog status(dialogs_, {.lines = status_lines(graph_, sketch), .top_left = {}});
     const Rect page = device_.bounds();
-    status.move_to({(width_of(page) - width_of(status.rect())) / 2, status_on_top_ ? page.y2 : page.y1});
+    status.move({(width_of(page) - width_of(status.rect())) / 2, status_on_top_ ? page.y2 : page.y1});
     status.open();
 
     if (const std::string line = control_character_line(sketch); !line.empty()) {

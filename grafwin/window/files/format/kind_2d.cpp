@@ -48,9 +48,15 @@ int curve_bytes(const FitCurveCache& curve) {
     return static_cast<int>(sizeof(FitCurveCache) + curve.count * sizeof(CurvePoint));
 }
 
-FarPtr<FitCurveCache> read_curve(GraphReader& in) {
+/// The curve that a plot keeps of its fit, after the rest of the plot.
+FarPtr<FitCurveCache> gfile_read_plot_extra(GraphReader& in) {
     const auto head = ByteReader(in).read<FitCurveCache>();
     return in.read_high<u8>(curve_bytes(head)).as<FitCurveCache>();
+}
+
+void gfile_write_plot_extra(ByteWriter& out, const PlotRecord2D& plot) {
+    if (plot.fit.cached)
+        out.write_array(deref(plot.curve_cache.as<u8>(), curve_bytes(deref(plot.curve_cache))));
 }
 
 void write_plot(ByteWriter& out, PlotRecord2D plot) {
@@ -66,8 +72,7 @@ void write_plot(ByteWriter& out, PlotRecord2D plot) {
         if (write_mark(out, static_cast<bool>(categories)))
             out.write(deref(categories));
     write_fit_parts(out, plot.fit);
-    if (plot.fit.cached)
-        out.write_array(deref(plot.curve_cache.as<u8>(), curve_bytes(deref(plot.curve_cache))));
+    gfile_write_plot_extra(out, plot);
 }
 
 /// The editor needs a list and a formula to add to.
@@ -155,7 +160,7 @@ FarPtr<PlotRecord2D> read_plot_data(GraphReader& in, PlotRecord2D plot) {
     plot.x_categories = read_categories(in);
     plot.y_categories = read_categories(in);
     read_fit_parts(in, plot.fit);
-    plot.curve_cache = plot.fit.cached ? read_curve(in) : FarPtr<FitCurveCache>{};
+    plot.curve_cache = plot.fit.cached ? gfile_read_plot_extra(in) : FarPtr<FitCurveCache>{};
     return in.arena.add_low(plot);
 }
 

@@ -53,7 +53,7 @@ protected:
     DrawObject& last() { return *draw_objects_of(record).items().back(); }
     std::vector<Point> points() { return object_to_screen(last(), object_space(window.graph())).shape.points; }
 
-    GraphWindow window{session, {}};
+    GraphWindowState window{session, {}};
     const std::string text = "F2 F2 Enter ";
 };
 

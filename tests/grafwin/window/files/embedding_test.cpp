@@ -25,7 +25,7 @@ protected:
         return choose_file_to_embed(window, FileNaming::Typed);
     }
 
-    GraphWindow window{session, {}};
+    GraphWindowState window{session, {}};
     std::string page_file;
 };
 

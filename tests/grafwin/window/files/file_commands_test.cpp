@@ -16,7 +16,7 @@ protected:
         ASSERT_TRUE(load_graph_file(window, FileNaming::Typed));
     }
 
-    GraphWindow window{session, {}};
+    GraphWindowState window{session, {}};
 };
 
 TEST_F(FileCommandsTest, AnOldGraphWithoutPatternsTakesThoseOfTheSettings) {

@@ -12,7 +12,7 @@ namespace {
 
 class TutorialTest : public testing::Test, public test::TestGraph {
 protected:
-    GraphWindow window{session, {}};
+    GraphWindowState window{session, {}};
 };
 
 TEST_F(TutorialTest, AllNinePagesFitTheirWindow) {

@@ -19,7 +19,7 @@ protected:
         record.print_request = OutputDevice::Plotter;
     }
 
-    GraphWindow window{session, {}};
+    GraphWindowState window{session, {}};
 };
 
 TEST_F(BatchPrintTest, TheScreenNamesTheOutputAndWarnsOfAnOrientationThatCannotBeHad) {

@@ -1,4 +1,4 @@
-#include "grafwin/window/graph_window.hpp"
+#include "grafwin/window/graph_window_state.hpp"
 
 #include "common/forms/program_colours.hpp"
 #include "platform/machine/sound.hpp"
@@ -12,22 +12,22 @@ constexpr FieldMarks window_field_marks{.marked = 0x20, .current_marked = 0x40};
 
 } // namespace
 
-GraphWindow::GraphWindow(GraphSession& graph_session, WindowCommands window_commands)
+GraphWindowState::GraphWindowState(GraphSession& graph_session, WindowCommands window_commands)
     : session(graph_session), record(session.record()), commands(std::move(window_commands)),
       forms(form_colours_of(record, window_field_marks)), files(forms), breaks(forms.keys()),
       current_name(deref(record.graph_file_name).view()),
       critical_dialog_(forms, {.exit_code = static_cast<int>(ExitCode::GraphicsMenu),
-                               .on_error = std::bind_front(&GraphWindow::window_crit_handler, this),
-                               .on_break = std::bind_front(&GraphWindow::window_break_handler, this)}) {}
+                               .on_error = std::bind_front(&GraphWindowState::window_crit_handler, this),
+                               .on_break = std::bind_front(&GraphWindowState::window_break_handler, this)}) {}
 
-GraphWindow::~GraphWindow() {
+GraphWindowState::~GraphWindowState() {
     if (GraphFileName* name = try_deref(record.graph_file_name))
         *name = current_name;
     record.print_request = OutputDevice::Screen;
     session.stored_record().print_request = OutputDevice::Screen;
 }
 
-Canvas& GraphWindow::enter_graphics_mode() {
+Canvas& GraphWindowState::enter_graphics_mode() {
     if (!canvas_)
         canvas_.emplace(record, breaks);
     Device& device = canvas_->device;
@@ -38,7 +38,7 @@ Canvas& GraphWindow::enter_graphics_mode() {
     return *canvas_;
 }
 
-void GraphWindow::leave_graphics_mode() {
+void GraphWindowState::leave_graphics_mode() {
     if (!canvas_)
         return;
     if (canvas_->device.on_screen())
@@ -47,11 +47,11 @@ void GraphWindow::leave_graphics_mode() {
     canvas_.reset();
 }
 
-GraphContext GraphWindow::graph() {
+GraphContext GraphWindowState::graph() {
     return {.canvas = canvas(), .record = record, .arena = session.arena(), .box = canvas().area.rect, .drawn = drawn};
 }
 
-void GraphWindow::timers_start(Attribute attribute) {
+void GraphWindowState::timers_start(Attribute attribute) {
     struct Face {
         int column, period;
     };
@@ -66,11 +66,11 @@ void GraphWindow::timers_start(Attribute attribute) {
         timers_->busy_clock_start({.column = face.column, .row = 3, .attribute = attribute}, face.period);
 }
 
-void GraphWindow::timers_stop() {
+void GraphWindowState::timers_stop() {
     timers_.reset();
 }
 
-void GraphWindow::abort() {
+void GraphWindowState::abort() {
     SharedRecord& stored = session.stored_record();
     if (stored.request == RequestCode::GraphSelected)
         stored.request = RequestCode::ShowGraph;
@@ -83,7 +83,7 @@ void GraphWindow::abort() {
     exit_program(came_to_print ? ExitCode::GraphicsMenu : ExitCode::ShowGraph);
 }
 
-machine::CriticalAnswer GraphWindow::window_crit_handler(CritDialog& dialog, const machine::CriticalError& error) {
+machine::CriticalAnswer GraphWindowState::window_crit_handler(CritDialog& dialog, const machine::CriticalError& error) {
     if (showing_graphics()) {
         machine::beep();
         return machine::CriticalAnswer::Fail;
@@ -92,13 +92,13 @@ machine::CriticalAnswer GraphWindow::window_crit_handler(CritDialog& dialog, con
     return machine::CriticalAnswer::Retry;
 }
 
-void GraphWindow::window_break_handler(CritDialog& dialog) {
+void GraphWindowState::window_break_handler(CritDialog& dialog) {
     if (showing_graphics())
         abort();
     ask_to_go_on([&] { return dialog.ask_break(); });
 }
 
-void GraphWindow::ask_to_go_on(const std::function<CritDialog::Answer()>& ask) {
+void GraphWindowState::ask_to_go_on(const std::function<CritDialog::Answer()>& ask) {
     const bool timers_ran = timers_.has_value();
     timers_stop();
     if (ask() == CritDialog::Answer::Abort)

@@ -14,13 +14,13 @@
 namespace nuv::grafwin {
 
 /// What the commands of the graph window share: the graph, the names, the device and the text-mode dialogs.
-class GraphWindow {
+class GraphWindowState {
 public:
-    GraphWindow(GraphSession& graph_session, WindowCommands window_commands);
+    GraphWindowState(GraphSession& graph_session, WindowCommands window_commands);
     /// Hands the current name on. An output that was not finished is dropped.
-    ~GraphWindow();
-    GraphWindow(const GraphWindow&) = delete;
-    GraphWindow& operator=(const GraphWindow&) = delete;
+    ~GraphWindowState();
+    GraphWindowState(const GraphWindowState&) = delete;
+    GraphWindowState& operator=(const GraphWindowState&) = delete;
 
     GraphSession& session;
     SharedRecord& record;
