@@ -6,9 +6,11 @@
 #include "grafwin/render/text/title_layout.hpp"
 
 namespace nuv::grafwin {
-void gmv_show(const GraphContext& graph) {
-    const TitleLayout titles(graph, {});
-    const Rect area = titles.plot_rect();
+namespace {
+
+/// The icons or the matrix in what the titles leave of the drawing area. Ends the program with
+/// `ErrorNumber::FrameDraw` when they leave nothing.
+void gmv_draw(const GraphContext& graph, Rect area) {
     if (is_empty(area)) {
         // The program that comes next shows the screen where the titles are set.
         graph.record.request = graph.record.gmv.icons ? RequestCode::IconLayout : RequestCode::MatrixLayout;
@@ -18,6 +20,13 @@ void gmv_show(const GraphContext& graph) {
         gmv_draw_icons(graph, area);
     else
         gmv_draw_matrix(graph, area);
+}
+
+} // namespace
+
+void gmv_show(const GraphContext& graph) {
+    const TitleLayout titles(graph, {});
+    gmv_draw(graph, titles.plot_rect());
     titles.draw();
 }
 
