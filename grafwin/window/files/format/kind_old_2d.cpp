@@ -38,9 +38,9 @@ struct OldLine {
 static_assert(sizeof(OldLine) == 46 && offsetof(OldLine, box) == 26 && offsetof(OldLine, line) == 38);
 
 /// The markers by their old codes. Code 0 was a dot.
-constexpr std::array old_markers{MarkerType::Square, MarkerType::Plus,         MarkerType::Asterisk,
-                                 MarkerType::Square, MarkerType::FilledSquare, MarkerType::Diamond,
-                                 MarkerType::None};
+constexpr std::array old_g_plot_code_map{MarkerType::Square, MarkerType::Plus,         MarkerType::Asterisk,
+                                         MarkerType::Square, MarkerType::FilledSquare, MarkerType::Diamond,
+                                         MarkerType::None};
 
 void read_head(GraphReader& in, SharedRecord& record) {
     in.read_bytes(bytes_from_to(record.reserved1, record.embedded_count));
@@ -100,7 +100,7 @@ DrawObject converted(const OldLine& old) {
 }
 
 template <class Old>
-void read_old_objects(GraphReader& in, SharedRecord& record, int count) {
+void gfile_read_old_objects(GraphReader& in, SharedRecord& record, int count) {
     for (int read = 0; read < count; ++read)
         add_draw_object(in.arena, record, converted(in.read<Old>()));
 }
@@ -117,7 +117,7 @@ PlotRecord2D read_old_plot(GraphReader& in) {
         plot.type = PlotType2D::None;
 
     const u8 marker_code = byte_of(plot.marker.type);
-    plot.marker.type = old_markers[marker_code % old_markers.size()];
+    plot.marker.type = old_g_plot_code_map[marker_code % old_g_plot_code_map.size()];
     if (marker_code == 0)
         plot.marker.size = 0;
     return plot;
@@ -139,8 +139,8 @@ void gfile_read_old_2d(GraphReader& in, SharedRecord& record) {
     graph.mode = Graph2DMode::Regular;
     graph.general_record = read_general_record(in);
 
-    read_old_objects<OldText>(in, record, text_count);
-    read_old_objects<OldLine>(in, record, line_count);
+    gfile_read_old_objects<OldText>(in, record, text_count);
+    gfile_read_old_objects<OldLine>(in, record, line_count);
     for (int slot = 0; slot < graph.plot_count; ++slot)
         graph.plot_records[slot] = read_plot_data(in, read_old_plot(in));
     add_unused_plots(in.arena, graph);
