@@ -50,7 +50,7 @@ bool turn_choice(const DialogChoice& field, KeyCode key) {
 
 } // namespace
 
-Dialog::Dialog(const DialogScreen& screen, DialogSpec spec)
+GDialog::GDialog(const DialogScreen& screen, DialogSpec spec)
     : screen_(screen), panel_(screen, spec.lines, spec.frame), fields_(std::move(spec.fields)),
       on_key_(std::move(spec.on_key)) {
     fields_.resize(panel_.fields().size());
@@ -59,13 +59,13 @@ Dialog::Dialog(const DialogScreen& screen, DialogSpec spec)
         ++current_;
 }
 
-void Dialog::open() {
+void GDialog::open() {
     panel_.open();
     for (int field = 0; field < field_count(); ++field)
         paint(field, FieldState::Normal);
 }
 
-std::string Dialog::shown_text(int field) const {
+std::string GDialog::shown_text(int field) const {
     if (const auto* choice = std::get_if<DialogChoice>(&fields_[field]))
         return *choice->index >= 0 && *choice->index < std::ssize(choice->choices) ? choice->choices[*choice->index]
                                                                                    : "";
@@ -74,11 +74,11 @@ std::string Dialog::shown_text(int field) const {
     return panel_.fields()[field].text;
 }
 
-void Dialog::paint(int field, FieldState state) {
+void GDialog::paint(int field, FieldState state) {
     panel_.paint_field(field, shown_text(field), screen_.colours.of(state));
 }
 
-DialogResult Dialog::run() {
+DialogResult GDialog::run() {
     open();
     result_.reset();
     while (!result_) {
@@ -91,16 +91,16 @@ DialogResult Dialog::run() {
     return *result_;
 }
 
-void Dialog::finish(How how) {
+void GDialog::finish(How how) {
     result_ = DialogResult{.how = how, .field = current_, .key = screen_.keys.last_key(), .entry = 0};
 }
 
-void Dialog::choose(int field) {
+void GDialog::choose(int field) {
     current_ = field;
     finish(How::Chosen);
 }
 
-bool Dialog::step(Direction direction) {
+bool GDialog::step(Direction direction) {
     const auto& places = panel_.fields();
     if (places.empty())
         return false;
@@ -110,7 +110,7 @@ bool Dialog::step(Direction direction) {
     return next.has_value();
 }
 
-void Dialog::run_field() {
+void GDialog::run_field() {
     const int field = current_;
     if (const auto* pull_up = std::get_if<DialogPullUp>(&fields_[field]))
         return run_pull_up(*pull_up->menu);
@@ -120,7 +120,7 @@ void Dialog::run_field() {
     paint(field, FieldState::Normal);
 }
 
-void Dialog::run_pull_up(Dialog& menu) {
+void GDialog::run_pull_up(GDialog& menu) {
     const DialogResult inner = menu.run();
     if (inner.how == How::OtherKey) {
         if (inner.key == key::left || inner.key == key::right) {
@@ -133,7 +133,7 @@ void Dialog::run_pull_up(Dialog& menu) {
     result_ = DialogResult{.how = inner.how, .field = current_, .key = inner.key, .entry = inner.field};
 }
 
-void Dialog::take_key(KeyCode key) {
+void GDialog::take_key(KeyCode key) {
     if ((on_key_ && on_key_(*this, key)) || common_key(key))
         return;
     if (fields_.empty())
@@ -149,7 +149,7 @@ void Dialog::take_key(KeyCode key) {
         give_up();
 }
 
-bool Dialog::common_key(KeyCode key) {
+bool GDialog::common_key(KeyCode key) {
     if (key == key::esc || key == key::mouse_both)
         finish(How::Cancelled);
     else if (key == key::enter || key == key::mouse_right)
@@ -161,7 +161,7 @@ bool Dialog::common_key(KeyCode key) {
     return true;
 }
 
-bool Dialog::hot_key(KeyCode key) {
+bool GDialog::hot_key(KeyCode key) {
     const char wanted = to_upper(static_cast<char>(key::character_of(key)));
     if (!is_capital(wanted) && !is_digit(wanted))
         return false;
@@ -180,7 +180,7 @@ bool Dialog::hot_key(KeyCode key) {
 }
 
 /// A text that is longer than its field scrolls in it, so that editing never cuts it.
-void Dialog::run_edit(std::string& text, KeyCode first_key) {
+void GDialog::run_edit(std::string& text, KeyCode first_key) {
     const int field = current_, width = panel_.fields()[field].width();
     const Attribute colours = screen_.colours.current_field;
     if (is_printable(first_key))

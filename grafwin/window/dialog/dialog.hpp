@@ -9,14 +9,14 @@
 
 namespace nuv::grafwin {
 
-class Dialog;
+class GDialog;
 
 /// Shows its own text. Enter chooses it, and so does its hot key: its first capital, or else its first character.
 struct DialogButton {};
 
 /// A button that opens another dialog for as long as it is the current field.
 struct DialogPullUp {
-    Dialog* menu;
+    GDialog* menu;
 };
 
 /// One of a list of texts. Space goes on to the next and Backspace back.
@@ -31,7 +31,7 @@ struct DialogText {
 };
 
 /// What a field of the mark-up is. The values that it points to must outlive the dialog.
-using DialogField = std::variant<DialogButton, DialogPullUp, DialogChoice, DialogText>;
+using GDialogField = std::variant<DialogButton, DialogPullUp, DialogChoice, DialogText>;
 
 /// How the run of a dialog ended.
 struct DialogResult {
@@ -52,18 +52,18 @@ struct DialogResult {
 /// The description of a dialog.
 struct DialogSpec {
     FormMarkup lines;
-    std::vector<DialogField> fields{}; ///< In reading order; those left out at the end are buttons.
+    std::vector<GDialogField> fields{}; ///< In reading order; those left out at the end are buttons.
     Point top_left;
     DialogFrame frame = DialogFrame::Line;
     /// Sees each key before the dialog does, save those that an edit in progress takes, and tells whether it took it.
-    std::function<bool(Dialog&, KeyCode)> on_key{};
+    std::function<bool(GDialog&, KeyCode)> on_key{};
 };
 
 /// A command bar, prompt, status line or text window over the graph. One without fields ends its run at any key.
 /// It must not outlive graphics mode.
-class Dialog {
+class GDialog {
 public:
-    Dialog(const DialogScreen& screen, DialogSpec spec);
+    GDialog(const DialogScreen& screen, DialogSpec spec);
 
     /// Opens the dialog, lets the user work its fields from the current one, and closes it.
     DialogResult run();
@@ -88,7 +88,7 @@ private:
     void finish(DialogResult::How how);
 
     void run_field();
-    void run_pull_up(Dialog& menu);
+    void run_pull_up(GDialog& menu);
     void run_edit(std::string& text, KeyCode first_key);
     void take_key(KeyCode key);
     bool common_key(KeyCode key);
@@ -96,8 +96,8 @@ private:
 
     DialogScreen screen_;
     DialogPanel panel_;
-    std::vector<DialogField> fields_;
-    std::function<bool(Dialog&, KeyCode)> on_key_;
+    std::vector<GDialogField> fields_;
+    std::function<bool(GDialog&, KeyCode)> on_key_;
     int current_ = 0;
     std::optional<DialogResult> result_;
 };

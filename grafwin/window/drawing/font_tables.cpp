@@ -90,7 +90,7 @@ void font_table_draw(GraphWindowState& window) {
     table.draw_characters(pen);
 }
 
-bool take_shortcut(Dialog& dialog, KeyCode key) {
+bool take_shortcut(GDialog& dialog, KeyCode key) {
     if (key == key::tab)
         dialog.choose(ShowButton);
     else if (key == key::f(9))
@@ -135,7 +135,7 @@ FontTablesEnd font_tables_loop(GraphWindowState& window) {
     const FontLibrary& fonts = window.canvas().fonts;
     u8& font = window.drawing.last_object.text_attrs.font;
     int entry = fonts.font_entry_of_number(font);
-    Dialog dialog(screen, font_tables_place(screen, fonts, entry, window.drawing.font_table_size));
+    GDialog dialog(screen, font_tables_place(screen, fonts, entry, window.drawing.font_table_size));
     for (;;) {
         screen.keys.read();
         const DialogResult result = dialog.run();

@@ -34,7 +34,7 @@ constexpr KeyCode help_key = key::f(9), review_key = key::f(1);
 
 /// A field of the bar: a button with one command, or a pull-up with one for each of its entries.
 struct BarItem {
-    DialogField field;
+    GDialogField field;
     std::vector<InternalMenuCommand> commands;
     HelpTopic topic;
 };
@@ -46,8 +46,8 @@ const BarLayout& layout_of(GraphFamily family) {
 }
 
 /// The keys of a pull-up that has a name field, which would otherwise take them for the start of an edit.
-std::function<bool(Dialog&, KeyCode)> name_menu_keys(int review_entry) {
-    return [review_entry](Dialog& menu, KeyCode key) {
+std::function<bool(GDialog&, KeyCode)> name_menu_keys(int review_entry) {
+    return [review_entry](GDialog& menu, KeyCode key) {
         switch (key) {
         case review_key: menu.choose(review_entry); return true;
         case key::tab:
@@ -83,7 +83,7 @@ public:
         for (const BarItem& item : all)
             bar.fields.push_back(item.field);
 
-        const DialogResult result = Dialog(screen_, std::move(bar)).run();
+        const DialogResult result = GDialog(screen_, std::move(bar)).run();
         const BarItem& item = all.at(result.field);
         return {.command = command_of(result, item),
                 .topic = item.topic,
@@ -140,7 +140,7 @@ private:
     const DialogScreen& screen_;
     const BarLayout& layout_;
     int file_action_ = static_cast<int>(FileAction::Save);
-    Dialog print_, file_, draw_, meta_;
+    GDialog print_, file_, draw_, meta_;
 };
 
 } // namespace
