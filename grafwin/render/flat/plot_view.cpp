@@ -21,9 +21,10 @@ std::vector<PlotPoint> plot_points(const PlotRecord2D& plot, std::optional<CaseR
 }
 
 PlotView::PlotView(const Panel& in, int plot_slot)
-    : panel(in), canvas(in.graph.canvas), graph(in.graph.record.g2d), slot(plot_slot),
-      plot(deref(graph.plot_records[plot_slot])), x(in.frame.map(AxisId::LowerX)), y(in.frame.map(plot.y_axis())),
-      points(plot_points(plot, in.cases)) {}
+    : PlotScaling2D{in.frame.map(AxisId::LowerX),
+                    in.frame.map(deref(in.graph.record.g2d.plot_records[plot_slot]).y_axis())},
+      panel(in), canvas(in.graph.canvas), graph(in.graph.record.g2d), slot(plot_slot),
+      plot(deref(graph.plot_records[plot_slot])), points(plot_points(plot, in.cases)) {}
 
 std::vector<Point> PlotView::to_device(std::span<const PlotPoint> some) const {
     std::vector<Point> places;

@@ -26,8 +26,17 @@ struct PlotPoint : RealPoint {
 /// The points of a plot, or of a run of its cases.
 std::vector<PlotPoint> plot_points(const PlotRecord2D& plot, std::optional<CaseRun> cases);
 
+/// The two scales that place a plot's points: the lower X axis, and the Y axis that the plot uses.
+struct PlotScaling2D {
+    AxisMap x, y;
+
+    bool in_window(RealPoint point) const { return x.contains(point.x) && y.contains(point.y); }
+    bool can_map(RealPoint point) const { return x.can_map(point.x) && y.can_map(point.y); }
+    Point to_device(RealPoint point) const { return {x.to_device(point.x), y.to_device(point.y)}; }
+};
+
 /// One plot in one frame: its record, its points and the two scales that place them.
-struct PlotView {
+struct PlotView : PlotScaling2D {
     PlotView(const Panel& in, int plot_slot);
 
     const Panel& panel;
@@ -35,12 +44,9 @@ struct PlotView {
     const Graph2D& graph;
     int slot;
     PlotRecord2D& plot;
-    AxisMap x, y;
     std::vector<PlotPoint> points;
 
-    bool in_window(RealPoint point) const { return x.contains(point.x) && y.contains(point.y); }
-    bool can_map(RealPoint point) const { return x.can_map(point.x) && y.can_map(point.y); }
-    Point to_device(RealPoint point) const { return {x.to_device(point.x), y.to_device(point.y)}; }
+    using PlotScaling2D::to_device;
     std::vector<Point> to_device(std::span<const PlotPoint> some) const;
 
     /// The points that lie on both scales.
