@@ -61,6 +61,12 @@ void draw_scaled(const GraphContext& graph) {
     }
 }
 
+/// Gives the device back the colour patterns and the font of the graph that the box is embedded in.
+void embed_restore_state(const GraphContext& host) {
+    host.canvas.device.set_colour_patterns(deref(host.record.colour_patterns));
+    host.canvas.text.load_font_fallback(host.record.font_index + 1);
+}
+
 } // namespace
 
 std::optional<std::string> choose_file_to_embed(GraphWindowState& window, FileNaming naming) {
@@ -92,9 +98,7 @@ void draw_embedded_file(const GraphContext& host, const Embedding& embedding,
         device.fill_rect_color(device.get_color(), embedding.box);
     draw_scaled(graph);
     draw_objects(graph);
-
-    device.set_colour_patterns(deref(host.record.colour_patterns));
-    host.canvas.text.load_font_fallback(host.record.font_index + 1);
+    embed_restore_state(host);
 }
 
 } // namespace nuv::grafwin
