@@ -26,13 +26,27 @@ Box box_of(const BoxProportions& proportions) {
 
 } // namespace
 
-ZTransform::ZTransform(const Graph3D& graph)
-    : logarithmic_(graph.scales[Axis3D::Z].logarithmic() && graph.scales[Axis3D::Z].min > 0),
-      minimum_(graph.scales[Axis3D::Z].min), log_of_base_(graph.log_base == AxisLogBase::Ten ? std::numbers::ln10 : 1) {
+double g3d_z_identity(double value) {
+    return value;
 }
 
+double g3d_z_ln(double value) {
+    return std::log(value);
+}
+
+double g3d_z_log10(double value) {
+    return std::log(value) / std::numbers::ln10;
+}
+
+ZTransform::ZTransform(const Graph3D& graph)
+    : logarithmic_(graph.scales[Axis3D::Z].logarithmic() && graph.scales[Axis3D::Z].min > 0),
+      minimum_(graph.scales[Axis3D::Z].min), log_of_base_(graph.log_base == AxisLogBase::Ten ? std::numbers::ln10 : 1),
+      transform_(!logarithmic_                        ? g3d_z_identity
+                 : graph.log_base == AxisLogBase::Ten ? g3d_z_log10
+                                                      : g3d_z_ln) {}
+
 double ZTransform::height_of(double value) const {
-    return logarithmic_ ? std::log(value <= 0 ? minimum_ : value) / log_of_base_ : value;
+    return transform_(logarithmic_ && value <= 0 ? minimum_ : value);
 }
 
 double ZTransform::value_of(double height) const {

@@ -5,7 +5,12 @@
 
 namespace nuv::grafwin {
 
-/// Turns values of Z into heights: the values themselves, or their logarithms.
+/// The ways in which values of Z become heights: the values themselves, or their logarithms to the base e or 10.
+double g3d_z_identity(double value);
+double g3d_z_ln(double value);
+double g3d_z_log10(double value);
+
+/// Turns values of Z into heights as the Z scale asks.
 class ZTransform {
 public:
     explicit ZTransform(const Graph3D& graph);
@@ -18,6 +23,7 @@ private:
     bool logarithmic_;
     double minimum_;
     double log_of_base_;
+    double (*transform_)(double);
 };
 
 /// The space that a 3D graph is drawn in. The axis box lies round its origin, and reaches as far along each axis as

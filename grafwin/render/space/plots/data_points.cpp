@@ -12,6 +12,25 @@ int g3d_point_step(Detail detail, int count) {
     return detail == Detail::Preview ? std::max((count + preview_points - 1) / preview_points, 1) : 1;
 }
 
+/// The marker of each point: that of a plot, except where a lone plot has a point bit set. Then the points whose bits
+/// are clear get the marker of plot 1.
+struct MarkerSwitch {
+    const Graph3D& graph;
+    CaseBitSet marked;
+    int marker_slot;
+
+    const MarkerStyle& marker_of(int point) const {
+        const bool own = !marked.bits || case_marked(marked, point);
+        return plot_at(graph, own ? marker_slot : 1).marker;
+    }
+};
+
+MarkerSwitch g3d_marker_switch_setup(const Graph3D& graph, int marker_slot) {
+    return {.graph = graph,
+            .marked = graph.plots().size() == 1 ? marked_points_of(graph) : CaseBitSet{},
+            .marker_slot = marker_slot};
+}
+
 /// The first label of a plot's points. The second view's follow those of the first.
 int g3d_label_source(const Graph3D& graph, int slot) {
     return graph.second_surface ? slot * plot_at(graph, 0).value_count : 0;
@@ -70,14 +89,12 @@ std::vector<DataPoint> points_of(const Graph3D& graph, int slot, const BoxSpace&
 bool g3d_draw_points(const ViewState& scene, std::span<const DataPoint> points, PointMarking marking,
                      const PointLines& lines) {
     const Graph3D& graph = scene.graph;
-    const CaseBitSet marked = graph.plots().size() == 1 ? marked_points_of(graph) : CaseBitSet{};
+    const MarkerSwitch markers = g3d_marker_switch_setup(graph, marking.marker_slot);
     const bool labelled = scene.detail == Detail::Full && graph.figures != FiguresMode3D::None;
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (lines)
             lines(i);
-        const bool own = !marked.bits || case_marked(marked, points[i].index);
-        scene.canvas.markers.draw(plot_at(graph, own ? marking.marker_slot : 1).marker,
-                                  scene.project_device(points[i].place));
+        scene.canvas.markers.draw(markers.marker_of(points[i].index), scene.project_device(points[i].place));
         if (labelled)
             label_point(scene, points[i], marking.slot);
         if (!scene.drop_keys())

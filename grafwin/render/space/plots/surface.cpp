@@ -72,15 +72,27 @@ void draw_filled(const ViewState& scene, const HeightGrid& grid, Strata& strata)
     });
 }
 
+/// The height of the surface under each point; not a number where it has none.
+std::vector<double> g3d_surface_at_points(const ViewState& scene, std::span<const DataPoint> points,
+                                          const HeightGrid& grid) {
+    std::vector<double> heights;
+    heights.reserve(points.size());
+    for (const DataPoint& point : points) {
+        const RealPoint plan = scene.fractions_of(point.place);
+        heights.push_back(grid.interpolate(plan.x, plan.y));
+    }
+    return heights;
+}
+
 /// The raw data, each point joined to the surface above or below it.
 void g3d_draw_spikes(const ViewState& scene, const HeightGrid& grid, int view) {
     const std::vector<DataPoint> points = points_of(scene.graph, view, scene.space, scene.detail);
+    const std::vector<double> surface = g3d_surface_at_points(scene, points, grid);
     const LineStyle style = plot_at(scene.graph, 0).z_line;
     g3d_draw_points(scene, points, {.slot = view, .marker_slot = 0}, [&](std::size_t i) {
-        const RealPoint plan = scene.fractions_of(points[i].place);
         scene.canvas.device.set_line_style(style);
-        if (const double height = grid.interpolate(plan.x, plan.y); std::isfinite(height))
-            scene.line(points[i].place.with(Axis3D::Z, scene.space.level(height)), points[i].place);
+        if (std::isfinite(surface[i]))
+            scene.line(points[i].place.with(Axis3D::Z, scene.space.level(surface[i])), points[i].place);
     });
 }
 

@@ -152,6 +152,12 @@ TEST(BoxSpace, ALogarithmicZPlacesDecadesEvenlyAboveTheContourMap) {
     EXPECT_NEAR(space.place(Z, 1000), 1, 1e-9);
     EXPECT_FALSE(space.point_in_box({0, 0, 0.5}));
     EXPECT_EQ(contour_levels_of(graph).start, 0);
+
+    // The map lies a unit of natural logarithm below.
+    graph.log_base = AxisLogBase::Natural;
+    const double floor = -1, top = std::log(1000);
+    EXPECT_NEAR(BoxSpace(graph, view_point_of(graph)).place(Z, 10), -1 + 2 * (std::log(10) - floor) / (top - floor),
+                1e-9);
 }
 
 HeightGrid sampled(int columns, int rows, const std::function<double(int, int)>& height) {
