@@ -13,7 +13,7 @@ namespace {
 void g3d_layout_and_draw(const GraphContext& graph, Strata strata) {
     const TitleLayout titles(graph, {.titles = TitleSet::TopOnly, .legend = points_legend(graph)});
     titles.draw();
-    draw_views(graph, {.plot_area = titles.plot_rect(), .view_point = view_point_of(graph.record.g3d)}, strata);
+    g3d_draw_plots(graph, {.plot_area = titles.plot_rect(), .view_point = view_point_of(graph.record.g3d)}, strata);
     strata.finish();
 }
 

@@ -29,7 +29,7 @@ void draw_preview(const GraphContext& graph, Vec3 eye) {
     const ScopedViewScale small_markers(graph.canvas, {.x = 0.5, .y = 0.5});
     device.fill_rect_color(device.get_color(), corner);
     Strata strata = Strata::unstopped(graph);
-    draw_views(graph, {.plot_area = inset(corner, margin), .view_point = eye, .detail = Detail::Preview}, strata);
+    g3d_draw_plots(graph, {.plot_area = inset(corner, margin), .view_point = eye, .detail = Detail::Preview}, strata);
 }
 
 } // namespace

@@ -38,15 +38,6 @@ GraphScaling scaling_of(const Viewport& viewport) {
     return {.x_factor = factor, .y_factor = factor, .origin = viewport.to_device({})};
 }
 
-std::vector<Rect> view_rects(const Graph3D& graph, const ViewOptions& options) {
-    const Rect area = options.plot_area;
-    if (!graph.second_surface)
-        return {area};
-    const int middle = centre_of(area).x;
-    const int gap = options.detail == Detail::Preview ? preview_half_gap : half_gap;
-    return {{area.x1, area.y1, middle - gap, area.y2}, {middle + gap, area.y1, area.x2, area.y2}};
-}
-
 void draw_view(const ViewState& scene, std::span<const AxisLabel> labels, int view, Strata& strata) {
     const auto draw_front = [&] {
         g3d_draw_axis_box(scene, BoxPass::Front);
@@ -57,28 +48,43 @@ void draw_view(const ViewState& scene, std::span<const AxisLabel> labels, int vi
     // Whoever steps through the strata needs the scales from the start.
     if (strata.waits_for_keys())
         draw_front();
-    g3d_draw_plots(scene, view, strata);
+    draw_data(scene, view, strata);
     draw_front();
+}
+
+/// The first or the second view, fitted into a rectangle.
+void g3d_draw_single(const GraphContext& graph, const BoxSpace& space, Rect rect, Detail detail, int view,
+                     Strata& strata) {
+    const Arrangement fitted = g3d_scene_setup(graph, space, rect, detail);
+    if (detail == Detail::Full)
+        graph.drawn.scaling = scaling_of(fitted.viewport);
+    const ViewState scene{.canvas = graph.canvas,
+                          .graph = graph.record.g3d,
+                          .space = space,
+                          .camera = Camera(space.eye()),
+                          .viewport = fitted.viewport,
+                          .detail = detail};
+    draw_view(scene, fitted.labels, view, strata);
+}
+
+/// The two views, each in its half of the area.
+void g3d_draw_side_by_side(const GraphContext& graph, const BoxSpace& space, const ViewOptions& options,
+                           Strata& strata) {
+    const Rect area = options.plot_area;
+    const int middle = centre_of(area).x;
+    const int gap = options.detail == Detail::Preview ? preview_half_gap : half_gap;
+    g3d_draw_single(graph, space, {area.x1, area.y1, middle - gap, area.y2}, options.detail, 0, strata);
+    g3d_draw_single(graph, space, {middle + gap, area.y1, area.x2, area.y2}, options.detail, 1, strata);
 }
 
 } // namespace
 
-void draw_views(const GraphContext& graph, const ViewOptions& options, Strata& strata) {
-    const Graph3D& settings = graph.record.g3d;
-    const BoxSpace space(settings, options.view_point);
-    int view = 0;
-    for (const Rect rect : view_rects(settings, options)) {
-        const Arrangement fitted = g3d_scene_setup(graph, space, rect, options.detail);
-        if (options.detail == Detail::Full)
-            graph.drawn.scaling = scaling_of(fitted.viewport);
-        const ViewState scene{.canvas = graph.canvas,
-                              .graph = settings,
-                              .space = space,
-                              .camera = Camera(space.eye()),
-                              .viewport = fitted.viewport,
-                              .detail = options.detail};
-        draw_view(scene, fitted.labels, view++, strata);
-    }
+void g3d_draw_plots(const GraphContext& graph, const ViewOptions& options, Strata& strata) {
+    const BoxSpace space(graph.record.g3d, options.view_point);
+    if (graph.record.g3d.second_surface)
+        g3d_draw_side_by_side(graph, space, options, strata);
+    else
+        g3d_draw_single(graph, space, options.plot_area, options.detail, 0, strata);
 }
 
 } // namespace nuv::grafwin

@@ -12,6 +12,6 @@ struct ViewOptions {
 };
 
 /// Draws the axis box and the data of a graph's one view, or of its two side by side.
-void draw_views(const GraphContext& graph, const ViewOptions& options, Strata& strata);
+void g3d_draw_plots(const GraphContext& graph, const ViewOptions& options, Strata& strata);
 
 } // namespace nuv::grafwin

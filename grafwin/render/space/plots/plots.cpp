@@ -2,7 +2,7 @@
 
 namespace nuv::grafwin {
 
-void g3d_draw_plots(const ViewState& scene, int view, Strata& strata) {
+void draw_data(const ViewState& scene, int view, Strata& strata) {
     using enum PlotType3D;
     const Graph3D& graph = scene.graph;
     const auto grid = [&] {

@@ -6,7 +6,7 @@
 namespace nuv::grafwin {
 
 /// Draws the data of a graph's first or second view, as its type asks.
-void g3d_draw_plots(const ViewState& scene, int view, Strata& strata);
+void draw_data(const ViewState& scene, int view, Strata& strata);
 
 /// Points on upright lines: those of all plots, or of the one that a view shows.
 void g3d_draw_point_plots(const ViewState& scene, int view);
