@@ -11,30 +11,39 @@ namespace {
 constexpr int outlier_slot = 5;
 constexpr int outlier_colour = 5;
 
-/// Where an outlier stands: the centre of the category of `x` in `by`, when `value` lies more than `level` standard
-/// deviations from the mean of its box. None for a value within those limits, and for an `x` in no category. Without
-/// a variable that divides the values there is one box, at 0, and `x` does not count.
-std::optional<float> prep_category_value(const Slot* by, std::span<const Moments> boxes, double level, float x,
-                                         float value) {
-    const std::optional<int> category = by ? by->categories.index_of_value(x) : 0;
+/// What tells the outliers of a box plot from the other cases.
+struct OutlierFilter {
+    /// The variable that divides the values into boxes; null for a single box, at 0.
+    const Slot* by;
+    /// The moments of each box.
+    std::span<const Moments> boxes;
+    /// How many standard deviations from its box's mean a value must lie to be an outlier.
+    double level;
+};
+
+/// Where an outlier stands: the centre of the category of `x`, when `value` lies beyond the filter's limits of that
+/// category's box. None for a value within them, and for an `x` in no category. `x` does not count for a single box.
+std::optional<float> prep_category_value(const OutlierFilter& filter, float x, float value) {
+    const std::optional<int> category = filter.by ? filter.by->categories.index_of_value(x) : 0;
     if (!category)
         return std::nullopt;
-    const Moments& box = boxes[*category];
+    const Moments& box = filter.boxes[*category];
     // The limits are rounded as the values are, so that a value on a limit is not pushed over it.
-    const double reach = level * box.standard_deviation();
+    const double reach = filter.level * box.standard_deviation();
     if (!(value < to_stored(box.mean() - reach) || value > to_stored(box.mean() + reach)))
         return std::nullopt;
-    return to_stored(by ? by->categories.centre(*category) : 0);
+    return to_stored(filter.by ? filter.by->categories.centre(*category) : 0);
 }
 
 /// Visits each outlier with the centre of its category and its value.
 template <class Visit>
 void for_each_outlier(const Preparation& prep, std::span<const Moments> boxes, Visit visit) {
-    const double level = prep.options.outliers_level.value_or(0);
-    const Slot* by = has_box_categories(prep) ? &prep.plotted().front() : nullptr;
+    const OutlierFilter filter{.by = has_box_categories(prep) ? &prep.plotted().front() : nullptr,
+                               .boxes = boxes,
+                               .level = prep.options.outliers_level.value_or(0)};
     for_each_case(prep, [&](const TakenCase& taken) {
         const float value = taken.value(prep.slots.back());
-        if (const auto centre = prep_category_value(by, boxes, level, by ? taken.value(*by) : 0, value))
+        if (const auto centre = prep_category_value(filter, filter.by ? taken.value(*filter.by) : 0, value))
             visit(*centre, value);
     });
 }

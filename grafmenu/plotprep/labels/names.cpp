@@ -31,14 +31,16 @@ std::vector<std::string> category_texts(const Preparation& prep, const Slot& slo
     const std::string prefix = category_legend_prefix(slot);
 
     std::vector<std::string> texts;
-    for (int index = 0; index < categories.count(); ++index) {
-        const double lower = categories.lower(index);
-        if (categories.kind() == CategoryKind::Integers)
-            texts.push_back(prefix + label_of_value(labels, to_stored(lower)).value_or(formatted("%.9g", lower)));
-        else
-            texts.push_back(prefix + interval_text(categories, index));
-    }
+    for (int index = 0; index < categories.count(); ++index)
+        texts.push_back(prefix + category_text(categories, labels, index));
     return texts;
+}
+
+std::string category_text(const CategoryRecord& categories, std::span<const ValueLabel> labels, int index) {
+    if (categories.kind() != CategoryKind::Integers)
+        return interval_text(categories, index);
+    const double value = categories.lower(index);
+    return label_of_value(labels, to_stored(value)).value_or(formatted("%.9g", value));
 }
 
 std::string category_legend_prefix(const Slot& slot) {

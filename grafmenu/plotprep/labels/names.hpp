@@ -23,6 +23,9 @@ std::vector<std::string> category_texts(const Preparation& prep, const Slot& slo
 /// sign for "element of".
 std::string category_legend_prefix(const Slot& slot);
 
+/// The text of a category after that prefix: the label or the number of an integer, or the ends of a range.
+std::string category_text(const CategoryRecord& categories, std::span<const ValueLabel> labels, int index);
+
 /// The ends of a category, like "<1.5;3.5>".
 std::string interval_text(const CategoryRecord& categories, int index);
 
