@@ -125,6 +125,15 @@ void TextLayer::set_alignment(HAlign horizontal, VAlign vertical) {
     setting_.v_align = vertical;
 }
 
+void TextLayer::set_attributes(const TextAttributes& attributes) {
+    constexpr int quarter_turns = 4;
+    load_font_fallback(attributes.font);
+    set_style(attributes.style, static_cast<Heading>(attributes.direction));
+    if (is_fixed())
+        set_style(attributes.style, static_cast<Heading>(attributes.direction % quarter_turns));
+    set_alignment(static_cast<HAlign>(attributes.horizontal), static_cast<VAlign>(attributes.vertical));
+}
+
 void TextLayer::set_height(int nominal) {
     setting_.height = float_to_device(nominal * ratio_);
 }

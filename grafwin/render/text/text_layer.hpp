@@ -3,6 +3,7 @@
 #include "grafwin/render/device/device.hpp"
 #include "grafwin/render/device/view_scale.hpp"
 #include "grafwin/render/text/font_library.hpp"
+#include "records/draw_objects.hpp"
 
 #include <functional>
 
@@ -41,6 +42,9 @@ public:
 
     void set_style(TextStyle style, Heading direction = Heading::Right);
     void set_alignment(HAlign horizontal, VAlign vertical);
+    /// Takes the font, style, direction and alignment of a drawing object's text. The fixed font turns by quarters
+    /// only.
+    void set_attributes(const TextAttributes& attributes);
     /// Replaces the height of the style's size step by another, such as a fraction of `step_height`.
     void set_height(int nominal);
     /// Makes the texts smaller until `fits` says so; false when even the smallest size does not do. The fixed font has

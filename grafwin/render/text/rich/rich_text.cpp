@@ -7,18 +7,14 @@
 namespace nuv::grafwin {
 namespace {
 
-constexpr int quarter_turns = 4;
-
 /// How far the ellipse reaches beyond each side of the text, in the text's widths and heights.
 constexpr double ellipse_margin = 0.353554;
 
 TextLayer pen_for(const Canvas& canvas, const TextAttributes& attributes) {
     TextLayer pen = canvas.text;
-    pen.load_font_fallback(attributes.font);
+    pen.set_attributes(attributes);
+    // Each run is measured from its base line; the text is aligned as a whole.
     pen.set_alignment(HAlign::Left, VAlign::Base);
-    pen.set_style(attributes.style, static_cast<Heading>(attributes.direction));
-    if (pen.is_fixed())
-        pen.set_style(attributes.style, static_cast<Heading>(attributes.direction % quarter_turns));
     return pen;
 }
 
