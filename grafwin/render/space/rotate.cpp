@@ -20,7 +20,7 @@ std::optional<EyeMove> move_of(KeyCode pressed) {
 }
 
 /// The mini-graph covers the upper right corner of the screen.
-void draw_preview(const GraphContext& graph, Vec3 eye) {
+void draw_preview(const GraphContext& graph, Vec3 eye, const PreviewGrids& grids) {
     constexpr int left = 26000, above_middle = 1000, margin = 400;
     Device& device = graph.canvas.device;
     const Rect screen = device.bounds();
@@ -29,7 +29,10 @@ void draw_preview(const GraphContext& graph, Vec3 eye) {
     const ScopedViewScale small_markers(graph.canvas, {.x = 0.5, .y = 0.5});
     device.fill_rect_color(device.get_color(), corner);
     Strata strata = Strata::unstopped(graph);
-    g3d_draw_plots(graph, {.plot_area = inset(corner, margin), .view_point = eye, .detail = Detail::Preview}, strata);
+    g3d_draw_plots(
+        graph,
+        {.plot_area = inset(corner, margin), .view_point = eye, .detail = Detail::Preview, .preview_grids = &grids},
+        strata);
 }
 
 } // namespace
@@ -41,7 +44,8 @@ bool g3d_rotate_view(const GraphContext& graph) {
 
     Vec3 eye = view_point_of(settings);
     EyePace pace = EyePace::Fine;
-    draw_preview(graph, eye);
+    const PreviewGrids grids = g3d_make_preview_grids(settings);
+    draw_preview(graph, eye, grids);
     for (KeyCode pressed; (pressed = graph.canvas.keys().read()) != key::enter;) {
         if (pressed == key::esc)
             return true;
@@ -49,7 +53,7 @@ bool g3d_rotate_view(const GraphContext& graph) {
             pace = pace == EyePace::Fine ? EyePace::Coarse : EyePace::Fine;
         if (const std::optional<EyeMove> move = move_of(pressed)) {
             eye = moved_eye(eye, *move, pace);
-            draw_preview(graph, eye);
+            draw_preview(graph, eye, grids);
         }
     }
     settings.view_point = {static_cast<float>(eye.x), static_cast<float>(eye.y), static_cast<float>(eye.z)};

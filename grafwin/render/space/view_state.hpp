@@ -3,6 +3,7 @@
 #include "grafwin/render/canvas.hpp"
 #include "grafwin/render/space/geometry/box_space.hpp"
 #include "grafwin/render/space/geometry/camera.hpp"
+#include "grafwin/render/space/geometry/height_grid.hpp"
 
 namespace nuv::grafwin {
 
@@ -21,6 +22,7 @@ struct ViewState {
     Camera camera;
     Viewport viewport;
     Detail detail;
+    const PreviewGrids* preview_grids = nullptr;
 
     /// Where a point appears on the device.
     Point project_device(Vec3 point) const { return viewport.to_device(camera.project_plane(point)); }

@@ -53,17 +53,18 @@ void draw_view(const ViewState& scene, std::span<const AxisLabel> labels, int vi
 }
 
 /// The first or the second view, fitted into a rectangle.
-void g3d_draw_single(const GraphContext& graph, const BoxSpace& space, Rect rect, Detail detail, int view,
+void g3d_draw_single(const GraphContext& graph, const BoxSpace& space, const ViewOptions& options, Rect rect, int view,
                      Strata& strata) {
-    const Arrangement fitted = g3d_scene_setup(graph, space, rect, detail);
-    if (detail == Detail::Full)
+    const Arrangement fitted = g3d_scene_setup(graph, space, rect, options.detail);
+    if (options.detail == Detail::Full)
         graph.drawn.scaling = scaling_of(fitted.viewport);
     const ViewState scene{.canvas = graph.canvas,
                           .graph = graph.record.g3d,
                           .space = space,
                           .camera = Camera(space.eye()),
                           .viewport = fitted.viewport,
-                          .detail = detail};
+                          .detail = options.detail,
+                          .preview_grids = options.preview_grids};
     draw_view(scene, fitted.labels, view, strata);
 }
 
@@ -73,8 +74,8 @@ void g3d_draw_side_by_side(const GraphContext& graph, const BoxSpace& space, con
     const Rect area = options.plot_area;
     const int middle = centre_of(area).x;
     const int gap = options.detail == Detail::Preview ? preview_half_gap : half_gap;
-    g3d_draw_single(graph, space, {area.x1, area.y1, middle - gap, area.y2}, options.detail, 0, strata);
-    g3d_draw_single(graph, space, {middle + gap, area.y1, area.x2, area.y2}, options.detail, 1, strata);
+    g3d_draw_single(graph, space, options, {area.x1, area.y1, middle - gap, area.y2}, 0, strata);
+    g3d_draw_single(graph, space, options, {middle + gap, area.y1, area.x2, area.y2}, 1, strata);
 }
 
 } // namespace
@@ -84,7 +85,7 @@ void g3d_draw_plots(const GraphContext& graph, const ViewOptions& options, Strat
     if (graph.record.g3d.second_surface)
         g3d_draw_side_by_side(graph, space, options, strata);
     else
-        g3d_draw_single(graph, space, options.plot_area, options.detail, 0, strata);
+        g3d_draw_single(graph, space, options, options.plot_area, 0, strata);
 }
 
 } // namespace nuv::grafwin

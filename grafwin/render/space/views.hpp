@@ -9,6 +9,7 @@ struct ViewOptions {
     Rect plot_area;
     Vec3 view_point;
     Detail detail = Detail::Full;
+    const PreviewGrids* preview_grids = nullptr; ///< What a preview shows in place of the grids.
 };
 
 /// Draws the axis box and the data of a graph's one view, or of its two side by side.

@@ -60,6 +60,13 @@ HeightGrid preview_of(const HeightGrid& grid) {
     return preview;
 }
 
+PreviewGrids g3d_make_preview_grids(const Graph3D& graph) {
+    PreviewGrids grids{preview_of(grid_of(graph, 0)), {}};
+    if (graph.second_surface)
+        grids[1] = preview_of(grid_of(graph, 1));
+    return grids;
+}
+
 int cell_at(double fraction, int count) {
     return fraction > 0 ? static_cast<int>(std::min<double>(fraction * count, count - 1)) : 0;
 }

@@ -41,6 +41,11 @@ HeightGrid grid_of(const Graph3D& graph, int view);
 /// An even sample of at most five by five nodes.
 HeightGrid preview_of(const HeightGrid& grid);
 
+/// What the mini-graph of ROTATE shows of a graph's grids: a sample for each view.
+using PreviewGrids = std::array<HeightGrid, 2>;
+/// Samples the grid of the first view, and that of the second where the graph has two.
+PreviewGrids g3d_make_preview_grids(const Graph3D& graph);
+
 /// Which of `count` equal cells between 0 and 1 holds a place, or is nearest to it.
 int cell_at(double fraction, int count);
 

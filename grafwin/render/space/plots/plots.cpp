@@ -6,7 +6,7 @@ void draw_data(const ViewState& scene, int view, Strata& strata) {
     using enum PlotType3D;
     const Graph3D& graph = scene.graph;
     const auto grid = [&] {
-        return scene.detail == Detail::Preview ? preview_of(grid_of(graph, view)) : grid_of(graph, view);
+        return scene.preview_grids ? scene.preview_grids->at(static_cast<std::size_t>(view)) : grid_of(graph, view);
     };
     if (graph.second_surface)
         return graph.type == Scatter ? g3d_draw_point_plots(scene, view)
