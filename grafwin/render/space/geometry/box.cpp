@@ -22,6 +22,13 @@ Vec3 Box::corner(int number) const {
     return point;
 }
 
+std::array<Vec3, Box::corner_count> Box::corners() const {
+    std::array<Vec3, corner_count> all;
+    for (int number = 0; number < corner_count; ++number)
+        all[number] = corner(number);
+    return all;
+}
+
 bool Box::shows(Axis3D normal, int corner, Vec3 eye) const {
     return at_maximum(corner, normal) ? eye[normal] > high[normal] : eye[normal] < low[normal];
 }

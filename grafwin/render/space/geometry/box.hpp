@@ -39,6 +39,8 @@ struct Box {
 
     /// The corner of a number.
     Vec3 corner(int number) const;
+    /// All eight, by their numbers.
+    std::array<Vec3, corner_count> corners() const;
     /// Whether an eye sees the outside of the face that is normal to an axis and holds a corner.
     bool shows(Axis3D normal, int corner, Vec3 eye) const;
     bool shows(const Face& face, Vec3 eye) const { return shows(face.normal, face.corners.front(), eye); }

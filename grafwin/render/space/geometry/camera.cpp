@@ -46,8 +46,8 @@ Rect g3d_square_rect(Rect rect) {
 
 Rect2 g3d_box_bounds(const Camera& camera, const Box& box) {
     Rect2 bounds;
-    for (int corner = 0; corner < Box::corner_count; ++corner)
-        bounds.include(camera.project_plane(box.corner(corner)));
+    for (const Vec3 corner : box.corners())
+        bounds.include(camera.project_plane(corner));
     return bounds;
 }
 

@@ -24,12 +24,10 @@ Cuboid piece_on(const ViewState& scene, GridIndex cell, GridIndex cells, Top top
     };
     const Box base{place(margin.x, margin.y), place(1 - margin.x, 1 - margin.y)};
 
-    Cuboid corners;
-    for (int number = 0; number < Box::corner_count; ++number) {
-        corners[number] = base.corner(number);
+    Cuboid corners = base.corners();
+    for (int number = 0; number < Box::corner_count; ++number)
         if (at_maximum(number, Axis3D::Z))
             corners[number].z = scene.space.level(at_maximum(number, Axis3D::X) ? top.end : top.begin);
-    }
     return corners;
 }
 
