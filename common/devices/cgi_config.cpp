@@ -143,8 +143,8 @@ bool CgiConfig::write(const DeviceSetupState& state) const {
 
 std::string CgiConfig::text() const {
     std::string text;
-    const auto add_lines = [&](const std::vector<Line>& lines) {
-        for (const Line& line : lines)
+    const auto add_lines = [&](const std::vector<CgiConfigLine>& lines) {
+        for (const CgiConfigLine& line : lines)
             text.append(line.disabled ? disabled_marker : "").append(line.text);
     };
     add_lines(own_lines_);
@@ -159,29 +159,33 @@ std::string CgiConfig::text() const {
 
 std::string CgiConfig::kit_text() const {
     std::string text;
-    for (const Line& line : kit_lines_)
+    for (const CgiConfigLine& line : kit_lines_)
         text += line.text;
     return text;
 }
 
-std::optional<std::string> CgiConfig::fixed_value(std::string_view key) const {
+std::optional<std::string> CgiConfig::env_or_default(std::string_view key) const {
     if (auto variable = machine::environment(str_upper(key)))
         return variable;
+    return default_port(key);
+}
+
+std::optional<std::string> CgiConfig::default_port(std::string_view driver) const {
     for (const DefaultPort& row : default_ports)
-        if (str_equal_ignoring_case(row.driver, key))
+        if (str_equal_ignoring_case(row.driver, driver))
             return std::string(row.port);
     int known_drivers = 0;
-    for (const RegisteredDriver& driver : drivers_) {
-        if (driver.known_code == 0 || ++known_drivers > known_driver_rows)
+    for (const RegisteredDriver& registered : drivers_) {
+        if (registered.known_code == 0 || ++known_drivers > known_driver_rows)
             continue;
-        if (str_equal_ignoring_case(driver.name, key))
+        if (str_equal_ignoring_case(registered.name, driver))
             return std::string(known_driver_port);
     }
     return std::nullopt;
 }
 
 std::optional<ConfigSetting> CgiConfig::get(std::string_view key) const {
-    if (const auto value = fixed_value(key))
+    if (const auto value = env_or_default(key))
         return ConfigSetting{.value = *value, .is_fixed = true};
     if (const auto values = values_in_file(key); !values.empty())
         return ConfigSetting{.value = values.front(), .is_fixed = false};
@@ -192,7 +196,7 @@ std::vector<std::string> CgiConfig::values_in_file(std::string_view key) const {
     // Above the banner, a line the system has disabled still counts; below it, the kit's disabled lines do not.
     std::vector<std::string> values;
     for (const auto* lines : {&own_lines_, &kit_lines_})
-        for (const Line& line : *lines)
+        for (const CgiConfigLine& line : *lines)
             if (const auto parts = cgicfg_take_key(line.text);
                 (!line.disabled || lines == &own_lines_) && str_equal_ignoring_case(parts.key, key))
                 values.emplace_back(parts.value);
@@ -206,18 +210,24 @@ ConfigChange CgiConfig::set_key(std::string_view key, std::string_view value) {
     if ((setting && setting->is_fixed) || has_control_character(value))
         return ConfigChange::Refused;
 
-    const auto has_key = [&](const Line& line) { return str_equal_ignoring_case(cgicfg_take_key(line.text).key, key); };
+    if (!remove_key(key, value) && !value.empty())
+        own_lines_.insert(own_lines_.begin(), {std::string(key).append("=").append(value).append(line_end)});
+    return ConfigChange::Changed;
+}
+
+bool CgiConfig::remove_key(std::string_view key, std::string_view value) {
+    const auto has_key = [&](const CgiConfigLine& line) {
+        return str_equal_ignoring_case(cgicfg_take_key(line.text).key, key);
+    };
     std::erase_if(own_lines_, has_key);
-    for (Line& line : kit_lines_) {
+    for (CgiConfigLine& line : kit_lines_) {
         if (line.disabled || !has_key(line))
             continue;
         if (str_equal_ignoring_case(cgicfg_take_key(line.text).value, value))
-            return ConfigChange::Changed;
+            return true;
         line.disabled = true;
     }
-    if (!value.empty())
-        own_lines_.insert(own_lines_.begin(), {std::string(key).append("=").append(value).append(line_end)});
-    return ConfigChange::Changed;
+    return false;
 }
 
 void CgiConfig::register_drivers(std::vector<RegisteredDriver> drivers) {

@@ -63,15 +63,21 @@ public:
     void register_drivers(std::vector<RegisteredDriver> drivers);
 
 private:
-    struct Line {
+    struct CgiConfigLine {
         std::string text; ///< with its line end, if it has one
         bool disabled = false;
     };
 
     void add_line(std::string_view text);
-    std::optional<std::string> fixed_value(std::string_view key) const;
+    /// A key's value from the environment, else its default port; such a value cannot be changed.
+    std::optional<std::string> env_or_default(std::string_view key) const;
+    /// A driver's default port: from the table, or AUX for the first two recognised drivers.
+    std::optional<std::string> default_port(std::string_view driver) const;
+    /// Takes the key out of the system's lines and disables the kit's lines of it, up to one that holds `value`.
+    /// Tells whether such a line was met.
+    bool remove_key(std::string_view key, std::string_view value);
 
-    std::vector<Line> own_lines_, kit_lines_;
+    std::vector<CgiConfigLine> own_lines_, kit_lines_;
     std::vector<RegisteredDriver> drivers_;
     bool drivers_scanned_ = false;
 };
