@@ -66,17 +66,17 @@ KeyAndValue cgicfg_take_key(std::string_view line) {
 }
 
 /// A registry line's value is three digits: the known-driver code, the class and the use.
-std::optional<RegisteredDriver> cgicfg_parse_registry(std::string_view line) {
+std::optional<DriverRegistryLine> cgicfg_parse_registry(std::string_view line) {
     const auto [name, digits] = cgicfg_take_key(line.substr(registry_marker.size()));
     if (digits.size() != 3 || digits.find_first_not_of("012") != std::string_view::npos)
         return std::nullopt;
-    return RegisteredDriver{.name = std::string(name),
-                            .known_code = digits[0] - '0',
-                            .driver_class = static_cast<DriverClass>(digits[1] - '0'),
-                            .use = static_cast<DriverUse>(digits[2] - '0')};
+    return DriverRegistryLine{.name = std::string(name),
+                              .known_code = digits[0] - '0',
+                              .driver_class = static_cast<DriverClass>(digits[1] - '0'),
+                              .use = static_cast<DriverUse>(digits[2] - '0')};
 }
 
-std::string registry_line(const RegisteredDriver& driver) {
+std::string registry_line(const DriverRegistryLine& driver) {
     return std::string(registry_marker) +
            formatted("%s=%d%d%d", driver.name.c_str(), driver.known_code, int(driver.driver_class), int(driver.use));
 }
@@ -150,7 +150,7 @@ std::string CgiConfig::text() const {
     add_lines(own_lines_);
     if (drivers_scanned_)
         text.append(scanned_marker).append(line_end);
-    for (const RegisteredDriver& driver : drivers_)
+    for (const DriverRegistryLine& driver : drivers_)
         text.append(registry_line(driver)).append(line_end);
     text.append(banner).append(line_end);
     add_lines(kit_lines_);
@@ -175,7 +175,7 @@ std::optional<std::string> CgiConfig::default_port(std::string_view driver) cons
         if (str_equal_ignoring_case(row.driver, driver))
             return std::string(row.port);
     int known_drivers = 0;
-    for (const RegisteredDriver& registered : drivers_) {
+    for (const DriverRegistryLine& registered : drivers_) {
         if (registered.known_code == 0 || ++known_drivers > known_driver_rows)
             continue;
         if (str_equal_ignoring_case(registered.name, driver))
@@ -230,7 +230,7 @@ bool CgiConfig::remove_key(std::string_view key, std::string_view value) {
     return false;
 }
 
-void CgiConfig::register_drivers(std::vector<RegisteredDriver> drivers) {
+void CgiConfig::register_drivers(std::vector<DriverRegistryLine> drivers) {
     drivers_ = std::move(drivers);
     drivers_scanned_ = true;
 }

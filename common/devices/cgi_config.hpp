@@ -22,7 +22,7 @@ struct ConfigSetting {
 enum class DriverUse : u8 { Spare, Current, CurrentByEnvironment };
 
 /// An installed driver, as its registry line records it.
-struct RegisteredDriver {
+struct DriverRegistryLine {
     std::string name;
     int known_code = 0; ///< not 0 for a recognised driver, whose output is fixed to AUX
     DriverClass driver_class{};
@@ -56,11 +56,11 @@ public:
     ConfigChange set_key(std::string_view key, std::string_view value);
 
     /// The registry of drivers, in the order in which they are offered. `cgicfg_load_devices` fills it.
-    std::span<const RegisteredDriver> drivers() const { return drivers_; }
-    std::span<RegisteredDriver> drivers() { return drivers_; }
+    std::span<const DriverRegistryLine> drivers() const { return drivers_; }
+    std::span<DriverRegistryLine> drivers() { return drivers_; }
     bool drivers_scanned() const { return drivers_scanned_; }
     /// Replaces the registry and notes that the drivers have been scanned.
-    void register_drivers(std::vector<RegisteredDriver> drivers);
+    void register_drivers(std::vector<DriverRegistryLine> drivers);
 
 private:
     struct CgiConfigLine {
@@ -78,7 +78,7 @@ private:
     bool remove_key(std::string_view key, std::string_view value);
 
     std::vector<CgiConfigLine> own_lines_, kit_lines_;
-    std::vector<RegisteredDriver> drivers_;
+    std::vector<DriverRegistryLine> drivers_;
     bool drivers_scanned_ = false;
 };
 

@@ -21,7 +21,7 @@ std::string_view name_of(Orientation orientation) {
 
 DeviceSet configured_devices(const CgiConfig& config) {
     DeviceSet set{};
-    for (const RegisteredDriver& driver : config.drivers()) {
+    for (const DriverRegistryLine& driver : config.drivers()) {
         DeviceRecord& device = set.devices[driver.driver_class];
         ++device.driver_count;
         if (driver.is_current())

@@ -36,7 +36,7 @@ int cgicfg_known_driver(std::string_view name, std::size_t file_size) {
 }
 
 /// Nothing for a file that cannot be read or is no printer, plotter or metafile driver.
-std::optional<RegisteredDriver> classify_driver(std::string_view path) {
+std::optional<DriverRegistryLine> classify_driver(std::string_view path) {
     const std::string file = machine::read_file(path).value_or("");
     if (file.size() < class_field_offset + class_field_width)
         return std::nullopt;
@@ -44,16 +44,16 @@ std::optional<RegisteredDriver> classify_driver(std::string_view path) {
     const auto name = path_split(path).stem.substr(0, decltype(DeviceChoice::driver_name)::capacity);
     for (const DriverClass driver_class : all_driver_classes)
         if (stated.starts_with(driver_class_names[driver_class].key))
-            return RegisteredDriver{.name = std::string(name),
-                                    .known_code = cgicfg_known_driver(name, file.size()),
-                                    .driver_class = driver_class};
+            return DriverRegistryLine{.name = std::string(name),
+                                      .known_code = cgicfg_known_driver(name, file.size()),
+                                      .driver_class = driver_class};
     return std::nullopt;
 }
 
 /// The installed drivers, the file's last one first, with the preferred ones marked. The environment, when it names
 /// a driver, leaves no other in that class.
-std::vector<RegisteredDriver> installed_drivers(const CgiConfig& config) {
-    std::vector<RegisteredDriver> drivers;
+std::vector<DriverRegistryLine> installed_drivers(const CgiConfig& config) {
+    std::vector<DriverRegistryLine> drivers;
     for (const std::string& value : config.values_in_file("DRIVER")) {
         auto driver = classify_driver(cgicfg_take_word(value));
         if (!driver)
@@ -69,8 +69,8 @@ std::vector<RegisteredDriver> installed_drivers(const CgiConfig& config) {
 }
 
 /// Drops a class's last spare drivers while it has too many.
-void limit_class(std::vector<RegisteredDriver>& drivers, DriverClass driver_class) {
-    const auto of_class = [&](const RegisteredDriver& driver) { return driver.driver_class == driver_class; };
+void limit_class(std::vector<DriverRegistryLine>& drivers, DriverClass driver_class) {
+    const auto of_class = [&](const DriverRegistryLine& driver) { return driver.driver_class == driver_class; };
     auto surplus = std::count_if(drivers.begin(), drivers.end(), of_class) - max_drivers_of_class;
     for (auto driver = drivers.end(); surplus > 0 && driver != drivers.begin();) {
         --driver;
@@ -83,8 +83,8 @@ void limit_class(std::vector<RegisteredDriver>& drivers, DriverClass driver_clas
 
 /// Makes a class's first driver current when none is. A key that names a missing driver then names this one.
 void ensure_current_driver(CgiConfig& config, DriverClass driver_class) {
-    RegisteredDriver* first = nullptr;
-    for (RegisteredDriver& driver : config.drivers()) {
+    DriverRegistryLine* first = nullptr;
+    for (DriverRegistryLine& driver : config.drivers()) {
         if (driver.driver_class != driver_class)
             continue;
         if (driver.is_current())
@@ -103,7 +103,7 @@ void ensure_current_driver(CgiConfig& config, DriverClass driver_class) {
 void cgicfg_scan_drivers(CgiConfig& config) {
     if (config.drivers_scanned())
         return;
-    std::vector<RegisteredDriver> drivers = installed_drivers(config);
+    std::vector<DriverRegistryLine> drivers = installed_drivers(config);
     for (const DriverClass driver_class : all_driver_classes)
         limit_class(drivers, driver_class);
     config.register_drivers(std::move(drivers));
@@ -113,7 +113,7 @@ void cgicfg_scan_drivers(CgiConfig& config) {
 
 ConfigChange cgicfg_select_driver(CgiConfig& config, DriverClass driver_class, std::string_view name) {
     const auto drivers = config.drivers();
-    const auto chosen = std::find_if(drivers.begin(), drivers.end(), [&](const RegisteredDriver& driver) {
+    const auto chosen = std::find_if(drivers.begin(), drivers.end(), [&](const DriverRegistryLine& driver) {
         return driver.driver_class == driver_class && str_equal_ignoring_case(driver.name, name);
     });
     if (chosen == drivers.end())
@@ -122,7 +122,7 @@ ConfigChange cgicfg_select_driver(CgiConfig& config, DriverClass driver_class, s
     const ConfigChange change = config.set_key(driver_class_names[driver_class].key, name);
     if (change == ConfigChange::Refused || chosen->is_current())
         return change;
-    for (RegisteredDriver& driver : drivers)
+    for (DriverRegistryLine& driver : drivers)
         if (driver.driver_class == driver_class)
             driver.use = &driver == &*chosen ? DriverUse::Current : DriverUse::Spare;
     return ConfigChange::Changed;

@@ -10,7 +10,7 @@ namespace nuv::editors {
 
 DeviceRow::DeviceRow(CgiConfig& config, DeviceRecord& device, DriverClass driver_class)
     : config_(config), device_(device), class_(driver_class) {
-    for (const RegisteredDriver& driver : config.drivers())
+    for (const DriverRegistryLine& driver : config.drivers())
         if (driver.driver_class == driver_class)
             drivers_.push_back(driver.name);
     reload();
