@@ -41,15 +41,21 @@ OutputName cgicfg_numbered_pattern(std::string_view text, DriverClass driver_cla
             name.extension.size() > 1 ? name.extension : default_extension(driver_class)};
 }
 
+/// The number that a file name holds from `position` on, or nothing where three digits do not stand there.
+std::optional<int> cgicfg_name_number(std::string_view name, std::size_t position) {
+    const std::string digits(name.substr(std::min(position, name.size()), number_digits));
+    if (digits.size() != number_digits || !std::all_of(digits.begin(), digits.end(), is_digit))
+        return std::nullopt;
+    return std::stoi(digits);
+}
+
 /// The highest number that an existing file has, or 0.
 int cgicfg_highest_number(const OutputName& pattern) {
     const std::size_t position = path_file_name(pattern.base).size();
     int highest = 0;
-    for (const auto& file : machine::find_files(pattern.base + "???" + pattern.extension)) {
-        const std::string digits = file.name.substr(std::min(position, file.name.size()), number_digits);
-        if (digits.size() == number_digits && std::all_of(digits.begin(), digits.end(), is_digit))
-            highest = std::max(highest, std::stoi(digits));
-    }
+    for (const auto& file : machine::find_files(pattern.base + "???" + pattern.extension))
+        if (const std::optional<int> number = cgicfg_name_number(file.name, position))
+            highest = std::max(highest, *number);
     return highest;
 }
 
