@@ -51,6 +51,12 @@ public:
     /// What another program needs to open the arena.
     const ArenaState& state() const { return state_; }
 
+    /// Writes how far the two ends have come into a stored state, and keeps its region.
+    void store_marks(ArenaState& stored) const {
+        stored.top = state_.top;
+        stored.bot = state_.bot;
+    }
+
 private:
     bool fits(std::size_t bytes) const { return bytes < static_cast<std::size_t>(free_bytes()); }
     FarPtr<u8> take_low(std::size_t bytes);

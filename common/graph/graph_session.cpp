@@ -68,7 +68,7 @@ void GraphSession::end() {
 }
 
 void GraphSession::store() {
-    copy_.arena_state = arena_.state();
+    arena_.store_marks(copy_.arena_state);
     shared_ = copy_;
 }
 

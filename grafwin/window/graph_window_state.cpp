@@ -75,7 +75,7 @@ void GraphWindowState::abort() {
     if (stored.request == RequestCode::GraphSelected)
         stored.request = RequestCode::ShowGraph;
     // A plot may by now point to a fitted curve, whose memory must not be given out again.
-    stored.arena_state = session.arena().state();
+    session.arena().store_marks(stored.arena_state);
     session.abandon();
 
     const bool came_to_print =

@@ -30,6 +30,17 @@ TEST_F(ArenaTest, GivesFromBothEndsAndKeepsOneByteFree) {
     EXPECT_EQ(arena.free_bytes(), 801);
 }
 
+TEST_F(ArenaTest, StoresItsMarksAndLeavesTheStoredRegion) {
+    arena.alloc_low<u8>(100);
+    arena.alloc_high<u8>(300);
+    ArenaState stored{start + 4000, 9000, 1, 2};
+    arena.store_marks(stored);
+    EXPECT_EQ(stored.buf, start + 4000);
+    EXPECT_EQ(stored.len, 9000);
+    EXPECT_EQ(stored.top, 100);
+    EXPECT_EQ(stored.bot, 700);
+}
+
 TEST_F(ArenaTest, DamagedMarksGiveNothing) {
     for (const ArenaState state :
          {ArenaState{}, {start, 1000, -5, 500}, {start, 1000, 600, 500}, {start, 1000, 0, 2000}})
