@@ -5,7 +5,7 @@
 namespace nuv {
 
 machine::CountryFormat date_load_country() {
-    return machine::country_format();
+    return machine::sys_country_info();
 }
 
 std::string date_format_dos(std::uint16_t date, const machine::CountryFormat& country) {

@@ -42,7 +42,7 @@ Time current_time() {
     return {.hours = now.tm_hour, .minutes = now.tm_min, .seconds = now.tm_sec};
 }
 
-CountryFormat country_format() {
+CountryFormat sys_country_info() {
     const locale_t locale = newlocale(LC_TIME_MASK, "", nullptr);
     if (locale == nullptr)
         return {};

@@ -26,7 +26,7 @@ struct CountryFormat {
 };
 
 /// How the user's locale writes dates and times.
-CountryFormat country_format();
+CountryFormat sys_country_info();
 
 /// The timer ticks 18.2 times a second. Under a script it stands still.
 constexpr std::chrono::microseconds tick_length{54925};
