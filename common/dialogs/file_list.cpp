@@ -35,22 +35,23 @@ void add_entry(FormSpec& list, std::string_view text, FormField field) {
 
 } // namespace
 
-FileChoice FileSelector::pick_one(const Placement& window, std::string_view pattern) {
+FileSelectionList FileSelector::pick_one(const Placement& window, std::string_view pattern) {
     return pick(window, pattern, Picking::One);
 }
 
-FileChoice FileSelector::pick_several(const Placement& window, std::string_view pattern) {
+FileSelectionList FileSelector::pick_several(const Placement& window, std::string_view pattern) {
     return pick(window, pattern, Picking::Several);
 }
 
-FileChoice FileSelector::pick(const Placement& window, std::string_view pattern, Picking picking) {
+FileSelectionList FileSelector::pick(const Placement& window, std::string_view pattern, Picking picking) {
     for (;;)
-        if (std::optional<FileChoice> choice = list_once(window, pattern, picking))
+        if (std::optional<FileSelectionList> choice = list_once(window, pattern, picking))
             return *choice;
 }
 
 /// Gives nothing when the user has changed the directory.
-std::optional<FileChoice> FileSelector::list_once(const Placement& window, std::string_view pattern, Picking picking) {
+std::optional<FileSelectionList> FileSelector::list_once(const Placement& window, std::string_view pattern,
+                                                         Picking picking) {
     const std::string directory = path_add_backslash(str_upper(str_trim(directory_)));
     const std::vector<machine::DirectoryEntry> files = sorted_files(directory + std::string(pattern));
     const machine::CountryFormat country = date_load_country();
@@ -67,7 +68,7 @@ std::optional<FileChoice> FileSelector::list_once(const Placement& window, std::
     const std::optional<int> result = list.run();
     if (result == list_again)
         return std::nullopt;
-    FileChoice choice{.no_files = files.empty()};
+    FileSelectionList choice{.no_files = files.empty()};
     for (int index = 0; result && index < std::ssize(files); ++index)
         if (picking == Picking::One ? index == *result : list.is_marked(index))
             choice.paths.push_back(directory + files[index].name);

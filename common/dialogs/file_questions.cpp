@@ -49,7 +49,7 @@ bool FileSelector::open(std::string& name, std::string_view extension, const Pla
             return false;
         reason = reply == Reply::NewName ? OpenReason::NewName : OpenReason::Review;
     }
-    const FileChoice choice = pick_one(list, std::string("*.").append(extension));
+    const FileSelectionList choice = pick_one(list, std::string("*.").append(extension));
     if (!choice.paths.empty())
         name = choice.paths.front();
     return !choice.paths.empty();

@@ -9,7 +9,7 @@
 namespace nuv {
 
 /// What the user took from a list of files.
-struct FileChoice {
+struct FileSelectionList {
     std::vector<std::string> paths; ///< In the order of the list; none after Esc.
     bool no_files = false;          ///< The list was empty.
 };
@@ -38,10 +38,10 @@ public:
     explicit FileSelector(FormKit& kit, const FileSelectorStyle& style = {}) : kit_(kit), style_(style) {}
 
     /// Lets the user pick one of the first 255 files that match a pattern such as "*.ngf".
-    FileChoice pick_one(const Placement& window, std::string_view pattern);
+    FileSelectionList pick_one(const Placement& window, std::string_view pattern);
 
     /// Lets the user mark any number of them.
-    FileChoice pick_several(const Placement& window, std::string_view pattern);
+    FileSelectionList pick_several(const Placement& window, std::string_view pattern);
 
     /// Asks until `name` is that of an existing file, with the extension added where it has none. False: cancelled.
     bool open(std::string& name, std::string_view extension, const Placement& question, const Placement& list,
@@ -53,8 +53,8 @@ public:
 private:
     enum class Picking { One, Several };
 
-    FileChoice pick(const Placement& window, std::string_view pattern, Picking picking);
-    std::optional<FileChoice> list_once(const Placement& window, std::string_view pattern, Picking picking);
+    FileSelectionList pick(const Placement& window, std::string_view pattern, Picking picking);
+    std::optional<FileSelectionList> list_once(const Placement& window, std::string_view pattern, Picking picking);
     bool list_key(Form& list, KeyCode key);
     bool change_directory(machine::CellRect list);
     std::string name_line() const;

@@ -11,7 +11,7 @@ constexpr std::string_view graph_files = "*.ngf";
 
 /// Lets the user pick the current name from the list of graph files, and tells whether one was picked.
 bool pick_current_name(GraphWindowState& window) {
-    const FileChoice choice = window.files.pick_one(graph_file_list(), graph_files);
+    const FileSelectionList choice = window.files.pick_one(graph_file_list(), graph_files);
     if (!choice.paths.empty())
         window.current_name = choice.paths.front();
     return !choice.paths.empty();
@@ -24,7 +24,7 @@ void print_graph(GraphWindowState& window, PrintRun run) {
 
 [[noreturn]] void print_chosen_files(GraphWindowState& window) {
     window.record.print_request = OutputDevice::Printer;
-    const FileChoice choice =
+    const FileSelectionList choice =
         window.files.pick_several(graph_file_list("Select a NUV graph files (<esc>-none)"), graph_files);
     for (const std::string& path : choice.paths) {
         window.current_name = path;

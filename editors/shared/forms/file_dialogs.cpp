@@ -15,7 +15,7 @@ constexpr FileSelectorStyle style = {.name_width = 21,
 } // namespace
 
 std::optional<std::string> fsel_review_list(FormKit& kit, const Placement& window, std::string_view pattern) {
-    const FileChoice choice = FileSelector(kit, style).pick_one(window, pattern);
+    const FileSelectionList choice = FileSelector(kit, style).pick_one(window, pattern);
     return choice.paths.empty() ? std::nullopt : std::optional(choice.paths.front());
 }
 
