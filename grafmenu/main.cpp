@@ -13,7 +13,7 @@ ExitCode shell_refuse_start() {
     return ExitCode::RefusedStart;
 }
 
-bool lay_out_graph(Console& console, const DataSet& data, GraphRequest& request, GraphDescription& description) {
+bool lay_out_graph(Console& console, const DataSet& data, GraphSpecBlock& request, GraphDescription& description) {
     try {
         if (!prepare_graph(console, data, request, description))
             return false;
@@ -35,7 +35,7 @@ ExitCode run(machine::Arguments arguments) {
     GraphDescription description(hand_over.arena());
     Console console;
     DataSet data;
-    const MenuResult result = shell_run(console, data, hand_over, [&](GraphRequest& request) {
+    const MenuResult result = shell_run(console, data, hand_over, [&](GraphSpecBlock& request) {
         return lay_out_graph(console, data, request, description);
     });
     if (has_new_graph(result))

@@ -3,7 +3,7 @@
 #include "grafmenu/plotprep/cases/slot.hpp"
 #include "grafmenu/shell/console.hpp"
 #include "grafmenu/shell/data/data_set.hpp"
-#include "grafmenu/shell/menu/graph_request.hpp"
+#include "grafmenu/shell/menu/graph_spec_block.hpp"
 
 namespace nuv::grafmenu {
 
@@ -13,11 +13,11 @@ struct PreparationAbandoned {};
 /// What the routines that prepare one graph work from, and what they learn of its variables.
 struct Preparation {
     /// The data set must have a file loaded. The category variables get their rules from the request.
-    Preparation(Console& console, const DataSet& data, const GraphRequest& request);
+    Preparation(Console& console, const DataSet& data, const GraphSpecBlock& request);
 
     Console& console;
     const DataSet& data;
-    const GraphRequest& request;
+    const GraphSpecBlock& request;
 
     /// The values of the options that the graph offers. Any other is OFF, not set or at its first choice, except that
     /// the data points are ON.

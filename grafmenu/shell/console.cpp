@@ -3,6 +3,8 @@
 #include "grafmenu/shell/dialogs/critical_error.hpp"
 #include "platform/machine/sound.hpp"
 
+#include <array>
+
 namespace nuv::grafmenu {
 
 Console::Console()
@@ -25,7 +27,9 @@ void Console::apply_settings() {
 }
 
 void Console::sound_attention() const {
-    constexpr int timer_divisors[] = {1720, 880, 440, 220, 1720};
+    /// The timer divisors of the tune's notes.
+    using AttentionSound = std::array<int, 5>;
+    constexpr AttentionSound timer_divisors = {1720, 880, 440, 220, 1720};
     constexpr std::chrono::milliseconds ninth{5};
     const int ninths = settings.pointer_code % 10;
     if (ninths <= 0)

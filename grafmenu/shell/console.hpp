@@ -1,10 +1,10 @@
 #pragma once
 
-#include "grafmenu/shell/console_settings.hpp"
+#include "grafmenu/shell/front_state.hpp"
 #include "grafmenu/shell/input/key_reader.hpp"
 #include "grafmenu/shell/output/output.hpp"
 #include "grafmenu/shell/screen/decorations.hpp"
-#include "grafmenu/shell/screen/progress.hpp"
+#include "grafmenu/shell/screen/progress_state.hpp"
 #include "grafmenu/shell/screen/screen.hpp"
 #include "platform/machine/screen.hpp"
 
@@ -55,10 +55,10 @@ public:
     /// Whether the user has asked to break off the running work and confirmed it. Cheap enough for every case.
     bool key_poll_stop() { return keys.poll_stop(); }
 
-    ConsoleSettings settings;
+    FrontState settings;
     ConsoleHooks hooks;
     Screen screen{settings.colours};
-    Progress progress{screen};
+    ProgressState progress{screen};
     KeyReader keys{*this};
     Output output{*this};
     /// Typing inserts rather than overwrites, in every field.

@@ -11,7 +11,7 @@ namespace {
 DrawingArea drawing_area(const kit::DeviceInfo& device, const SharedRecord& record) {
     const OutputDevice output = record.print_request;
     if (output == OutputDevice::Printer || output == OutputDevice::Plotter)
-        return page_area_setup(device, deref(record.page_options), record.screen_aspect);
+        return page_area_setup(device, deref(record.page_options), record.kept_value);
     return whole_device_area(device);
 }
 

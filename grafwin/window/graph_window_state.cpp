@@ -32,9 +32,9 @@ Canvas& GraphWindowState::enter_graphics_mode() {
         canvas_.emplace(record, breaks);
     Device& device = canvas_->device;
     if (device.on_screen())
-        record.screen_aspect = static_cast<float>(device.info().max_y) / static_cast<float>(device.info().max_x);
+        record.kept_value = static_cast<float>(device.info().max_y) / static_cast<float>(device.info().max_x);
     device.set_clip(device.bounds());
-    device.clear_screen(record.background_colour);
+    device.clear_screen(record.head_colour);
     return *canvas_;
 }
 

@@ -50,7 +50,7 @@ struct StoredHeader {
 };
 
 /// The settings area of the shared block.
-struct MenuSettingsArea {
+struct SettingsArea {
     OptionValues options;
     MenuSwitches switches;
     StoredGraphSpec graph;
@@ -62,8 +62,8 @@ struct MenuSettingsArea {
     StoredVariables<300> batch_list;
     Reserved<109> reserved;
 };
-static_assert(sizeof(MenuSettingsArea) == 3550 && offsetof(MenuSettingsArea, graph) == 1781 &&
-              offsetof(MenuSettingsArea, job_header) == 2673 && offsetof(MenuSettingsArea, selection_state) == 2833 &&
-              offsetof(MenuSettingsArea, batch_list) == 2839);
+static_assert(sizeof(SettingsArea) == 3550 && offsetof(SettingsArea, graph) == 1781 &&
+              offsetof(SettingsArea, job_header) == 2673 && offsetof(SettingsArea, selection_state) == 2833 &&
+              offsetof(SettingsArea, batch_list) == 2839);
 
 } // namespace nuv

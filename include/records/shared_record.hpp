@@ -32,8 +32,8 @@ struct Border {
 
 /// What one program hands to the next: a head that all graphs have, then the part of the graph's family.
 struct SharedRecord {
-    /// The `screen_aspect` until the graph window has measured it.
-    static constexpr float default_screen_aspect = 0.7f;
+    /// The `kept_value` until the graph window has measured it.
+    static constexpr float default_kept_value = 0.7f;
 
     Reserved<1> reserved1;
     GraphKind graph_kind;
@@ -46,7 +46,7 @@ struct SharedRecord {
     u8 font_index; ///< the font's number less one
     u8 embedded_count;
     le::u16 object_count;
-    u8 background_colour;
+    u8 head_colour; ///< the colour that the whole graph stands on
     Border border;
     std::array<FarPtr<TitleItem>, title::count> title_items;
     u8 edited_object; ///< the drawing object being changed, from 1; 0 for none, one above the count for a new one
@@ -66,7 +66,7 @@ struct SharedRecord {
     Reserved<4> reserved6;
     FarPtr<DeviceSetupState> device_setup;
     le::Value<OutputDevice> print_request;
-    le::f32 screen_aspect; ///< the screen's height over its width in device units, kept for printing
+    le::f32 kept_value; ///< the screen's height over its width in device units, kept for printing
     FarPtr<DeviceSet> device_records;
     FarPtr<EmbeddedGraph> embedded_graphs;
     ArenaState arena_state;

@@ -33,7 +33,7 @@ private:
         SharedRecord& record = deref(shared.record);
         record.graph_kind = GraphKind::Graph2D;
         record.colour_display = true;
-        record.screen_aspect = SharedRecord::default_screen_aspect;
+        record.kept_value = SharedRecord::default_kept_value;
         record.graph_file_name = shared.graph_file_name;
         record.screen_colours = shared.screen_colours;
         record.device_setup = areas.setup;

@@ -54,7 +54,7 @@ struct DataSet {
     }
 
     /// Whether the case selection, if one is in force, keeps a case.
-    bool selects(const Case& data) const { return !selection.active || selection.program.takes(data); }
+    bool selects(const Case& data) const { return !selection.active || selection.program.eval_case(data); }
 };
 
 } // namespace nuv::grafmenu

@@ -10,7 +10,7 @@ namespace nuv::grafmenu {
 void FatalExit::finish(Screen& screen) const {
     if (!clear_screen)
         return;
-    screen.clear(screen.all(), Ink::Terminal);
+    screen.clear_rect(screen.all(), Ink::Terminal);
     screen.cursor_to({1, 1});
 }
 

@@ -11,7 +11,7 @@
 namespace nuv::grafmenu {
 namespace {
 
-bool has_valid_characters(std::string_view name) {
+bool file_name_chars_check(std::string_view name) {
     using namespace std::string_view_literals;
     const bool stray_colon = name.starts_with(':') || name.find(':', 2) != name.npos;
     const bool has_letter = std::ranges::any_of(name, [](unsigned char character) { return character >= 'A'; });
@@ -32,7 +32,7 @@ std::string with_extension(std::string_view name, char extension) {
 
 std::optional<std::string> file_name_entry(Console& console, std::string_view title, const std::string& offered) {
     const Area area = name_area(console.screen);
-    const Window window = Window::plain(console.screen, area);
+    const Window window = Window::open_plain(console.screen, area);
     console.screen.write({area.row, 3}, title, Ink::Prompt);
     TextField field{.at = {area.row + 1, 3},
                     .capacity = file_name_capacity,
@@ -47,7 +47,7 @@ std::optional<std::string> file_name_entry(Console& console, std::string_view ti
 
 bool overwrite_question(Console& console, std::string_view name) {
     const Area area = name_area(console.screen);
-    const Window window = Window::plain(console.screen, area);
+    const Window window = Window::open_plain(console.screen, area);
     console.screen.write({area.row, 3}, " OVERWRITE? (Y/N) ", Ink::Prompt);
     console.screen.write({area.row + 1, 3}, name, Ink::Item);
     return yes_no_read(console);
@@ -58,7 +58,7 @@ bool overwrite_question(Console& console, std::string_view name) {
 std::optional<std::string> file_name_normalise(std::string_view name) {
     constexpr std::size_t longest_to_extend = 34, longest_extension = 4;
     name = str_trim(name);
-    if (!has_valid_characters(name))
+    if (!file_name_chars_check(name))
         return std::nullopt;
     const std::string_view extension = path_split(name).extension;
     if (extension.empty() && name.size() <= longest_to_extend)
@@ -77,7 +77,7 @@ std::optional<std::string> file_name_check(Console& console, std::string_view na
 
 std::optional<std::string> file_header_entry(Console& console, int row, std::string_view header,
                                              std::string_view name) {
-    const Window window = Window::plain(console.screen, {row, 1, screen_columns, 3});
+    const Window window = Window::open_plain(console.screen, {row, 1, screen_columns, 3});
     const std::string title = name.empty() ? " Enter  job header " : " Enter file header for " + std::string(name);
     console.screen.write({row, 2}, title, Ink::Prompt);
     TextField field{.at = {row + 1, 2}, .capacity = 77, .text = std::string(str_trim_right(header)), .selected = true};

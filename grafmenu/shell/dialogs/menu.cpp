@@ -14,7 +14,7 @@ struct Entry {
     std::string_view text;
 };
 
-std::vector<Entry> entries_of(const Menu& menu) {
+std::vector<Entry> entries_of(const MenuRecord& menu) {
     std::vector<Entry> entries;
     int item = 0;
     for (int column = 0; column < std::ssize(menu.columns); ++column) {
@@ -79,7 +79,7 @@ std::optional<int> item_reached(const std::vector<Entry>& entries, int selected,
 
 } // namespace
 
-Place Menu::place_of(int item) const {
+Place MenuRecord::place_of(int item) const {
     for (const MenuColumn& list : columns) {
         if (item < std::ssize(list.items))
             return {row + item, list.column};
@@ -88,7 +88,7 @@ Place Menu::place_of(int item) const {
     return {row, 1};
 }
 
-void menu_draw(Screen& screen, const Menu& menu, Highlight highlight) {
+void menu_draw(Screen& screen, const MenuRecord& menu, Highlight highlight) {
     for (const Entry& entry : entries_of(menu)) {
         const Place at = menu.place_of(entry.item);
         const bool current = highlight == Highlight::Shown && entry.item == menu.selected;
@@ -98,7 +98,7 @@ void menu_draw(Screen& screen, const Menu& menu, Highlight highlight) {
     }
 }
 
-MenuStep menu_select(Console& console, Menu& menu, KeyCode key) {
+MenuStep menu_select(Console& console, MenuRecord& menu, KeyCode key) {
     const std::vector<Entry> entries = entries_of(menu);
     const auto chosen = std::ranges::find(entries, key, hot_key_of);
     const std::optional<int> item =

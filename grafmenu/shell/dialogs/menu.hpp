@@ -13,7 +13,7 @@ struct MenuColumn {
 };
 
 /// A menu and its highlight. Items count from 0, down the first column and then down the next, gaps included.
-struct Menu {
+struct MenuRecord {
     /// The row of the first items.
     int row = 1;
     std::vector<MenuColumn> columns{};
@@ -36,9 +36,9 @@ enum class MenuStep {
 enum class Highlight { Shown, Hidden };
 
 /// Draws all items.
-void menu_draw(Screen& screen, const Menu& menu, Highlight highlight = Highlight::Shown);
+void menu_draw(Screen& screen, const MenuRecord& menu, Highlight highlight = Highlight::Shown);
 
 /// Applies one key, and draws the menu again if it was used. The caller owns the loop.
-MenuStep menu_select(Console& console, Menu& menu, KeyCode key);
+MenuStep menu_select(Console& console, MenuRecord& menu, KeyCode key);
 
 } // namespace nuv::grafmenu

@@ -3,6 +3,7 @@
 #include "common/text/strings.hpp"
 
 #include <algorithm>
+#include <array>
 
 namespace nuv::grafmenu {
 namespace {
@@ -14,8 +15,13 @@ struct MessageEntry {
     Sound sound;
 };
 
+/// The standard messages, in the order of their numbers.
+using MessageTable = std::array<MessageEntry, static_cast<std::size_t>(Message::TooManyCategories)>;
+/// The standard questions, in the order of their numbers.
+using QuestionTable = std::array<std::string_view, static_cast<std::size_t>(Question::Blank)>;
+
 // clang-format off
-constexpr MessageEntry message_table[] = {
+constexpr MessageTable message_table = {{
     {" Invalid file name ",                                                          Sound::Attention},
     {" File not found on specified disk ",                                           Sound::Attention},
     {" This file is not a standard NUV data file",                                   Sound::Attention},
@@ -45,10 +51,10 @@ constexpr MessageEntry message_table[] = {
     {" Too many variables to display custom function ",                              Sound::Attention},
     {" Redirection impossible ",                                                     Sound::None},
     {" Too many categories",                                                         Sound::None},
-};
-static_assert(std::size(message_table) == static_cast<std::size_t>(Message::TooManyCategories));
+}};
+static_assert(!message_table.back().text.empty());
 
-constexpr std::string_view question_table[] = {
+constexpr QuestionTable question_table = {
     " OK",
     " All input will be lost",
     " All updates will be lost",
@@ -61,7 +67,7 @@ constexpr std::string_view question_table[] = {
     " Printer is not available, redirect output to a disk file",
     " ",
 };
-static_assert(std::size(question_table) == static_cast<std::size_t>(Question::Blank));
+static_assert(!question_table.back().empty());
 // clang-format on
 
 const MessageEntry& entry_of(Message message) {
@@ -76,7 +82,7 @@ Window message_line(Screen& screen, std::string_view text) {
 }
 
 KeyCode read_answer(Console& console, AnswerFrom from) {
-    return from == AnswerFrom::Reader ? console.keys.read() : console.keys.read_keyboard();
+    return from == AnswerFrom::Reader ? console.keys.read_code() : console.keys.read_keyboard();
 }
 
 void key_wait_any(Console& console, AnswerFrom from) {

@@ -52,7 +52,7 @@ enum class Question {
     Blank,
 };
 
-/// Who may answer: anything that `KeyReader::read` delivers, or only the person at the keyboard.
+/// Who may answer: anything that `KeyReader::read_code` delivers, or only the person at the keyboard.
 enum class AnswerFrom { Reader, Keyboard };
 
 /// The text of a standard message or question, blanks included.

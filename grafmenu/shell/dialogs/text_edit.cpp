@@ -39,7 +39,7 @@ public:
             show();
             const CursorShape shape = console_.insert_mode ? CursorShape::Insert : CursorShape::Normal;
             console_.screen.cursor_to(place_of(field_, field_.cursor), shape);
-            const KeyCode key = console_.keys.read();
+            const KeyCode key = console_.keys.read_code();
             console_.screen.park_cursor();
             if (apply_editing_key(key))
                 field_.selected = false;

@@ -42,7 +42,7 @@ std::optional<std::string> text_entry_window(Console& console, const TextWindow&
                     .column = std::min(window.at.column, screen_columns + 1 - width),
                     .width = width,
                     .height = rows + 2};
-    const Window frame = Window::plain(console.screen, area, FrameStyle::Double);
+    const Window frame = Window::open_plain(console.screen, area, FrameStyle::Double);
     console.screen.write({area.row, area.column + 1}, window.title, Ink::Prompt);
 
     TextField field{.at = {area.row + 1, area.column + 2},

@@ -25,7 +25,7 @@ bool screen_dump() {
 } // namespace
 
 bool KeyReader::in_command_run() const {
-    return playing_ && (console_.settings.run_flags & ConsoleSettings::command_run_active) != 0;
+    return playing_ && (console_.settings.run_flags & FrontState::command_run_active) != 0;
 }
 
 void KeyReader::batch_next_command() {
@@ -39,7 +39,7 @@ void KeyReader::batch_next_command() {
 }
 
 void KeyReader::batch_abort() {
-    console_.settings.run_flags |= ConsoleSettings::command_run_abandoned;
+    console_.settings.run_flags |= FrontState::command_run_abandoned;
     if (!screen_dump() || failed(machine::replace_file(playing_->name, failed_run_mark)))
         return drop_command_run();
     playing_->file.seek(0);
@@ -51,7 +51,7 @@ void KeyReader::drop_command_run() {
     const Window line = Window::label(
         console_.screen, {1, 1}, " JXL: an error has occurred in NUV module          press any key to continue... ",
         Ink::HotkeyInverse);
-    read_raw();
+    wait_raw();
 }
 
 } // namespace nuv::grafmenu

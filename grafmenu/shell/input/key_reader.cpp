@@ -20,14 +20,14 @@ Window playing_banner(Screen& screen, std::string_view file_name) {
     for (int number = 1; number <= macro_count; ++number)
         if (file_name == macro_file_name(number))
             text = " Executing macro AltF" + macro_digits(number) + " ";
-    Window window = Window::plain(screen, {1, 1, 28, 3});
+    Window window = Window::open_plain(screen, {1, 1, 28, 3});
     screen.write({2, 2}, text, Ink::Prompt);
     return window;
 }
 
 } // namespace
 
-KeyCode KeyReader::read() {
+KeyCode KeyReader::read_code() {
     for (;;) {
         const SavedCursor cursor;
         check_pending_error();
@@ -66,7 +66,7 @@ std::optional<KeyCode> KeyReader::next_typed() {
     std::optional<Window> banner;
     if (recording_)
         banner = Window::label(console_.screen, {1, 2}, " RECORDING MACRO; {}-comments; <Ctrl+Home>-finish ");
-    const KeyCode key = read_raw();
+    const KeyCode key = wait_raw();
     banner.reset();
 
     if (key == key::ctrl_home) {
@@ -87,7 +87,7 @@ std::optional<KeyCode> KeyReader::next_typed() {
     return std::nullopt;
 }
 
-KeyCode KeyReader::read_raw() {
+KeyCode KeyReader::wait_raw() {
     for (;;) {
         const KeyCode key = wait_for_key();
         if (!is_break(key))
@@ -155,12 +155,12 @@ void KeyReader::start_playing(int number) {
     if (!file)
         return dlg_message_wait(console_, " Macro " + name + " not found ", AnswerFrom::Keyboard);
     // An error would cut the file of a command run, so no earlier run's mark may pass to the user's macro.
-    console_.settings.run_flags &= ~ConsoleSettings::command_run_active;
+    console_.settings.run_flags &= ~FrontState::command_run_active;
     playing_ = MacroFile{*std::move(file), name};
 }
 
 void KeyReader::stop_playing() {
-    console_.settings.run_flags &= ~ConsoleSettings::command_run_active;
+    console_.settings.run_flags &= ~FrontState::command_run_active;
     playing_.reset();
     flush();
 }
@@ -186,16 +186,16 @@ void KeyReader::record(std::string_view bytes) {
     msg_error(console_, Message::WriteError);
 }
 
-std::optional<MacroState> KeyReader::macro_state() const {
+std::optional<InputSource> KeyReader::macro_state() const {
     const std::optional<MacroFile>& macro = recording_ ? recording_ : playing_;
     if (!macro)
         return std::nullopt;
-    return MacroState{.recording = recording_.has_value(),
-                      .file_name = macro->name,
-                      .position = static_cast<std::int64_t>(macro->file.position())};
+    return InputSource{.recording = recording_.has_value(),
+                       .file_name = macro->name,
+                       .position = static_cast<std::int64_t>(macro->file.position())};
 }
 
-bool KeyReader::resume(const MacroState& state) {
+bool KeyReader::resume(const InputSource& state) {
     auto file =
         machine::File::open(state.file_name, state.recording ? machine::Access::ReadWrite : machine::Access::Read);
     if (!file || state.position < 0)

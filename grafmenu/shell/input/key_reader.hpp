@@ -15,7 +15,7 @@ namespace nuv::grafmenu {
 class Console;
 
 /// A macro or command run under way, which the settings file carries over to the next program.
-struct MacroState {
+struct InputSource {
     /// Keys are written to the file rather than taken from it.
     bool recording = false;
     std::string file_name;
@@ -31,9 +31,9 @@ public:
     explicit KeyReader(Console& console) : console_(console) {}
 
     /// Waits for the next key.
-    KeyCode read();
+    KeyCode read_code();
     /// Waits for a key of the keyboard or the mouse, which no macro plays or records.
-    KeyCode read_raw();
+    KeyCode wait_raw();
     /// Waits for a key of the keyboard alone. Ctrl-C and Ctrl-Break are keys like any other.
     KeyCode read_keyboard();
 
@@ -58,9 +58,9 @@ public:
     void check_pending_error();
 
     /// The macro or command run under way.
-    std::optional<MacroState> macro_state() const;
+    std::optional<InputSource> macro_state() const;
     /// Goes on with a macro or command run of an earlier program. False when its file cannot be opened.
-    bool resume(const MacroState& state);
+    bool resume(const InputSource& state);
 
     HotKeys hot_keys = HotKeys::all();
     /// Ctrl-C and Ctrl-Break do not offer to leave the program, just as under the progress box.

@@ -53,12 +53,12 @@ bool abandon(Console& console) {
 } // namespace
 
 std::string read_macro_comment(Console& console) {
-    const Window window = Window::plain(console.screen, {1, 1, screen_columns, 3});
+    const Window window = Window::open_plain(console.screen, {1, 1, screen_columns, 3});
     console.screen.write({2, 2}, " Comments reading: ");
     std::string comment;
     for (bool open = true; open;) {
         show_comment(console.screen, comment);
-        const KeyCode key = console.keys.read_raw();
+        const KeyCode key = console.keys.wait_raw();
         const std::uint8_t character = key::character_of(key);
         open = character != '}' && key != key::enter && comment.size() < longest_comment;
         if (character >= ' ' && character <= 'z')
@@ -70,12 +70,12 @@ std::string read_macro_comment(Console& console) {
 }
 
 void save_recorded_macro(Console& console) {
-    const Window window = Window::box(console.screen, {1, 1, 42, 4});
+    const Window window = Window::open_frame(console.screen, {1, 1, 42, 4});
     console.screen.write({2, 2}, " Press <Alt> and F1..F10 to save macro  ", Ink::Box);
     console.screen.write({3, 2}, " <Ctrl+End> to review macros or <esc>   ", Ink::Box);
     console.screen.park_cursor();
     for (bool done = false; !done;) {
-        const KeyCode key = console.keys.read_raw();
+        const KeyCode key = console.keys.wait_raw();
         if (const auto number = macro_number_of(key))
             done = save_as(console, *number);
         else if (key == key::esc)

@@ -74,9 +74,9 @@ void choose_font(Console& console, std::span<const FontChoice> fonts, MenuSwitch
     Screen& screen = console.screen;
     const int height = std::max(10, static_cast<int>(fonts.size()) + 4);
     const Area area{.row = screen.rows() - height + 1, .column = 51, .width = 12, .height = height};
-    const Window window = Window::box(screen, area);
+    const Window window = Window::open_frame(screen, area);
     screen.write({area.row + 1, area.column + 3}, "Fonts", Ink::Box);
-    screen.divider({area.row + 2, area.column}, area.width, FrameStyle::Single, Ink::Box);
+    screen.hline_ends({area.row + 2, area.column}, area.width, FrameStyle::Single, Ink::Box);
 
     ColumnPicker picker({.row = area.row + 2, .column = area.column, .width = area.width, .height = height - 2},
                         std::move(names), 8);
@@ -87,7 +87,7 @@ void choose_font(Console& console, std::span<const FontChoice> fonts, MenuSwitch
 /// A font's name and the blank after it.
 constexpr int font_name_width = 9;
 
-void show_states(Screen& screen, const Menu& menu, std::span<const ItemRow> rows, const MenuSwitches& switches,
+void show_states(Screen& screen, const MenuRecord& menu, std::span<const ItemRow> rows, const MenuSwitches& switches,
                  std::span<const FontChoice> fonts) {
     int screen_row = menu.row;
     for (const ItemRow& row : rows) {
@@ -134,15 +134,15 @@ std::optional<MenuResult> global_options_menu(FrontEnd front, const GlobalOption
     Console& console = front.console;
     const std::vector<ItemRow> rows = listed_rows(front.state.switches, context);
     const Area area{.row = 13, .column = 36, .width = 31, .height = static_cast<int>(rows.size()) + 2};
-    const Window window = Window::plain(console.screen, area, FrameStyle::Double);
-    Menu menu{.row = area.row + 1, .columns = {{.column = area.column + 2}}};
+    const Window window = Window::open_plain(console.screen, area, FrameStyle::Double);
+    MenuRecord menu{.row = area.row + 1, .columns = {{.column = area.column + 2}}};
     for (const ItemRow& row : rows)
         menu.columns.front().items.emplace_back(row.text);
 
     for (;;) {
         menu_draw(console.screen, menu);
         show_states(console.screen, menu, rows, front.state.switches, context.fonts);
-        const KeyCode key = console.keys.read();
+        const KeyCode key = console.keys.read_code();
         const bool on_command = rows[menu.selected].item <= Item::BatchPrinting;
         const bool other_extended = key::character_of(key) == 0 && key != key::up && key != key::down;
         if (key == key::esc || other_extended || (key == key::enter && !on_command))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grafmenu/shell/menu/menu_state.hpp"
+#include "grafmenu/shell/menu/graph_menu_state.hpp"
 
 namespace nuv::grafmenu {
 
@@ -10,7 +10,7 @@ struct FontChoice {
     int number = 0;
 };
 
-/// What the global options menu needs to know beyond the MenuState.
+/// What the global options menu needs to know beyond the GraphMenuState.
 struct GlobalOptionsContext {
     /// At least one; the first is the built-in font.
     std::span<const FontChoice> fonts;

@@ -14,7 +14,7 @@ namespace nuv::grafmenu {
 namespace {
 
 Window gmenu_show_preparing(Screen& screen) {
-    Window window = Window::box(screen, {.row = 3, .column = 2, .width = 21, .height = 3});
+    Window window = Window::open_frame(screen, {.row = 3, .column = 2, .width = 21, .height = 3});
     screen.write({4, 4}, " Preparing GRAPH ", Ink::Box);
     return window;
 }
@@ -28,8 +28,8 @@ bool gmenu_ask_cgi_path(Console& console, Place at, HandOver& hand_over) {
     return path.has_value();
 }
 
-bool GraphRunner::choose_variables(GraphRequest& request) {
-    MenuState& state = front_.state;
+bool GraphRunner::choose_variables(GraphSpecBlock& request) {
+    GraphMenuState& state = front_.state;
     if (!state.batch.running) {
         if (!gopt_batch_variables(front_, request))
             return false;
@@ -41,8 +41,8 @@ bool GraphRunner::choose_variables(GraphRequest& request) {
     return take_batch_variable(request);
 }
 
-bool GraphRunner::take_batch_variable(GraphRequest& request) {
-    MenuState& state = front_.state;
+bool GraphRunner::take_batch_variable(GraphSpecBlock& request) {
+    GraphMenuState& state = front_.state;
     state.roles[batch_target(request.entry)] = {state.batch.variables.at(state.batch.done++)};
     gopt_collect_variables(request, state.roles);
     return std::ranges::all_of(request.variables,
@@ -54,7 +54,7 @@ bool GraphRunner::batch_interrupted() {
     return front_.state.batch.running && front_.console.keys.drain_until(key::esc);
 }
 
-bool GraphRunner::prepare(GraphRequest& request) {
+bool GraphRunner::prepare(GraphSpecBlock& request) {
     const MenuSwitches& switches = front_.state.switches;
     request.font_number = switches.font_number;
     if (switches.job_header_on)
@@ -67,12 +67,12 @@ bool GraphRunner::prepare(GraphRequest& request) {
 }
 
 std::optional<MenuResult> GraphRunner::execute(const GraphEntry& entry) {
-    MenuState& state = front_.state;
+    GraphMenuState& state = front_.state;
     const auto broken_off = [&] {
         return state.batch.running && hand_over_.shell_batch_broken() &&
                msg_question(front_.console, Question::BreakAction);
     };
-    GraphRequest request{.entry = entry, .options = state.options};
+    GraphSpecBlock request{.entry = entry, .options = state.options};
     if (!choose_variables(request) || !gopt_options_screen(front_, request) || broken_off() || batch_interrupted()) {
         state.end_batch();
         return std::nullopt;
@@ -86,10 +86,10 @@ std::optional<MenuResult> GraphRunner::execute(const GraphEntry& entry) {
 DeviceSetupResult GraphRunner::set_up_output(bool print_and_return) {
     Console& console = front_.console;
     MenuSwitches& switches = front_.state.switches;
-    console.output.select();
+    console.output.select_unit();
     if (switches.print_and_return_on) {
         switches.print_and_return_on = output_required(console);
-        console.output.select();
+        console.output.select_unit();
     }
     if (print_and_return)
         switches.options_window_on = false;
@@ -100,7 +100,7 @@ DeviceSetupResult GraphRunner::set_up_output(bool print_and_return) {
 
 std::optional<MenuResult> GraphRunner::finish(MenuResult result) {
     Console& console = front_.console;
-    MenuState& state = front_.state;
+    GraphMenuState& state = front_.state;
     // Only the programs that these lead to draw text screens of their own in the front end's colours.
     if (result == MenuResult::LoadGraphFile || result == MenuResult::BatchPrinting ||
         result == MenuResult::GeneralLayout)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grafmenu/shell/menu/menu_state.hpp"
+#include "grafmenu/shell/menu/graph_menu_state.hpp"
 #include "grafmenu/shell/program/hand_over.hpp"
 
 #include <functional>
@@ -8,7 +8,7 @@
 namespace nuv::grafmenu {
 
 /// Lays out the graph of a request. False when that has failed or was stopped, of which the user has been told.
-using GraphPreparer = std::function<bool(GraphRequest&)>;
+using GraphPreparer = std::function<bool(GraphSpecBlock&)>;
 
 /// Takes a chosen graph through its variables, its options and its preparation to the hand-over.
 class GraphRunner {
@@ -23,10 +23,10 @@ public:
     std::optional<MenuResult> finish(MenuResult result);
 
 private:
-    bool choose_variables(GraphRequest& request);
-    bool take_batch_variable(GraphRequest& request);
+    bool choose_variables(GraphSpecBlock& request);
+    bool take_batch_variable(GraphSpecBlock& request);
     bool batch_interrupted();
-    bool prepare(GraphRequest& request);
+    bool prepare(GraphSpecBlock& request);
     DeviceSetupResult set_up_output(bool print_and_return);
 
     FrontEnd front_;

@@ -49,7 +49,7 @@ private:
     FrontEnd front_;
     Console& console_;
     DataSet& data_;
-    MenuState& state_;
+    GraphMenuState& state_;
     HandOver& hand_over_;
     std::vector<FontChoice> fonts_;
     /// The data file that the options and roles were set up for.
@@ -183,9 +183,9 @@ Outcome MainMenu::execute() {
 Outcome MainMenu::run_side_menu(KeyCode first_key) {
     const Focus before = std::exchange(view_.focus, Focus::SideMenu);
     MenuSwitches& switches = state_.switches;
-    Menu menu = view_.side_menu();
+    MenuRecord menu = view_.side_menu();
     Outcome command;
-    for (KeyCode key = first_key;; key = console_.keys.read()) {
+    for (KeyCode key = first_key;; key = console_.keys.read_code()) {
         const bool usable = key::character_of(key) != 0 || key == key::up || key == key::down;
         const MenuStep step = key == key::space ? MenuStep::Chosen
                               : usable          ? menu_select(console_, menu, key)
@@ -216,7 +216,7 @@ Outcome MainMenu::run_side_menu(KeyCode first_key) {
 KeyCode MainMenu::next_key() {
     if (state_.batch.running)
         return key::enter;
-    return passed_key_ ? *std::exchange(passed_key_, std::nullopt) : console_.keys.read();
+    return passed_key_ ? *std::exchange(passed_key_, std::nullopt) : console_.keys.read_code();
 }
 
 Outcome MainMenu::act_on(KeyCode key) {

@@ -16,7 +16,7 @@ constexpr int last_side_row = 16;
 constexpr Place execute_hint{16, 58};
 
 /// Draws a menu of one column in a frame, which is double while the menu has the keys.
-void gmenu_box(Screen& screen, const Menu& menu, int width, bool active, Highlight highlight) {
+void gmenu_box(Screen& screen, const MenuRecord& menu, int width, bool active, Highlight highlight) {
     const int items = static_cast<int>(menu.columns.front().items.size());
     screen.frame({.row = menu.row - 1, .column = box_column, .width = width, .height = items + 2},
                  active ? FrameStyle::Double : FrameStyle::Single);
@@ -29,14 +29,14 @@ void gmenu_show_on_off(Screen& screen, Place at, bool on) {
     screen.write(at, on ? "ON " : "OFF", Ink::Item);
 }
 
-Menu MenuView::category_menu() const {
+MenuRecord MenuView::category_menu() const {
     const auto texts = category_texts();
     return {.row = first_row,
             .columns = {{.column = category_column, .items = std::vector<std::string>(texts.begin(), texts.end())}},
             .selected = static_cast<int>(front_.state.graph_type) - 1};
 }
 
-Menu MenuView::subtype_menu() const {
+MenuRecord MenuView::subtype_menu() const {
     std::vector<std::string> items;
     const auto add = [&](std::string_view name) {
         items.push_back(std::to_string(items.size() + 1).append(" - ").append(name));
@@ -51,7 +51,7 @@ Menu MenuView::subtype_menu() const {
             .selected = front_.state.subtype - 1};
 }
 
-Menu MenuView::side_menu() const {
+MenuRecord MenuView::side_menu() const {
     std::vector<std::string> items{"z - global options"};
     if (front_.state.graph_type == GraphType::Basic)
         items.insert(items.begin(), "b - Batch:");
@@ -76,7 +76,7 @@ const UserGraph* MenuView::current_user_graph() const {
 }
 
 void MenuView::draw_subtypes() {
-    const Menu menu = subtype_menu();
+    const MenuRecord menu = subtype_menu();
     int longest = 0;
     for (const std::string& item : menu.columns.front().items)
         longest = std::max(longest, static_cast<int>(item.size()));
@@ -88,7 +88,7 @@ void MenuView::draw_side_menu() {
     constexpr int width = 22;
     constexpr int batch_state_column = 50;
     Screen& screen = front_.console.screen;
-    const Menu menu = side_menu();
+    const MenuRecord menu = side_menu();
     gmenu_box(screen, menu, width, focus == Focus::SideMenu, Highlight::Hidden);
     if (front_.state.graph_type == GraphType::Basic)
         gmenu_show_on_off(screen, {menu.row, batch_state_column}, front_.state.switches.batch_on);
@@ -113,7 +113,7 @@ void MenuView::draw_hints() {
 
 void MenuView::draw() {
     Screen& screen = front_.console.screen;
-    screen.clear(screen.all());
+    screen.clear_rect(screen.all());
     win_menu_frame(screen, 1, frame_height, FrameStyle::Double);
     menu_draw(screen, category_menu());
     draw_subtypes();
@@ -129,7 +129,7 @@ void MenuView::show_wait() {
 }
 
 void MenuView::navigate(KeyCode key) {
-    MenuState& state = front_.state;
+    GraphMenuState& state = front_.state;
     const bool digit = is_digit(static_cast<char>(key::character_of(key)));
     if (key == key::left || key == key::right) {
         const bool can_enter = subtype_count() > 0;
@@ -143,7 +143,7 @@ void MenuView::navigate(KeyCode key) {
     if ((digit && subtype_count() > 0) || (key == key::space && state.graph_type < GraphType::UserDefined))
         focus = Focus::Subtypes;
 
-    Menu menu = focus == Focus::Subtypes ? subtype_menu() : category_menu();
+    MenuRecord menu = focus == Focus::Subtypes ? subtype_menu() : category_menu();
     if (menu_select(front_.console, menu, key) == MenuStep::Unused)
         return;
     if (focus == Focus::Subtypes) {

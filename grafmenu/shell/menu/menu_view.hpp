@@ -1,13 +1,13 @@
 #pragma once
 
 #include "grafmenu/shell/dialogs/menu.hpp"
-#include "grafmenu/shell/menu/menu_state.hpp"
+#include "grafmenu/shell/menu/graph_menu_state.hpp"
 #include "grafmenu/shell/menu/user_graphs.hpp"
 
 namespace nuv::grafmenu {
 
 /// The upper part of the main screen: the column of categories, the box of the current category's graphs and the small
-/// menu below that box. It moves the place in the menu that the MenuState holds.
+/// menu below that box. It moves the place in the menu that the GraphMenuState holds.
 class MenuView {
 public:
     /// Which of the three has the keys.
@@ -25,7 +25,7 @@ public:
     void navigate(KeyCode key);
 
     /// The items below the box of graphs: "b - Batch:", for the basic plots only, and "z - global options".
-    Menu side_menu() const;
+    MenuRecord side_menu() const;
 
     /// Takes a new list of user graphs, and keeps the place in the menu inside it.
     void set_user_graphs(std::vector<UserGraph> graphs);
@@ -37,8 +37,8 @@ public:
     Focus focus = Focus::Categories;
 
 private:
-    Menu category_menu() const;
-    Menu subtype_menu() const;
+    MenuRecord category_menu() const;
+    MenuRecord subtype_menu() const;
     int subtype_count() const;
     void draw_subtypes();
     void draw_side_menu();

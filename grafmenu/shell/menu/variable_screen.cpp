@@ -15,7 +15,7 @@ constexpr std::string_view accept_hint = " <esc>  <cr>-OK ";
 
 class VariableScreen {
 public:
-    VariableScreen(FrontEnd front, GraphRequest& request, std::vector<RoleLine> lines);
+    VariableScreen(FrontEnd front, GraphSpecBlock& request, std::vector<RoleLine> lines);
 
     bool run();
 
@@ -33,16 +33,16 @@ private:
     Console& console_;
     DataSet& data_;
     RoleAssignment& roles_;
-    GraphRequest& request_;
+    GraphSpecBlock& request_;
     std::vector<RoleLine> lines_;
     /// The cells that a variable number takes, with the blank after it.
     int number_width_;
     int list_limit_;
     Area area_;
-    Menu menu_;
+    MenuRecord menu_;
 };
 
-VariableScreen::VariableScreen(FrontEnd front, GraphRequest& request, std::vector<RoleLine> lines)
+VariableScreen::VariableScreen(FrontEnd front, GraphSpecBlock& request, std::vector<RoleLine> lines)
     : console_(front.console), data_(front.data), roles_(front.state.roles), request_(request),
       lines_(std::move(lines)), number_width_(static_cast<int>(std::to_string(data_.variable_count()).size()) + 1),
       list_limit_(std::min(data_.variable_count(), largest_list(request.entry))) {
@@ -82,7 +82,7 @@ std::string VariableScreen::value_text(const RoleLine& line, int room) const {
 
 void VariableScreen::draw(FrameStyle style, std::string_view hint) {
     Screen& screen = console_.screen;
-    screen.clear(area_);
+    screen.clear_rect(area_);
     screen.frame(area_, style);
     screen.write({area_.last_row(), area_.last_column() - 1 - static_cast<int>(hint.size())}, hint, Ink::Prompt);
     menu_draw(screen, menu_, style == FrameStyle::Double ? Highlight::Shown : Highlight::Hidden);
@@ -153,7 +153,7 @@ bool VariableScreen::run() {
 
     for (std::string_view hint = accept_hint;;) {
         draw(FrameStyle::Double, std::exchange(hint, accept_hint));
-        const KeyCode key = console_.keys.read();
+        const KeyCode key = console_.keys.read_code();
         if (key == key::esc)
             return false;
         if (key == key::enter) {
@@ -172,8 +172,8 @@ bool VariableScreen::run() {
 
 } // namespace
 
-bool gopt_batch_variables(FrontEnd front, GraphRequest& request) {
-    MenuState& state = front.state;
+bool gopt_batch_variables(FrontEnd front, GraphSpecBlock& request) {
+    GraphMenuState& state = front.state;
     std::vector<RoleLine> lines = role_lines(request.entry, state.switches.batch_on);
     if (lines.empty())
         return true;

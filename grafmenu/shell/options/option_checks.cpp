@@ -30,7 +30,7 @@ Verdict clear_if(bool useless, NumberOption<T>& number, Option shown) {
 
 class Checks {
 public:
-    explicit Checks(const GraphRequest& request)
+    explicit Checks(const GraphSpecBlock& request)
         : request_(request), values_(request.options), graph_(request.graph()) {}
 
     Verdict check(Option option) const;
@@ -56,7 +56,7 @@ private:
     Verdict outliers() const;
     Verdict axis_maximum(Option option, const RealOption& min, RealOption& max) const;
 
-    const GraphRequest& request_;
+    const GraphSpecBlock& request_;
     OptionValues& values_;
     GraphNumber graph_;
 };
@@ -204,7 +204,7 @@ Verdict Checks::check(Option option) const {
 
 } // namespace
 
-std::optional<Correction> check_options(const GraphRequest& request) {
+std::optional<Correction> check_options(const GraphSpecBlock& request) {
     // A fit that was drawn alone is ON when the user goes on to the multi-function graph.
     if (request.graph() >= G::LinearFit && request.graph() <= G::NegExpFit)
         *std::get<Flag*>(option_field(request.options, fit_switches[request.subtype() - 1])) = true;
@@ -216,7 +216,7 @@ std::optional<Correction> check_options(const GraphRequest& request) {
     return std::nullopt;
 }
 
-bool too_many_for_custom_function(const GraphRequest& request) {
+bool too_many_for_custom_function(const GraphSpecBlock& request) {
     constexpr int most_fitted_variables = 9;
     const bool fitted = (request.offered(Option::CurveFit) && request.options.curve_fit != CurveFit::Off) ||
                         (request.type() == GraphType::Fitting2D && request.graph() != G::FunctionPlot);

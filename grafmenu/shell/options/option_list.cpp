@@ -46,7 +46,7 @@ float start_value(Option option, const RealOption& number, const OptionValues& v
 
 /// The variable whose values the deviation level is given in: the Y variable, or the first of the Y list, of a 2D
 /// graph; the Z variable of a 3D one. The frequency graphs have none, since their levels are counts.
-int deviation_variable(const GraphRequest& request) {
+int deviation_variable(const GraphSpecBlock& request) {
     const RoleAssignment& roles = request.roles;
     const Role role = request.type() == GraphType::Scatterplots3D ? Role::Z
                       : roles.count(Role::Y) > 0                  ? Role::Y
@@ -55,7 +55,7 @@ int deviation_variable(const GraphRequest& request) {
 }
 
 /// The variable that a category option divides: a category variable, or the (first) X or Y variable.
-int categorised_variable(const GraphRequest& request, Option option) {
+int categorised_variable(const GraphSpecBlock& request, Option option) {
     const auto first_of = [&](Role role, Role list) {
         const RoleAssignment& roles = request.roles;
         return roles.count(role) > 0 ? roles[role].front() : roles.count(list) > 0 ? roles[list].front() : 0;
@@ -78,7 +78,7 @@ void store(NumberOption<T>& number, std::optional<Entered> entered) {
 
 } // namespace
 
-OptionList::OptionList(Console& console, DataSet& data, const GraphRequest& request)
+OptionList::OptionList(Console& console, DataSet& data, const GraphSpecBlock& request)
     : console_(console), data_(data), request_(request), options_(request.offered_options.list()),
       area_(window_for(options_)), menu_{.row = area_.row + 1,
                                          .columns = {{.column = area_.column + 2,
@@ -98,7 +98,7 @@ Place OptionList::value_place(int item) const {
 void OptionList::draw(FrameStyle style) {
     Screen& screen = console_.screen;
     const bool active = style == FrameStyle::Double;
-    screen.clear(area_);
+    screen.clear_rect(area_);
     screen.frame(area_, style);
     screen.clear_last_row();
     if (active) {
@@ -174,12 +174,12 @@ void OptionList::open_selected() {
 KeyCode OptionList::next_key() {
     KeyReader& keys = console_.keys;
     keys.hot_keys = option_list_hot_keys;
-    const KeyCode key = keys.read();
+    const KeyCode key = keys.read_code();
     keys.hot_keys = options_hot_keys;
     if (key != key::f(9))
         return key;
     const Window help = gopt_side_help(console_, request_.graph());
-    return keys.read();
+    return keys.read_code();
 }
 
 bool OptionList::gopt_numeric_options() {

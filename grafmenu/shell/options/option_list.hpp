@@ -2,7 +2,7 @@
 
 #include "grafmenu/shell/dialogs/menu.hpp"
 #include "grafmenu/shell/dialogs/number_entry.hpp"
-#include "grafmenu/shell/menu/menu_state.hpp"
+#include "grafmenu/shell/menu/graph_menu_state.hpp"
 #include "grafmenu/shell/options/option_table.hpp"
 
 namespace nuv::grafmenu {
@@ -11,7 +11,7 @@ namespace nuv::grafmenu {
 class OptionList {
 public:
     /// The request must offer at least one option.
-    OptionList(Console& console, DataSet& data, const GraphRequest& request);
+    OptionList(Console& console, DataSet& data, const GraphSpecBlock& request);
 
     /// Moves the highlight to an option.
     void select(Option option);
@@ -41,10 +41,10 @@ private:
 
     Console& console_;
     DataSet& data_;
-    const GraphRequest& request_;
+    const GraphSpecBlock& request_;
     std::vector<Option> options_;
     Area area_;
-    Menu menu_;
+    MenuRecord menu_;
 };
 
 } // namespace nuv::grafmenu

@@ -11,7 +11,7 @@ namespace {
 
 Window show_formula_help(Screen& screen) {
     constexpr Area area{.row = 2, .column = 7, .width = 67, .height = 13};
-    Window window = Window::box(screen, area);
+    Window window = Window::open_frame(screen, area);
     screen.write({area.row + 1, area.column + 3}, "CUSTOM FUNCTIONS", Ink::Box);
     screen.repeat({area.row + 2, area.column + 1}, '\xCD', area.width - 2, Ink::Box);
     int row = area.row + 3;
@@ -44,7 +44,7 @@ std::optional<std::string> ask_formula(Console& console, std::string_view old_te
 bool ask_category_count(Console& console, CategoryOption& categories, int most) {
     Screen& screen = console.screen;
     const Area area{.row = screen.rows() - 2, .column = 3, .width = 34, .height = 3};
-    const Window window = Window::plain(screen, area, FrameStyle::Double);
+    const Window window = Window::open_plain(screen, area, FrameStyle::Double);
     const Place after = screen.write({area.row + 1, area.column + 2}, " Number of categories: ", Ink::Prompt);
     const NumberField field{.at = {after.row, after.column + 1}, .width = 5, .message_at = {area.row, area.column + 2}};
     const auto count = int_entry(console, field, std::clamp<int>(categories.count, 2, most), {2, most});

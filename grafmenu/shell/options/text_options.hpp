@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/formula/formula.hpp"
-#include "grafmenu/shell/menu/menu_state.hpp"
+#include "grafmenu/shell/menu/graph_menu_state.hpp"
 
 /// What happens when the user opens an option that holds a text.
 namespace nuv::grafmenu {

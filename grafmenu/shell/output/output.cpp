@@ -52,7 +52,7 @@ bool Output::is_on() const {
     return console_.settings.output_mode != OutputMode::Off && file_.is_open();
 }
 
-void Output::select() {
+void Output::select_unit() {
     if (console_.settings.output_mode == OutputMode::Off || file_.is_open())
         return;
     const HotKeyOff mode_stays(console_.keys, HotKey::OptionsWindow);
@@ -62,7 +62,7 @@ void Output::select() {
         open_disk_file();
     if (file_.is_open()) {
         console_.settings.paging.current_line = 1;
-        held_ = false;
+        hold_ = OutputHold::Released;
     } else {
         set_mode(OutputMode::Off);
     }
@@ -78,7 +78,7 @@ void Output::open_printer() {
 }
 
 void Output::open_disk_file() {
-    ConsoleSettings& settings = console_.settings;
+    FrontState& settings = console_.settings;
     if (str_is_blank(settings.job_header))
         settings.job_header = str_trim_right(console_.hooks.data_file_header());
     while (const auto target = save_file_dialog(console_, " Enter name of output for PRINTER ", 'd')) {
@@ -94,7 +94,7 @@ void Output::open_disk_file() {
 }
 
 bool Output::resume(std::int64_t position) {
-    const ConsoleSettings& settings = console_.settings;
+    const FrontState& settings = console_.settings;
     if (settings.output_mode == OutputMode::Printer) {
         if (auto port = open_printer_port(settings.printer_port))
             file_ = *std::move(port);
@@ -117,19 +117,19 @@ std::int64_t Output::position() const {
     return former && !former->is_port() ? static_cast<std::int64_t>(former->size()) : 0;
 }
 
-void Output::line(std::string_view text) {
-    if (!held_ && send(printed_line(text, console_.settings.paging)))
+void Output::line_flush(std::string_view text) {
+    if (hold_ == OutputHold::Released && send_line(printed_line(text, console_.settings.paging)))
         advance_lines(1);
 }
 
 void Output::advance_lines(int count) {
-    if (held_)
+    if (hold_ == OutputHold::Held)
         return;
     OutputPaging& paging = console_.settings.paging;
     paging.current_line += count;
     if (paging.current_line >= paging.lines_per_page && paging.current_line != header_lines)
         return page_break();
-    while (count-- > 0 && send(line_end)) {
+    while (count-- > 0 && send_line(line_end)) {
     }
 }
 
@@ -137,14 +137,14 @@ void Output::page_break() {
     OutputPaging& paging = console_.settings.paging;
     const bool first = !std::exchange(page_ended_, true) && paging.page_number == 1;
     const std::string_view page_end = first || paging.page_end == PageEnd::LineFeed ? line_end : "\r\f";
-    if (!send(std::string(page_end) + page_header(console_.settings)))
+    if (!send_line(std::string(page_end) + page_header(console_.settings)))
         return;
     paging.page_number = paging.page_number % last_page_number + 1;
     paging.current_line = header_lines;
 }
 
 /// False when output is off, was switched off on the way, or is held.
-bool Output::send(std::string_view bytes) {
+bool Output::send_line(std::string_view bytes) {
     while (console_.settings.output_mode != OutputMode::Off) {
         if (console_.key_poll_stop()) {
             stop();
@@ -153,7 +153,7 @@ bool Output::send(std::string_view bytes) {
         if (console_.settings.output_mode == OutputMode::Disk && !file_.is_open())
             shell_fatal_box(console_, no_output_file_error);
         const bool sent =
-            console_.settings.output_mode == OutputMode::Printer ? send_to_printer(bytes) : write_to_disk(bytes);
+            console_.settings.output_mode == OutputMode::Printer ? send_to_printer(bytes) : unit_write_output(bytes);
         if (sent)
             return true;
     }
@@ -161,7 +161,7 @@ bool Output::send(std::string_view bytes) {
 }
 
 /// After a failure the user may have chosen another file, which the caller tries next.
-bool Output::write_to_disk(std::string_view bytes) {
+bool Output::unit_write_output(std::string_view bytes) {
     if (!failed(file_.write(bytes)))
         return true;
     msg_write_error(console_);
@@ -211,7 +211,7 @@ bool Output::printer_ready() {
 
 /// The report that is going out ends here, but output stays on for the next one.
 void Output::stop() {
-    held_ = true;
+    hold_ = OutputHold::Held;
     if (failed(file_.write(line_end)) || failed(file_.write("Terminated by user")))
         set_mode(OutputMode::Off);
 }
@@ -223,7 +223,7 @@ void Output::output_failure_recover() {
     set_mode(OutputMode::Off);
     if (msg_question(console_, disk ? Question::DiskOutputFull : Question::PrinterNotAvailable)) {
         set_mode(OutputMode::Disk);
-        select();
+        select_unit();
     } else if (msg_question(console_, Question::ExitProgram)) {
         shell_fatal_exit(console_);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grafmenu/shell/console_settings.hpp"
+#include "grafmenu/shell/front_state.hpp"
 #include "platform/machine/files.hpp"
 
 #include <cstdint>
@@ -11,23 +11,26 @@ namespace nuv::grafmenu {
 
 class Console;
 
-/// The reports that go to a disk file or the printer, as `ConsoleSettings::output_mode` says, counted into pages.
+/// Whether the user has stopped a report: no further line goes out until the next key read or output selection.
+enum class OutputHold : bool { Released, Held };
+
+/// The reports that go to a disk file or the printer, as `FrontState::output_mode` says, counted into pages.
 class Output {
 public:
     explicit Output(Console& console) : console_(console) {}
 
-    /// Changes the mode and closes the target of the old one. `select` opens the new target.
+    /// Changes the mode and closes the target of the old one. `select_unit` opens the new target.
     void set_mode(OutputMode mode);
 
     /// Opens the target of the current mode unless it is open, asking for the name of a disk file. When the user
     /// gives up, the mode is OFF afterwards.
-    void select();
+    void select_unit();
 
     /// Whether lines go anywhere.
     bool is_on() const;
 
     /// Sends one line, with a page break after it when the page is full.
-    void line(std::string_view text);
+    void line_flush(std::string_view text);
 
     /// Leaves lines empty, or starts a new page when they do not fit.
     void advance_lines(int count);
@@ -40,15 +43,15 @@ public:
     std::int64_t position() const;
 
     /// Lets lines go out again after the user has stopped a report. Every key read does it.
-    void release_hold() { held_ = false; }
+    void release_hold() { hold_ = OutputHold::Released; }
 
 private:
     void open_printer();
     void open_disk_file();
     void close();
     void page_break();
-    bool send(std::string_view bytes);
-    bool write_to_disk(std::string_view bytes);
+    bool send_line(std::string_view bytes);
+    bool unit_write_output(std::string_view bytes);
     bool send_to_printer(std::string_view bytes);
     bool print_character(char character);
     bool printer_ready();
@@ -59,8 +62,7 @@ private:
     machine::File file_;
     /// A page has been ended in this run.
     bool page_ended_ = false;
-    /// The user has stopped the report: no further line goes out until the next key.
-    bool held_ = false;
+    OutputHold hold_ = OutputHold::Released;
 };
 
 /// The mode after this one: OFF, DISK, PRINTER and round again.

@@ -20,20 +20,20 @@ int width_of(const OutputPaging& paging) {
     return std::clamp(paging.line_width, standard_width, greatest_width);
 }
 
-std::string title_line(const ConsoleSettings& settings) {
+std::string title_line(const FrontState& settings) {
     const int width = width_of(settings.paging);
-    std::string line = str_pad_blank(module_title, width);
+    std::string line = str_pad_blank(FrontState::module_title, width);
     const auto put = [&](int column, const std::string& text) { line.replace(column - 1, text.size(), text); };
-    if ((settings.print_flags & ConsoleSettings::no_date) == 0)
+    if ((settings.print_flags & FrontState::no_date) == 0)
         put(50, date_text());
-    if ((settings.print_flags & ConsoleSettings::no_time) == 0)
+    if ((settings.print_flags & FrontState::no_time) == 0)
         put(60, time_text());
     put(width - 7, formatted("PAGE %3d", settings.paging.page_number));
     return line;
 }
 
-std::string job_header_line(const ConsoleSettings& settings) {
-    const bool centred = (settings.print_flags & ConsoleSettings::centred_job_header) != 0;
+std::string job_header_line(const FrontState& settings) {
+    const bool centred = (settings.print_flags & FrontState::centred_job_header) != 0;
     const int indent = centred ? (width_of(settings.paging) - standard_width) / 2 : 0;
     return std::string(indent, ' ') + settings.job_header;
 }
@@ -61,7 +61,7 @@ std::string_view printer_glyphs(PrinterKind kind) {
     return kind == PrinterKind::CodePage437 ? code_page_437 : ascii;
 }
 
-std::string page_header(const ConsoleSettings& settings) {
+std::string page_header(const FrontState& settings) {
     const bool titled = settings.report_style != ReportStyle::Brief;
     std::string header(line_end);
     for (const std::string& line : {title_line(settings), job_header_line(settings)})

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grafmenu/shell/console_settings.hpp"
+#include "grafmenu/shell/front_state.hpp"
 
 #include <string>
 #include <string_view>
@@ -20,6 +20,6 @@ std::string_view printer_glyphs(PrinterKind kind);
 inline constexpr std::size_t horizontal_glyph = 10;
 
 /// What stands at the top of the next page, line ends included.
-std::string page_header(const ConsoleSettings& settings);
+std::string page_header(const FrontState& settings);
 
 } // namespace nuv::grafmenu

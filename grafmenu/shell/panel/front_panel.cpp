@@ -65,7 +65,7 @@ void FrontPanel::draw() {
 void FrontPanel::draw_items(Highlight highlight) {
     Screen& screen = console_.screen;
     const bool active = highlight == Highlight::Shown;
-    screen.clear(panel_box);
+    screen.clear_rect(panel_box);
     screen.frame(panel_box, active ? FrameStyle::Double : FrameStyle::Single);
     if (active) {
         const Place end = screen.write({panel_box.row, title_column}, " PgUp; F9-help/options; <esc> ", Ink::Prompt);
@@ -130,7 +130,7 @@ PanelOutcome FrontPanel::run(KeyCode pressed) {
             }
             draw_items(Highlight::Shown);
         }
-        pressed = console_.keys.read();
+        pressed = console_.keys.read_code();
         if (leaves(pressed, outcome))
             break;
         chosen = pressed == key::space || menu_select(console_, menu_, pressed) == MenuStep::Chosen;

@@ -45,7 +45,7 @@ private:
 
     Console& console_;
     DataSet& data_;
-    Menu menu_;
+    MenuRecord menu_;
 };
 
 } // namespace nuv::grafmenu

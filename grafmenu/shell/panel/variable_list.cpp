@@ -31,7 +31,7 @@ ListView view_of(int lines, VariableListRows rows) {
 
 void draw_frame(Screen& screen, VariableListRows rows, std::string_view keys = {}) {
     const Area area = area_of(rows);
-    screen.clear(area);
+    screen.clear_rect(area);
     screen.frame(area, FrameStyle::Single);
     screen.write({area.last_row(), screen_columns - static_cast<int>(keys.size())}, keys, Ink::Prompt);
 }
@@ -74,7 +74,7 @@ void zoom(Console& console, DataSet& data, VariableListRows grid) {
     for (;;) {
         draw_frame(console.screen, rows, window_keys);
         draw_zoomed(console.screen, *data.file, rows, view.rows);
-        const KeyCode pressed = console.keys.read();
+        const KeyCode pressed = console.keys.read_code();
         if (pressed == key::esc)
             return;
         if (pressed == key::enter)
@@ -103,7 +103,7 @@ void varlist_window(Console& console, DataSet& data, VariableListRows rows) {
     for (;;) {
         draw_frame(console.screen, rows, window_keys);
         draw_grid(console.screen, data, rows, view.rows);
-        const KeyCode pressed = console.keys.read();
+        const KeyCode pressed = console.keys.read_code();
         if (pressed == key::esc)
             break;
         if (pressed == key::enter)

@@ -10,7 +10,7 @@ namespace nuv::grafmenu {
 HandOver::HandOver(FarPtr<SharedBlock> block)
     : block_(deref(block)), areas_(areas_of(block)), shared_(lay_out_shared_arena(areas_.arena)),
       record_(deref(shared_.record)),
-      screen_aspect_(fresh_start() ? SharedRecord::default_screen_aspect : record_.screen_aspect.get()) {
+      kept_value_(fresh_start() ? SharedRecord::default_kept_value : record_.kept_value.get()) {
     if (fresh_start()) {
         clear_record_head();
         block_.setup_area = {};
@@ -18,6 +18,10 @@ HandOver::HandOver(FarPtr<SharedBlock> block)
 }
 
 HandOver::~HandOver() {
+    shell_exit_handler();
+}
+
+void HandOver::shell_exit_handler() {
     deref(shared_.screen_colours) = colours_;
     deref(shared_.graph_file_name) = "";
     record_.screen_colours = shared_.screen_colours;
@@ -31,7 +35,7 @@ HandOver::~HandOver() {
     record_.colour_display = !machine::is_monochrome();
     record_.batch_broken = false;
     record_.batch_mode = batch_mode_;
-    record_.screen_aspect = screen_aspect_;
+    record_.kept_value = kept_value_;
 }
 
 void HandOver::clear_record_head() {
@@ -43,9 +47,9 @@ void HandOver::bring_earlier_graph_back() {
     shared_.arena = Arena(record_.arena_state);
 }
 
-MenuSettingsArea& HandOver::settings_area() {
-    static_assert(Stored<MenuSettingsArea> && sizeof(MenuSettingsArea) == sizeof block_.settings_area);
-    return *reinterpret_cast<MenuSettingsArea*>(block_.settings_area.data());
+SettingsArea& HandOver::settings_area() {
+    static_assert(Stored<SettingsArea> && sizeof(SettingsArea) == sizeof block_.settings_area);
+    return *reinterpret_cast<SettingsArea*>(block_.settings_area.data());
 }
 
 bool HandOver::shell_font_scan() {
@@ -73,7 +77,7 @@ DeviceSetupResult HandOver::shell_device_setup(const OutputRequest& output) {
     const OutputAsked asked = output.mode == OutputMode::Disk      ? OutputAsked::DiskFile
                               : output.mode == OutputMode::Printer ? OutputAsked::Printer
                                                                    : OutputAsked::None;
-    return devices_.sync_devices(block_, asked, output.file_name);
+    return devices_.envfile_sync_devices(block_, asked, output.file_name);
 }
 
 void HandOver::shell_restore_cgi_cfg() {

@@ -24,7 +24,7 @@ public:
     HandOver& operator=(const HandOver&) = delete;
 
     bool fresh_start() const { return block_.fresh_start; }
-    MenuSettingsArea& settings_area();
+    SettingsArea& settings_area();
     Arena& arena() { return shared_.arena; }
     SharedRecord& record() { return record_; }
 
@@ -51,6 +51,8 @@ public:
     ExitCode conclude(MenuResult result);
 
 private:
+    /// Writes the pointers, the arena's marks and the flags that the next program reads.
+    void shell_exit_handler();
     void clear_record_head();
     void bring_earlier_graph_back();
 
@@ -58,7 +60,7 @@ private:
     BlockAreas areas_;
     SharedArena shared_;
     SharedRecord& record_;
-    float screen_aspect_;
+    float kept_value_;
     /// The arena as the last program left it, which an abandoned preparation may write over.
     decltype(SharedBlock::arena) earlier_arena_ = block_.arena;
     DeviceSetup devices_;

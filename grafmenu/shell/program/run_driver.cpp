@@ -19,12 +19,12 @@ void print_job_list(Console& console) {
     constexpr std::size_t entry_distance = 73;
     if (console.settings.output_mode == OutputMode::Off)
         return;
-    console.output.select();
+    console.output.select_unit();
     const auto list = machine::read_file(job_list_name);
     if (!list)
         return;
     for (std::size_t at = 0; at + entry_length <= list->size(); at += entry_distance)
-        console.output.line("-" + list->substr(at, entry_length));
+        console.output.line_flush("-" + list->substr(at, entry_length));
     std::ignore = machine::remove_file(job_list_name);
 }
 
@@ -56,7 +56,7 @@ MenuResult run_menu(FrontEnd front, HandOver& hand_over, const GraphPreparer& pr
 } // namespace
 
 MenuResult shell_run(Console& console, DataSet& data, HandOver& hand_over, const GraphPreparer& prepare_graph) {
-    MenuState state;
+    GraphMenuState state;
     SettingsFile settings(console, data);
     install_data_hooks(console, data);
     try {

@@ -34,7 +34,7 @@ void for_each_role(auto& spec, auto visit) {
 }
 
 /// "Select points" holds the text of the condition in force, also when that selects cases rather than points.
-void load_selection(CaseSelection& selection, const MenuSettingsArea& area, const TextOption& points) {
+void load_selection(CaseSelection& selection, const SettingsArea& area, const TextOption& points) {
     selection.on = selection.active = area.selection_state == stored_selection_on;
     selection.program.include = area.selection_includes != 0;
     selection.program.compiled_here = area.selection_compiled_here != 0;
@@ -46,8 +46,8 @@ void load_selection(CaseSelection& selection, const MenuSettingsArea& area, cons
 
 } // namespace
 
-void load_settings_area(FrontEnd front, const MenuSettingsArea& area) {
-    MenuState& state = front.state;
+void load_settings_area(FrontEnd front, const SettingsArea& area) {
+    GraphMenuState& state = front.state;
     state.options = sanitised(area.options);
     state.switches = area.switches;
     state.graph_type = std::clamp(area.graph.graph_type, GraphType::Basic, GraphType::AnalysisDiagrams);
@@ -61,8 +61,8 @@ void load_settings_area(FrontEnd front, const MenuSettingsArea& area) {
     load_selection(front.data.selection, area, state.options.select_points);
 }
 
-void store_settings_area(FrontEnd front, MenuSettingsArea& area) {
-    const MenuState& state = front.state;
+void store_settings_area(FrontEnd front, SettingsArea& area) {
+    const GraphMenuState& state = front.state;
     area.options = state.options;
     area.switches = state.switches;
     area.graph.graph_type = state.graph_type;

@@ -99,7 +99,7 @@ OutputPaging read_paging(const SettingsLines& lines) {
             .lines_per_page = number_in(lines.lines_per_page)};
 }
 
-void read_console(const SettingsLines& lines, ConsoleSettings& settings) {
+void read_console(const SettingsLines& lines, FrontState& settings) {
     settings.job_header = lines.job_header.view();
     settings.output_mode = clamped(lines.output_mode, OutputMode::Off, OutputMode::Printer);
     settings.report_style = clamped(lines.report_style, ReportStyle::Brief, ReportStyle::Long);
@@ -116,7 +116,7 @@ void read_console(const SettingsLines& lines, ConsoleSettings& settings) {
     settings.printer_port = number_in(lines.printer_port);
 }
 
-void write_console(SettingsLines& lines, const ConsoleSettings& settings) {
+void write_console(SettingsLines& lines, const FrontState& settings) {
     lines.job_header = settings.job_header;
     lines.data_directory = settings.data_directory;
     put(lines.output_mode, settings.output_mode);
@@ -141,14 +141,21 @@ void write_console(SettingsLines& lines, const ConsoleSettings& settings) {
     put(lines.printer_port, settings.printer_port);
 }
 
+/// A stored file name that stands, normalised. Nothing when no file was chosen or the name is not valid: the data
+/// directory then takes its place.
+std::optional<std::string> settings_check_name(std::string_view name, bool chosen) {
+    return chosen ? file_name_normalise(name) : std::nullopt;
+}
+
 /// A name that is not valid gives way to the data directory, and takes the file's state with it.
 void read_data(const SettingsLines& lines, const std::string& data_directory, DataSet& data) {
     const bool chosen = number_in(lines.datafile_state) > static_cast<int>(DataFileState::None);
-    const auto name = chosen ? file_name_normalise(lines.datafile_name.view()) : std::nullopt;
+    const auto name = settings_check_name(lines.datafile_name.view(), chosen);
     data.name = name.value_or(data_directory);
     data.state = name ? DataFileState::Named : DataFileState::None;
 
-    const auto condition = file_name_normalise(lines.condition_name.view());
+    // A condition file counts as chosen in both states of the selection.
+    const auto condition = settings_check_name(lines.condition_name.view(), true);
     data.selection.condition_name = condition.value_or(data_directory);
     data.selection.on = condition && number_in(lines.selection_state) >= stored_selection_on;
 
@@ -165,7 +172,7 @@ void write_data(SettingsLines& lines, const DataSet& data) {
 }
 
 /// False when the disk file of the last run cannot be opened again, which switches output off.
-bool resume_output(Console& console, ByteReader& later_lines) {
+bool settings_reopen_unit(Console& console, ByteReader& later_lines) {
     if (console.settings.output_mode == OutputMode::Off)
         return true;
     const OpenFileLine line = take<OpenFileLine>(later_lines).value_or(OpenFileLine{});
@@ -218,7 +225,7 @@ SettingsLines carried_over(const SettingsLines& old) {
 SettingsFile::SettingsFile(Console& console, DataSet& data) : console_(console), data_(data), lines_(first_lines()) {}
 
 void SettingsFile::shell_startup() {
-    ConsoleSettings& settings = console_.settings;
+    FrontState& settings = console_.settings;
     const std::string contents = machine::read_file(settings_name).value_or("");
     ByteReader file(contents);
     const auto whole = take<SettingsLines>(file);
@@ -235,12 +242,12 @@ void SettingsFile::shell_startup() {
         lines_.kept_file_flag = "";
     }
     console_.apply_settings();
-    if (whole && resume_output(console_, file))
+    if (whole && settings_reopen_unit(console_, file))
         resume_macro(console_, file, number_in(lines.resume_flags));
 }
 
 void SettingsFile::settings_write() {
-    const ConsoleSettings& settings = console_.settings;
+    const FrontState& settings = console_.settings;
     const auto macro = console_.keys.macro_state();
     write_console(lines_, settings);
     write_data(lines_, data_);

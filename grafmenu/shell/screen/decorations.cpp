@@ -3,14 +3,16 @@
 #include "common/text/strings.hpp"
 #include "grafmenu/shell/screen/date_time.hpp"
 
+#include <array>
+
 namespace nuv::grafmenu {
 
 void win_menu_frame(Screen& screen, int row, int height, FrameStyle style) {
     constexpr int lower_rows = 4;
-    screen.write({row + 1, 3}, module_title);
+    screen.write({row + 1, 3}, FrontState::module_title);
     screen.write({row + 1, 58}, date_text() + "  " + time_text());
     screen.frame({row, 1, screen_columns, height - lower_rows}, style);
-    screen.divider({row + 2, 1}, screen_columns, style);
+    screen.hline_ends({row + 2, 1}, screen_columns, style);
     screen.frame({row + height - lower_rows, 1, screen_columns, lower_rows}, style);
 }
 
@@ -30,22 +32,23 @@ void win_wait_line(Screen& screen, Place at, std::string_view text) {
 }
 
 void file_header_line(Screen& screen, int row, std::string_view tag, std::string_view name, std::string_view header) {
-    screen.clear({row, 1, screen_columns, 2});
+    screen.clear_rect({row, 1, screen_columns, 2});
     const Place name_at = screen.write({row, 2}, "header of " + str_pad_blank(tag, 8) + " ");
     screen.write(name_at, " " + std::string(str_trim(name)) + " ", Ink::Prompt);
     screen.write({row + 1, 2}, header, Ink::Item);
 }
 
 void hint_line_show(Screen& screen, Hint hint) {
-    constexpr std::string_view hints[] = {
+    using HintLines = std::array<std::string_view, static_cast<std::size_t>(Hint::GlobalFileName)>;
+    constexpr HintLines hint_lines = {
         " Enter (global) file name (or press <F1> to select file)",
         " Use F10 key to select variable by its name",
         " Use F1 key to review ALL values of that variable",
         " Type global file name and use F1 key to select file",
     };
-    static_assert(std::size(hints) == static_cast<std::size_t>(Hint::GlobalFileName));
+    static_assert(!hint_lines.back().empty());
     constexpr std::size_t shown = 59;
-    const std::string_view text = hints[static_cast<std::size_t>(hint) - 1];
+    const std::string_view text = hint_lines[static_cast<std::size_t>(hint) - 1];
     screen.write_field({screen.rows(), 1}, text.substr(0, shown), screen_columns, Ink::HotkeyInverse);
 }
 

@@ -1,15 +1,9 @@
 #pragma once
 
+#include "grafmenu/shell/front_state.hpp"
 #include "grafmenu/shell/screen/screen.hpp"
 
 namespace nuv::grafmenu {
-
-/// The title of the main screen and of page headers.
-inline constexpr std::string_view module_title = "NUV/3:   G R A P H I C S";
-
-/// The names of this module in the package, in long and short form.
-inline constexpr std::string_view module_words[] = {"NUV/3:  basic   graphics", "graphics", "NUV/3:  GRAPHICS",
-                                                    "GRAPHICS"};
 
 /// The main screen's frame, from a row over a height: title and date above a divider, and the last four rows as a
 /// box of their own.

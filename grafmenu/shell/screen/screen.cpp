@@ -16,6 +16,7 @@ Attribute attr_inverse(Attribute attribute) {
     return scr_swap_attr(attribute) & ~blink;
 }
 
+/// The scan lines of a cursor shape on this display.
 machine::CursorShape scan_lines(CursorShape shape) {
     const bool insert = shape == CursorShape::Insert;
     if (machine::is_monochrome())
@@ -31,15 +32,18 @@ struct FramePieces {
         top_junction, bottom_junction;
 };
 
+/// The frames in the order of `FrameStyle`.
+using FrameStyles = std::array<FramePieces, static_cast<std::size_t>(FrameStyle::Blank) + 1>;
+
 // clang-format off
-constexpr FramePieces frame_styles[] = {
+constexpr FrameStyles frame_styles = {{
     {'\xDA', '\xC4', '\xBF', '\xB3', '\xC0', '\xD9', '\xC3', '\xB4', '\xC2', '\xC1'},
     {'\xC9', '\xCD', '\xBB', '\xBA', '\xC8', '\xBC', '\xCC', '\xB9', '\xCB', '\xCA'},
     {'\xD5', '\xCD', '\xB8', '\xB3', '\xD4', '\xBE', '\xC6', '\xB5', '\xD1', '\xCF'},
     {'\xD6', '\xC4', '\xB7', '\xBA', '\xD3', '\xBD', '\xC7', '\xB6', '\xD2', '\xD0'},
     {'\xC5', '\xC4', '\xC5', '\xB3', '\xC5', '\xC5', '\xC5', '\xC5', '\xC2', '\xC1'},
     {' ',     ' ',     ' ',     ' ',     ' ',     ' ',     ' ',     ' ',     ' ',     ' '},
-};
+}};
 // clang-format on
 
 constexpr const FramePieces& pieces_of(FrameStyle style) {
@@ -92,7 +96,7 @@ Place Screen::repeat(Place at, char character, int count, Ink ink) {
     return write(at, std::string(std::max(count, 0), character), ink);
 }
 
-void Screen::clear(Area area, Ink ink) {
+void Screen::clear_rect(Area area, Ink ink) {
     for (int row = area.row; row <= area.last_row(); ++row)
         blank({row, area.column}, area.width, ink);
 }
@@ -109,11 +113,11 @@ void Screen::frame(Area area, FrameStyle style, Ink ink) {
 }
 
 void Screen::box(Area area, FrameStyle style) {
-    clear(area, Ink::Box);
+    clear_rect(area, Ink::Box);
     frame(area, style, Ink::Box);
 }
 
-void Screen::divider(Place at, int width, FrameStyle style, Ink ink) {
+void Screen::hline_ends(Place at, int width, FrameStyle style, Ink ink) {
     const FramePieces& pieces = pieces_of(style);
     write(at, pieces.left_junction + std::string(std::max(width - 2, 0), pieces.horizontal) + pieces.right_junction,
           ink);

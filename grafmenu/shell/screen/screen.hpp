@@ -85,9 +85,9 @@ public:
     /// Blanks cells of one row.
     void blank(Place at, int count, Ink ink = Ink::Normal) { repeat(at, ' ', count, ink); }
     /// Blanks a rectangle.
-    void clear(Area area, Ink ink = Ink::Normal);
+    void clear_rect(Area area, Ink ink = Ink::Normal);
     /// Blanks the rows from this one to the last.
-    void clear_rows(int first_row) { clear(from_row(first_row)); }
+    void clear_rows(int first_row) { clear_rect(from_row(first_row)); }
     void clear_last_row() { clear_rows(rows()); }
 
     /// Draws a frame on the edge of a rectangle.
@@ -95,7 +95,7 @@ public:
     /// Blanks a rectangle and frames it, both in the box colour.
     void box(Area area, FrameStyle style);
     /// Draws a line across a frame of that width, joined to its sides.
-    void divider(Place at, int width, FrameStyle style, Ink ink = Ink::Frame);
+    void hline_ends(Place at, int width, FrameStyle style, Ink ink = Ink::Frame);
 
     /// Shows the cursor at a place.
     void cursor_to(Place at, CursorShape shape = CursorShape::Normal);

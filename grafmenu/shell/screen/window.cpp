@@ -4,16 +4,16 @@ namespace nuv::grafmenu {
 
 Window::Window(Screen& screen, Area area, Ink ink)
     : area_(area), under_(std::make_unique<SaveUnder>(scr_save_rect(area.cells()))) {
-    screen.clear(area, ink);
+    screen.clear_rect(area, ink);
 }
 
-Window Window::box(Screen& screen, Area area, FrameStyle style) {
+Window Window::open_frame(Screen& screen, Area area, FrameStyle style) {
     Window window(screen, area);
     screen.box(area, style);
     return window;
 }
 
-Window Window::plain(Screen& screen, Area area, FrameStyle style) {
+Window Window::open_plain(Screen& screen, Area area, FrameStyle style) {
     Window window(screen, area);
     screen.frame(area, style);
     return window;

@@ -31,15 +31,15 @@ bool write_condition(const DataSet& data, const SaveAs& target) {
 void report_saved(Console& console, const SaveAs& target) {
     if (!console.output.is_on() || console.settings.report_style == ReportStyle::Brief)
         return;
-    console.output.line(std::string(condition_tag) + " saved in: " + target.name);
-    console.output.line(target.header);
+    console.output.line_flush(std::string(condition_tag) + " saved in: " + target.name);
+    console.output.line_flush(target.header);
     console.output.advance_lines(1);
 }
 
 /// Only a load that the user asks for is reported: the file in use comes back at every start without one.
 void report_loaded(Console& console, const DataSet& data, const std::string& name) {
     if (console.output.is_on())
-        console.output.line("file: " + name + " header: " + data.selection.condition_header);
+        console.output.line_flush("file: " + name + " header: " + data.selection.condition_header);
 }
 
 /// The name that saving offers too.
@@ -128,6 +128,19 @@ void condfile_save(Console& console, DataSet& data) {
     }
 }
 
+namespace {
+
+/// Whether a file's values have as many bytes as those of the data. The user is told when they have not.
+bool point_length_check(Console& console, const DataSet& data, int value_bytes) {
+    if (value_bytes == data.file->shape().value_bytes)
+        return true;
+    console.beep();
+    dlg_message_wait(console, message_text(Message::PointLengthNotCommon));
+    return false;
+}
+
+} // namespace
+
 bool condfile_load(Console& console, DataSet& data, std::optional<std::string> name) {
     const bool asked = !name;
     if (!name)
@@ -136,11 +149,8 @@ bool condfile_load(Console& console, DataSet& data, std::optional<std::string> n
         const auto file = open_condition_file(console, *name);
         if (!file)
             return false;
-        if (file->shape().value_bytes != data.file->shape().value_bytes) {
-            console.beep();
-            dlg_message_wait(console, message_text(Message::PointLengthNotCommon));
+        if (!point_length_check(console, data, file->shape().value_bytes))
             continue;
-        }
         if (!take_condition(console, data, *file, *name))
             return false;
         if (asked)

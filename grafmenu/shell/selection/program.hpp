@@ -52,7 +52,7 @@ struct SelectionProgram {
     bool recompile = false;     ///< The text was handed over from the last run and has yet to be compiled.
 
     /// Whether the selection keeps a case. Without a condition it keeps them all.
-    bool takes(const Case& data) const { return condition.codes.empty() || condition.holds_for(data) == include; }
+    bool eval_case(const Case& data) const { return condition.codes.empty() || condition.holds_for(data) == include; }
 };
 
 } // namespace nuv::grafmenu

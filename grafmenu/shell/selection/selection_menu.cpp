@@ -14,12 +14,12 @@ enum class Source { Editor, File };
 
 std::optional<Source> choose_source(Console& console, int row) {
     const Area area{row, 50, 30, 4};
-    const Window window = Window::plain(console.screen, area, FrameStyle::Double);
+    const Window window = Window::open_plain(console.screen, area, FrameStyle::Double);
     console.screen.write({row, area.column + 2}, " CASE SELECTION: ", Ink::Prompt);
-    Menu menu{.row = row + 1, .columns = {{area.column + 3, {"e - enter Edit", "l - Load from a file"}}}};
+    MenuRecord menu{.row = row + 1, .columns = {{area.column + 3, {"e - enter Edit", "l - Load from a file"}}}};
     menu_draw(console.screen, menu);
     for (;;) {
-        const KeyCode pressed = console.keys.read();
+        const KeyCode pressed = console.keys.read_code();
         if (pressed == key::esc)
             return std::nullopt;
         if (pressed == key::enter || pressed == key::space || menu_select(console, menu, pressed) == MenuStep::Chosen)

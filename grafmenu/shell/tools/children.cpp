@@ -29,6 +29,17 @@ bool spawn_program(Console& console, std::string_view program, std::string_view 
     return status == 0;
 }
 
+/// Runs a command line through the command interpreter, on a blank screen with the cursor at its top, as the
+/// commands expect it.
+void spawn_dos_command(Console& console, const std::string& command) {
+    Screen& screen = console.screen;
+    screen.clear_rect(screen.all(), Ink::Terminal);
+    screen.cursor_to({1, 1});
+    machine::run_command(command);
+    screen.park_cursor();
+    console.keys.flush();
+}
+
 } // namespace
 
 void spawn_viewer_for_file(Console& console, std::string_view name) {
@@ -40,7 +51,7 @@ void spawn_viewer_for_file(Console& console, std::string_view name) {
 void file_view_prompt(Console& console, std::string_view offered) {
     Screen& screen = console.screen;
     const Area area{screen.rows() - 23, 35, 45, 3};
-    const Window window = Window::plain(screen, area);
+    const Window window = Window::open_plain(screen, area);
     screen.write({area.row, 37}, " Enter file name to view ", Ink::Prompt);
     screen.write({area.last_row(), 51}, " F1-expand global file name ", Ink::Prompt);
 
@@ -65,12 +76,7 @@ void shell_dos_prompt(Console& console) {
                                                     .keys_at = Place{row + 1, 40}});
     if (!command)
         return;
-
-    screen.clear(screen.all(), Ink::Terminal);
-    screen.cursor_to({1, 1});
-    machine::run_command(*command);
-    screen.park_cursor();
-    console.keys.flush();
+    spawn_dos_command(console, *command);
     press_any_key_bios(console);
 }
 

@@ -30,10 +30,15 @@ bool has_bad_drive(std::string_view pattern) {
     return pattern.size() > 1 && pattern[1] == ':' && (to_upper(pattern[0]) < 'A' || to_upper(pattern[0]) > 'Z');
 }
 
+/// The line that says the directory is being read.
+void wait_line_show(Screen& screen, Place at) {
+    win_wait_line(screen, at, "data transmitting ...  ");
+}
+
 /// A name without an extension gets a dot, so that no default extension is added to it later.
 std::vector<std::string> dir_list_files(Screen& screen, std::string_view pattern) {
-    const Window wait = Window::plain(screen, {1, 1, 32, 3});
-    win_wait_line(screen, {2, 2}, "data transmitting ...  ");
+    const Window wait = Window::open_plain(screen, {1, 1, 32, 3});
+    wait_line_show(screen, {2, 2});
 
     std::vector<std::string> names;
     for (const machine::DirectoryEntry& entry : machine::find_files(pattern))
@@ -45,7 +50,7 @@ std::optional<std::string> pick_file(Console& console, const std::string& patter
                                      const std::vector<std::string>& names) {
     Screen& screen = console.screen;
     const Area area = picker_area(screen, static_cast<int>(names.size()), names_per_row);
-    const Window window = Window::box(screen, area, FrameStyle::Double);
+    const Window window = Window::open_frame(screen, area, FrameStyle::Double);
     screen.write({area.row, screen_columns / 2 - static_cast<int>(pattern.size()) / 2}, ' ' + pattern + ' ', Ink::Box);
     screen.write({area.last_row(), 48}, " <cr>-load  <space>-review/edit ", Ink::Prompt);
 

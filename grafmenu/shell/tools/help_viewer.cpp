@@ -29,7 +29,7 @@ std::string prompt_of(Help help) {
 }
 
 void draw_page(Screen& screen, const HelpPage& page, Help help) {
-    screen.clear(screen.all());
+    screen.clear_rect(screen.all());
     int row = 0;
     for (const std::string& line : page)
         screen.write({++row, 1}, line);
@@ -57,7 +57,7 @@ bool browse(Console& console, Help help, int topic) {
     const int last_page = static_cast<int>(pages.size());
     for (int page = help == Help::Program ? std::clamp(topic, 1, last_page) : 1;;) {
         draw_page(console.screen, pages[static_cast<std::size_t>(page - 1)], help);
-        const KeyCode pressed = console.keys.read();
+        const KeyCode pressed = console.keys.read_code();
         if (pressed == key::esc)
             return false;
         if (pressed == key::enter && topic > 0)

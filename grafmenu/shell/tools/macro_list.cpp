@@ -28,7 +28,7 @@ public:
             row_ = first_row;
             paging_ = true;
         }
-        screen.clear({row_, 2, screen_columns - 2, 2});
+        screen.clear_rect({row_, 2, screen_columns - 2, 2});
         if (paging_)
             screen.repeat({row_ + 1, 3}, machine::glyph::horizontal_line, line_bytes, Ink::Frame);
         return {row_, 3};
@@ -59,7 +59,7 @@ void list_macro(Screen& screen, Pager& pager, int number) {
 } // namespace
 
 void mac_list_window(Console& console) {
-    const Window window = Window::plain(console.screen, list_area);
+    const Window window = Window::open_plain(console.screen, list_area);
     console.screen.write({list_area.row, 37}, " MACROS ", Ink::Prompt);
     Pager pager(console);
     for (int number = 1; number <= macro_count; ++number)

@@ -86,7 +86,7 @@ public:
     void operator()() {
         const HotKeyOff not_twice(console_.keys, HotKey::OptionsWindow);
         const Area area{console_.screen.rows() - window_height, window_column, window_width, window_height};
-        const Window window = Window::plain(console_.screen, area);
+        const Window window = Window::open_plain(console_.screen, area);
         console_.screen.park_cursor();
         draw(area);
 
@@ -95,7 +95,7 @@ public:
         }
         if (output_mode_ != console_.settings.output_mode) {
             console_.output.set_mode(output_mode_);
-            console_.output.select();
+            console_.output.select_unit();
         }
     }
 
@@ -103,7 +103,7 @@ private:
     void draw(Area area) {
         Screen& screen = console_.screen;
         for (const Heading& heading : headings) {
-            screen.divider({area.row + heading.row, area.column}, area.width, FrameStyle::Single);
+            screen.hline_ends({area.row + heading.row, area.column}, area.width, FrameStyle::Single);
             screen.write({area.row + heading.row, area.column + heading.column}, heading.title, Ink::Prompt);
         }
         for (const Reminder& reminder : reminders)
@@ -124,7 +124,7 @@ private:
     /// False when the key closes the window.
     bool handle_key(Area area) {
         draw_values(area);
-        const KeyCode pressed = console_.keys.read();
+        const KeyCode pressed = console_.keys.read_code();
         if (pressed == key::esc || pressed == key::enter)
             return false;
         const bool extended = key::character_of(pressed) == 0;
@@ -163,7 +163,7 @@ private:
 
     Console& console_;
     DataSet& data_;
-    Menu menu_;
+    MenuRecord menu_;
     OutputMode output_mode_ = OutputMode::Off;
 };
 

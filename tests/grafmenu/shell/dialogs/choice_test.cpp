@@ -14,7 +14,8 @@ namespace {
 struct Choosing : testing::Test {
     test::TestMachine pc;
     Console console;
-    Menu menu{.row = 5, .columns = {{3, {"F1 - one", "f - two"}}, {30, {"", "F10 - ten"}}, {60, {"", "P - capital"}}}};
+    MenuRecord menu{.row = 5,
+                    .columns = {{3, {"F1 - one", "f - two"}}, {30, {"", "F10 - ten"}}, {60, {"", "P - capital"}}}};
 };
 
 TEST_F(Choosing, MenuKeysChooseExactlyAndStepOverGaps) {
@@ -49,7 +50,7 @@ TEST_F(Choosing, MenuKeysChooseExactlyAndStepOverGaps) {
 
 TEST_F(Choosing, TheMouseStopsAtTheEdgeOfAMenu) {
     pc.mouse(0, -25);
-    EXPECT_EQ(menu_select(console, menu, console.keys.read()), MenuStep::Unused);
+    EXPECT_EQ(menu_select(console, menu, console.keys.read_code()), MenuStep::Unused);
     EXPECT_EQ(menu.selected, 0);
 }
 

@@ -21,7 +21,7 @@ struct KeyReading : testing::Test {
         Keys keys;
         try {
             for (;;)
-                keys.push_back(console.keys.read());
+                keys.push_back(console.keys.read_code());
         } catch (const test::OutOfInput&) {
             return keys;
         }
@@ -29,7 +29,7 @@ struct KeyReading : testing::Test {
 
     void start_command_run(const std::string& contents) {
         drive.write("job.jxl", contents);
-        console.settings.run_flags = ConsoleSettings::command_run_active;
+        console.settings.run_flags = FrontState::command_run_active;
         ASSERT_TRUE(console.keys.resume({.file_name = "job.jxl"}));
     }
 };
@@ -79,7 +79,7 @@ TEST_F(KeyReading, AFailedSaveLeavesTheOldMacro) {
 
 TEST_F(KeyReading, AMacroOpensTheOptionsWindowWhereItsRecordingDid) {
     Keys in_window;
-    console.hooks.options_window = [&] { in_window.push_back(console.keys.read()); };
+    console.hooks.options_window = [&] { in_window.push_back(console.keys.read_code()); };
     pc.keys("Ctrl+Home F9 Esc a Ctrl+Home Alt+F1 Space Alt+F1");
     EXPECT_EQ(delivered(), (Keys{key::typed('a'), key::typed('a')}));
     EXPECT_EQ(in_window, (Keys{key::esc, key::esc}));
@@ -91,7 +91,7 @@ TEST_F(KeyReading, ARecordingGoesOnInTheNextProgram) {
     Console next;
     ASSERT_TRUE(next.keys.resume(console.keys.macro_state().value()));
     pc.keys("b");
-    next.keys.read();
+    next.keys.read_code();
     EXPECT_EQ(drive.read("nuvterm.mac"), "ab");
 }
 
@@ -105,14 +105,14 @@ TEST_F(KeyReading, CtrlCAsksWhileIdleAndIsSwallowedWhileWorking) {
     console.progress.finish();
 
     pc.keys("Ctrl+C y");
-    EXPECT_THROW(console.keys.read(), FatalExit);
+    EXPECT_THROW(console.keys.read_code(), FatalExit);
 }
 
 TEST_F(KeyReading, OnlyAConfirmedBreakStopsWork) {
     console.progress.begin(10);
     pc.burst("Esc");
     EXPECT_FALSE(console.key_poll_stop());
-    EXPECT_EQ(console.keys.read(), key::esc);
+    EXPECT_EQ(console.keys.read_code(), key::esc);
 
     pc.burst("Ctrl+C");
     pc.keys("n");
@@ -166,8 +166,8 @@ TEST_F(KeyReading, AnErrorAfterACommandRunSparesTheUsersMacro) {
     start_command_run("a");
     drive.write("nuvalt01.mac", "bc");
     pc.keys("Alt+F1");
-    console.keys.read();
-    console.keys.read();
+    console.keys.read_code();
+    console.keys.read_code();
     console.beep();
     EXPECT_EQ(delivered(), Keys{key::typed('c')});
     EXPECT_EQ(drive.read("nuvalt01.mac"), "bc");

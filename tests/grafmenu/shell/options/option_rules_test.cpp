@@ -14,8 +14,8 @@ using Action = Correction::Action;
 constexpr DataFacts iris{.cases = 150, .variables = 5, .value_labels = true};
 
 /// The graph with the default variables of a file that has `variables` of them.
-GraphRequest set_up(OptionValues& options, GraphNumber graph, GraphNumber last = G::None, int variables = 5) {
-    GraphRequest request{.entry = *find_graph(graph), .options = options};
+GraphSpecBlock set_up(OptionValues& options, GraphNumber graph, GraphNumber last = G::None, int variables = 5) {
+    GraphSpecBlock request{.entry = *find_graph(graph), .options = options};
     RoleAssignment roles;
     assign_default_roles(roles, role_lines(request.entry, false), variables, largest_list(request.entry));
     gopt_collect_variables(request, roles);
@@ -74,7 +74,7 @@ TEST(OptionRules, AFailedCheckPointsAtItsOption) {
     };
     for (const auto& c : cases) {
         OptionValues options = fresh_options();
-        const GraphRequest request = set_up(options, c.graph);
+        const GraphSpecBlock request = set_up(options, c.graph);
         c.change(options);
         EXPECT_EQ(check_options(request), c.expected) << "case " << &c - cases;
     }
@@ -83,7 +83,7 @@ TEST(OptionRules, AFailedCheckPointsAtItsOption) {
 TEST(OptionRules, AnOptionOfAnotherGraphDoesNotStandInTheWay) {
     OptionValues options = fresh_options();
     set_up(options, G::AggregatedLinePlot);
-    const GraphRequest scatterplot = set_up(options, G::Scatterplot, G::AggregatedLinePlot);
+    const GraphSpecBlock scatterplot = set_up(options, G::Scatterplot, G::AggregatedLinePlot);
     options.case_labels.set(5);
     EXPECT_EQ(check_options(scatterplot), std::nullopt);
 }

@@ -11,13 +11,13 @@ struct Reports : testing::Test {
     test::TestMachine pc;
     Console console;
     Output& output = console.output;
-    ConsoleSettings& settings = console.settings;
+    FrontState& settings = console.settings;
     const test::Folder& drive = pc.drive_c();
 
     void to_disk() {
         pc.type("out.d").keys("Enter Enter");
         output.set_mode(OutputMode::Disk);
-        output.select();
+        output.select_unit();
     }
 };
 
@@ -32,14 +32,14 @@ TEST_F(Reports, AFullPageIsFollowedByAHeader) {
     console.hooks.data_file_header = [] { return "Iris data   "; };
     to_disk();
     settings.report_style = ReportStyle::Short;
-    settings.print_flags = ConsoleSettings::no_date | ConsoleSettings::no_time;
+    settings.print_flags = FrontState::no_date | FrontState::no_time;
     settings.paging = {.current_line = 4, .page_number = 999};
     std::string expected;
     for (int line = 1; line < 56; ++line) {
-        output.line("x");
+        output.line_flush("x");
         expected += "x\r\n";
     }
-    output.line("last");
+    output.line_flush("last");
     expected += "last\r\f\r\nNUV/3:   G R A P H I C S" + std::string(47, ' ') + "PAGE 999\r\nIris data\r\n\r\n";
     EXPECT_EQ(drive.read("out.d"), expected);
     EXPECT_EQ(settings.paging.page_number, 1);
@@ -47,11 +47,11 @@ TEST_F(Reports, AFullPageIsFollowedByAHeader) {
 
 TEST_F(Reports, ADiskFileGoesOnInTheNextRun) {
     to_disk();
-    output.line("one");
+    output.line_flush("one");
     Console next;
     next.settings = settings;
     ASSERT_TRUE(next.output.resume(output.position()));
-    next.output.line("two");
+    next.output.line_flush("two");
     EXPECT_EQ(drive.read("out.d"), "one\r\ntwo\r\n");
 
     next.settings.output_file_name = "gone.d";
@@ -63,15 +63,15 @@ TEST_F(Reports, TheModeCannotChangeWhileItsFileIsAskedFor) {
     console.hooks.options_window = [&] { output.set_mode(OutputMode::Printer); };
     pc.type("out.d").keys("Enter F9 Enter");
     output.set_mode(OutputMode::Disk);
-    output.select();
+    output.select_unit();
     EXPECT_EQ(settings.output_mode, OutputMode::Disk);
 }
 
 TEST_F(Reports, ThePrinterGetsOneJob) {
     output.set_mode(OutputMode::Printer);
-    output.select();
-    output.line("one");
-    output.line("two");
+    output.select_unit();
+    output.line_flush("one");
+    output.line_flush("two");
     output.set_mode(OutputMode::Off);
     const auto jobs = drive.list("spool");
     ASSERT_EQ(jobs.size(), 1u);
@@ -82,7 +82,7 @@ TEST_F(Reports, ARefusedPrinterSwitchesOutputOffAndCountsNoLine) {
     drive.write("spool", "a file where the folder should be");
     output.set_mode(OutputMode::Printer);
     pc.keys("y").then([&] { EXPECT_TRUE(pc.shows("Printer not ready")); }).keys("n");
-    output.line("one");
+    output.line_flush("one");
     EXPECT_EQ(settings.output_mode, OutputMode::Off);
     EXPECT_EQ(settings.paging.current_line, 1);
 }
@@ -91,22 +91,22 @@ TEST_F(Reports, AStopEndsTheReportAndHoldsLinesBackUntilTheNextKey) {
     to_disk();
     pc.burst("Ctrl+C");
     pc.keys("y");
-    output.line("one");
-    output.line("two");
+    output.line_flush("one");
+    output.line_flush("two");
     output.advance_lines(1);
     EXPECT_TRUE(output.is_on());
     EXPECT_EQ(drive.read("out.d"), "\r\nTerminated by user");
 
     pc.keys("Space");
-    console.keys.read();
-    output.line("three");
+    console.keys.read_code();
+    output.line_flush("three");
     EXPECT_EQ(drive.read("out.d"), "\r\nTerminated by userthree\r\n");
 }
 
 TEST_F(Reports, AFailedDiskWriteShowsTheWriteErrorBeforeOfferingANewFileAndThenTheExit) {
     to_disk();
     const test::DiskLimit limit(12);
-    output.line("1234567890");
+    output.line_flush("1234567890");
     pc.then([&] {
           EXPECT_TRUE(pc.row(24).starts_with(" Internal write error "));
           EXPECT_FALSE(pc.shows("Disk output file full"));
@@ -117,12 +117,12 @@ TEST_F(Reports, AFailedDiskWriteShowsTheWriteErrorBeforeOfferingANewFileAndThenT
         .type("more.d")
         .keys("Enter Enter");
     const int tones_before = pc.tones();
-    output.line("abcdefghij");
+    output.line_flush("abcdefghij");
     EXPECT_GT(pc.tones(), tones_before);
     EXPECT_EQ(drive.read("more.d"), "abcdefghij\r\n");
 
     pc.keys("Space n y");
-    EXPECT_THROW(output.line("x"), FatalExit);
+    EXPECT_THROW(output.line_flush("x"), FatalExit);
     EXPECT_EQ(settings.output_mode, OutputMode::Off);
 }
 

@@ -39,7 +39,7 @@ TEST_F(ShellScreen, DeeplyNestedWindowsGiveBackAllOfATallScreen) {
     {
         std::vector<Window> windows;
         for (int row = 20; row < 35; ++row)
-            windows.push_back(Window::box(screen, screen.from_row(row)));
+            windows.push_back(Window::open_frame(screen, screen.from_row(row)));
         EXPECT_FALSE(pc.shows("bottom"));
         while (!windows.empty())
             windows.pop_back();
@@ -58,9 +58,9 @@ TEST_F(ShellScreen, FramesAndDividersComeInSixStyles) {
         {FrameStyle::Blank, "        "},
     };
     for (const auto& [style, pieces] : styles) {
-        screen.clear(screen.all(), Ink::Item);
+        screen.clear_rect(screen.all(), Ink::Item);
         screen.frame({2, 5, 4, 4}, style);
-        screen.divider({10, 5}, 4, style);
+        screen.hline_ends({10, 5}, 4, style);
         const std::string drawn{cell({2, 5}).character,  cell({2, 6}).character, cell({2, 8}).character,
                                 cell({3, 5}).character,  cell({5, 5}).character, cell({5, 8}).character,
                                 cell({10, 5}).character, cell({10, 8}).character};

@@ -39,7 +39,7 @@ protected:
         std::string numbers;
         CaseReader reader(*data_.file);
         for (int number = 1; number <= data_.case_count(); ++number)
-            if (program.takes(*reader.read(number)))
+            if (program.eval_case(*reader.read(number)))
                 numbers += std::to_string(number);
         return numbers;
     }
@@ -119,7 +119,7 @@ TEST_F(Conditions, LoadedFromAFileAreReportedWithTheFilesHeader) {
                                                    data_.file->shape()));
     machine_.type("out.d").keys("Enter Enter");
     console.output.set_mode(OutputMode::Disk);
-    console.output.select();
+    console.output.select_unit();
     ASSERT_TRUE(condfile_load(console, data_, "c.s"));
     EXPECT_EQ(machine_.drive_c().read("out.d"), "") << "the file in use, loaded again, is no news";
     machine_.keys("Ctrl+Backspace").type("c.s").keys("Enter");

@@ -26,7 +26,7 @@ private:
 };
 
 /// Everything that the user chose for one graph: what the plot preparation works from.
-struct GraphRequest {
+struct GraphSpecBlock {
     /// The graph, with its number, type and subtype.
     const GraphEntry& entry;
     /// The user's own values: what a preparation changes here shows on the next OPTIONS screen.

@@ -2,7 +2,7 @@
 
 #include "grafmenu/shell/console.hpp"
 #include "grafmenu/shell/data/data_set.hpp"
-#include "grafmenu/shell/menu/graph_request.hpp"
+#include "grafmenu/shell/menu/graph_spec_block.hpp"
 #include "grafmenu/shell/options/option_defaults.hpp"
 #include "records/menu_settings.hpp"
 
@@ -19,7 +19,7 @@ struct Batch {
 };
 
 /// What the user has chosen in the main menu and behind it. It outlives the run.
-struct MenuState {
+struct GraphMenuState {
     OptionValues options;
     MenuSwitches switches;
     GraphType graph_type = GraphType::Basic;
@@ -41,7 +41,7 @@ struct MenuState {
 struct FrontEnd {
     Console& console;
     DataSet& data;
-    MenuState& state;
+    GraphMenuState& state;
 };
 
 /// What the options need to know of a data set.

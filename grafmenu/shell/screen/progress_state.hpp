@@ -8,9 +8,9 @@
 namespace nuv::grafmenu {
 
 /// The box "Processing the data ..." and its bar.
-class Progress {
+class ProgressState {
 public:
-    explicit Progress(Screen& screen) : screen_(screen) {}
+    explicit ProgressState(Screen& screen) : screen_(screen) {}
 
     /// Opens the box for a count from 1 to `total`, in place of one that is still open.
     void begin(std::int64_t total);
@@ -42,13 +42,13 @@ private:
 /// Keeps the progress box open for a scope, however that is left.
 class [[nodiscard]] ProgressScope {
 public:
-    ProgressScope(Progress& progress, std::int64_t total) : progress_(progress) { progress.begin(total); }
+    ProgressScope(ProgressState& progress, std::int64_t total) : progress_(progress) { progress.begin(total); }
     ~ProgressScope() { progress_.finish(); }
     ProgressScope(const ProgressScope&) = delete;
     ProgressScope& operator=(const ProgressScope&) = delete;
 
 private:
-    Progress& progress_;
+    ProgressState& progress_;
 };
 
 } // namespace nuv::grafmenu

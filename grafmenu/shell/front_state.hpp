@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace nuv::grafmenu {
 
@@ -29,8 +30,15 @@ struct OutputPaging {
     int lines_per_page = 60;
 };
 
-/// The user's settings that the console works by. The settings file fills them and stores them again.
-struct ConsoleSettings {
+/// The front end's general state: the user's settings that the console works by, and the names of this module. The
+/// settings file fills the settings and stores them again.
+struct FrontState {
+    /// The title of the main screen and of page headers.
+    static constexpr std::string_view module_title = "NUV/3:   G R A P H I C S";
+    /// The names of this module in the package, in long and short form.
+    static constexpr std::string_view module_words[] = {"NUV/3:  basic   graphics", "graphics", "NUV/3:  GRAPHICS",
+                                                        "GRAPHICS"};
+
     /// The bits of `run_flags`.
     static constexpr int command_run_active = 1, command_run_abandoned = 2;
     /// The bits of `print_flags`.

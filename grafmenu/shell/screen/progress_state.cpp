@@ -1,4 +1,4 @@
-#include "grafmenu/shell/screen/progress.hpp"
+#include "grafmenu/shell/screen/progress_state.hpp"
 
 #include "platform/machine/code_page.hpp"
 
@@ -15,16 +15,16 @@ constexpr std::int64_t bar_steps = 2 * bar_cells - 1;
 
 } // namespace
 
-void Progress::begin(std::int64_t total) {
+void ProgressState::begin(std::int64_t total) {
     finish();
-    window_ = Window::box(screen_, progress_box);
+    window_ = Window::open_frame(screen_, progress_box);
     screen_.write(title_at, "Processing the data ...", Ink::Box);
     screen_.repeat(bar_at, machine::glyph::light_shade, bar_cells, Ink::Item);
     total_ = total;
     next_ = 0;
 }
 
-void Progress::grow(std::int64_t counter) {
+void ProgressState::grow(std::int64_t counter) {
     if (counter >= total_)
         return finish();
     const int steps = static_cast<int>(counter * bar_steps / total_);
@@ -33,7 +33,7 @@ void Progress::grow(std::int64_t counter) {
     next_ = std::min(total_, ((steps + 1) * total_ + bar_steps - 1) / bar_steps);
 }
 
-void Progress::finish() {
+void ProgressState::finish() {
     window_.reset();
     next_ = never;
 }
