@@ -158,7 +158,7 @@ ReviewResult categ_pick_values(Console& console, const DataFile& file, ValueRevi
     fit_rows(state.rows, count, std::clamp(options.max_height - rows_around_list, 1, count));
     const Area area{options.row, options.column, window_width, state.rows.visible + rows_around_list};
 
-    const Window window = Window::open_frame(screen, area);
+    const Window window = Window::open(screen, area);
     const std::string name = file.variable_name(state.variable);
     screen.write({area.row, area.column + 1}, formatted(" V%d: %s values ", state.variable, name.c_str()), Ink::Prompt);
     const std::string_view keys = options.selectable ? " <cr>-select  <esc> " : " <esc> ";

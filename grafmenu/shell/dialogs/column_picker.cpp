@@ -61,7 +61,7 @@ std::optional<int> pick_variable(Console& console) {
     constexpr int name_width = 8, per_row = 8;
     std::vector<std::string> names = console.hooks.variable_names();
     const Area area = picker_area(console.screen, static_cast<int>(names.size()), per_row);
-    const Window window = Window::open_frame(console.screen, area, FrameStyle::Double);
+    const Window window = Window::open(console.screen, area, FrameStyle::Double);
     console.screen.write({area.row, 30}, "  V A R I A B L E S  ", Ink::BoxInverse);
 
     ColumnPicker picker(area, std::move(names), name_width);

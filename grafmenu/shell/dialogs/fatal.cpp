@@ -21,7 +21,7 @@ void shell_fatal_exit(Console& console, int code) {
 }
 
 void shell_fatal_box(Console& console, int number) {
-    console.screen.box({1, 1, 30, 4}, FrameStyle::Single);
+    console.screen.open_frame({1, 1, 30, 4}, FrameStyle::Single);
     console.screen.write({2, 3}, " NUV: system error no " + numconv_put_long(number, {.width = 5}), Ink::Box);
     console.beep();
     press_any_key_here(console, {3, 3}, Ink::Box);

@@ -167,7 +167,7 @@ std::optional<CutPoints> cut_points_entry(Console& console, const CutPointsField
         if (fault.empty())
             return CutPoints{*text, std::move(list.values)};
         const int message_row = screen.rows() - 1;
-        screen.blank({message_row, 1}, screen_columns);
+        screen.blank_row({message_row, 1}, screen_columns);
         screen.write({message_row, screen_columns + 1 - static_cast<int>(fault.size())}, fault, Ink::Prompt);
         console.beep();
         window.text = *text;

@@ -29,7 +29,7 @@ std::optional<std::string> field_text_input(Console& console, const LabelledFiel
                      .selected = true,
                      .kind = field.kind};
     const bool accepted = text_accept(console, edited);
-    screen.blank(field.at, at.column - field.at.column + field.capacity + 1);
+    screen.blank_row(field.at, at.column - field.at.column + field.capacity + 1);
     return accepted ? std::optional(edited.text) : std::nullopt;
 }
 

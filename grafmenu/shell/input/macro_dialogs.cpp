@@ -70,7 +70,7 @@ std::string read_macro_comment(Console& console) {
 }
 
 void save_recorded_macro(Console& console) {
-    const Window window = Window::open_frame(console.screen, {1, 1, 42, 4});
+    const Window window = Window::open(console.screen, {1, 1, 42, 4});
     console.screen.write({2, 2}, " Press <Alt> and F1..F10 to save macro  ", Ink::Box);
     console.screen.write({3, 2}, " <Ctrl+End> to review macros or <esc>   ", Ink::Box);
     console.screen.park_cursor();

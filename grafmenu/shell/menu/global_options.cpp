@@ -74,7 +74,7 @@ void choose_font(Console& console, std::span<const FontChoice> fonts, MenuSwitch
     Screen& screen = console.screen;
     const int height = std::max(10, static_cast<int>(fonts.size()) + 4);
     const Area area{.row = screen.rows() - height + 1, .column = 51, .width = 12, .height = height};
-    const Window window = Window::open_frame(screen, area);
+    const Window window = Window::open(screen, area);
     screen.write({area.row + 1, area.column + 3}, "Fonts", Ink::Box);
     screen.hline_ends({area.row + 2, area.column}, area.width, FrameStyle::Single, Ink::Box);
 

@@ -14,7 +14,7 @@ namespace nuv::grafmenu {
 namespace {
 
 Window gmenu_show_preparing(Screen& screen) {
-    Window window = Window::open_frame(screen, {.row = 3, .column = 2, .width = 21, .height = 3});
+    Window window = Window::open(screen, {.row = 3, .column = 2, .width = 21, .height = 3});
     screen.write({4, 4}, " Preparing GRAPH ", Ink::Box);
     return window;
 }

@@ -124,7 +124,7 @@ void MenuView::draw() {
 
 void MenuView::show_wait() {
     Screen& screen = front_.console.screen;
-    screen.blank(execute_hint, screen_columns - execute_hint.column);
+    screen.blank_row(execute_hint, screen_columns - execute_hint.column);
     screen.write(execute_hint, " Wait ... ", Ink::Prompt);
 }
 

@@ -96,7 +96,7 @@ void VariableScreen::draw(FrameStyle style, std::string_view hint) {
 void VariableScreen::edit_variable(const RoleLine& line) {
     std::vector<int>& variable = roles_[line.role];
     const Place at = value_place(menu_.selected);
-    console_.screen.blank(at, area_.last_column() - at.column);
+    console_.screen.blank_row(at, area_.last_column() - at.column);
     const NumberField field{.at = at,
                             .width = number_width_ + 1,
                             .message_at = {area_.row, area_.column + 2},

@@ -119,7 +119,7 @@ void OptionList::draw(FrameStyle style) {
 
 NumberField OptionList::number_field(int width) {
     const Place at = value_place(menu_.selected);
-    console_.screen.blank(at, area_.last_column() - at.column);
+    console_.screen.blank_row(at, area_.last_column() - at.column);
     return {.at = at, .width = width, .message_at = {area_.row, area_.column + 2}};
 }
 

@@ -28,7 +28,7 @@ void show_page(Console& console, machine::File& file, GraphNumber graph) {
 } // namespace
 
 Window gopt_side_help(Console& console, GraphNumber graph) {
-    Window window = Window::open_frame(console.screen, help_area);
+    Window window = Window::open(console.screen, help_area);
     console.screen.write({help_area.last_row(), 14}, " F9 - more help ", Ink::Prompt);
 
     auto file = machine::File::open(machine::find_on_path("help-scr.txt").value_or(""));

@@ -11,7 +11,7 @@ namespace {
 
 Window show_formula_help(Screen& screen) {
     constexpr Area area{.row = 2, .column = 7, .width = 67, .height = 13};
-    Window window = Window::open_frame(screen, area);
+    Window window = Window::open(screen, area);
     screen.write({area.row + 1, area.column + 3}, "CUSTOM FUNCTIONS", Ink::Box);
     screen.repeat({area.row + 2, area.column + 1}, '\xCD', area.width - 2, Ink::Box);
     int row = area.row + 3;

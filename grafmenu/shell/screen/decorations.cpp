@@ -6,18 +6,26 @@
 #include <array>
 
 namespace nuv::grafmenu {
+namespace {
+
+/// A frame with a divider below its first `top_part` rows, and its last `bottom_part` rows as a box of their own.
+void win_frame_divided(Screen& screen, Area area, int top_part, int bottom_part, FrameStyle style) {
+    screen.frame({area.row, area.column, area.width, area.height - bottom_part}, style);
+    screen.hline_ends({area.row + top_part, area.column}, area.width, style);
+    screen.frame({area.last_row() - bottom_part + 1, area.column, area.width, bottom_part}, style);
+}
+
+} // namespace
 
 void win_menu_frame(Screen& screen, int row, int height, FrameStyle style) {
-    constexpr int lower_rows = 4;
+    constexpr int title_rows = 2, lower_rows = 4;
     screen.write({row + 1, 3}, FrontState::module_title);
     screen.write({row + 1, 58}, date_text() + "  " + time_text());
-    screen.frame({row, 1, screen_columns, height - lower_rows}, style);
-    screen.hline_ends({row + 2, 1}, screen_columns, style);
-    screen.frame({row + height - lower_rows, 1, screen_columns, lower_rows}, style);
+    win_frame_divided(screen, {row, 1, screen_columns, height}, title_rows, lower_rows, style);
 }
 
 void win_list_item(Screen& screen, Place at, int width, std::string_view text) {
-    screen.blank(at, width);
+    screen.blank_row(at, width);
     screen.write(at, " " + std::string(text) + " ", Ink::Item);
 }
 

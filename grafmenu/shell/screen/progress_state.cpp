@@ -17,7 +17,7 @@ constexpr std::int64_t bar_steps = 2 * bar_cells - 1;
 
 void ProgressState::begin(std::int64_t total) {
     finish();
-    window_ = Window::open_frame(screen_, progress_box);
+    window_ = Window::open(screen_, progress_box);
     screen_.write(title_at, "Processing the data ...", Ink::Box);
     screen_.repeat(bar_at, machine::glyph::light_shade, bar_cells, Ink::Item);
     total_ = total;

@@ -16,14 +16,21 @@ Attribute attr_inverse(Attribute attribute) {
     return scr_swap_attr(attribute) & ~blink;
 }
 
-/// The scan lines of a cursor shape on this display.
-machine::CursorShape scan_lines(CursorShape shape) {
-    const bool insert = shape == CursorShape::Insert;
-    if (machine::is_monochrome())
-        return insert ? machine::CursorShape{9, 13} : machine::CursorShape{12, 13};
-    if (machine::text_rows() > machine::standard_text_rows)
-        return insert ? machine::CursorShape{1, 5} : machine::CursorShape{4, 4};
-    return insert ? machine::CursorShape{3, 7} : machine::CursorShape{6, 7};
+/// The scan lines of the normal and of the insert cursor.
+struct CursorShapes {
+    machine::CursorShape normal, insert;
+};
+
+/// The cursors of a monochrome display, of a colour display with more than 25 rows and of one with 25.
+using CursorShapeTable = std::array<CursorShapes, 3>;
+constexpr CursorShapeTable cursor_shapes = {{{{12, 13}, {9, 13}}, {{4, 4}, {1, 5}}, {{6, 7}, {3, 7}}}};
+
+void cursor_set_shape(CursorShape shape) {
+    const std::size_t display = machine::is_monochrome()                             ? 0
+                                : machine::text_rows() > machine::standard_text_rows ? 1
+                                                                                     : 2;
+    const CursorShapes& shapes = cursor_shapes[display];
+    machine::set_cursor_shape(shape == CursorShape::Insert ? shapes.insert : shapes.normal);
 }
 
 /// The characters of a frame style.
@@ -98,7 +105,7 @@ Place Screen::repeat(Place at, char character, int count, Ink ink) {
 
 void Screen::clear_rect(Area area, Ink ink) {
     for (int row = area.row; row <= area.last_row(); ++row)
-        blank({row, area.column}, area.width, ink);
+        blank_row({row, area.column}, area.width, ink);
 }
 
 void Screen::frame(Area area, FrameStyle style, Ink ink) {
@@ -112,7 +119,7 @@ void Screen::frame(Area area, FrameStyle style, Ink ink) {
     write({area.last_row(), area.column}, pieces.bottom_left + line + pieces.bottom_right, ink);
 }
 
-void Screen::box(Area area, FrameStyle style) {
+void Screen::open_frame(Area area, FrameStyle style) {
     clear_rect(area, Ink::Box);
     frame(area, style, Ink::Box);
 }
@@ -124,7 +131,7 @@ void Screen::hline_ends(Place at, int width, FrameStyle style, Ink ink) {
 }
 
 void Screen::cursor_to(Place at, CursorShape shape) {
-    machine::set_cursor_shape(scan_lines(shape));
+    cursor_set_shape(shape);
     machine::set_cursor_position({.column = std::clamp(at.column, 1, screen_columns) - 1, .row = at.row - 1});
 }
 

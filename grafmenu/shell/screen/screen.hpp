@@ -83,7 +83,7 @@ public:
     /// Writes a character a number of times, and returns the place after them.
     Place repeat(Place at, char character, int count, Ink ink = Ink::Normal);
     /// Blanks cells of one row.
-    void blank(Place at, int count, Ink ink = Ink::Normal) { repeat(at, ' ', count, ink); }
+    void blank_row(Place at, int count, Ink ink = Ink::Normal) { repeat(at, ' ', count, ink); }
     /// Blanks a rectangle.
     void clear_rect(Area area, Ink ink = Ink::Normal);
     /// Blanks the rows from this one to the last.
@@ -93,7 +93,7 @@ public:
     /// Draws a frame on the edge of a rectangle.
     void frame(Area area, FrameStyle style, Ink ink = Ink::Frame);
     /// Blanks a rectangle and frames it, both in the box colour.
-    void box(Area area, FrameStyle style);
+    void open_frame(Area area, FrameStyle style);
     /// Draws a line across a frame of that width, joined to its sides.
     void hline_ends(Place at, int width, FrameStyle style, Ink ink = Ink::Frame);
 

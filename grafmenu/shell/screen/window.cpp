@@ -7,9 +7,9 @@ Window::Window(Screen& screen, Area area, Ink ink)
     screen.clear_rect(area, ink);
 }
 
-Window Window::open_frame(Screen& screen, Area area, FrameStyle style) {
+Window Window::open(Screen& screen, Area area, FrameStyle style) {
     Window window(screen, area);
-    screen.box(area, style);
+    screen.open_frame(area, style);
     return window;
 }
 

@@ -14,7 +14,7 @@ public:
     /// A blank rectangle.
     Window(Screen& screen, Area area, Ink ink = Ink::Normal);
     /// A framed window in the box colour.
-    static Window open_frame(Screen& screen, Area area, FrameStyle style = FrameStyle::Single);
+    static Window open(Screen& screen, Area area, FrameStyle style = FrameStyle::Single);
     /// A framed window in the colours of the main screen.
     static Window open_plain(Screen& screen, Area area, FrameStyle style = FrameStyle::Single);
     /// A text that stands over the screen for a while.

@@ -50,7 +50,7 @@ std::optional<std::string> pick_file(Console& console, const std::string& patter
                                      const std::vector<std::string>& names) {
     Screen& screen = console.screen;
     const Area area = picker_area(screen, static_cast<int>(names.size()), names_per_row);
-    const Window window = Window::open_frame(screen, area, FrameStyle::Double);
+    const Window window = Window::open(screen, area, FrameStyle::Double);
     screen.write({area.row, screen_columns / 2 - static_cast<int>(pattern.size()) / 2}, ' ' + pattern + ' ', Ink::Box);
     screen.write({area.last_row(), 48}, " <cr>-load  <space>-review/edit ", Ink::Prompt);
 

@@ -39,7 +39,7 @@ TEST_F(ShellScreen, DeeplyNestedWindowsGiveBackAllOfATallScreen) {
     {
         std::vector<Window> windows;
         for (int row = 20; row < 35; ++row)
-            windows.push_back(Window::open_frame(screen, screen.from_row(row)));
+            windows.push_back(Window::open(screen, screen.from_row(row)));
         EXPECT_FALSE(pc.shows("bottom"));
         while (!windows.empty())
             windows.pop_back();
