@@ -14,6 +14,15 @@
 namespace nuv::grafmenu {
 namespace {
 
+/// The review of the data file's variables is there while a data file is loaded.
+void varlist_key_on(KeyReader& keys) {
+    keys.hot_keys = keys.hot_keys.with(HotKey::DataSpecs);
+}
+
+void varlist_key_off(KeyReader& keys) {
+    keys.hot_keys = keys.hot_keys.without(HotKey::DataSpecs);
+}
+
 constexpr Area panel_box{20, 1, screen_columns, 4};
 constexpr int first_row = panel_box.row + 1;
 constexpr int second_row = first_row + 1;
@@ -189,7 +198,7 @@ void FrontPanel::drop_data_file() {
     data_.file.reset();
     data_.weight.on = false;
     data_.selection.switch_off();
-    console_.keys.hot_keys = console_.keys.hot_keys.without(HotKey::DataSpecs);
+    varlist_key_off(console_.keys);
     draw_items(Highlight::Shown);
 }
 
@@ -221,7 +230,7 @@ bool FrontPanel::load_data_file() {
     }
     data_.state = DataFileState::Loaded;
     data_.weight.on = data_.weight.on && data_.file->has_variable(data_.weight.variable);
-    console_.keys.hot_keys = console_.keys.hot_keys.with(HotKey::DataSpecs);
+    varlist_key_on(console_.keys);
     return true;
 }
 
