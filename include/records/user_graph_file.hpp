@@ -5,9 +5,9 @@
 
 namespace nuv {
 
-/// The start of a file "U_GRAPH.n". The blocks of the options that the graph can offer follow in the order of their
+/// A file "U_GRAPH.n": this head, then the blocks of the options that the graph can offer in the order of their
 /// numbers, as OptionValues holds them, and then one pad byte.
-struct UserGraphHead {
+struct UserGraphFile {
     PaddedText<4> magic = "NUV ";
     le::i16 kind = 9871;
     le::i16 version = 0;
@@ -16,6 +16,6 @@ struct UserGraphHead {
     std::uint8_t subtype = 1;
     PaddedText<40> name = "";
 };
-static_assert(sizeof(UserGraphHead) == 52 && offsetof(UserGraphHead, name) == 12);
+static_assert(sizeof(UserGraphFile) == 52 && offsetof(UserGraphFile, name) == 12);
 
 } // namespace nuv

@@ -17,19 +17,19 @@ std::string gmenu_user_graph_file_name(int number) {
 /// The head, the options that the graph offers, and a pad byte.
 int file_length(const GraphEntry& entry) {
     OptionValues options;
-    std::size_t length = sizeof(UserGraphHead) + 1;
+    std::size_t length = sizeof(UserGraphFile) + 1;
     for (const Option option : entry.options.list())
         length += option_bytes(options, option).size();
     return static_cast<int>(length);
 }
 
 /// Reads the head of a file, and gives it if the file is a whole user graph.
-std::optional<UserGraphHead> checked_head(ByteReader& file) {
-    constexpr UserGraphHead model;
+std::optional<UserGraphFile> checked_head(ByteReader& file) {
+    constexpr UserGraphFile model;
     const std::size_t size = file.remaining();
     if (size < sizeof model)
         return std::nullopt;
-    const auto head = file.read<UserGraphHead>();
+    const auto head = file.read<UserGraphFile>();
 
     const GraphEntry* entry = find_graph(head.graph_type, head.subtype);
     if (head.magic.chars != model.magic.chars || head.kind != model.kind || head.version != model.version || !entry)
@@ -71,7 +71,7 @@ const GraphEntry* gmenu_user_graph_load(const UserGraph& graph, OptionValues& op
 
 bool gmenu_user_graph_save(std::string_view name, const GraphEntry& entry, OptionValues options) {
     ByteWriter file;
-    file.write(UserGraphHead{.file_length = static_cast<std::int16_t>(file_length(entry)),
+    file.write(UserGraphFile{.file_length = static_cast<std::int16_t>(file_length(entry)),
                              .graph_type = entry.type,
                              .subtype = static_cast<u8>(entry.subtype),
                              .name = name});

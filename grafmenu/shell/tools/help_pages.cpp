@@ -3,6 +3,8 @@
 #include "platform/machine/environment.hpp"
 #include "platform/machine/files.hpp"
 
+#include <algorithm>
+
 namespace nuv::grafmenu {
 namespace {
 
@@ -11,9 +13,14 @@ constexpr std::size_t line_length = 80;
 constexpr std::size_t general_page_count = 6;
 constexpr std::size_t general_page_bytes = page_lines * (line_length + 2);
 
+bool help_is_line_end(char character) {
+    return character == '\r' || character == '\n';
+}
+
 /// A line that is too long goes on as the next one.
 std::string take_line(std::string_view& text) {
-    std::string line(text.substr(0, std::min(text.find_first_of("\r\n"), line_length)));
+    const std::string_view longest = text.substr(0, line_length);
+    std::string line(longest.begin(), std::ranges::find_if(longest, help_is_line_end));
     text.remove_prefix(line.size());
     for (const char end : {'\r', '\n'})
         if (text.starts_with(end))
