@@ -43,7 +43,7 @@ struct WindowCommands {
     /// Runs `draw`, which enters graphics mode, for the device of `print_request`, and leaves graphics mode.
     std::function<void(GraphWindowState&, const std::function<void()>& draw, PrintRun)> batch_print{};
 
-    /// Shows a help window, which may leave a request in `queued`.
+    /// Shows a help window, which may leave a request in `loop_request`.
     std::function<void(GraphWindowState&, HelpTopic)> show_menu_help{};
     /// Runs the tutorial from a page, in text mode.
     std::function<void(GraphWindowState&, int page)> help_tutorial{};

@@ -36,7 +36,7 @@ public:
     /// The command bar is to come up without waiting for a key.
     bool pending_bar = false;
     /// What a help window has asked for. The menu hands it to the request loop before it does anything else.
-    std::optional<Request> queued;
+    std::optional<Request> loop_request;
     /// The time of day, kept while a graph is printed. It comes before the timers and ends after them.
     std::optional<TimeOfDayClock> clock;
 

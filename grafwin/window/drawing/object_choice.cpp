@@ -50,7 +50,7 @@ int objlist_run(GraphWindowState& window, ObjectAction action, HelpTopic topic) 
     DialogResult result = dialog.run();
     for (; result.how == DialogResult::How::OtherKey; result = dialog.run()) {
         show_menu_help(window, topic);
-        if (window.queued)
+        if (window.loop_request)
             return 0;
     }
     int number = 0;

@@ -21,7 +21,7 @@ Request tutorial_request(HelpTopic topic) {
 
 void show_menu_help(GraphWindowState& window, HelpTopic topic) {
     if (show_help_window(window.dialog_screen(), topic) == key::f(9))
-        window.queued = tutorial_request(topic);
+        window.loop_request = tutorial_request(topic);
 }
 
 } // namespace nuv::grafwin

@@ -47,15 +47,15 @@ public:
     explicit InternalMenu(GraphWindowState& window) : window_(window), family_(family_of(window.record.graph_kind)) {}
 
     Request run() {
-        while (!window_.queued) {
+        while (!window_.loop_request) {
             // The graph is shown without the bar until a key is pressed.
             if (!std::exchange(window_.pending_bar, false))
                 window_.forms.keys().read();
             carry_out(run_command_bar(window_.dialog_screen(), family_,
                                       {.current_name = window_.current_name, .meta_name = window_.meta_name}));
         }
-        window_.pending_bar = window_.pending_bar && window_.queued->code == RequestCode::ShowGraph;
-        return *std::exchange(window_.queued, std::nullopt);
+        window_.pending_bar = window_.pending_bar && window_.loop_request->code == RequestCode::ShowGraph;
+        return *std::exchange(window_.loop_request, std::nullopt);
     }
 
 private:
@@ -92,11 +92,11 @@ private:
     void redraw_if(bool changed) { changed ? redraw() : bar_again(); }
 
     /// A request that a help window has queued meanwhile goes first, and the graph is drawn after that too.
-    void redraw() { window_.queued = window_.queued.value_or(Request{}); }
+    void redraw() { window_.loop_request = window_.loop_request.value_or(Request{}); }
 
     void print(OutputDevice device) {
         window_.record.print_request = device;
-        window_.queued = {.code = RequestCode::Print};
+        window_.loop_request = {.code = RequestCode::Print};
     }
 
     [[noreturn]] void leave_for_editor(RequestCode screen) {
@@ -112,11 +112,11 @@ private:
 
     void file(FileAction action, FileNaming naming) {
         if (action == FileAction::Load)
-            window_.queued = {.code = RequestCode::LoadGraph, .naming = naming};
+            window_.loop_request = {.code = RequestCode::LoadGraph, .naming = naming};
         else if (action == FileAction::Merge)
-            window_.queued = {.code = RequestCode::MergeGraph, .naming = naming};
+            window_.loop_request = {.code = RequestCode::MergeGraph, .naming = naming};
         else if (naming == FileNaming::Review)
-            window_.queued = {.code = RequestCode::SelectGraphFile};
+            window_.loop_request = {.code = RequestCode::SelectGraphFile};
         else
             window_.commands.save_graph_file(window_);
     }

@@ -96,9 +96,9 @@ private:
         const HelpTopic topic = topic_of(sketch_.mode());
         const KeyCode key = show_help_window(window_.dialog_screen(), topic, screen_.help_place(sketch_));
         if (key == help_key)
-            window_.queued = tutorial_request(topic);
+            window_.loop_request = tutorial_request(topic);
         else if (key == font_tables_key && topic == HelpTopic::Text)
-            window_.queued = {.code = RequestCode::FontTables};
+            window_.loop_request = {.code = RequestCode::FontTables};
         else
             return std::ranges::count(keys_through_help, key) != 0 ? take(key) : std::nullopt;
         return EditEnd::Help;

@@ -133,9 +133,9 @@ TEST_F(DrawEditorTest, AnArrowGoesOnToItsLabel) {
 
 TEST_F(DrawEditorTest, TheEditGoesOnAfterTheTutorialAndEscStillDropsANewObject) {
     enter(text + "a b Left F9 F5");
-    EXPECT_EQ(window.queued.value().code, RequestCode::FontTables);
+    EXPECT_EQ(window.loop_request.value().code, RequestCode::FontTables);
     redraw("c F9 F9");
-    EXPECT_EQ(window.queued.value().tutorial_page, 7);
+    EXPECT_EQ(window.loop_request.value().tutorial_page, 7);
     EXPECT_EQ(last().text.view(), "acb");
     redraw("Esc");
     EXPECT_EQ(record.object_count, 0);
