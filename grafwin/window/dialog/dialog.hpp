@@ -63,7 +63,8 @@ struct DialogSpec {
 /// It must not outlive graphics mode.
 class GDialog {
 public:
-    GDialog(const DialogScreen& screen, DialogSpec spec);
+    /// Lays a dialog out from its mark-up, with its upper left corner at the point of the description.
+    static GDialog place(const DialogScreen& screen, DialogSpec spec) { return {screen, std::move(spec)}; }
 
     /// Opens the dialog, lets the user work its fields from the current one, and closes it.
     DialogResult run();
@@ -82,6 +83,8 @@ public:
     void give_up() { finish(DialogResult::How::OtherKey); }
 
 private:
+    GDialog(const DialogScreen& screen, DialogSpec spec);
+
     int field_count() const { return static_cast<int>(fields_.size()); }
     std::string shown_text(int field) const;
     void paint(int field, FieldState state);

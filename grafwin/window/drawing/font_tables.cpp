@@ -135,7 +135,7 @@ FontTablesEnd font_tables_loop(GraphWindowState& window) {
     const FontLibrary& fonts = window.canvas().fonts;
     u8& font = window.drawing.last_object.text_attrs.font;
     int entry = fonts.font_entry_of_number(font);
-    GDialog dialog(screen, font_tables_place(screen, fonts, entry, window.drawing.font_table_size));
+    GDialog dialog = GDialog::place(screen, font_tables_place(screen, fonts, entry, window.drawing.font_table_size));
     for (;;) {
         screen.keys.read();
         const DialogResult result = dialog.run();

@@ -42,10 +42,10 @@ bool give_up_for_help(GDialog& dialog, KeyCode key) {
 int objlist_run(GraphWindowState& window, ObjectAction action, HelpTopic topic) {
     const DialogScreen screen = window.dialog_screen();
     std::string verb = action == ObjectAction::Modify ? "Modify" : "Cancel", typed;
-    GDialog dialog(screen, {.lines = {"^p[______] object no. ^f[____]"},
-                            .fields = {DialogText{&verb}, DialogText{&typed}},
-                            .top_left = {screen.device.bounds().x2, screen.bottom_line()},
-                            .on_key = give_up_for_help});
+    GDialog dialog = GDialog::place(screen, {.lines = {"^p[______] object no. ^f[____]"},
+                                             .fields = {DialogText{&verb}, DialogText{&typed}},
+                                             .top_left = {screen.device.bounds().x2, screen.bottom_line()},
+                                             .on_key = give_up_for_help});
 
     DialogResult result = dialog.run();
     for (; result.how == DialogResult::How::OtherKey; result = dialog.run()) {

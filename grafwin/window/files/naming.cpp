@@ -29,9 +29,10 @@ enum class Reply { Button, Cancel, NewName };
 Reply ask(const DialogScreen& screen, const Question& question, std::string& name) {
     std::vector<GDialogField> fields(question.has_button ? 2 : 1, DialogButton{});
     fields.emplace_back(DialogText{&name});
-    GDialog dialog(screen, {.lines = {question.message, "New name:^f[_________________________________]"},
-                            .fields = std::move(fields),
-                            .top_left = screen.at(question.column, 5)});
+    GDialog dialog =
+        GDialog::place(screen, {.lines = {question.message, "New name:^f[_________________________________]"},
+                                .fields = std::move(fields),
+                                .top_left = screen.at(question.column, 5)});
     for (;;) {
         const DialogResult result = dialog.run();
         if (result.how == DialogResult::How::Cancelled)

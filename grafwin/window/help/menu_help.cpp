@@ -9,9 +9,9 @@ KeyCode show_help_window(const DialogScreen& screen, HelpTopic topic, std::optio
     const std::span<const std::string_view> lines = help_text(topic).lines;
     constexpr int columns_from_right = 63, lines_up = 12;
     const Point lower_right = Point{screen.device.bounds().x2, 0} + screen.at(-columns_from_right, lines_up);
-    GDialog text(screen, {.lines = {lines.begin(), lines.end()},
-                          .top_left = top_left.value_or(lower_right),
-                          .frame = DialogFrame::None});
+    GDialog text = GDialog::place(screen, {.lines = {lines.begin(), lines.end()},
+                                           .top_left = top_left.value_or(lower_right),
+                                           .frame = DialogFrame::None});
     return text.run().key;
 }
 

@@ -83,7 +83,7 @@ public:
         for (const BarItem& item : all)
             bar.fields.push_back(item.field);
 
-        const DialogResult result = GDialog(screen_, std::move(bar)).run();
+        const DialogResult result = GDialog::place(screen_, std::move(bar)).run();
         const BarItem& item = all.at(result.field);
         return {.command = command_of(result, item),
                 .topic = item.topic,
@@ -93,18 +93,19 @@ public:
 private:
     CommandBar(const DialogScreen& screen, GraphFamily family, MenuNames names)
         : screen_(screen), layout_(layout_of(family)),
-          print_(screen, {.lines = {"^f[Printer ]", "^f[ploTter ]", "^f[mEtafile]", "^f[Options ]"},
-                          .top_left = above_bar(0, 7)}),
-          file_(screen, {.lines = {name_line, "Save/Load/Merge: ^f[_____]      ^f[Review/F1] "},
-                         .fields = {DialogText{&names.current_name}, DialogChoice{&file_action_, file_actions(family)}},
-                         .top_left = above_bar(0, 5),
-                         .on_key = name_menu_keys(file_review_entry)}),
-          draw_(screen, {.lines = {"^f[ Enter  ]", "^f[ mOdify ]", "^f[ Cancel ]"},
-                         .top_left = above_bar(layout_.draw_column, 6)}),
-          meta_(screen, {.lines = {name_line, "^f[Review/F1]  ^f[Modify]  ^f[Cancel]  ^f[cLear graph]"},
-                         .fields = {DialogText{&names.meta_name}},
-                         .top_left = above_bar(layout_.meta_column, 5),
-                         .on_key = name_menu_keys(meta_review_entry)}) {}
+          print_(GDialog::place(screen, {.lines = {"^f[Printer ]", "^f[ploTter ]", "^f[mEtafile]", "^f[Options ]"},
+                                         .top_left = above_bar(0, 7)})),
+          file_(GDialog::place(
+              screen, {.lines = {name_line, "Save/Load/Merge: ^f[_____]      ^f[Review/F1] "},
+                       .fields = {DialogText{&names.current_name}, DialogChoice{&file_action_, file_actions(family)}},
+                       .top_left = above_bar(0, 5),
+                       .on_key = name_menu_keys(file_review_entry)})),
+          draw_(GDialog::place(screen, {.lines = {"^f[ Enter  ]", "^f[ mOdify ]", "^f[ Cancel ]"},
+                                        .top_left = above_bar(layout_.draw_column, 6)})),
+          meta_(GDialog::place(screen, {.lines = {name_line, "^f[Review/F1]  ^f[Modify]  ^f[Cancel]  ^f[cLear graph]"},
+                                        .fields = {DialogText{&names.meta_name}},
+                                        .top_left = above_bar(layout_.meta_column, 5),
+                                        .on_key = name_menu_keys(meta_review_entry)})) {}
 
     Point above_bar(int column, int lines) const {
         return Point{screen_.centred(bar_columns), 0} + screen_.at(column, lines);

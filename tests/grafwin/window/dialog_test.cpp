@@ -12,10 +12,10 @@ class DialogTest : public testing::Test, public test::TestCanvas {
 protected:
     DialogResult run(std::string_view key_names) {
         machine.keys(key_names);
-        return GDialog(screen,
-                       {.lines = {"^p[__] Name:^f[______] ^f[___]", "^f[Good] ^f[cAncel]"},
-                        .fields = {DialogButton{}, DialogText{&name}, DialogChoice{&choice, {"one", "two", "six"}}},
-                        .top_left = {40000, 0}})
+        return GDialog::place(
+                   screen, {.lines = {"^p[__] Name:^f[______] ^f[___]", "^f[Good] ^f[cAncel]"},
+                            .fields = {DialogButton{}, DialogText{&name}, DialogChoice{&choice, {"one", "two", "six"}}},
+                            .top_left = {40000, 0}})
             .run();
     }
 
@@ -67,7 +67,7 @@ TEST_F(DialogTest, StaysOnTheScreenAndPutsItBack) {
     EXPECT_TRUE(test::screen_pixels() == before);
 
     {
-        GDialog window(screen, {.lines = {"text"}, .top_left = screen.at(3, 9)});
+        GDialog window = GDialog::place(screen, {.lines = {"text"}, .top_left = screen.at(3, 9)});
         window.move({40000, -5});
         window.open();
         EXPECT_EQ(window.rect().x2, canvas.device.bounds().x2);

@@ -87,7 +87,7 @@ void EditorScreen::draw_status(const Sketch& sketch) {
     const Rect extent = ShapePainter(graph_, sketch.shape).extent();
     status_on_top_ = extent.y2 <= between_bands.y2 && (status_on_top_ || extent.y1 < between_bands.y1);
 
-    GDialog status(dialogs_, {.lines = status_lines(graph_, sketch), .top_left = {}});
+    GDialog status = GDialog::place(dialogs_, {.lines = status_lines(graph_, sketch), .top_left = {}});
     const Rect page = device_.bounds();
     status.move({(width_of(page) - width_of(status.rect())) / 2, status_on_top_ ? page.y2 : page.y1});
     status.open();
