@@ -139,6 +139,9 @@ private:
     machine::CursorPosition on_screen(int column, int row) const;
     void show_cursor() const;
 
+    /// The first field after `after`, going round, whose hot key the key is.
+    std::optional<int> find_hotkey(int after, KeyCode key) const;
+
     int enterable_from(int index) const;
     void run_field();
     bool dispatch_key(KeyCode key);

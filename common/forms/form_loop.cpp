@@ -159,14 +159,22 @@ void Form::toggle_mark() {
 void Form::follow_hot_key(KeyCode key) {
     if (spec_.hot_keys == HotKeys::Off)
         return;
+    const std::optional<int> index = find_hotkey(current_, key);
+    if (index && spec_.hot_keys == HotKeys::Choose)
+        finish(*index);
+    else if (index)
+        goto_field(*index);
+}
+
+std::optional<int> Form::find_hotkey(int after, KeyCode key) const {
     const char wanted = to_upper(static_cast<char>(key::character_of(key)));
     for (int distance = 1; distance <= field_count(); ++distance) {
-        const int index = (current_ + distance) % field_count();
+        const int index = (after + distance) % field_count();
         const std::string_view label = str_skip_blanks(place(index).text);
-        if (!field(index).kind_->has_hot_key() || is_protected(index) || label.empty() || to_upper(label[0]) != wanted)
-            continue;
-        return spec_.hot_keys == HotKeys::Choose ? finish(index) : goto_field(index);
+        if (field(index).kind_->has_hot_key() && !is_protected(index) && !label.empty() && to_upper(label[0]) == wanted)
+            return index;
     }
+    return std::nullopt;
 }
 
 } // namespace nuv
