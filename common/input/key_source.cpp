@@ -40,7 +40,7 @@ std::optional<KeyCode> take_click() {
 } // namespace
 
 KeySource::KeySource() {
-    machine::mouse_reset();
+    machine::mouse_init();
 }
 
 KeyCode KeySource::read() {

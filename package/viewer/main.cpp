@@ -77,7 +77,7 @@ int run(machine::Arguments arguments) {
     }
     const auto document = open_document(arguments.front());
     scr_park_cursor();
-    machine::mouse_reset();
+    machine::mouse_init();
     for (View view;;) {
         draw(*document, arguments.front(), view);
         const KeyCode pressed = next_key();

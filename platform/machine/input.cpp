@@ -83,7 +83,7 @@ bool wait_for_input(std::optional<std::chrono::milliseconds> timeout) {
     }
 }
 
-void mouse_reset() {
+void mouse_init() {
     const Mouse& mouse = hardware().mouse;
     Attachment::current().mouse = {.origin = mouse_total(),
                                    .motion = mouse_total(),

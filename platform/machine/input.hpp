@@ -36,7 +36,7 @@ struct MousePresses {
 };
 
 /// Forgets the motion, presses and button changes so far; the position becomes (0, 0).
-void mouse_reset();
+void mouse_init();
 /// The motion since the last call.
 MouseVector mouse_motion();
 /// The place reached since the last reset. It has no bounds.

@@ -23,7 +23,7 @@ public:
 
     /// Forgets what the mouse has done.
     void reset() {
-        machine::mouse_reset();
+        machine::mouse_init();
         *this = {};
     }
 

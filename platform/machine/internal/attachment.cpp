@@ -9,7 +9,7 @@ namespace nuv::machine {
 Attachment::Attachment(Hardware& shared)
     : hardware(shared), variables(standard_variables()), previous_(std::exchange(current_, this)),
       ticks_seen_(shared.ticks) {
-    mouse_reset();
+    mouse_init();
 }
 
 Attachment::~Attachment() {
