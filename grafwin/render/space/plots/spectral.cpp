@@ -5,10 +5,15 @@
 namespace nuv::grafwin {
 namespace {
 
-/// The frame of a plane, and the points of its slab; false when a preview has been stopped.
+/// The points of a slab, moved into its plane already, on lines from the floor; false when a preview has been stopped.
+bool g3d_draw_plane_points(const ViewState& scene, std::span<const DataPoint> slab) {
+    return g3d_draw_points(scene, slab, {}, z_lines(scene, slab, scene.space.floor(), plot_at(scene.graph, 0).z_line));
+}
+
+/// The frame of a plane, and the points of its slab.
 bool g3d_draw_spectral_plane(const ViewState& scene, double y, std::span<const DataPoint> slab) {
     draw_spectral_frame(scene, y);
-    return g3d_draw_points(scene, slab, {}, z_lines(scene, slab, scene.space.floor(), plot_at(scene.graph, 0).z_line));
+    return g3d_draw_plane_points(scene, slab);
 }
 
 } // namespace
