@@ -24,7 +24,7 @@ std::array<Point, 5> closed(const Quad& corners) {
 
 Device::Device(OutputDevice kind, std::string_view config_directory)
     : kind_(kind), workstation_(static_cast<kit::Device>(kind), config_directory),
-      pixel_{std::max(1, info().max_x / info().last_column), std::max(1, info().max_y / info().last_row)} {
+      units_per_pixel_{std::max(1, info().max_x / info().last_column), std::max(1, info().max_y / info().last_row)} {
     patterns_.fill(solid_pattern);
     set_clip(bounds());
 }
@@ -67,7 +67,7 @@ void Device::fill_area_attrs() {
 }
 
 Ellipse Device::visible(Ellipse ellipse) const {
-    const int smallest = pixel_.height + 1;
+    const int smallest = units_per_pixel_.height + 1;
     return {ellipse.centre, std::max(std::abs(ellipse.rx), smallest), std::max(std::abs(ellipse.ry), smallest)};
 }
 

@@ -51,7 +51,7 @@ public:
     /// The whole device.
     Rect bounds() const { return {0, 0, info().max_x, info().max_y}; }
     /// The device units per pixel.
-    Size pixel() const { return pixel_; }
+    Size units_per_pixel() const { return units_per_pixel_; }
 
     /// The line widths and marker radii at the current view scale.
     const SizeSteps& steps() const { return steps_; }
@@ -134,7 +134,7 @@ private:
 
     OutputDevice kind_;
     kit::Workstation workstation_;
-    Size pixel_;
+    Size units_per_pixel_;
     SizeSteps steps_;
     ColourPatternTable patterns_;
     LineStyle line_ = thin_line(1);

@@ -155,7 +155,7 @@ Markers::Look Markers::look_of(MarkerStyle marker) const {
     return {.type = marker.type,
             .colour = marker.colour,
             .background = device_.get_color(),
-            .radius = float_to_device(pixels * device_.pixel().width),
+            .radius = float_to_device(pixels * device_.units_per_pixel().width),
             .line_width = device_.line_width(stroke_width_steps[marker.size])};
 }
 
@@ -164,7 +164,7 @@ void Markers::set_marker(const Look& look) {
         return;
     // Centred on a pixel, the shape comes out symmetrical.
     kit::Workstation& workstation = device_.workstation();
-    const int reach = look.radius + look.line_width + 2 * device_.pixel().width;
+    const int reach = look.radius + look.line_width + 2 * device_.units_per_pixel().width;
     const Point centre = workstation.pixel_centre({reach, reach});
     const Colour clear = unused_colour(look);
     Stamp stamp{look, centre, clear, kit::Raster({0, 0, 2 * centre.x, 2 * centre.y}, clear)};

@@ -16,7 +16,7 @@ public:
     /// What the scales span.
     Rect data_area() const { return data_; }
     /// What lies between the axes. Plots are clipped to it.
-    Rect inside() const { return inset(axes_, canvas_.device.pixel()); }
+    Rect inside() const { return inset(axes_, canvas_.device.units_per_pixel()); }
     AxisMap map(AxisId axis) const;
     /// What drawing objects need to follow the data.
     GraphScaling scaling() const;

@@ -119,7 +119,7 @@ private:
     template <class Draw>
     void in_cell(int row, int column, Draw draw_contents) const {
         const Rect box = cell_box(row, column);
-        if (const Rect inside = inset(box, device_.pixel()); !is_empty(inside)) {
+        if (const Rect inside = inset(box, device_.units_per_pixel()); !is_empty(inside)) {
             const ScopedClip clip(device_, inside);
             draw_contents(MatrixCell{context_.canvas, context_.record, box});
         }

@@ -19,7 +19,7 @@ DialogPanel::DialogPanel(const DialogScreen& screen, const FormMarkup& lines, Di
     : screen_(screen), text_(markup_parse(lines, screen.colours)), frame_(frame) {}
 
 Size DialogPanel::padding() const {
-    const Size pixel = screen_.device.pixel();
+    const Size pixel = screen_.device.units_per_pixel();
     const int frame_width = frame_ == DialogFrame::Line ? pixel.width : 0;
     return {frame_width + 2 * pixel.width, frame_width + pixel.height};
 }
@@ -35,7 +35,7 @@ void DialogPanel::place(Point top_left) {
 
 /// The pixels of a run of characters. Each edge belongs to one cell only.
 Rect DialogPanel::cells(int row, int column, int count) const {
-    const Size cell = screen_.cell, pixel = screen_.device.pixel();
+    const Size cell = screen_.cell, pixel = screen_.device.units_per_pixel();
     const int left = rect_.x1 + padding().width + column * cell.width;
     const int bottom = rect_.y2 - padding().height - (row + 1) * cell.height;
     return {left, bottom, left + count * cell.width - pixel.width, bottom + cell.height - pixel.height};
@@ -73,7 +73,7 @@ void DialogPanel::paint_field(int field, std::string_view text, Attribute colour
     const FieldPlace& place = text_.fields.at(field);
     const Rect room = cells(place.row, place.column, place.width());
     Device& device = screen_.device;
-    device.fill_rect_color(paper_of(colours), inset(room, Size{.width = -device.pixel().width}));
+    device.fill_rect_color(paper_of(colours), inset(room, Size{.width = -device.units_per_pixel().width}));
     draw_plain(device, {room.x1, room.y1}, text.substr(0, place.text.size()), {.colour = ink_of(colours)});
 }
 

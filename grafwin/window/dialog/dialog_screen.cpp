@@ -27,11 +27,11 @@ FormColours dialog_colours(const ScreenColours& chosen) {
 } // namespace
 
 int DialogScreen::centred(int columns) const {
-    return std::max((width_of(device.bounds()) - columns * cell.width) / 2, 4 * device.pixel().width);
+    return std::max((width_of(device.bounds()) - columns * cell.width) / 2, 4 * device.units_per_pixel().width);
 }
 
 int DialogScreen::bottom_line() const {
-    return 8 * device.pixel().height + cell.height;
+    return 8 * device.units_per_pixel().height + cell.height;
 }
 
 DialogScreen gdlg_setup(Canvas& canvas, const SharedRecord& record) {

@@ -28,7 +28,7 @@ public:
         device_.rect_outline(inset(grid_, -frame_width_ / 2));
 
         const ScopedLineStyle dotted(device_, {.type = LineType::Dots, .colour = grid_colour, .width = 0});
-        const Rect inside = inset(grid_, device_.pixel());
+        const Rect inside = inset(grid_, device_.units_per_pixel());
         for (int line = 1; line < cells; ++line) {
             const Rect next = cell(line, line);
             device_.line({next.x1, inside.y1}, {next.x1, inside.y2});

@@ -67,11 +67,11 @@ Rect ShapePainter::extent() const {
 }
 
 Rect ShapePainter::room() const {
-    return inset(canvas_.area.rect, line_width() + canvas_.device.pixel().width);
+    return inset(canvas_.area.rect, line_width() + canvas_.device.units_per_pixel().width);
 }
 
 Rect ShapePainter::inner_box() const {
-    const int pixel = canvas_.device.pixel().width;
+    const int pixel = canvas_.device.units_per_pixel().width;
     return inset(bounds_of(shape_.points), std::max(line_width() / 2, pixel) + pixel);
 }
 

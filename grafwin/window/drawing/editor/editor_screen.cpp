@@ -27,7 +27,7 @@ void EditorScreen::show(const Sketch& sketch, Cursor cursor) {
 }
 
 bool EditorScreen::has_cursor(const Sketch& sketch) const {
-    return sketch.mode() == EditMode::Text || sketch.points_coincide(device_.pixel());
+    return sketch.mode() == EditMode::Text || sketch.points_coincide(device_.units_per_pixel());
 }
 
 void EditorScreen::stamp(const Sketch& sketch) {
@@ -76,7 +76,7 @@ void EditorScreen::draw_text_cursor(const Sketch& sketch) const {
 
     kit::Workstation& workstation = device_.workstation();
     workstation.set_line_style(
-        {.width = thickness * device_.pixel().width, .colour = visible(shape.text_attrs.style.colour)});
+        {.width = thickness * device_.units_per_pixel().width, .colour = visible(shape.text_attrs.style.colour)});
     workstation.polyline(std::array{box[0], upright ? box[1] : box[3]});
 }
 
@@ -94,7 +94,7 @@ void EditorScreen::draw_status(const Sketch& sketch) {
 
     if (const std::string line = control_character_line(sketch); !line.empty()) {
         const Rect beside = status.rect();
-        const int gap = 2 * device_.pixel().height;
+        const int gap = 2 * device_.units_per_pixel().height;
         const Point at{beside.x1, status_on_top_ ? beside.y1 - gap - cell.height : beside.y2 + gap};
         device_.fill_rect_color(1,
                                 rect_between(at, at + Point{static_cast<int>(line.size()) * cell.width, cell.height}));

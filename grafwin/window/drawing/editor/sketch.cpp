@@ -174,7 +174,7 @@ bool settle(const GraphContext& graph, Sketch& sketch) {
 
 void move_sketch(const GraphContext& graph, Sketch& sketch, Point direction) {
     Device& device = graph.canvas.device;
-    const Size step = sketch.fine ? device.pixel() : plain_cell(device);
+    const Size step = sketch.fine ? device.units_per_pixel() : plain_cell(device);
     const Point by{direction.x * step.width, direction.y * step.height};
     if (sketch.drag)
         drag_by(graph, sketch.shape, by);
@@ -201,7 +201,7 @@ void change_type(const GraphContext& graph, Sketch& sketch, int step) {
 
 std::optional<EditEnd> confirm(const GraphContext& graph, Sketch& sketch) {
     const Shape& shape = sketch.shape;
-    const bool coincide = sketch.points_coincide(graph.canvas.device.pixel());
+    const bool coincide = sketch.points_coincide(graph.canvas.device.units_per_pixel());
 
     if (sketch.fresh && sketch.drag)
         sketch.drag = false;
