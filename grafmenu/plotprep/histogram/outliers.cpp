@@ -69,7 +69,7 @@ Outliers read_outliers(const Preparation& prep, std::span<const Moments> boxes, 
         CellGrid grid(
             {{CategoryRecord::equal_steps(found.centres, side), CategoryRecord::equal_steps(found.values, side)}});
         for_each_outlier(prep, boxes, [&](float centre, float value) { grid.add(0, {centre, value}); });
-        found.points = grid.condense(budget).front();
+        found.points = condense_2d(grid, budget).front();
     }
     return found;
 }

@@ -15,19 +15,7 @@ CellGrid::CellGrid(std::vector<Steps> layers)
     : steps_(std::move(layers)), size_{steps_[0][0].count(), steps_[0][1].count(), steps_[0][2].count()},
       counts_(steps_.size() * size_.x * size_.y * size_.z) {}
 
-std::vector<std::vector<CellGrid::Point>> CellGrid::condense(int budget) const {
-    // The block's edges grow in turn: z, then y, then x.
-    for (Cells block{1, 1, 1};; ++(block.z <= block.x ? block.z : block.y <= block.x ? block.y : block.x)) {
-        std::vector<std::vector<Point>> layers;
-        std::ptrdiff_t points = 0;
-        for (int layer = 0; layer < std::ssize(steps_); ++layer)
-            points += std::ssize(layers.emplace_back(merge_cells(layer, block)));
-        if (points <= budget || block.x >= size_.x)
-            return layers;
-    }
-}
-
-std::vector<CellGrid::Point> CellGrid::merge_cells(int layer, Cells block) const {
+std::vector<CellGrid::Point> CellGrid::block_means(int layer, Cells block) const {
     std::vector<Point> points;
     for (int z = 0; z < size_.z; z += block.z)
         for (int y = 0; y < size_.y; y += block.y)
@@ -55,6 +43,30 @@ std::optional<CellGrid::Point> CellGrid::mean_point(int layer, Cells first, Cell
     if (total == 0)
         return std::nullopt;
     return Point{to_stored(x_sum / total), to_stored(y_sum / total), to_stored(z_sum / total)};
+}
+
+std::vector<CellGrid::Point> prep_merge_cells_2d(const CellGrid& grid, int layer, int width, int height) {
+    return grid.block_means(layer, {.x = width, .y = height, .z = 1});
+}
+
+std::vector<std::vector<CellGrid::Point>> condense_2d(const CellGrid& grid, int budget) {
+    return grid.condense(
+        budget, [&](int layer, CellGrid::Cells block) { return prep_merge_cells_2d(grid, layer, block.x, block.y); },
+        [](CellGrid::Cells& block) { ++(block.y <= block.x ? block.y : block.x); });
+}
+
+std::vector<CellGrid::Point> prep_3d_grid_blocks(const CellGrid& grid, int layer, CellGrid::Cells steps) {
+    return grid.block_means(layer, steps);
+}
+
+std::vector<std::vector<CellGrid::Point>> condense_3d(const CellGrid& grid, int budget) {
+    return grid.condense(
+        budget, [&](int layer, CellGrid::Cells steps) { return prep_3d_grid_blocks(grid, layer, steps); },
+        [](CellGrid::Cells& steps) {
+            ++(steps.z <= steps.x && steps.z <= steps.y   ? steps.z
+               : steps.y <= steps.x && steps.y <= steps.z ? steps.y
+                                                          : steps.x);
+        });
 }
 
 } // namespace nuv::grafmenu

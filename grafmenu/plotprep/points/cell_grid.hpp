@@ -17,6 +17,11 @@ public:
     /// The division of the axes in one layer. In a plane that of z is the default, a single category.
     using Steps = std::array<CategoryRecord, 3>;
 
+    /// A place or a size, in cells along each axis.
+    struct Cells {
+        int x, y, z;
+    };
+
     /// How many cells a grid of 2 or 3 dimensions and that many layers has along each of its axes.
     static int side_for(int dimensions, int layers);
 
@@ -51,24 +56,47 @@ public:
 
     const Steps& steps(int layer) const { return steps_[layer]; }
 
-    /// The mean points of each layer, from the smallest blocks that give no more than `budget` points in all.
-    std::vector<std::vector<Point>> condense(int budget) const;
+    /// The mean points of one layer, one for each block of that size that holds a count, walked x fastest.
+    std::vector<Point> block_means(int layer, Cells block) const;
+
+    /// The mean points of each layer, from the smallest blocks that give no more than `budget` points in all. Blocks
+    /// start as single cells and `grow` enlarges them; `merge` gives a layer's points for one size of block.
+    template <class Merge, class Grow>
+    std::vector<std::vector<Point>> condense(int budget, Merge merge, Grow grow) const {
+        for (Cells block{1, 1, 1};; grow(block)) {
+            std::vector<std::vector<Point>> layers;
+            std::ptrdiff_t points = 0;
+            for (int layer = 0; layer < std::ssize(steps_); ++layer)
+                points += std::ssize(layers.emplace_back(merge(layer, block)));
+            if (points <= budget || block.x >= size_.x)
+                return layers;
+        }
+    }
 
 private:
-    /// A place or a size, in cells along each axis.
-    struct Cells {
-        int x, y, z;
-    };
-
     std::size_t index(int layer, Cells cell) const {
         return ((layer * size_.z + cell.z) * size_.y + cell.y) * size_.x + cell.x;
     }
-    std::vector<Point> merge_cells(int layer, Cells block) const;
     std::optional<Point> mean_point(int layer, Cells first, Cells block) const;
 
     std::vector<Steps> steps_;
     Cells size_;
     std::vector<std::uint8_t> counts_;
 };
+
+/// The mean points of one layer of a plane's grid, one for each block of `height` rows of `width` cells that holds a
+/// count, walked a row of blocks after another.
+std::vector<CellGrid::Point> prep_merge_cells_2d(const CellGrid& grid, int layer, int width, int height);
+
+/// The mean points of a plane's grid, from the smallest blocks that give no more than `budget` points in all. The
+/// blocks grow by a row while they are no higher than wide, else by a column.
+std::vector<std::vector<CellGrid::Point>> condense_2d(const CellGrid& grid, int budget);
+
+/// The mean points of one grid of a space, one for each block of `steps` cells that holds a count.
+std::vector<CellGrid::Point> prep_3d_grid_blocks(const CellGrid& grid, int layer, CellGrid::Cells steps);
+
+/// The mean points of a space's grids, from the smallest blocks that give no more than `budget` points in all. The
+/// shortest step of the blocks grows, z before y before x.
+std::vector<std::vector<CellGrid::Point>> condense_3d(const CellGrid& grid, int budget);
 
 } // namespace nuv::grafmenu

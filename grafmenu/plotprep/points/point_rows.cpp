@@ -35,6 +35,11 @@ public:
         return std::move(result_);
     }
 
+    /// How many series each cell of the categories has: a series for each height.
+    int series_count() const { return series_count_; }
+    /// The category variables, whose cells the series fall into.
+    std::span<const Slot> groups() const { return prep_.groups(); }
+
 private:
     /// The first column of which one value, at least, must be present.
     std::size_t first_optional() const { return pass_.gaps ? prep_.group_count : first_height_; }
@@ -200,10 +205,8 @@ private:
         return prep_.group_count + axis + (axis == pass_.dimensions - 1 ? series : 0);
     }
 
-    /// A grid with a layer for each series of each cell.
-    CellGrid empty_grid() const {
-        const int layer_count = cell_count(prep_.groups()) * series_count_;
-        const int side = CellGrid::side_for(pass_.dimensions, layer_count);
+    /// A grid whose layers divide each axis into `side` steps.
+    CellGrid empty_grid(int layer_count, int side) const {
         std::vector<CellGrid::Steps> layers(layer_count);
         for (int layer = 0; layer < layer_count; ++layer)
             for (int axis = 0; axis < pass_.dimensions; ++axis)
@@ -212,10 +215,12 @@ private:
         return CellGrid(std::move(layers));
     }
 
+public:
     /// Counts the points of all series a block at a time, an axis at a time, which spares the loops' divisions from
-    /// waiting on each other. Each layer still takes its points in the order of the cases.
-    CellGrid count_cells() {
-        CellGrid grid = empty_grid();
+    /// waiting on each other. Each layer still takes its points in the order of the cases. A layer holds a series of
+    /// a cell: layer = cell x series count + series.
+    CellGrid count_cells(int layer_count, int side) {
+        CellGrid grid = empty_grid(layer_count, side);
         if (pass_.gaps)
             count_rows_with_gaps(grid);
         else
@@ -223,6 +228,7 @@ private:
         return grid;
     }
 
+private:
     /// The gaps change a row's values, so its points come from the row.
     void count_rows_with_gaps(CellGrid& grid) {
         for_each_row([&](const CaseBlock&, int, int cell) {
@@ -293,21 +299,7 @@ private:
                                        : places.cells[index] * series_count_ + series;
     }
 
-    void take_mean_points() {
-        const auto layers = count_cells().condense(pass_.most_mean_points);
-        result_.table = CaseTable(row_.size());
-        result_.cell_sizes.resize(cell_count(prep_.groups()));
-        result_.merged = true;
-        for (int layer = 0; layer < std::ssize(layers); ++layer) {
-            std::ranges::fill(row_, missing_value);
-            for (const CellGrid::Point& point : layers[layer]) {
-                for (int axis = 0; axis < pass_.dimensions; ++axis)
-                    row_[column_of(layer % series_count_, axis)] = point[axis];
-                result_.table.add(row_);
-            }
-            result_.cell_sizes[layer / series_count_] += static_cast<int>(layers[layer].size());
-        }
-    }
+    void take_mean_points();
 
     Preparation& prep_;
     const PointPass pass_;
@@ -318,6 +310,51 @@ private:
     std::int64_t row_count_ = 0;
     PointRows result_;
 };
+
+/// Counts a plane's cases without categories into a layer of cells for each Y variable.
+CellGrid prep_count_cells_2d(PointReader& reader) {
+    const int layers = reader.series_count();
+    return reader.count_cells(layers, CellGrid::side_for(2, layers));
+}
+
+/// Counts a plane's cases into a layer of cells for each cell of the categories, and each Y variable in it.
+CellGrid prep_scatter_case_pass(PointReader& reader) {
+    const int layers = cell_count(reader.groups()) * reader.series_count();
+    return reader.count_cells(layers, CellGrid::side_for(2, layers));
+}
+
+/// Counts a space's cases without categories into a grid for each Z variable.
+CellGrid prep_count_cells_3d(PointReader& reader) {
+    const int layers = reader.series_count();
+    return reader.count_cells(layers, CellGrid::side_for(3, layers));
+}
+
+/// Counts a space's cases into a grid for each category, and each Z variable in it.
+CellGrid prep_3d_grid_counts(PointReader& reader) {
+    const int layers = cell_count(reader.groups()) * reader.series_count();
+    return reader.count_cells(layers, CellGrid::side_for(3, layers));
+}
+
+void PointReader::take_mean_points() {
+    const bool categorized = prep_.group_count > 0;
+    const auto layers = pass_.dimensions == 2
+                            ? condense_2d(categorized ? prep_scatter_case_pass(*this) : prep_count_cells_2d(*this),
+                                          pass_.most_mean_points)
+                            : condense_3d(categorized ? prep_3d_grid_counts(*this) : prep_count_cells_3d(*this),
+                                          pass_.most_mean_points);
+    result_.table = CaseTable(row_.size());
+    result_.cell_sizes.resize(cell_count(prep_.groups()));
+    result_.merged = true;
+    for (int layer = 0; layer < std::ssize(layers); ++layer) {
+        std::ranges::fill(row_, missing_value);
+        for (const CellGrid::Point& point : layers[layer]) {
+            for (int axis = 0; axis < pass_.dimensions; ++axis)
+                row_[column_of(layer % series_count_, axis)] = point[axis];
+            result_.table.add(row_);
+        }
+        result_.cell_sizes[layer / series_count_] += static_cast<int>(layers[layer].size());
+    }
+}
 
 } // namespace
 

@@ -90,9 +90,9 @@ TEST(CellGrid, GrowsItsBlocksUntilTheWeightedMeansFitTheBudget) {
         grid.add(0, {0, 0});
     grid.add(0, {0, 1});
     grid.add(0, {1, 0});
-    EXPECT_EQ(grid.condense(3)[0].size(), 3u);
-    ASSERT_EQ(grid.condense(2)[0].size(), 2u);
-    EXPECT_FLOAT_EQ(grid.condense(2)[0][0][1], 1 / 256.0f);
+    EXPECT_EQ(condense_2d(grid, 3)[0].size(), 3u);
+    ASSERT_EQ(condense_2d(grid, 2)[0].size(), 2u);
+    EXPECT_FLOAT_EQ(condense_2d(grid, 2)[0][0][1], 1 / 256.0f);
 }
 
 class CategorySetUp : public PrepFixture {
