@@ -16,10 +16,15 @@ constexpr std::size_t most_files = 255;
 constexpr int name_column_width = 16;
 constexpr int list_again = 0x7FFF;
 
+/// The order of the list: by name, without the extensions.
+bool fsel_compare(const machine::DirectoryEntry& a, const machine::DirectoryEntry& b) {
+    return path_split(a.name).stem < path_split(b.name).stem;
+}
+
 std::vector<machine::DirectoryEntry> sorted_files(std::string_view pattern) {
     std::vector<machine::DirectoryEntry> files = machine::find_files(pattern);
     files.resize(std::min(files.size(), most_files));
-    std::ranges::stable_sort(files, {}, [](const machine::DirectoryEntry& file) { return path_split(file.name).stem; });
+    std::ranges::stable_sort(files, fsel_compare);
     return files;
 }
 
