@@ -61,7 +61,7 @@ void spec2d_copy_in(const Editor2D& editor, WorkingCopies& copies) {
 
 } // namespace
 
-ExitCode spec2d_screens(GraphSession& session, FormKit& kit) {
+ExitCode spec2d_main(GraphSession& session, FormKit& kit) {
     Editor2D editor(session, kit);
     // A graph that comes straight from the menu has not been scaled.
     if (editor.record.run_state == RunState::FreshGraph && scale_automatic_axes(editor.graph))
@@ -74,7 +74,7 @@ ExitCode spec2d_screens(GraphSession& session, FormKit& kit) {
         kit, [&] { run_screens(editor, exchange); }, [&](const BadSetting& bad) { return_to(editor, bad); },
         KeyHint::Omitted);
     ready_for_drawing(editor);
-    copies.keep();
+    copies.write_back();
     return ExitCode::ShowGraph;
 }
 

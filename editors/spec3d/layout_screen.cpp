@@ -197,7 +197,7 @@ ExitCode spec3d_layout_screen(GraphSession& session, FormKit& kit) {
     WorkingCopies copies;
     note_working_copies(record, copies);
     const Leaving leaving = LayoutScreen(session, kit).run();
-    copies.keep();
+    copies.write_back();
     for (const Axis3D axis : all_axes_3d)
         drop_text_without_table(graph.axes[axis], graph.scale_tables[axis]);
     graph.deviation_level = held_within(graph.scales[Axis3D::Z], graph.deviation_level);

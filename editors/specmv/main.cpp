@@ -20,7 +20,9 @@ void specmv_copy_in(SharedRecord& record, WorkingCopies& copies) {
     copies.add_bytes(bytes_from_to(graph.matrix_field, graph.icon_field));
 }
 
-ExitCode run_layout_screen(GraphSession& session, FormKit& kit) {
+/// Runs ICON/LAYOUT or MATRIX/LAYOUT, by the kind of graph, and keeps the working copies once the user asks for the
+/// graph.
+ExitCode icon_spec_main(GraphSession& session, FormKit& kit) {
     SharedRecord& record = session.record();
     WorkingCopies copies;
     specmv_copy_in(record, copies);
@@ -28,7 +30,7 @@ ExitCode run_layout_screen(GraphSession& session, FormKit& kit) {
         icon_layout_screen(kit, record);
     else
         matrix_layout_screen(kit, record);
-    copies.keep();
+    copies.write_back();
     return ExitCode::ShowGraph;
 }
 
@@ -38,6 +40,6 @@ ExitCode run_layout_screen(GraphSession& session, FormKit& kit) {
 int main(int argc, char** argv) {
     using namespace nuv;
     return machine::run_program(argc, argv, [](machine::Arguments arguments) {
-        return editors::run_editor_program(arguments, GraphFamily::Multivariate, editors::run_layout_screen);
+        return editors::run_editor_program(arguments, GraphFamily::Multivariate, editors::icon_spec_main);
     });
 }

@@ -7,8 +7,8 @@
 namespace nuv::editors {
 
 /// The records and fields that an editor's screens change only for good once the user leaves towards the graph. Unless
-/// `keep` has been called, they are put back as they were when the object goes, so that Ctrl-Q, Ctrl-C in an error
-/// box or a fatal error drops their changes, while what the screens edit in place stays.
+/// `write_back` has been called, they are put back as they were when the object goes, so that Ctrl-Q, Ctrl-C in an
+/// error box or a fatal error drops their changes, while what the screens edit in place stays.
 class WorkingCopies {
 public:
     WorkingCopies() = default;
@@ -33,8 +33,8 @@ public:
     }
     void add_bytes(std::span<u8> bytes);
 
-    /// The changes stand.
-    void keep() { saved_.clear(); }
+    /// The changes stand: the screens' edits go back into the records for good.
+    void write_back() { saved_.clear(); }
 
 private:
     struct Saved {

@@ -33,7 +33,7 @@ protected:
         (start.screen == RequestCode::GeneralLayout ? graph.editor.general_field : graph.editor.data_field) =
             start.field;
         const std::string arguments[] = {"CAAA"};
-        return editors::run_editor_program(arguments, GraphFamily::Graph2D, editors::spec2d_screens);
+        return editors::run_editor_program(arguments, GraphFamily::Graph2D, editors::spec2d_main);
     }
 
     /// Lines up a look at the screen.
