@@ -31,25 +31,29 @@ bool is_in_frame(const PieGeometry& pie, const ScaleRecord& x, const ScaleRecord
 
 } // namespace
 
+void raise_field_error(AxisId axis, ErrorNumber number) {
+    raise_settings_error(RequestCode::GeneralLayout, general_field::scaling(axis), number);
+}
+
 void check_general_layout(const Graph2D& graph) {
     const PlotRecord2D& first = deref(graph.plot_records.front());
     if (graph.categorized() && (!first.codes || (!first.x_categories && !first.y_categories)))
-        throw BadSetting{ErrorNumber::NoCategorization, general_field::mode};
+        raise_settings_error(RequestCode::GeneralLayout, general_field::mode, ErrorNumber::NoCategorization);
 
     const GeneralRecord2D& general = deref(graph.general_record);
     for (const auto& [axis, number] : scale_errors)
         if (!is_proper(general.scales[axis]))
-            throw BadSetting{number, general_field::scaling(axis)};
+            raise_field_error(axis, number);
     for (const AxisId axis : {AxisId::LowerX, AxisId::LeftY, AxisId::RightY})
         if (has_too_many_ticks(general.axes[axis], general.scales[axis]))
-            throw BadSetting{ErrorNumber::TooManyTicks, general_field::scaling(axis)};
+            raise_field_error(axis, ErrorNumber::TooManyTicks);
 }
 
 void check_data_layout(const Graph2D& graph) {
     for (const FarPtr<PlotRecord2D> pointer : graph.plots()) {
         const PlotRecord2D& plot = deref(pointer);
         if ((is_range_type(plot.type) || is_bar_type(plot.type)) && plot.bar_style == BarStyle::Box && plot.width < 0)
-            throw BadSetting{.number = ErrorNumber::NegativeBoxWidth, .screen = RequestCode::DataLayout};
+            raise_settings_error(RequestCode::DataLayout, std::nullopt, ErrorNumber::NegativeBoxWidth);
     }
 }
 
@@ -58,7 +62,7 @@ void check_pies(const Graph2D& graph) {
     for (const FarPtr<PlotRecord2D> pointer : graph.plots()) {
         const PlotRecord2D& plot = deref(pointer);
         if (plot.type == PlotType2D::Pie && !is_in_frame(plot.pie, scales[AxisId::LowerX], scales[AxisId::LeftY]))
-            throw BadSetting{.number = ErrorNumber::PieOutOfFrame, .screen = RequestCode::DataLayout};
+            raise_settings_error(RequestCode::DataLayout, std::nullopt, ErrorNumber::PieOutOfFrame);
     }
 }
 

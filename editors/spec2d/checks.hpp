@@ -1,9 +1,13 @@
 #pragma once
 
+#include "codes/error_number.hpp"
 #include "records/graph_2d.hpp"
 
 /// What keeps a bad setting from the graph window. Each check throws a `BadSetting` for the first fault it finds.
 namespace nuv::editors {
+
+/// Refuses the scale of an axis, with the cursor on its Scaling field on GENERAL/LAYOUT.
+[[noreturn]] void raise_field_error(AxisId axis, ErrorNumber number);
 
 /// A categorized graph needs categories, and each scale sound limits and no more ticks than can be drawn.
 void check_general_layout(const Graph2D& graph);

@@ -18,7 +18,8 @@ void run_screens(Editor2D& editor, PlotExchange& exchange) {
         const bool general = request == RequestCode::GeneralLayout;
         request = general ? gen2d_screen(editor) : data2d_screen(editor, exchange);
         if (const std::optional<AxisId> made_linear = editor.follow_data())
-            throw BadSetting{ErrorNumber::LogNotPositive, general_field::scale_type(*made_linear)};
+            raise_settings_error(RequestCode::GeneralLayout, general_field::scale_type(*made_linear),
+                                 ErrorNumber::LogNotPositive);
         if (general)
             check_general_layout(editor.graph);
         else

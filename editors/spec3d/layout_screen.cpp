@@ -141,7 +141,7 @@ private:
         spec3d_field_changed();
         form_.loop();
         if (const std::optional<BadSetting> bad = spec3d_check_axes(graph_))
-            throw *bad;
+            raise_settings_error(bad->screen, bad->field, bad->number);
     }
 
     bool spec3d_layout_keys(KeyCode key) {

@@ -29,7 +29,8 @@ void spec3d_rescale(Graph3D& graph, Axis3D axis) {
     switch (spec3d_autoscale(graph, axis, scale)) {
     case Autoscaled::Done: break;
     case Autoscaled::NoData: scale.mode = ScalingMode::ManualFromZero; break;
-    case Autoscaled::LogNotPositive: throw BadSetting{ErrorNumber::LogNotPositive, field_3d::scale_type[axis]};
+    case Autoscaled::LogNotPositive:
+        raise_settings_error(RequestCode::GeneralLayout, field_3d::scale_type[axis], ErrorNumber::LogNotPositive);
     }
 }
 

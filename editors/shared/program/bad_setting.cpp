@@ -2,6 +2,10 @@
 
 namespace nuv::editors {
 
+void raise_settings_error(RequestCode screen, std::optional<int> field, ErrorNumber number) {
+    throw BadSetting{.number = number, .field = field, .screen = screen};
+}
+
 void until_settings_hold(FormKit& kit, const std::function<void()>& attempt,
                          const std::function<void(const BadSetting&)>& return_to, KeyHint hint) {
     for (;;) {

@@ -12,6 +12,10 @@ struct BadSetting {
     RequestCode screen = RequestCode::GeneralLayout;
 };
 
+/// Refuses a setting by throwing its `BadSetting`: the screen on which it is mended, and the field that the cursor goes
+/// to, if one is given.
+[[noreturn]] void raise_settings_error(RequestCode screen, std::optional<int> field, ErrorNumber number);
+
 /// Repeats `attempt` until it ends without a `BadSetting`. Each one is shown in its numbered box and then given to
 /// `return_to`, which puts the cursor on the field. For the box to stand over the screen, the attempt runs its form
 /// with `draw` and `loop`, not with `run`.
