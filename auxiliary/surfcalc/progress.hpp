@@ -2,9 +2,6 @@
 
 namespace nuv::auxiliary {
 
-/// Thrown when the user gives a computation up.
-struct ComputationAborted {};
-
 /// Is told how a computation gets on.
 class Progress {
 public:
@@ -19,7 +16,7 @@ public:
     /// Begins a stage where the one before has got to.
     virtual void stage(Stage next) = 0;
 
-    /// So many steps of the stage are done. It may throw `ComputationAborted`.
+    /// So many steps of the stage are done. The user may give the computation up here, which ends the program.
     virtual void step(int done) = 0;
 };
 

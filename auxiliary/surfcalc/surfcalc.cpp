@@ -1,8 +1,8 @@
 #include "auxiliary/surfcalc/surfcalc.hpp"
 
-#include "auxiliary/surfcalc/progress_bar.hpp"
 #include "auxiliary/surfcalc/sample.hpp"
 #include "auxiliary/surfcalc/surface_fit.hpp"
+#include "auxiliary/surfcalc/surfcalc_progress.hpp"
 #include "common/dialogs/critical_dialog.hpp"
 #include "editors/shared/program/editor_colours.hpp"
 #include "editors/shared/program/error_exit.hpp"
@@ -90,7 +90,7 @@ void surface_grid_driver(SharedRecord& record, FormKit& kit) {
             graph.coefficients[surface] = {};
             continue;
         }
-        ProgressBar progress(kit);
+        SurfcalcProgress progress = surfcalc_progress_open(kit, record);
         const std::optional<FittedSurface> fitted = fit_surface_grid(sample, recipe, progress);
         if (!fitted)
             editors::exit_with_error(ErrorNumber::FitTooFew);
@@ -100,9 +100,10 @@ void surface_grid_driver(SharedRecord& record, FormKit& kit) {
 }
 
 /// False when the formula has no value at some node.
-bool try_user_function(const Graph3D& graph, FormKit& kit) {
+bool try_user_function(SharedRecord& record, FormKit& kit) {
+    const Graph3D& graph = record.g3d;
     const Formula formula(deref(graph.user_function).text.view());
-    ProgressBar progress(kit);
+    SurfcalcProgress progress = surfcalc_progress_open(kit, record);
     const auto heights = heights_at(
         nodes_of(graph), [&](double x, double y) { return formula.evaluate(x, y); }, progress);
     if (heights)
@@ -111,12 +112,12 @@ bool try_user_function(const Graph3D& graph, FormKit& kit) {
 }
 
 /// The user corrects a formula until it works. Esc gives it up only when the text is no formula at all.
-void compute_user_function(const Graph3D& graph, FormKit& kit) {
-    UserFunctionText& text = deref(graph.user_function).text;
-    while (!try_user_function(graph, kit)) {
+void compute_user_function(SharedRecord& record, FormKit& kit) {
+    UserFunctionText& text = deref(record.g3d.user_function).text;
+    while (!try_user_function(record, kit)) {
         const bool escaped = !editors::correct_user_function(kit, text);
         if (escaped && expr_check(text.view(), FormulaVariables::XAndY))
-            throw ComputationAborted{};
+            abandon_computation(record);
     }
 }
 
@@ -126,7 +127,7 @@ void compute_grids(SharedRecord& record) {
     const CritDialog critical_dialog(kit, {.exit_code = static_cast<int>(ExitCode::GraphicsMenu)});
     limit_grid_size(graph);
     if (graph.surface_method == SurfaceMethod::UserFunction)
-        compute_user_function(graph, kit);
+        compute_user_function(record, kit);
     else
         surface_grid_driver(record, kit);
 
@@ -145,14 +146,9 @@ ExitCode surfcalc_main(SharedRecord& record) {
     graph.deviation_level = held_within(graph.scales[Axis3D::Z], graph.deviation_level);
 
     const bool computed = graph.surface_method > SurfaceMethod::RawData && graph.surface_method < SurfaceMethod::Fixed;
-    try {
-        if (computed && !graph.grid_valid)
-            compute_grids(record);
-        return ExitCode::ShowGraph;
-    } catch (const ComputationAborted&) {
-        record.request = RequestCode::GeneralLayout;
-        return record.run_state == RunState::Editor ? ExitCode::Edit3D : ExitCode::GraphicsMenu;
-    }
+    if (computed && !graph.grid_valid)
+        compute_grids(record);
+    return ExitCode::ShowGraph;
 }
 
 } // namespace nuv::auxiliary

@@ -6,7 +6,7 @@
 namespace nuv::auxiliary {
 
 /// Completes a fresh 3D graph, computes its grids unless they are valid, and tells which program comes next.
-/// A surface that cannot be fitted is a `FatalError`.
+/// A surface that cannot be fitted is a `FatalError`; a computation that the user gives up ends the program.
 ExitCode surfcalc_main(SharedRecord& record);
 
 } // namespace nuv::auxiliary

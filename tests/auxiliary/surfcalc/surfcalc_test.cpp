@@ -1,7 +1,7 @@
 #include "auxiliary/surfcalc/surfcalc.hpp"
 
-#include "auxiliary/surfcalc/progress_bar.hpp"
 #include "auxiliary/surfcalc/sample.hpp"
+#include "auxiliary/surfcalc/surfcalc_progress.hpp"
 #include "common/graph/fatal_error.hpp"
 #include "tests/support/built_graph.hpp"
 
@@ -30,6 +30,15 @@ protected:
 
     SharedRecord& build_formula(std::string_view text) {
         return build({.type = PlotType3D::Surface, .method = SurfaceMethod::UserFunction, .function = text});
+    }
+
+    /// What the program ends with, also where it gives the computation up.
+    static ExitCode exit_code_of(SharedRecord& record) {
+        try {
+            return surfcalc_main(record);
+        } catch (const machine::ProgramExit& exit) {
+            return ExitCode(exit.code);
+        }
     }
 
     static float node(const Graph3D& graph, int ix, int iy) {
@@ -133,10 +142,10 @@ TEST_F(Surfcalc, EscGoesOnWithAFormulaAndGivesUpATextThatIsNone) {
     deref(record.g3d.user_function).text = "1/x";
     record.g3d.grid_valid = false;
     pc.keys("End").type("+").keys("Esc");
-    EXPECT_EQ(surfcalc_main(record), ExitCode::GraphicsMenu);
+    EXPECT_EQ(exit_code_of(record), ExitCode::GraphicsMenu);
     pc.keys("Esc");
     record.run_state = RunState::Editor;
-    EXPECT_EQ(surfcalc_main(record), ExitCode::Edit3D);
+    EXPECT_EQ(exit_code_of(record), ExitCode::Edit3D);
     EXPECT_EQ(record.request, RequestCode::GeneralLayout);
     EXPECT_FALSE(record.g3d.grid_valid);
 }
@@ -150,7 +159,7 @@ TEST_F(Surfcalc, AKeyDuringTheWorkOffersToAbort) {
     };
     FormKit kit;
     pc.burst("x");
-    ProgressBar progress(kit);
+    ProgressBar progress(kit, {.column = 1, .row = 10, .width = 72, .message = "Busy"});
     progress.stage({.steps = 100, .percent = 80});
     progress.step(50);
     EXPECT_TRUE(pc.shows(bar_of(28))) << pc.screen();
@@ -161,10 +170,31 @@ TEST_F(Surfcalc, AKeyDuringTheWorkOffersToAbort) {
     progress.stage({.steps = 5, .percent = 20});
     progress.step(5);
     EXPECT_TRUE(pc.shows(bar_of(71))) << pc.screen();
+    progress.open();
+    EXPECT_TRUE(pc.shows(bar_of(0))) << "opened again, the bar starts afresh in its window";
 
     pc.burst("x");
     pc.keys("a");
-    EXPECT_THROW(progress.step(5), ComputationAborted);
+    EXPECT_TRUE(progress.step(5));
+    progress.close();
+    EXPECT_FALSE(pc.shows("Busy"));
+    EXPECT_FALSE(progress.step(5)) << "a closed bar is not drawn";
+    EXPECT_FALSE(pc.shows("░"));
+
+    SharedRecord& record = build({});
+    record.run_state = RunState::Editor;
+    SurfcalcProgress surfcalc = surfcalc_progress_open(kit, record);
+    EXPECT_TRUE(pc.shows("Computations in progress..."));
+    surfcalc.stage({.steps = 5, .percent = 100});
+    pc.burst("x");
+    pc.keys("a");
+    try {
+        surfcalc.step(1);
+        ADD_FAILURE() << "Abort goes on";
+    } catch (const machine::ProgramExit& exit) {
+        EXPECT_EQ(exit.code, static_cast<int>(ExitCode::Edit3D));
+        EXPECT_EQ(record.request, RequestCode::GeneralLayout);
+    }
 }
 
 } // namespace
