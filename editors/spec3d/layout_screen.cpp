@@ -27,12 +27,17 @@ using Leaving = GridRule::Leaving;
 constexpr vocabulary::Words<9> figure_names = {"NONE", "only X", "only Y", "only Z", "X-Y",
                                                "X-Z",  "Y-Z",    "X-Y-Z",  "LABELS"};
 
+/// A surface is a function of x and y.
+bool spec3d_user_function_check(UserFunctionWindow& window, Form& form, KeyCode key) {
+    return window.check(form, key, FormulaVariables::XAndY);
+}
+
 /// "Type:" and "Data:" stand under the picture, beside the last two axis rows.
 std::vector<FormRow> upper_rows(GraphSession& session) {
     Graph3D& graph = session.record().g3d;
     const auto ask_function = [&graph](Form& form) {
         if (graph.surface_method == SurfaceMethod::UserFunction)
-            edit_user_function(form.kit(), deref(graph.user_function).text, FormulaVariables::XAndY);
+            edit_user_function(form.kit(), deref(graph.user_function).text, spec3d_user_function_check);
     };
     std::vector<FormRow> rows = axis_rows(session);
     std::vector<FormRow> left(rows.size() - 2);

@@ -32,10 +32,15 @@ FormMarkup matrix_layout_help() {
     // clang-format on
 }
 
+/// The curve fitted in every cell is a function of x.
+bool specmv_user_function_check(UserFunctionWindow& window, Form& form, KeyCode key) {
+    return window.check(form, key, FormulaVariables::X);
+}
+
 FormRow fit_slots(FormKit& kit, MatrixFit& fit) {
     const auto specmv_user_function_entry = [&](Form&) {
         if (fit.type == FitType::Custom)
-            edit_fit_function(kit, deref(fit.function), fit.function_length, 0);
+            edit_fit_function(kit, deref(fit.function), fit.function_length, specmv_user_function_check, 0);
     };
     return slot(6, list_field(fit.type, vocabulary::fit_types).on_change(specmv_user_function_entry)) + "  " +
            line_style_slots(fit.line);

@@ -1,6 +1,5 @@
 #include "editors/shared/windows/user_function.hpp"
 
-#include "common/dialogs/popups.hpp"
 #include "common/forms/fields.hpp"
 #include "common/text/strings.hpp"
 #include "platform/machine/sound.hpp"
@@ -56,25 +55,27 @@ bool run_formula_window(FormKit& kit, UserFunctionText& text, const KeyCallback&
 
 } // namespace
 
-void edit_user_function(FormKit& kit, UserFunctionText& text, FormulaVariables variables, int column) {
-    std::optional<TextWindow> help;
-    const auto on_key = [&](Form& form, KeyCode key) {
-        if (key == key::f(9)) {
-            help.emplace(kit, formula_help(variables), help_window());
-            return true;
-        }
-        if (!ends_form(key) || str_is_blank(text.view()))
-            return false;
-        const std::optional<FormulaError> error = expr_check(text.view(), variables);
-        if (error)
-            show_formula_error(form, *error);
-        return error.has_value();
-    };
-    run_formula_window(kit, text, on_key, column);
+bool UserFunctionWindow::check(Form& form, KeyCode key, FormulaVariables variables) {
+    if (key == key::f(9)) {
+        help_.emplace(kit_, formula_help(variables), help_window());
+        return true;
+    }
+    if (!ends_form(key) || str_is_blank(text_.view()))
+        return false;
+    const std::optional<FormulaError> error = expr_check(text_.view(), variables);
+    if (error)
+        show_formula_error(form, *error);
+    return error.has_value();
 }
 
-void edit_fit_function(FormKit& kit, UserFunctionText& text, u8& length, int column) {
-    edit_user_function(kit, text, FormulaVariables::X, column);
+void edit_user_function(FormKit& kit, UserFunctionText& text, UserFunctionCheck check, int column) {
+    UserFunctionWindow window(kit, text);
+    run_formula_window(
+        kit, text, [&](Form& form, KeyCode key) { return check(window, form, key); }, column);
+}
+
+void edit_fit_function(FormKit& kit, UserFunctionText& text, u8& length, UserFunctionCheck check, int column) {
+    edit_user_function(kit, text, check, column);
     length = static_cast<u8>(text.view().size());
 }
 

@@ -24,6 +24,11 @@ using sheet::Subject;
 
 constexpr int page_rows = point_rows - 1;
 
+/// A custom fit is a function of x.
+bool custom_fit_check(UserFunctionWindow& window, Form& form, KeyCode key) {
+    return window.check(form, key, FormulaVariables::X);
+}
+
 class DataScreen {
 public:
     DataScreen(Editor2D& editor, PlotExchange& exchange)
@@ -150,7 +155,8 @@ private:
         constexpr int column_width = 30;
         if (!fit.function)
             fit.function = editor_.arena.add_low(UserFunctionText(""));
-        edit_fit_function(editor_.kit, deref(fit.function), fit.function_length, column_width * column);
+        edit_fit_function(editor_.kit, deref(fit.function), fit.function_length, custom_fit_check,
+                          column_width * column);
     }
 
     /// The footer offers the other part of the screen: the menu from the rows of points, the points from the menu.
