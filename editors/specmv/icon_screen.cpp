@@ -88,6 +88,16 @@ std::array<SideSetting, title::count> side_settings(SharedRecord& record) {
     // clang-format on
 }
 
+/// ICON/LAYOUT, whose picture follows the icon type.
+MvScreen icon_layout_setup(FormKit& kit, SharedRecord& record) {
+    const auto icon_field_changed = [&record](Form&) { icon_type_picture(record); };
+    return {.upper_rows = upper_rows(kit, record.gmv),
+            .side = side_settings(record),
+            .help = icon_layout_help(),
+            .draw_picture = [&record] { icon_type_picture(record); },
+            .field_changed = icon_field_changed};
+}
+
 } // namespace
 
 void icon_layout_screen(FormKit& kit, SharedRecord& record) {
@@ -97,12 +107,7 @@ void icon_layout_screen(FormKit& kit, SharedRecord& record) {
         IntegerRef(graph.rows).set(grid.rows);
         IntegerRef(graph.columns).set(grid.columns);
     }
-    run_mv_screen(kit, record,
-                  {.upper_rows = upper_rows(kit, graph),
-                   .side = side_settings(record),
-                   .help = icon_layout_help(),
-                   .draw_picture = [&] { icon_type_picture(record); }},
-                  graph.icon_field);
+    run_mv_screen(kit, record, icon_layout_setup(kit, record), graph.icon_field);
 }
 
 } // namespace nuv::editors

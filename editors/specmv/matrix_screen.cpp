@@ -86,15 +86,20 @@ std::array<SideSetting, title::count> side_settings(SharedRecord& record) {
     // clang-format on
 }
 
+/// MATRIX/LAYOUT, whose picture follows the kind of matrix.
+MvScreen matrix_layout_setup(FormKit& kit, SharedRecord& record) {
+    const auto matrix_field_changed = [&record](Form&) { matrix_type_picture(record); };
+    return {.upper_rows = upper_rows(kit, record.gmv),
+            .side = side_settings(record),
+            .help = matrix_layout_help(),
+            .draw_picture = [&record] { matrix_type_picture(record); },
+            .field_changed = matrix_field_changed};
+}
+
 } // namespace
 
 void matrix_layout_screen(FormKit& kit, SharedRecord& record) {
-    run_mv_screen(kit, record,
-                  {.upper_rows = upper_rows(kit, record.gmv),
-                   .side = side_settings(record),
-                   .help = matrix_layout_help(),
-                   .draw_picture = [&] { matrix_type_picture(record); }},
-                  record.gmv.matrix_field);
+    run_mv_screen(kit, record, matrix_layout_setup(kit, record), record.gmv.matrix_field);
 }
 
 } // namespace nuv::editors

@@ -34,7 +34,7 @@ void run_mv_screen(FormKit& kit, const SharedRecord& record, const MvScreen& scr
     Form form(kit, with_rows({.vertical_moves = VerticalMoves::ByColumn,
                               .panels = {upper_panel, bridge_panel, side_panel},
                               .on_key = specmv_layout_keys,
-                              .on_change = draw_picture,
+                              .on_change = screen.field_changed,
                               .on_draw = draw_picture},
                              rows));
     form.goto_field(current_field);

@@ -12,6 +12,7 @@ struct MvScreen {
     std::array<SideSetting, title::count> side;
     FormMarkup help; ///< Ten lines on the screen's own switches.
     std::function<void()> draw_picture;
+    FormCallback field_changed; ///< The form's own, after that of the field.
 };
 
 /// Runs a screen from the field on which it was last left, until Esc.

@@ -36,7 +36,7 @@ public:
           form_(editor.kit, {.lines = layout_.lines,
                              .fields = std::vector(layout_.cells.size(), blank_field()),
                              .on_key = [this](Form&, KeyCode key) { return data2d_keys(key); },
-                             .on_change = [this](Form&) { data2d_setup_options(); },
+                             .on_change = [this](Form&) { data2d_field_changed(); },
                              .on_enter = [this](Form&) { data2d_toggle_footer(); }}) {}
 
     RequestCode run() {
@@ -79,9 +79,13 @@ private:
     }
 
     /// What the fields below the points mean depends on the choices among them.
+    void data2d_field_changed() {
+        if (current().subject >= Subject::Type)
+            data2d_setup_options();
+    }
+
+    /// Binds the fields below the points to what the plots' choices make of them.
     void data2d_setup_options() {
-        if (current().subject < Subject::Type)
-            return;
         for (int index = layout_.field_of(Subject::Type, 0); index < form_.field_count(); ++index)
             bind(index);
     }

@@ -34,11 +34,7 @@ public:
     void run(int column) {
         if (plot_.codes)
             pie_read_cases();
-        Form form(editor_.kit,
-                  with_rows({.window = {.frame = Frame::DoubleVertical},
-                             .on_key = [this](Form& running, KeyCode key) { return pie_form_keys(running, key); },
-                             .on_change = [](Form& running) { running.show_fields(); }},
-                            window_rows()));
+        Form form(editor_.kit, pie_form_setup());
         form.move_to(25 * column, 12);
         form.run();
         pie_store_cases();
@@ -46,6 +42,14 @@ public:
     }
 
 private:
+    /// The rows show the cases from the first shown one.
+    FormSpec pie_form_setup() {
+        return with_rows({.window = {.frame = Frame::DoubleVertical},
+                          .on_key = [this](Form& running, KeyCode key) { return pie_form_keys(running, key); },
+                          .on_change = [](Form& running) { running.show_fields(); }},
+                         window_rows());
+    }
+
     std::vector<FormRow> window_rows() {
         PieGeometry& pie = plot_.pie;
         // clang-format off

@@ -33,12 +33,7 @@ public:
 
     RequestCode run() {
         const Graph2D before = graph_;
-        FormSpec spec{.vertical_moves = VerticalMoves::ByColumn,
-                      .panels = {side_panel},
-                      .on_key = [this](Form& running, KeyCode key) { return gen2d_keys(running, key); },
-                      .on_change = [this](Form& running) { gen2d_field_changed(running); },
-                      .on_draw = [this](Form&) { gen2d_preview(editor_); }};
-        Form form(editor_.kit, with_rows(std::move(spec), screen_rows()));
+        Form form(editor_.kit, spec2d_prepare_forms());
         form.goto_field(graph_.editor.general_field);
         form.draw();
         const bool to_data = form.loop().has_value();
@@ -52,6 +47,16 @@ public:
     }
 
 private:
+    /// The form of GENERAL/LAYOUT, with the preview beside the axes.
+    FormSpec spec2d_prepare_forms() {
+        FormSpec spec{.vertical_moves = VerticalMoves::ByColumn,
+                      .panels = {side_panel},
+                      .on_key = [this](Form& running, KeyCode key) { return gen2d_keys(running, key); },
+                      .on_change = [this](Form& running) { gen2d_field_changed(running); },
+                      .on_draw = [this](Form&) { gen2d_preview(editor_); }};
+        return with_rows(std::move(spec), screen_rows());
+    }
+
     std::vector<FormRow> screen_rows() {
         std::vector<FormRow> rows = {heading_bar("2D GRAPHS", "GENERAL/LAYOUT")};
         const std::vector<FormRow> axes = axis_rows(editor_);
