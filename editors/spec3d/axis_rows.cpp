@@ -37,10 +37,16 @@ FormRow scaling_row(Graph3D& graph) {
     });
 }
 
+/// Max, Step and Min are typed only while the scale is manual.
+bool spec3d_scale_fields_enable(const ScaleRecord& scale) {
+    return !scale.automatic();
+}
+
 FormRow limit_row(Graph3D& graph, const char* label, le::f32 ScaleRecord::*limit) {
     return per_axis(label, [&](Axis3D axis) {
         ScaleRecord& scale = graph.scales[axis];
-        return slot(cell_width, float_field(scale.*limit).protected_when([&scale] { return scale.automatic(); }));
+        return slot(cell_width,
+                    float_field(scale.*limit).protected_when([&scale] { return !spec3d_scale_fields_enable(scale); }));
     });
 }
 
@@ -59,9 +65,13 @@ FormRow scale_values_row(GraphSession& session) {
     });
 }
 
+std::optional<std::string> spec3d_show_auto(bool format_chosen) {
+    return format_chosen ? std::nullopt : std::optional<std::string>("  AUTO  ");
+}
+
 FormRow value_format_row(Graph3D& graph) {
     return per_axis("Value format:",
-                    [&](Axis3D axis) { return value_format_slot(graph.axes[axis], "  AUTO  ", cell_width); });
+                    [&](Axis3D axis) { return value_format_slot(graph.axes[axis], spec3d_show_auto, cell_width); });
 }
 
 FormRow tick_row(Graph3D& graph, const char* label, TickKind AxisStyle::*kind, u8 AxisStyle::*size) {

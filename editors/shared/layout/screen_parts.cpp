@@ -164,14 +164,12 @@ FormField font_field(SharedRecord& record) {
                       names);
 }
 
-FormRow value_format_slot(AxisStyle& axis, std::string_view automatic, int width) {
+FormRow value_format_slot(AxisStyle& axis, FormatCover cover, int width) {
     constexpr std::string_view slots = " \"__._\"";
     u8& value = axis.value_format;
     const auto state = std::make_shared<FormatSwitch>(FormatSwitch{.on = value != 0, .format = usual_value_format});
     FormField field = integer_field(value)
-                          .covered_by([state, text = std::string(automatic)] {
-                              return state->on ? std::nullopt : std::optional(text);
-                          })
+                          .covered_by([state, cover] { return cover(state->on); })
                           .on_key([state, &value](Form& form, KeyCode key) {
                               return (key == key::f(2) && !state->on) || state->take_key(form, key, value);
                           });

@@ -66,9 +66,12 @@ FormRow short_fill_slots(u8& pattern, u8& colour);
 inline constexpr int font_width = 8;
 FormField font_field(SharedRecord& record);
 
+/// What covers an axis' value format field: an editor's word for the general format while that is chosen.
+using FormatCover = std::optional<std::string> (*)(bool format_chosen);
+
 /// An axis' value format, which reads ` "6.3"` and takes `width` columns. Space switches it to the general format,
-/// for which `automatic` stands, and back.
-FormRow value_format_slot(AxisStyle& axis, std::string_view automatic, int width);
+/// which `cover` shows, and back.
+FormRow value_format_slot(AxisStyle& axis, FormatCover cover, int width);
 
 /// Shows a screen's F9 help until a key is pressed: how settings are changed, then the screen's own 14 lines.
 void show_layout_help(FormKit& kit, const FormMarkup& own_lines, int top_row = 3);

@@ -42,12 +42,18 @@ void gen2d_scale_mode_changed(GeneralRecord2D& general, AxisId axis, ScalingMode
         copy_scale_to(manual, scale);
 }
 
+/// Max, Step and Min are typed only while the scale is manual.
+bool gen2d_scale_fields_enable(const ScaleRecord& scale) {
+    return !scale.automatic();
+}
+
 FormRow scale_type_slot(Editor2D& editor, AxisId axis) {
     ScaleRecord& scale = editor.general.scales[axis];
     const bool has_data = axis_data_range(editor.graph, axis).has_value();
-    return slot(column_width, list_field(scale.type, {"LINEAR   ", "LOGARITHM"})
-                                  .protected_when([&scale, has_data] { return scale.automatic() && !has_data; })
-                                  .on_change([&editor, axis](Form&) { rescale(editor, axis); }));
+    return slot(column_width,
+                list_field(scale.type, {"LINEAR   ", "LOGARITHM"})
+                    .protected_when([&scale, has_data] { return !has_data && !gen2d_scale_fields_enable(scale); })
+                    .on_change([&editor, axis](Form&) { rescale(editor, axis); }));
 }
 
 FormRow scaling_slot(Editor2D& editor, AxisId axis) {
@@ -63,7 +69,7 @@ FormRow limit_row(Editor2D& editor, std::string_view label, le::f32 ScaleRecord:
     return row_of(label, scaled_axes_2d, [&](AxisId axis) {
         ScaleRecord& scale = editor.general.scales[axis];
         return slot(column_width, float_field(scale.*limit)
-                                      .protected_when([&scale] { return scale.automatic(); })
+                                      .protected_when([&scale] { return !gen2d_scale_fields_enable(scale); })
                                       .on_change([&editor](Form&) { link_y_scales(editor.graph); }));
     });
 }
@@ -82,6 +88,10 @@ void scale_values_changed(Editor2D& editor, AxisId axis) {
 FormRow scale_values_slot(Editor2D& editor, AxisId axis) {
     return slot(column_width, list_field(editor.general.axes[axis].values_mode, {"OFF    ", "NUMERIC", "TEXT   "})
                                   .on_change([&editor, axis](Form&) { scale_values_changed(editor, axis); }));
+}
+
+std::optional<std::string> gen2d_show_automatic(bool format_chosen) {
+    return format_chosen ? std::nullopt : std::optional<std::string>("AUTOMATIC");
 }
 
 FormRow tick_slots(TickKind& kind, u8& size) {
@@ -105,7 +115,7 @@ std::vector<FormRow> axis_rows(Editor2D& editor) {
         limit_row(editor, "Min:", &ScaleRecord::min),
         row_of("Scale values:", all_axes_2d, [&](AxisId axis) { return scale_values_slot(editor, axis); }),
         row_of("Value format:", all_axes_2d,
-               [&](AxisId axis) { return value_format_slot(axes[axis], "AUTOMATIC", column_width); }),
+               [&](AxisId axis) { return value_format_slot(axes[axis], gen2d_show_automatic, column_width); }),
         row_of("Major tick-m/\xE4", all_axes_2d,
                [&](AxisId axis) { return tick_slots(axes[axis].major_kind, axes[axis].major_size); }),
         row_of("Minor tick-m/\xE4", all_axes_2d,
