@@ -1,5 +1,6 @@
 #include "editors/spec3d/axis_rows.hpp"
 
+#include "common/graph/label_tables.hpp"
 #include "editors/shared/forms/list_fields.hpp"
 #include "editors/shared/forms/number_fields.hpp"
 #include "editors/shared/layout/screen_parts.hpp"
@@ -50,11 +51,18 @@ FormRow limit_row(Graph3D& graph, const char* label, le::f32 ScaleRecord::*limit
     });
 }
 
+/// The rows of each scale table stay in the order of their coordinates.
+void spec3d_sort_scale_tables(Graph3D& graph) {
+    axis_desc_sort(graph.scale_tables.items);
+}
+
 void offer_scale_texts(FormKit& kit, GraphSession& session, Axis3D axis) {
     Graph3D& graph = session.record().g3d;
     const bool axis_shows = axis != Axis3D::Z || graph.type != PlotType3D::Contour;
-    if (graph.axes[axis].values_mode == ValuesMode::Text && axis_shows)
-        axis_desc_editor(kit, session.arena(), graph.scale_tables[axis], graph.scales[axis], static_cast<int>(axis));
+    if (graph.axes[axis].values_mode != ValuesMode::Text || !axis_shows)
+        return;
+    axis_desc_editor(kit, session.arena(), graph.scale_tables[axis], graph.scales[axis], static_cast<int>(axis));
+    spec3d_sort_scale_tables(graph);
 }
 
 FormRow scale_values_row(GraphSession& session) {

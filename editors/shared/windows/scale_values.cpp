@@ -1,6 +1,5 @@
 #include "editors/shared/windows/scale_values.hpp"
 
-#include "common/graph/label_tables.hpp"
 #include "editors/shared/forms/number_fields.hpp"
 #include "editors/shared/layout/screen_parts.hpp"
 #include "editors/shared/scaling/default_labels.hpp"
@@ -32,7 +31,6 @@ void axis_desc_editor(FormKit& kit, Arena& arena, FarPtr<AxisDescTable>& table, 
         table = arena.alloc_high<AxisDescTable>();
     if (!table)
         return machine::beep();
-    sort_label_table(rows);
     deref(table) = rows;
 }
 

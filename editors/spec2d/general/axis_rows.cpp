@@ -1,5 +1,6 @@
 #include "editors/spec2d/general/axis_rows.hpp"
 
+#include "common/graph/label_tables.hpp"
 #include "common/text/strings.hpp"
 #include "editors/shared/forms/list_fields.hpp"
 #include "editors/shared/forms/number_fields.hpp"
@@ -83,6 +84,7 @@ void scale_values_changed(Editor2D& editor, AxisId axis) {
     const AxisId scaled = scaled_axis_of(axis);
     axis_desc_editor(editor.kit, editor.arena, general.scale_tables[scaled], general.scales[scaled],
                      static_cast<int>(scaled));
+    axis_desc_sort(general.scale_tables.items);
 }
 
 FormRow scale_values_slot(Editor2D& editor, AxisId axis) {
