@@ -1,12 +1,8 @@
 #include "grafmenu/plotprep/dispatcher.hpp"
 
-#include "grafmenu/plotprep/frequency/frequency_scatterplot.hpp"
-#include "grafmenu/plotprep/frequency/probability_plot.hpp"
+#include "grafmenu/plotprep/frequency/freq_prob.hpp"
 #include "grafmenu/plotprep/histogram/histograms.hpp"
-#include "grafmenu/plotprep/lines/line_plot.hpp"
-#include "grafmenu/plotprep/lines/line_plot_3d.hpp"
-#include "grafmenu/plotprep/multivariate/icon_plot.hpp"
-#include "grafmenu/plotprep/multivariate/matrix_plot.hpp"
+#include "grafmenu/plotprep/lines/line_families.hpp"
 #include "grafmenu/plotprep/scatter/scatterplot.hpp"
 #include "grafmenu/plotprep/space/space_plot.hpp"
 
@@ -25,11 +21,11 @@ PlotFamilyRoutine routine_of_graph(GraphNumber graph) {
     case GraphNumber::LineSequence:
     case GraphNumber::VerticalTime:
     case GraphNumber::CategorizedLinePlot:
-    case GraphNumber::RangeChart: return prep_line_series;
+    case GraphNumber::RangeChart:
     case GraphNumber::LineGraph3D:
-    case GraphNumber::BlockPlot: return prep_3d_line_plots;
+    case GraphNumber::BlockPlot:
     case GraphNumber::SquareMatrix:
-    case GraphNumber::RectangularMatrix: return prep_matrix_plot;
+    case GraphNumber::RectangularMatrix: return prep_line_plots;
     case GraphNumber::BasicHistogram:
     case GraphNumber::CategorizedHistogram: return prep_histograms;
     case GraphNumber::BoxPlot:
@@ -46,9 +42,9 @@ PlotFamilyRoutine routine_of_graph(GraphNumber graph) {
     case GraphNumber::TracePlot:
     case GraphNumber::MultipleTracePlot:
     case GraphNumber::ContourPlot: return prep_3d_plots;
-    case GraphNumber::FrequencyScatterplot: return prep_frequency_scatterplot;
+    case GraphNumber::FrequencyScatterplot:
     case GraphNumber::NormalProbability:
-    case GraphNumber::HalfNormalProbability: return prep_probability_plot;
+    case GraphNumber::HalfNormalProbability: return prep_freq_prob;
     default: return nullptr;
     }
 }
@@ -59,8 +55,8 @@ PlotFamilyRoutine routine_of_type(GraphType type) {
     case GraphType::Scatterplots:
     case GraphType::Fitting2D: return prep_scatter_fit;
     case GraphType::LinePlots:
-    case GraphType::Sequential: return prep_line_series;
-    case GraphType::Icons: return prep_icon_plot;
+    case GraphType::Sequential:
+    case GraphType::Icons: return prep_line_plots;
     case GraphType::Fitting3D:
     case GraphType::Scatterplots3D:
     case GraphType::Graphs4D: return prep_3d_plots;
