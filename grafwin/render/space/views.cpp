@@ -22,13 +22,14 @@ struct Arrangement {
 Arrangement g3d_scene_setup(const GraphContext& graph, const BoxSpace& space, Rect rect, Detail detail) {
     const Camera camera(space.eye());
     if (detail == Detail::Preview)
-        return {.viewport = Viewport(g3d_box_bounds(camera, space.box()), rect), .labels = {}};
+        return {.viewport = g3d_set_window(g3d_box_bounds(camera, space.box()), rect), .labels = {}};
     if (graph.canvas.text.is_fixed()) {
         FixedFontLayout layout = lay_fixed_font_labels_out(graph.canvas.text, graph.record, space, rect);
         return {.viewport = layout.viewport, .labels = std::move(layout.labels)};
     }
     LabelBox label_box = g3d_label_box(graph.canvas.text, graph.record, space, rect);
-    return {.viewport = Viewport(g3d_box_bounds(camera, label_box.box), rect), .labels = std::move(label_box.labels)};
+    return {.viewport = g3d_set_window(g3d_box_bounds(camera, label_box.box), rect),
+            .labels = std::move(label_box.labels)};
 }
 
 /// Drawing objects are attached to the view plane.
@@ -81,7 +82,7 @@ void g3d_draw_side_by_side(const GraphContext& graph, const BoxSpace& space, con
 } // namespace
 
 void g3d_draw_plots(const GraphContext& graph, const ViewOptions& options, Strata& strata) {
-    const BoxSpace space(graph.record.g3d, options.view_point);
+    const BoxSpace space = g3d_view_setup(graph.record.g3d, options.view_point);
     if (graph.record.g3d.second_surface)
         g3d_draw_side_by_side(graph, space, options, strata);
     else

@@ -243,7 +243,7 @@ FixedFontLayout lay_fixed_font_labels_out(TextLayer& text, const SharedRecord& r
     if (room.x2 <= room.x1 || room.y2 <= room.y1)
         room = square;
 
-    const Viewport viewport(g3d_box_bounds(camera, space.box()), room);
+    const Viewport viewport = g3d_set_window(g3d_box_bounds(camera, space.box()), room);
     for (const ScaleLine& scale : scales) {
         const HAlign align = alignment_of(scale.axis);
         const VAlign rise = slope_code(camera, space.box(), scale.axis) == 0 ? VAlign::Half : VAlign::Top;

@@ -53,20 +53,22 @@ double ZTransform::value_of(double height) const {
     return logarithmic_ ? std::exp(height * log_of_base_) : height;
 }
 
-BoxSpace::BoxSpace(const Graph3D& graph, Vec3 view_point)
-    : z_transform_(graph), scales_(limits_of(graph)), world_(scales_), box_(box_of(graph.proportions)) {
-    world_.low.z = z_transform_.height_of(scales_.low.z);
-    world_.high.z = z_transform_.height_of(scales_.high.z);
+BoxSpace g3d_view_setup(const Graph3D& graph, Vec3 view_point) {
+    BoxSpace space(ZTransform(graph), limits_of(graph), box_of(graph.proportions));
+    Box& world = space.world_;
+    world.low.z = space.z_transform_.height_of(space.scales_.low.z);
+    world.high.z = space.z_transform_.height_of(space.scales_.high.z);
 
     // The eye keeps its place among the data when the floor goes down.
-    const Vec3 centre = g3d_vec_mid(world_.low, world_.high);
-    const Vec3 half = g3d_vec_sub(world_.high, centre);
+    const Vec3 centre = g3d_vec_mid(world.low, world.high);
+    const Vec3 half = g3d_vec_sub(world.high, centre);
     if (graph.contour_on && graph.type == PlotType3D::Surface)
-        world_.low.z -= positive_or(graph.floor_drop, 0);
+        world.low.z -= positive_or(graph.floor_drop, 0);
     for (const Axis3D axis : all_axes_3d) {
-        const double placed = box_matrix(axis, centre[axis] + view_point[axis] * half[axis]);
-        eye_[axis] = half[axis] > 0 && std::isfinite(placed) ? placed : view_point[axis];
+        const double placed = space.box_matrix(axis, centre[axis] + view_point[axis] * half[axis]);
+        space.eye_[axis] = half[axis] > 0 && std::isfinite(placed) ? placed : view_point[axis];
     }
+    return space;
 }
 
 bool BoxSpace::point_in_box(Vec3 data) const {

@@ -30,9 +30,6 @@ private:
 /// the graph's proportions say.
 class BoxSpace {
 public:
-    /// The view point is in units where the box reaches from -1 to 1.
-    BoxSpace(const Graph3D& graph, Vec3 view_point);
-
     const Box& box() const { return box_; }
     double floor() const { return box_.low.z; }
     /// The height that the floor stands for, below the Z scale's minimum where a contour map needs room.
@@ -51,6 +48,10 @@ public:
     double level(double height) const;
 
 private:
+    friend BoxSpace g3d_view_setup(const Graph3D& graph, Vec3 view_point);
+    BoxSpace(const ZTransform& z_transform, const Box& scales, const Box& box)
+        : z_transform_(z_transform), scales_(scales), world_(scales), box_(box) {}
+
     /// The place of a coordinate, with heights for Z, along an axis of the box.
     double box_matrix(Axis3D axis, double value) const;
 
@@ -60,5 +61,8 @@ private:
     Box box_;
     Vec3 eye_;
 };
+
+/// The space of a graph seen from a view point, which is in units where the box reaches from -1 to 1.
+BoxSpace g3d_view_setup(const Graph3D& graph, Vec3 view_point);
 
 } // namespace nuv::grafwin

@@ -51,10 +51,12 @@ Rect2 g3d_box_bounds(const Camera& camera, const Box& box) {
     return bounds;
 }
 
-Viewport::Viewport(const Rect2& window, Rect rect)
-    : scale_(
-          std::min(width_of(rect) / (window.high.x - window.low.x), height_of(rect) / (window.high.y - window.low.y))),
-      origin_{(rect.x1 + rect.x2 - (window.low.x + window.high.x) * scale_) / 2,
-              (rect.y1 + rect.y2 - (window.low.y + window.high.y) * scale_) / 2} {}
+Viewport g3d_set_window(const Rect2& window, Rect rect) {
+    const double scale =
+        std::min(width_of(rect) / (window.high.x - window.low.x), height_of(rect) / (window.high.y - window.low.y));
+    return {scale,
+            {(rect.x1 + rect.x2 - (window.low.x + window.high.x) * scale) / 2,
+             (rect.y1 + rect.y2 - (window.low.y + window.high.y) * scale) / 2}};
+}
 
 } // namespace nuv::grafwin

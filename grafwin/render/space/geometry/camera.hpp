@@ -63,11 +63,9 @@ Rect2 g3d_box_bounds(const Camera& camera, const Box& box);
 /// The square in the middle of a rectangle, as large as fits.
 Rect g3d_square_rect(Rect rect);
 
-/// Shows a part of the view plane in the middle of a device rectangle, as large as its proportions allow.
+/// Shows a part of the view plane on the device.
 class Viewport {
 public:
-    Viewport(const Rect2& window, Rect rect);
-
     /// The device units per unit of the view plane.
     double scale() const { return scale_; }
     RealPoint to_real(RealPoint point) const { return {origin_.x + point.x * scale_, origin_.y + point.y * scale_}; }
@@ -77,8 +75,14 @@ public:
     Point to_device(RealPoint point) const { return {project_x(point.x), project_y(point.y)}; }
 
 private:
+    friend Viewport g3d_set_window(const Rect2& window, Rect rect);
+    Viewport(double scale, RealPoint origin) : scale_(scale), origin_(origin) {}
+
     double scale_;
     RealPoint origin_;
 };
+
+/// Shows a part of the view plane in the middle of a device rectangle, as large as its proportions allow.
+Viewport g3d_set_window(const Rect2& window, Rect rect);
 
 } // namespace nuv::grafwin

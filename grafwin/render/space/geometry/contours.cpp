@@ -66,9 +66,11 @@ std::vector<ContourSegment> contour_segments(const HeightGrid& grid, ContourLeve
     return segments;
 }
 
-ShadingLevels::ShadingLevels(const Graph3D& graph)
-    : low_(graph.grid_z_min), high_(graph.grid_z_max), colours_(graph.options.shading_colours),
-      count_(std::min(graph.options.last_shading_level + 1, static_cast<int>(colours_.size()))) {}
+ShadingLevels g3d_shading_setup(const Graph3D& graph) {
+    const auto& colours = graph.options.shading_colours;
+    return {graph.grid_z_min, graph.grid_z_max, colours,
+            std::min(graph.options.last_shading_level + 1, static_cast<int>(colours.size()))};
+}
 
 u8 ShadingLevels::shade_colour(double height) const {
     int band = 0;

@@ -22,20 +22,26 @@ struct ContourSegment {
 /// The contour lines of a surface. There are none when the step is not positive, or so small that they would merge.
 std::vector<ContourSegment> contour_segments(const HeightGrid& grid, ContourLevels levels);
 
-/// Divides the range of a graph's surfaces into equal bands, each with a colour.
+/// Equal bands of height, each with a colour.
 class ShadingLevels {
 public:
-    explicit ShadingLevels(const Graph3D& graph);
-
     int count() const { return count_; }
     /// The height at which a band begins; that of band `count()` is where the last one ends.
     double lower_limit(int band) const { return low_ + band * (high_ - low_) / count_; }
     u8 shade_colour(double height) const;
 
 private:
+    using Colours = decltype(Options3D::shading_colours);
+    friend ShadingLevels g3d_shading_setup(const Graph3D& graph);
+    ShadingLevels(double low, double high, const Colours& colours, int count)
+        : low_(low), high_(high), colours_(colours), count_(count) {}
+
     double low_, high_;
-    decltype(Options3D::shading_colours) colours_;
+    Colours colours_;
     int count_;
 };
+
+/// Divides the range of a graph's surfaces into as many bands as it has shading levels.
+ShadingLevels g3d_shading_setup(const Graph3D& graph);
 
 } // namespace nuv::grafwin

@@ -53,7 +53,7 @@ void g3d_draw_contour_lines(Device& device, const Graph3D& graph, const HeightGr
 }
 
 void g3d_draw_contour_cells(Device& device, const Graph3D& graph, const HeightGrid& grid, Rect area) {
-    const ShadingLevels shading(graph);
+    const ShadingLevels shading = g3d_shading_setup(graph);
     const auto corner = [&](int column, int row) {
         return at_fractions(area, {column / (grid.columns - 1.0), row / (grid.rows - 1.0)});
     };
@@ -68,7 +68,7 @@ void g3d_draw_contour_cells(Device& device, const Graph3D& graph, const HeightGr
 void mark_raw_data(Canvas& canvas, const Graph3D& graph, const FrameState2D& frame) {
     const AxisMap x = frame.map(AxisId::LowerX), y = frame.map(AxisId::LeftY);
     std::vector<Point> places;
-    for (const DataPoint& point : points_of(graph, 0, BoxSpace(graph, view_point_of(graph)), Detail::Full))
+    for (const DataPoint& point : points_of(graph, 0, g3d_view_setup(graph, view_point_of(graph)), Detail::Full))
         places.push_back({x.to_device(point.data.x), y.to_device(point.data.y)});
     canvas.markers.draw(plot_at(graph, 0).marker, places);
 }

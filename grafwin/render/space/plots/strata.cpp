@@ -1,6 +1,29 @@
 #include "grafwin/render/space/plots/strata.hpp"
 
 namespace nuv::grafwin {
+namespace {
+
+/// The cells of a grid in the order that they are drawn: stratum after stratum, each a column where `x_outer`, else a
+/// row. The strata follow one another along the side from which the eye stands further out.
+struct GridFrame {
+    std::vector<int> columns, rows; ///< From the back to the front.
+    bool x_outer;
+
+    const std::vector<int>& strata() const { return x_outer ? columns : rows; }
+    const std::vector<int>& cells_of_stratum() const { return x_outer ? rows : columns; }
+    GridIndex cell(int stratum, int cell) const {
+        return x_outer ? GridIndex{stratum, cell} : GridIndex{cell, stratum};
+    }
+};
+
+GridFrame g3d_set_grid_size(const ViewState& scene, GridIndex cells) {
+    const RealPoint eye = scene.fractions_of(scene.space.eye());
+    return {.columns = far_to_near(cells.column, eye.x),
+            .rows = far_to_near(cells.row, eye.y),
+            .x_outer = std::abs(eye.x - 0.5) >= std::abs(eye.y - 0.5)};
+}
+
+} // namespace
 
 Strata Strata::from_start(const GraphContext& graph) {
     const Graph3D& settings = graph.record.g3d;
@@ -18,18 +41,14 @@ Strata Strata::resumed(const GraphContext& graph) {
 }
 
 void Strata::draw(const ViewState& scene, GridIndex cells, const std::function<void(GridIndex)>& draw_cell) {
-    const RealPoint eye = scene.fractions_of(scene.space.eye());
-    const std::vector<int> columns = far_to_near(cells.column, eye.x);
-    const std::vector<int> rows = far_to_near(cells.row, eye.y);
-    const bool x_outer = std::abs(eye.x - 0.5) >= std::abs(eye.y - 0.5);
-
-    for (const int outer : x_outer ? columns : rows) {
+    const GridFrame frame = g3d_set_grid_size(scene, cells);
+    for (const int stratum : frame.strata()) {
         stopped_ = stopped_ || next_ >= limit_ || (next_ > first_ && !g3d_strata_step(scene));
         if (stopped_)
             return;
         if (!skipping())
-            for (const int inner : x_outer ? rows : columns)
-                draw_cell(x_outer ? GridIndex{outer, inner} : GridIndex{inner, outer});
+            for (const int cell : frame.cells_of_stratum())
+                draw_cell(frame.cell(stratum, cell));
         ++next_;
     }
 }

@@ -61,7 +61,7 @@ void draw_cell(const ViewState& scene, const std::array<Vec3, 4>& corners, Colou
 }
 
 void draw_filled(const ViewState& scene, const HeightGrid& grid, Strata& strata) {
-    const ShadingLevels shading(scene.graph);
+    const ShadingLevels shading = g3d_shading_setup(scene.graph);
     strata.draw(scene, {grid.columns - 1, grid.rows - 1}, [&](GridIndex cell) {
         if (!grid.has_cell(cell))
             return;

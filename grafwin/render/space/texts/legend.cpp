@@ -84,7 +84,7 @@ std::vector<LegendLine> colour_scale(Canvas& canvas, const Graph3D& graph) {
 } // namespace
 
 std::vector<std::string> colour_limit_texts(const Graph3D& graph) {
-    const ShadingLevels shading(graph);
+    const ShadingLevels shading = g3d_shading_setup(graph);
     const auto limit = [&](int band) { return ZTransform(graph).value_of(shading.lower_limit(band)); };
     std::vector<std::string> texts;
     for (int band = 0; band <= shading.count(); ++band)

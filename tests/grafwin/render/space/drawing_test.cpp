@@ -131,7 +131,7 @@ TEST_F(SpaceGraph, EveryMajorTickHasItsValueButTheLowestOfZ) {
         wanted.insert(wanted.end(), 3, std::to_string(value));
     wanted.erase(std::ranges::find(wanted, "1000"));
 
-    const BoxSpace space(graph, {-10, -12, 10});
+    const BoxSpace space = g3d_view_setup(graph, {-10, -12, 10});
     const auto texts_of = [](std::span<const AxisLabel> labels) {
         std::vector<std::string> texts;
         for (const AxisLabel& label : labels)
@@ -181,7 +181,7 @@ TEST_F(LabelBoxTest, EachSideOfTheBoxMovesOutByTheDeepestLabelsThatLieThere) {
         {{-12, 10, 10}, 7, y_depth, 0, 0, z_depth},
     }};
     for (const Case& wanted : cases) {
-        const BoxSpace space(graph, wanted.eye);
+        const BoxSpace space = g3d_view_setup(graph, wanted.eye);
         const grafwin::Box box = space.box();
         EXPECT_EQ(g3d_choose_view_octant(space.eye(), box).octant.number(), wanted.octant);
         const grafwin::Box label_box = g3d_label_box(canvas.text, record, space, canvas.area.rect).box;
@@ -201,7 +201,7 @@ TEST_F(LabelBoxTest, FromEveryOctantTheLabelsLieBesideTheBoxWithinTheRoomMadeFor
         title(place).text = "T";
     for (const Vec3 eye : {Vec3{-11, -2, 9}, Vec3{2, -11, 9}, Vec3{11, 2, 9}, Vec3{-2, 11, 9}, Vec3{-10, -12, 10},
                            Vec3{12, -10, 10}, Vec3{10, 12, 10}, Vec3{-12, 10, 10}}) {
-        const BoxSpace space(graph, eye);
+        const BoxSpace space = g3d_view_setup(graph, eye);
         const LabelBox laid_out = g3d_label_box(canvas.text, record, space, canvas.area.rect);
         EXPECT_EQ(laid_out.labels.size(), 3u * 6 - 1 + 6) << "all values but the lowest of Z, and six titles";
         for (const AxisLabel& label : laid_out.labels) {
@@ -239,7 +239,7 @@ TEST_F(LabelBoxTest, TheValuesAndTitlesOfAnAxisLieBeyondItInTheOrderOfTheirDepth
     graph.deviation_level = 5;
     for (const PlotType3D type : {Surface, Space}) {
         graph.type = type;
-        const BoxSpace space(graph, {-10, -12, 10});
+        const BoxSpace space = g3d_view_setup(graph, {-10, -12, 10});
         const LabelBox laid_out = g3d_label_box(canvas.text, record, space, rect);
         EXPECT_NEAR(space.box().low.y - laid_out.box.low.y, depth, 1e-9);
 
@@ -270,7 +270,7 @@ TEST_F(SpaceGraph, InTheFixedFontTheTitlesStandAtTheSidesOfASquare) {
         title(place).text = "T";
     const Rect area{1000, 2000, 31000, 22000}, square{6000, 2000, 26000, 22000};
     for (const AxisLabel& label :
-         lay_fixed_font_labels_out(canvas.text, record, BoxSpace(graph, {-10, -12, 10}), area).labels) {
+         lay_fixed_font_labels_out(canvas.text, record, g3d_view_setup(graph, {-10, -12, 10}), area).labels) {
         ASSERT_TRUE(label.flat);
         if (label.text != "T")
             continue;

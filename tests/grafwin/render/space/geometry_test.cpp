@@ -53,7 +53,7 @@ TEST(Vectors, RotationsTurnTheFrameSoThatPointsTurnTheOtherWay) {
 }
 
 TEST(Viewport, CentresAWideWindowInASquare) {
-    const Viewport viewport({{0, 0}, {4, 2}}, {100, 100, 1100, 1100});
+    const Viewport viewport = g3d_set_window({{0, 0}, {4, 2}}, {100, 100, 1100, 1100});
     EXPECT_EQ(viewport.to_device({0, 0}), (Point{100, 350}));
     EXPECT_EQ(viewport.to_device({4, 2}), (Point{1100, 850}));
 }
@@ -104,7 +104,7 @@ TEST(ScaleLines, TheLabelledOnesLieOnTheOutlineFromAboveAndKeepTheirPlacesFromBe
     for (int degrees = 10; degrees < 360; degrees += 22) {
         SCOPED_TRACE(degrees);
         const auto space_at = [&](double height) {
-            return BoxSpace(graph, g3d_mat_rotate_axis(Z, -degrees * std::numbers::pi / 180, {15, 0, height}));
+            return g3d_view_setup(graph, g3d_mat_rotate_axis(Z, -degrees * std::numbers::pi / 180, {15, 0, height}));
         };
         const BoxSpace space = space_at(9);
         const Camera camera(space.eye());
@@ -132,8 +132,8 @@ TEST(ScaleLines, TheLabelledOnesLieOnTheOutlineFromAboveAndKeepTheirPlacesFromBe
 TEST(ScaleLines, TheXSwitchesGovernTheAxisAtTheRight) {
     Graph3D graph = graph_3d_image();
     graph.edges[Y].front() = graph.edges[Z].front() = false;
-    EXPECT_EQ(scale_lines_of(graph, BoxSpace(graph, {-10, -12, 10})).at(0).axis, X);
-    EXPECT_EQ(scale_lines_of(graph, BoxSpace(graph, {12, -10, 10})).at(0).axis, Y);
+    EXPECT_EQ(scale_lines_of(graph, g3d_view_setup(graph, {-10, -12, 10})).at(0).axis, X);
+    EXPECT_EQ(scale_lines_of(graph, g3d_view_setup(graph, {12, -10, 10})).at(0).axis, Y);
     EXPECT_EQ(g3d_view_octant({0, 0, 9}, unit_box), (ViewOctant{0, Y}));
     EXPECT_EQ(g3d_view_octant({-11, -2.9, 9}, unit_box), (ViewOctant{0, Y}));
     EXPECT_EQ(g3d_view_octant({-11, -3.1, 9}, unit_box), (ViewOctant{0, X}));
@@ -146,7 +146,7 @@ TEST(BoxSpace, ALogarithmicZPlacesDecadesEvenlyAboveTheContourMap) {
     graph.type = PlotType3D::Surface;
     graph.contour_on = true;
     graph.floor_drop = 1;
-    const BoxSpace space(graph, view_point_of(graph));
+    const BoxSpace space = g3d_view_setup(graph, view_point_of(graph));
     EXPECT_NEAR(space.place(Z, 1), -0.5, 1e-9);
     EXPECT_NEAR(space.place(Z, 10), 0, 1e-9);
     EXPECT_NEAR(space.place(Z, 1000), 1, 1e-9);
@@ -156,8 +156,8 @@ TEST(BoxSpace, ALogarithmicZPlacesDecadesEvenlyAboveTheContourMap) {
     // The map lies a unit of natural logarithm below.
     graph.log_base = AxisLogBase::Natural;
     const double floor = -1, top = std::log(1000);
-    EXPECT_NEAR(BoxSpace(graph, view_point_of(graph)).place(Z, 10), -1 + 2 * (std::log(10) - floor) / (top - floor),
-                1e-9);
+    EXPECT_NEAR(g3d_view_setup(graph, view_point_of(graph)).place(Z, 10),
+                -1 + 2 * (std::log(10) - floor) / (top - floor), 1e-9);
 }
 
 HeightGrid sampled(int columns, int rows, const std::function<double(int, int)>& height) {
@@ -211,7 +211,7 @@ TEST(Shading, AHeightOnALimitTakesTheUpperColour) {
     graph.grid_z_max = 9;
     graph.options.last_shading_level = 2;
     graph.options.shading_colours = {10, 11, 12};
-    const ShadingLevels shading(graph);
+    const ShadingLevels shading = g3d_shading_setup(graph);
     EXPECT_EQ(shading.shade_colour(2.9), 10);
     EXPECT_EQ(shading.shade_colour(3), 11);
     EXPECT_EQ(shading.shade_colour(99), 12);
@@ -242,7 +242,7 @@ TEST(Shading, TheLegendNamesTheHeightsWhereTheColoursChange) {
         const std::vector<std::string> texts = colour_limit_texts(graph);
         ASSERT_EQ(texts, test.texts);
 
-        const ShadingLevels shading(graph);
+        const ShadingLevels shading = g3d_shading_setup(graph);
         const double nudge = 1e-6 * (test.high - test.low);
         for (int band = 1; band < test.bands; ++band) {
             const double height = ZTransform(graph).height_of(std::stod(texts[band]));
