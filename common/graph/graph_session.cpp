@@ -53,8 +53,9 @@ private:
 
 } // namespace
 
-GraphSession::GraphSession(SharedRecord& shared, RunState program)
-    : shared_(shared), copy_(shared), arena_(shared.arena_state), program_(program) {}
+GraphSession::GraphSession(SharedRecord& shared, RunState program) : shared_(shared), program_(program) {
+    load();
+}
 
 GraphSession::~GraphSession() {
     end();

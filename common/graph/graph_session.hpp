@@ -42,7 +42,7 @@ public:
 private:
     SharedRecord& shared_;
     SharedRecord copy_;
-    Arena arena_;
+    Arena arena_{ArenaState{}}; ///< Opened by `load`.
     RunState program_;
     bool abandoned_ = false;
 };
