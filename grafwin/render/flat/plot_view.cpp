@@ -20,6 +20,26 @@ std::vector<PlotPoint> plot_points(const PlotRecord2D& plot, std::optional<CaseR
     return points;
 }
 
+Point PlotScaling2D::to_device(RealPoint point) const {
+    return {g2d_x_to_device(*this, point.x), g2d_y_to_device(*this, point.y)};
+}
+
+double g2d_x_to_device_real(const PlotScaling2D& scaling, double x) {
+    return scaling.x.to_real(x);
+}
+
+double g2d_y_to_device_real(const PlotScaling2D& scaling, double y) {
+    return scaling.y.to_real(y);
+}
+
+int g2d_x_to_device(const PlotScaling2D& scaling, double x) {
+    return float_to_device(g2d_x_to_device_real(scaling, x));
+}
+
+int g2d_y_to_device(const PlotScaling2D& scaling, double y) {
+    return float_to_device(g2d_y_to_device_real(scaling, y));
+}
+
 PlotView::PlotView(const Panel& in, int plot_slot)
     : PlotScaling2D{in.frame.map(AxisId::LowerX),
                     in.frame.map(deref(in.graph.record.g2d.plot_records[plot_slot]).y_axis())},

@@ -32,8 +32,15 @@ struct PlotScaling2D {
 
     bool in_window(RealPoint point) const { return x.contains(point.x) && y.contains(point.y); }
     bool can_map(RealPoint point) const { return x.can_map(point.x) && y.can_map(point.y); }
-    Point to_device(RealPoint point) const { return {x.to_device(point.x), y.to_device(point.y)}; }
+    Point to_device(RealPoint point) const;
 };
+
+/// Where a plot's x or y lies on the device, unrounded, and beyond the device where the value lies beyond it.
+double g2d_x_to_device_real(const PlotScaling2D& scaling, double x);
+double g2d_y_to_device_real(const PlotScaling2D& scaling, double y);
+/// The same places truncated, and kept on the device.
+int g2d_x_to_device(const PlotScaling2D& scaling, double x);
+int g2d_y_to_device(const PlotScaling2D& scaling, double y);
 
 /// One plot in one frame: its record, its points and the two scales that place them.
 struct PlotView : PlotScaling2D {

@@ -14,7 +14,7 @@ Point foot_of(const PlotView& view, Point tip) {
     case PlotType2D::BarLeftY: return {area.x1, tip.y};
     case PlotType2D::BarRightY: return {area.x2, tip.y};
     case PlotType2D::BarTop: return {tip.x, area.y2};
-    case PlotType2D::BarDev: return {tip.x, view.y.to_device(view.plot.level)};
+    case PlotType2D::BarDev: return {tip.x, g2d_y_to_device(view, view.plot.level)};
     default: return {tip.x, area.y1};
     }
 }

@@ -30,7 +30,7 @@ void g2d_draw_mpatt_bar(const PlotView& view) {
     while (const std::optional<PlotPoint> value = pie_next_value(view, cursor)) {
         const PlotPoint& point = *value;
         const int left = area.x1 + place * bar_width;
-        const Rect bar{left, area.y1, left + bar_width, view.y.to_device(point.y)};
+        const Rect bar{left, area.y1, left + bar_width, g2d_y_to_device(view, point.y)};
         ++place;
         if (const std::optional<CaseFill> fill = fills.take(point.index)) {
             view.canvas.device.set_fill(fill->style);

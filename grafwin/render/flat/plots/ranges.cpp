@@ -7,7 +7,7 @@ std::vector<RangeEnds> paired_ranges(const PlotView& view) {
     const std::vector<PlotPoint> partners =
         view.with_bars(plot_points(view.other_plot(view.plot.partner), view.panel.cases));
     const auto place = [&](RealPoint point) {
-        return view.plot.type == PlotType2D::MinMaxX ? view.x.to_device(point.x) : view.y.to_device(point.y);
+        return view.plot.type == PlotType2D::MinMaxX ? g2d_x_to_device(view, point.x) : g2d_y_to_device(view, point.y);
     };
 
     std::vector<RangeEnds> ranges;
