@@ -5,6 +5,7 @@
 namespace nuv::grafwin {
 
 void show_graph(GraphWindowState& window) {
+    window.session.load();
     window.enter_graphics_mode();
     draw_graph(window.graph());
     window.commands.redraw_page_objects(window);

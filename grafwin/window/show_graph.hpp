@@ -4,7 +4,8 @@
 
 namespace nuv::grafwin {
 
-/// Enters graphics mode and draws the window's graph, with its embedded graphs and drawing objects.
+/// Enters graphics mode and draws the window's graph as it was last stored, with its embedded graphs and drawing
+/// objects.
 void show_graph(GraphWindowState& window);
 
 } // namespace nuv::grafwin

@@ -22,6 +22,7 @@ protected:
         };
         commands.merge_graph_file = [this](GraphWindowState&, FileNaming) {
             record.graph_kind = GraphKind::Page;
+            session.store();
             return note("merge");
         };
         commands.save_graph_file = [this](GraphWindowState& window) { note("save " + window.current_name); };
@@ -51,6 +52,7 @@ protected:
     /// The graph is drawn as an empty page; `kind` is what the first menu takes it for.
     int run(std::string_view keys, GraphKind kind = GraphKind::Page) {
         record.graph_kind = GraphKind::Page;
+        session.store();
         machine.keys(keys);
         WindowCommands disguised = commands;
         disguised.redraw_page_objects = [&](GraphWindowState& window) {
