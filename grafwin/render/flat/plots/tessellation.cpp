@@ -1,9 +1,14 @@
 #include "grafwin/render/flat/plots/tessellation.hpp"
 
 #include <cmath>
+#include <map>
+#include <numbers>
+#include <numeric>
+#include <set>
 
 // Each region is cut from the window by itself, along its site's bisectors with the others. No region depends on how
-// another came out, so sites on one line or one circle need no special care.
+// another came out, so sites on one line or one circle need no special care. Where more than three regions meet, the
+// edges of no length there come from the corners of all of them at the end.
 namespace nuv::grafwin {
 namespace {
 
@@ -123,6 +128,63 @@ Region region_of(std::span<const RealPoint> sites, std::ptrdiff_t own, DataWindo
     }
 }
 
+/// A corner of the region of a site, given by its index.
+struct SiteCorner {
+    RealPoint at;
+    std::ptrdiff_t site;
+};
+
+/// A place where regions meet, and their sites.
+struct Vertex {
+    RealPoint at;
+    std::vector<std::ptrdiff_t> sites;
+};
+
+/// Gathers the corners that lie within a tolerance of one another into vertices.
+std::vector<Vertex> vertices_of(std::vector<SiteCorner> corners, RealPoint tolerance) {
+    std::ranges::sort(corners, {}, [](const SiteCorner& corner) { return corner.at.x; });
+    std::vector<std::size_t> first(corners.size());
+    std::iota(first.begin(), first.end(), std::size_t{0});
+    const auto first_of = [&](std::size_t i) {
+        while (first[i] != i)
+            i = first[i] = first[first[i]];
+        return i;
+    };
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        for (std::size_t j = i + 1; j < corners.size() && corners[j].at.x - corners[i].at.x <= tolerance.x; ++j)
+            if (within(corners[i].at, corners[j].at, tolerance))
+                first[first_of(j)] = first_of(i);
+
+    std::map<std::size_t, std::set<std::ptrdiff_t>> meeting;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        meeting[first_of(i)].insert(corners[i].site);
+    std::vector<Vertex> vertices;
+    for (const auto& [corner, sites] : meeting)
+        vertices.push_back({corners[corner].at, {sites.begin(), sites.end()}});
+    return vertices;
+}
+
+/// Where k regions meet round a vertex, k > 3, their sites lie on one circle, and would give k - 2 vertices if they
+/// were moved off it a little. The k - 3 edges between those come down to points at this one, where the regions that
+/// they part touch. They run from one of the sites to each of the others that are not next to it round the vertex.
+void add_point_edges(Vertex vertex, std::span<const RealPoint> sites, std::vector<VoronoiEdge>& edges) {
+    std::vector<std::ptrdiff_t>& meeting = vertex.sites;
+    if (meeting.size() < 4)
+        return;
+    const auto angle = [&](std::ptrdiff_t site) {
+        return std::atan2(sites[site].y - vertex.at.y, sites[site].x - vertex.at.x);
+    };
+    std::ranges::sort(meeting, {}, angle);
+    // Near the window's border the regions may lie to one side of the vertex, and those at the ends do not touch.
+    for (std::size_t i = 0; i < meeting.size(); ++i)
+        if (const double turn = i + 1 < meeting.size() ? angle(meeting[i + 1]) - angle(meeting[i])
+                                                       : angle(meeting[0]) + 2 * std::numbers::pi - angle(meeting[i]);
+            turn >= std::numbers::pi)
+            return;
+    for (std::size_t i = 2; i + 1 < meeting.size(); ++i)
+        edges.push_back({vertex.at, vertex.at, sites[meeting[0]], sites[meeting[i]]});
+}
+
 } // namespace
 
 std::vector<VoronoiEdge> voronoi_edges(std::span<const RealPoint> points, DataWindow window,
@@ -130,11 +192,14 @@ std::vector<VoronoiEdge> voronoi_edges(std::span<const RealPoint> points, DataWi
     const std::vector<RealPoint> sites = sites_of(points, window);
     const RealPoint tolerance = fraction_of(window, vertex_tolerance);
     std::vector<VoronoiEdge> edges;
+    std::vector<SiteCorner> inner_corners;
     for (int own = 0; own < std::ssize(sites); ++own) {
         const Region region = region_of(sites, own, window);
         const std::vector<Region::Corner>& corners = region.corners();
         for (std::size_t i = 0; i < corners.size(); ++i) {
             const auto [from, neighbour] = corners[i];
+            if (from.x > window.low.x && from.x < window.high.x && from.y > window.low.y && from.y < window.high.y)
+                inner_corners.push_back({from, own});
             const RealPoint to = corners[(i + 1) % corners.size()].at;
             const bool given_already = neighbour && neighbour < &sites[own];
             if (!given_already && !within(from, to, tolerance))
@@ -143,6 +208,8 @@ std::vector<VoronoiEdge> voronoi_edges(std::span<const RealPoint> points, DataWi
         if (report)
             report(own + 1);
     }
+    for (Vertex& vertex : vertices_of(std::move(inner_corners), tolerance))
+        add_point_edges(std::move(vertex), sites, edges);
     return edges;
 }
 

@@ -22,7 +22,8 @@ struct VoronoiEdge {
 };
 
 /// The borders, each once, of the parts of the window that are nearer to one of the points than to any other.
-/// Points outside the window are passed over, and points that no device could tell apart count as one.
+/// Points outside the window are passed over, and points that no device could tell apart count as one. Where more than
+/// three parts meet at one place, those that touch only there are parted by edges whose ends are that place.
 /// `report` is told, again and again, how many regions are done.
 std::vector<VoronoiEdge> voronoi_edges(std::span<const RealPoint> points, DataWindow window,
                                        const std::function<void(int)>& report = {});

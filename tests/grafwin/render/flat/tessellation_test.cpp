@@ -44,9 +44,22 @@ Points lattice(int side) {
     return points;
 }
 
+bool has_length(const VoronoiEdge& edge) {
+    return edge.from.x != edge.to.x || edge.from.y != edge.to.y;
+}
+
+/// The edges between two regions that have a length.
 int inner_edge_count(const Points& points) {
-    return static_cast<int>(std::ranges::count_if(voronoi_edges(points, ten_by_ten),
-                                                  [](const VoronoiEdge& edge) { return edge.neighbour.has_value(); }));
+    return static_cast<int>(std::ranges::count_if(voronoi_edges(points, ten_by_ten), [](const VoronoiEdge& edge) {
+        return edge.neighbour.has_value() && has_length(edge);
+    }));
+}
+
+std::vector<VoronoiEdge> point_edges(const Points& points) {
+    std::vector<VoronoiEdge> points_only;
+    std::ranges::copy_if(voronoi_edges(points, ten_by_ten), std::back_inserter(points_only),
+                         [](const VoronoiEdge& edge) { return !has_length(edge); });
+    return points_only;
 }
 
 /// Checks the definition: both ends of an edge are as far from its site as from its neighbour, and no point is nearer.
@@ -100,6 +113,33 @@ TEST(Voronoi, SitesOnACircleMeetInOneVertex) {
     EXPECT_EQ(inner_edge_count(on_a_circle(100)), 100);
     expect_tessellation(lattice(8), ten_by_ten, 64);
     EXPECT_EQ(inner_edge_count(lattice(8)), 2 * 8 * 7);
+}
+
+TEST(Voronoi, RegionsThatTouchInOnePointShareAnEdgeOfNoLengthThere) {
+    // The regions of a square's opposite corners touch at its centre.
+    const Points square{{3, 3}, {7, 3}, {7, 7}, {3, 7}};
+    const std::vector<VoronoiEdge> touching = point_edges(square);
+    ASSERT_EQ(touching.size(), 1u);
+    EXPECT_NEAR(touching[0].from.x, 5, 1e-12);
+    EXPECT_NEAR(touching[0].from.y, 5, 1e-12);
+    ASSERT_TRUE(touching[0].neighbour);
+    EXPECT_NEAR(distance(touching[0].site, *touching[0].neighbour), distance({3, 3}, {7, 7}), 1e-12);
+    EXPECT_EQ(inner_edge_count(square), 4);
+
+    // Each square of a lattice has one. Round a vertex of k regions, the sites are parted as if they were moved off
+    // their circle a little: by k - 3 edges, none of them between neighbours.
+    EXPECT_EQ(point_edges(lattice(8)).size(), 7u * 7u);
+    const Points circle = on_a_circle(100);
+    const std::vector<VoronoiEdge> at_centre = point_edges(circle);
+    EXPECT_EQ(at_centre.size(), 97u);
+    for (const VoronoiEdge& edge : at_centre) {
+        EXPECT_NEAR(distance(edge.from, {5, 5}), 0, 1e-9);
+        EXPECT_GT(distance(edge.site, edge.neighbour.value()), distance(circle[0], circle[1]) * 1.5);
+    }
+
+    // Sites of which no four lie on one circle, and sites on a line.
+    EXPECT_TRUE(point_edges(scattered(1000, ten_by_ten)).empty());
+    EXPECT_TRUE(point_edges({{1, 5}, {9, 5}, {4, 5}, {6, 5}}).empty());
 }
 
 TEST(Voronoi, TwinsAndPointsOutsideTheWindowHaveNoRegion) {
