@@ -14,8 +14,33 @@ int set_up_categories(Preparation& prep, int ranged_slots, int counted) {
     return cell_count(prep.groups()) * prep.plotted().front().categories.count();
 }
 
-/// How many tallies a bar of cases without weights is counted in.
-constexpr int tallies_per_bar = 4;
+/// The tallies of a counting pass over cases without weights. Every case adds 1, so the counts are whole numbers,
+/// which any order adds up alike. They go to several tallies in turn, so that a case need not wait for the one before
+/// it in the same bar.
+struct HistogramWork {
+    /// How many tallies a bar is counted in.
+    static constexpr int tallies_per_bar = 4;
+
+    /// No tallies for none of the tables, when the cases have weights.
+    HistogramWork(std::size_t tables, int cells)
+        : cells(cells), tallies(tables * static_cast<std::size_t>(cells) * tallies_per_bar) {}
+
+    /// The tally of a table's cell that the case of that index in its block adds to.
+    std::int64_t& tally(std::size_t table, int cell, int index) {
+        return tallies[(table * cells + cell) * tallies_per_bar + index % tallies_per_bar];
+    }
+
+    /// Adds each cell's tallies to the counts of its table.
+    void add_to(std::span<HistogramTable> tables) {
+        for (std::size_t i = 0; i < tables.size(); ++i)
+            for (int cell = 0; cell < cells; ++cell)
+                for (int index = 0; index < tallies_per_bar; ++index)
+                    tables[i].counts[cell] += static_cast<double>(tally(i, cell, index));
+    }
+
+    int cells;
+    std::vector<std::int64_t> tallies;
+};
 
 /// Where `for_each_block_in_panels` puts a case that lies in no panel.
 constexpr int outside_panels = -1;
@@ -47,24 +72,19 @@ bool any_counted(std::span<const double> counts) {
 
 } // namespace
 
-std::vector<Histogram> prep_histogram_bins(Preparation& prep, BinOptions options) {
+std::vector<HistogramTable> prep_histogram_bins(Preparation& prep, BinOptions options) {
     const std::span<Slot> plotted = prep.plotted();
     categ_from_option_text(plotted.front(), prep.request.options.x_categories);
     const int cells = set_up_categories(prep, static_cast<int>(prep.slots.size()), static_cast<int>(plotted.size()));
     const CategoryRecord& categories = plotted.front().categories;
 
-    std::vector<Histogram> histograms(plotted.size(), {.counts = std::vector<double>(cells)});
-    // Without weights every case adds 1, so the counts are whole numbers, which any order adds up alike. They go to
-    // several tallies in turn, so that a case need not wait for the one before it in the same bar.
+    std::vector<HistogramTable> histograms(plotted.size(), {.counts = std::vector<double>(cells)});
     const bool weighted = prep.data.weight.on;
-    const auto tally_of = [&](std::size_t histogram, int cell, int index) {
-        return (histogram * cells + cell) * tallies_per_bar + index % tallies_per_bar;
-    };
-    std::vector<std::int64_t> tallies(weighted ? 0 : tally_of(plotted.size(), 0, 0));
+    HistogramWork work(weighted ? 0 : plotted.size(), cells);
     for_each_block_in_panels(prep, [&](const CaseBlock& block, std::span<const int> first_cells) {
         // Each histogram takes the cases in their order, so a histogram at a time adds up as a case at a time does.
         for (std::size_t i = 0; i < plotted.size(); ++i) {
-            Histogram& histogram = histograms[i];
+            HistogramTable& histogram = histograms[i];
             const std::span<const float> values = block.column(prep.group_count + i);
             if (options.moments)
                 for (int index = 0; index < block.size(); ++index)
@@ -77,16 +97,13 @@ std::vector<Histogram> prep_histogram_bins(Preparation& prep, BinOptions options
                 if (weighted)
                     histogram.counts[first_cells[index] + *category] += block.weight(index);
                 else
-                    ++tallies[tally_of(i, first_cells[index] + *category, index)];
+                    ++work.tally(i, first_cells[index] + *category, index);
             }
         }
     });
     if (!weighted)
-        for (std::size_t i = 0; i < plotted.size(); ++i)
-            for (int cell = 0; cell < cells; ++cell)
-                for (int tally = 0; tally < tallies_per_bar; ++tally)
-                    histograms[i].counts[cell] += static_cast<double>(tallies[tally_of(i, cell, tally)]);
-    if (std::ranges::none_of(histograms, any_counted, &Histogram::counts))
+        work.add_to(histograms);
+    if (std::ranges::none_of(histograms, any_counted, &HistogramTable::counts))
         abandon_for_no_cases(prep);
     return histograms;
 }

@@ -7,8 +7,8 @@
 /// when no case falls into any.
 namespace nuv::grafmenu {
 
-/// The counts of one variable.
-struct Histogram {
+/// The table of counts of one variable.
+struct HistogramTable {
     /// The sum of the weights in each category, panel after panel.
     std::vector<double> counts;
     /// Of all its values, also those outside the categories. They are only taken when asked for.
@@ -21,7 +21,7 @@ struct BinOptions {
 };
 
 /// Fixes the categories, which all plotted variables share, and counts each of these.
-std::vector<Histogram> prep_histogram_bins(Preparation& prep, BinOptions options = {});
+std::vector<HistogramTable> prep_histogram_bins(Preparation& prep, BinOptions options = {});
 
 /// Whether a box plot has a variable that divides its values; without one it has a single box.
 inline bool has_box_categories(const Preparation& prep) {

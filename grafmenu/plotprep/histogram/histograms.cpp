@@ -68,7 +68,7 @@ bool wants_normal_curve(const Preparation& prep) {
 /// Writes the description of histograms that have been counted.
 class HistogramLayout {
 public:
-    HistogramLayout(const Preparation& prep, std::vector<Histogram> histograms, GraphDescription& description)
+    HistogramLayout(const Preparation& prep, std::vector<HistogramTable> histograms, GraphDescription& description)
         : prep_(prep), histograms_(std::move(histograms)), graph_(prep, description),
           variables_(static_cast<int>(histograms_.size())), left_count_(variables_ - right_y_count(prep)),
           places_(graph_.categories.step(), variables_) {}
@@ -173,7 +173,7 @@ private:
     }
 
     const Preparation& prep_;
-    std::vector<Histogram> histograms_;
+    std::vector<HistogramTable> histograms_;
     CategoryGraph graph_;
     const int variables_, left_count_;
     const BarPlaces places_;
@@ -184,7 +184,7 @@ private:
 } // namespace
 
 void prep_histograms(Preparation& prep, GraphDescription& description) {
-    std::vector<Histogram> histograms = prep_histogram_bins(prep, {.moments = wants_normal_curve(prep)});
+    std::vector<HistogramTable> histograms = prep_histogram_bins(prep, {.moments = wants_normal_curve(prep)});
     HistogramLayout(prep, std::move(histograms), description).lay_out();
 }
 
