@@ -102,7 +102,7 @@ void add_titles(const Preparation& prep, Builder2D& graph, const PairMoments& mo
     const std::string x_name = var_name_from_letter(prep, prep.slots[0]);
     const std::string y_name = var_name_from_letter(prep, prep.slots[1]);
     TopTitles titles(prep, graph);
-    titles.add_standard();
+    titles.standard_2d();
     titles.add("Frequency Scatterplot");
     if (prep.options.linear_fit && prep.options.display_function)
         titles.add(equation(regression_from_moments(moments), x_name, y_name));

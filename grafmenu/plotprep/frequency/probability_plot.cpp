@@ -59,7 +59,7 @@ ValueRange add_reference_line(Builder2D& graph, const ReferenceLine& line) {
 
 void add_titles(const Preparation& prep, Builder2D& graph, Expectation expectation) {
     TopTitles titles(prep, graph);
-    titles.add_standard();
+    titles.standard_2d();
     titles.add(std::string(expectation == Expectation::HalfNormal ? "Half-" : "") + "Normal Probablility Plot");
     graph.set_title(title::left_y_axis, "Expected Normal Value");
     graph.set_title(title::x_axis, var_name_from_letter(prep, prep.slots[0]));

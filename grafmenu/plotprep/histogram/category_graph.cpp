@@ -21,7 +21,7 @@ CategoryGraph::CategoryGraph(const Preparation& prep, GraphDescription& descript
                  prep.options.orientation == OrientationChoice::Horizontal),
       prep_(prep) {
     builder.set_orientation(horizontal);
-    titles.add_standard();
+    titles.standard_2d();
     lay_out_panels(prep, builder, horizontal);
 }
 

@@ -73,7 +73,7 @@ void prep_3d_histograms(Preparation& prep, GraphDescription& description) {
     const Slot& y = prep.slots[1];
 
     Builder3D& graph = description.begin_3d({.font_index = prep.request.font_number, .type = PlotType3D::Box});
-    TopTitles(prep, graph).add_standard();
+    TopTitles(prep, graph).standard_3d();
     add_category_axis(prep, x, graph, Axis3D::X);
     add_category_axis(prep, y, graph, Axis3D::Y);
     graph.set_title(title::right_y_axis, count_title);

@@ -24,8 +24,7 @@ bool has_panels(const Preparation& prep) {
 }
 
 bool leaves_cases_out(const Preparation& prep) {
-    const bool reads_cases = prep.graph() != GraphNumber::FunctionPlot && prep.graph() != GraphNumber::FunctionPlot3D;
-    return reads_cases && prep.data.selection.active && !prep.request.mark_selected_cases;
+    return prep.data.selection.active && !prep.request.mark_selected_cases;
 }
 
 std::string selection_title_line(const SelectionProgram& selection) {
@@ -61,18 +60,30 @@ void TopTitles::share_line(std::string_view text) {
     set_line(line, lines_[line].substr(0, room) + addition);
 }
 
-void TopTitles::add_standard() {
+void TopTitles::add_standard(bool reads_cases) {
     if (prep_.request.job_header)
         add(*prep_.request.job_header);
     if (prep_.request.graph_header)
         add(*prep_.request.graph_header);
-    if (leaves_cases_out(prep_))
+    if (reads_cases && leaves_cases_out(prep_))
         add(selection_title_line(prep_.data.selection.program));
 }
 
 void TopTitles::add_fit_markers(int count) {
     for (int i = 0; i < count && free_lines() > 0; ++i)
         add(fit_marker);
+}
+
+void TopTitles::fit_marker_2d(int formulas, FitType fit) {
+    if (prep_.options.display_function)
+        add_fit_markers(formulas);
+    else
+        fit_name(fit);
+}
+
+void TopTitles::fit_marker_3d(int views) {
+    if (prep_.options.display_function)
+        add_fit_markers(std::min(views, free_lines() - prep_.group_count));
 }
 
 void TopTitles::fit_name(FitType type) {

@@ -119,15 +119,13 @@ private:
 
     void add_top_titles() {
         TopTitles titles(prep_, graph_);
-        titles.add_standard();
+        titles.standard_2d();
         if (prep_.graph() == GraphNumber::RangeChart)
             titles.add("Range Plot");
         add_sequence_titles(prep_, rows_, titles);
-        if (prep_.options.display_function)
-            titles.add_fit_markers(static_cast<int>(
-                std::ranges::count_if(series_, [](const LineSeries& series) { return series.fit != FitType::Off; })));
-        else
-            titles.fit_name(line_fit(prep_));
+        titles.fit_marker_2d(static_cast<int>(std::ranges::count_if(
+                                 series_, [](const LineSeries& series) { return series.fit != FitType::Off; })),
+                             line_fit(prep_));
     }
 
     void add_axis_titles() {

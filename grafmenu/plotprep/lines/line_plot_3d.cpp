@@ -47,7 +47,7 @@ void prep_3d_line_plots(Preparation& prep, GraphDescription& description) {
     Builder3D& graph = description.begin_3d({.font_index = prep.request.font_number, .type = type});
 
     TopTitles titles(prep, graph);
-    titles.add_standard();
+    titles.standard_3d();
     add_sequence_titles(prep, rows, titles);
     graph.set_title(title::x_axis, case_axis_title);
 

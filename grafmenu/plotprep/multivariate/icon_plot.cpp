@@ -71,7 +71,7 @@ void prep_icon_plot(Preparation& prep, GraphDescription& description) {
                      .legend = prep.options.legend});
 
     TopTitles titles(prep, graph);
-    titles.add_standard();
+    titles.standard_mv();
     if (rows.truncated)
         titles.add("Truncated Data");
 }

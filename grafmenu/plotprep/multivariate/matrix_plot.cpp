@@ -117,7 +117,7 @@ void prep_matrix_plot(Preparation& prep, GraphDescription& description) {
     set_fit_params(prep, graph);
 
     TopTitles titles(prep, graph);
-    titles.add_standard();
+    titles.standard_mv();
     if (table.size() < case_count)
         titles.add(condensed_title);
 }

@@ -183,13 +183,11 @@ private:
 
     void add_titles() {
         TopTitles titles(prep_, graph_);
-        titles.add_standard();
+        titles.standard_2d();
         if (points_.overflowed)
             titles.add(prep_.graph() == GraphNumber::Voronoi ? truncated_title : condensed_title);
-        if (prep_.options.display_function)
-            titles.add_fit_markers(curves_.formula_count(y_count_));
-        else if (curves_.count() == 1)
-            titles.fit_name(curves_.of_variable().front());
+        titles.fit_marker_2d(curves_.formula_count(y_count_),
+                             curves_.count() == 1 ? curves_.of_variable().front() : FitType::Off);
 
         const AxisTitleItems items = axis_title_items(prep_);
         graph_.set_title(items.x, var_name_from_letter(prep_, x_));
@@ -292,11 +290,8 @@ void prep_function_plot(Preparation& prep, GraphDescription& description) {
     graph.scale(AxisId::LeftY) = graph.scale(AxisId::RightY) = scale_between(prep.options.min_y, prep.options.max_y);
 
     TopTitles titles(prep, graph);
-    titles.add_standard();
-    if (prep.options.display_function)
-        titles.add_fit_markers(1);
-    else
-        titles.fit_name(FitType::Custom);
+    titles.standard_2d();
+    titles.fit_marker_2d(1, FitType::Custom);
     graph.set_title(title::x_axis, "X");
     graph.set_title(title::left_y_axis, "Y");
     add_overlay(prep, graph, 0);

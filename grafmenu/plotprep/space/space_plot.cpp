@@ -128,9 +128,8 @@ private:
         TopTitles titles(prep_, graph_);
         if (points_.overflowed)
             titles.add(graph_.graph().type == PlotType3D::Trace ? truncated_trace_title : condensed_title);
-        titles.add_standard();
-        if (prep_.options.display_function)
-            titles.add_fit_markers(std::min(views_, titles.free_lines() - prep_.group_count));
+        titles.standard_3d();
+        titles.fit_marker_3d(views_);
         if (prep_.group_count > 0)
             titles.add(two_views_title(prep_));
     }
@@ -209,9 +208,8 @@ void prep_function_plot_3d(Preparation& prep, GraphDescription& description) {
     graph.scale(Axis3D::Z) = scale_between(options.min_z, options.max_z);
 
     TopTitles titles(prep, graph);
-    titles.add_standard();
-    if (options.display_function)
-        titles.add_fit_markers(1);
+    titles.standard_3d();
+    titles.fit_marker_3d(1);
     graph.set_title(title::x_axis, "X");
     graph.set_title(title::left_y_axis, "Y");
     graph.set_title(title::right_y_axis, "Z");
