@@ -14,7 +14,8 @@ namespace {
 
 constexpr std::size_t most_files = 255;
 constexpr int name_column_width = 16;
-constexpr int list_again = 0x7FFF;
+/// What the list ends with after a change of directory: list again.
+constexpr int form_relist = 0x7FFF;
 
 /// The order of the list: by name, without the extensions.
 bool fsel_compare(const machine::DirectoryEntry& a, const machine::DirectoryEntry& b) {
@@ -71,7 +72,7 @@ std::optional<FileSelectionList> FileSelector::list_once(const Placement& window
 
     Form list(kit_, std::move(spec));
     const std::optional<int> result = list.run();
-    if (result == list_again)
+    if (result == form_relist)
         return std::nullopt;
     FileSelectionList choice{.no_files = files.empty()};
     for (int index = 0; result && index < std::ssize(files); ++index)
@@ -86,7 +87,7 @@ bool FileSelector::list_key(Form& list, KeyCode key) {
     else if (key == key::end)
         list.goto_field(list.field_count() - 1);
     else if (key == key::f(1) && style_.changes_directory && change_directory(list.rect()))
-        list.finish(list_again);
+        list.finish(form_relist);
     else
         return false;
     return true;
