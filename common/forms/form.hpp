@@ -137,7 +137,8 @@ private:
     std::string field_text(int index) const;
     FieldState field_state(int index) const;
     machine::CursorPosition on_screen(int column, int row) const;
-    void show_cursor() const;
+    /// Puts the cursor, in the shape of the insert mode, on the character of the current field that is being edited.
+    void field_current_cursor() const;
 
     /// The first field after `after`, going round, whose hot key the key is.
     std::optional<int> find_hotkey(int after, KeyCode key) const;

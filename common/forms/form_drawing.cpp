@@ -125,7 +125,7 @@ std::string Form::field_text(int index) const {
     return text;
 }
 
-void Form::show_cursor() const {
+void Form::field_current_cursor() const {
     const FieldPlace& where = place(current_);
     machine::set_cursor_shape(kit_.edit_cursor());
     machine::set_cursor_position(on_screen(where.column + where.slots[edit_->visible_cursor()], where.row));

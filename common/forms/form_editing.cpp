@@ -27,7 +27,7 @@ void Form::place_cursor(int position) {
         return;
     edit_->move_to(position);
     show_field(current_);
-    show_cursor();
+    field_current_cursor();
 }
 
 std::optional<EditLine> Form::line_to_edit() const {
