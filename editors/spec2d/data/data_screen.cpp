@@ -122,13 +122,15 @@ private:
 
     std::vector<FormField> point_fields(const Cell& cell) {
         PointXY& point = points_[cell.column][cell.point_row];
-        const auto store = [this, cell, &point](Form&) {
+        // A typed pair goes into the column's plot at once, with the plot's sizes and counts.
+        const auto data2d_write_column = [this, cell, &point](Form&) {
             if (PlotData(editor_, slot_of(cell.column)).put(state_.first_rows[cell.column] + cell.point_row, point))
                 return;
             machine::beep();
             point = missing_point;
         };
-        return {optional_float_field(point.x).on_change(store), optional_float_field(point.y).on_change(store)};
+        return {optional_float_field(point.x).on_change(data2d_write_column),
+                optional_float_field(point.y).on_change(data2d_write_column)};
     }
 
     FormField type_field(int column) {

@@ -12,12 +12,13 @@ namespace {
 template <std::size_t Size>
 FormField switched_field(Flag& on, u8& value, const vocabulary::Words<Size>& entries) {
     constexpr int off = Size - 1;
-    const auto choose = [&on, &value](int chosen) {
+    const auto data2d_setup_fill_choices = [&on, &value] { return on ? int{value} : off; };
+    const auto data2d_store_choices = [&on, &value](int chosen) {
         on = chosen != off;
         if (on)
             value = static_cast<u8>(chosen);
     };
-    return list_field({[&on, &value] { return on ? int{value} : off; }, choose}, entries);
+    return list_field({data2d_setup_fill_choices, data2d_store_choices}, entries);
 }
 
 FormField bar_style_field(PlotRecord2D& plot) {
