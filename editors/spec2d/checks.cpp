@@ -18,15 +18,17 @@ bool is_proper(const ScaleRecord& scale) {
     return scale.min < scale.max && scale.step > 0 && (!scale.logarithmic() || scale.min > 0);
 }
 
-bool is_in_frame(const PieGeometry& pie, const ScaleRecord& x, const ScaleRecord& y) {
+/// A pie that is placed by hand must lie within the scales: `PieOutOfFrame` if it does not.
+ErrorNumber check_pie(const PieGeometry& pie, const ScaleRecord& x, const ScaleRecord& y) {
     constexpr double depth_with_side = 1.2;
     if (pie.y_radius() == 0 && pie.x_radius == 0)
-        return true;
+        return ErrorNumber::None;
     const double dy = (y.max - y.min) * pie.y_radius() / 100;
     const double dx = (x.max - x.min) * pie.x_radius / 100;
     if (pie.centre_y + dy > y.max || pie.centre_y - (pie.thick() ? depth_with_side : 1) * dy < y.min)
-        return false;
-    return pie.x_radius == 0 || (pie.centre_x + dx <= x.max && pie.centre_x - dx >= x.min);
+        return ErrorNumber::PieOutOfFrame;
+    const bool x_in_frame = pie.x_radius == 0 || (pie.centre_x + dx <= x.max && pie.centre_x - dx >= x.min);
+    return x_in_frame ? ErrorNumber::None : ErrorNumber::PieOutOfFrame;
 }
 
 } // namespace
@@ -61,8 +63,11 @@ void check_pies(const Graph2D& graph) {
     const auto& scales = deref(graph.general_record).scales;
     for (const FarPtr<PlotRecord2D> pointer : graph.plots()) {
         const PlotRecord2D& plot = deref(pointer);
-        if (plot.type == PlotType2D::Pie && !is_in_frame(plot.pie, scales[AxisId::LowerX], scales[AxisId::LeftY]))
-            raise_settings_error(RequestCode::DataLayout, std::nullopt, ErrorNumber::PieOutOfFrame);
+        if (plot.type != PlotType2D::Pie)
+            continue;
+        if (const ErrorNumber error = check_pie(plot.pie, scales[AxisId::LowerX], scales[AxisId::LeftY]);
+            error != ErrorNumber::None)
+            raise_settings_error(RequestCode::DataLayout, std::nullopt, error);
     }
 }
 
