@@ -43,7 +43,7 @@ struct ReadValues {
 std::optional<ReadValues> read_values(Console& console, const DataSet& data, int variable, int workspace_bytes) {
     const int case_count = data.case_count();
     const bool double_precision = data.file->layout().double_precision();
-    const ProgressScope progress(console.progress, case_count);
+    const ProgressScope progress(console.progress, *data.file);
     CaseReader reader(*data.file);
     DistinctValues distinct(workspace_bytes);
     std::set<std::uint32_t, std::greater<>> marks; // by code, which counts down from all ones

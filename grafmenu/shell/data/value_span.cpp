@@ -11,7 +11,7 @@ std::optional<ValueSpan> variable_value_span(Console& console, const DataSet& da
     if (!data.loaded() || !data.file->has_variable(variable))
         return std::nullopt;
     const int case_count = data.case_count();
-    const ProgressScope progress(console.progress, case_count);
+    const ProgressScope progress(console.progress, *data.file);
     CaseReader reader(*data.file);
     std::optional<ValueSpan> range;
     for (int number = 1; number <= case_count; ++number) {

@@ -1,5 +1,6 @@
 #include "grafmenu/shell/screen/progress_state.hpp"
 
+#include "common/data/data_file.hpp"
 #include "platform/machine/code_page.hpp"
 
 #include <algorithm>
@@ -22,6 +23,10 @@ void ProgressState::begin(std::int64_t total) {
     screen_.repeat(bar_at, machine::glyph::light_shade, bar_cells, Ink::Item);
     total_ = total;
     next_ = 0;
+}
+
+void ProgressState::begin_cases(const DataFile& file) {
+    begin(file.case_count());
 }
 
 void ProgressState::grow(std::int64_t counter) {

@@ -5,6 +5,10 @@
 #include <limits>
 #include <optional>
 
+namespace nuv {
+class DataFile;
+}
+
 namespace nuv::grafmenu {
 
 /// The box "Processing the data ..." and its bar.
@@ -14,6 +18,8 @@ public:
 
     /// Opens the box for a count from 1 to `total`, in place of one that is still open.
     void begin(std::int64_t total);
+    /// The same for a pass over every case of the file.
+    void begin_cases(const DataFile& file);
 
     /// Lets the bar follow the count, and closes the box at the total. Cheap enough for every case.
     void step(std::int64_t counter) {
@@ -43,6 +49,7 @@ private:
 class [[nodiscard]] ProgressScope {
 public:
     ProgressScope(ProgressState& progress, std::int64_t total) : progress_(progress) { progress.begin(total); }
+    ProgressScope(ProgressState& progress, const DataFile& file) : progress_(progress) { progress.begin_cases(file); }
     ~ProgressScope() { progress_.finish(); }
     ProgressScope(const ProgressScope&) = delete;
     ProgressScope& operator=(const ProgressScope&) = delete;
