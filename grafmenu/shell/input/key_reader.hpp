@@ -61,8 +61,16 @@ public:
     std::optional<InputSource> macro_state() const;
     /// Goes on with a macro or command run of an earlier program. False when its file cannot be opened.
     bool resume(const InputSource& state);
+    /// Closes the file of the macro or command run at the end of the run, after the settings have noted its state.
+    void close_macro() {
+        playing_.reset();
+        recording_.reset();
+    }
 
-    HotKeys hot_keys = HotKeys::all();
+    /// The hot keys and F9 window entries that are on.
+    HotKeys enable() const { return enable_; }
+    void enable_set(HotKeys keys) { enable_ = keys; }
+
     /// Ctrl-C and Ctrl-Break do not offer to leave the program, just as under the progress box.
     bool busy = false;
 
@@ -97,17 +105,18 @@ private:
     KeyCode current_{};
     bool from_mouse_ = false;
     bool error_pending_ = false;
+    HotKeys enable_ = HotKeys::all();
 };
 
 /// Switches a hot key off for a scope.
 class [[nodiscard]] HotKeyOff {
 public:
-    HotKeyOff(KeyReader& keys, HotKey key) : keys_(keys), key_(key), was_on_(keys.hot_keys.has(key)) {
-        keys.hot_keys = keys.hot_keys.without(key);
+    HotKeyOff(KeyReader& keys, HotKey key) : keys_(keys), key_(key), was_on_(keys.enable().has(key)) {
+        keys.enable_set(keys.enable().without(key));
     }
     ~HotKeyOff() {
         if (was_on_)
-            keys_.hot_keys = keys_.hot_keys.with(key_);
+            keys_.enable_set(keys_.enable().with(key_));
     }
     HotKeyOff(const HotKeyOff&) = delete;
     HotKeyOff& operator=(const HotKeyOff&) = delete;

@@ -16,11 +16,11 @@ namespace {
 
 /// The review of the data file's variables is there while a data file is loaded.
 void varlist_key_on(KeyReader& keys) {
-    keys.hot_keys = keys.hot_keys.with(HotKey::DataSpecs);
+    keys.enable_set(keys.enable().with(HotKey::DataSpecs));
 }
 
 void varlist_key_off(KeyReader& keys) {
-    keys.hot_keys = keys.hot_keys.without(HotKey::DataSpecs);
+    keys.enable_set(keys.enable().without(HotKey::DataSpecs));
 }
 
 constexpr Area panel_box{20, 1, screen_columns, 4};
