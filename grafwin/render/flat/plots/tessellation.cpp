@@ -15,7 +15,7 @@ namespace {
 /// As fractions of the window's sides: how near two points must be to count as one site, and an edge's ends to count
 /// as one vertex.
 constexpr double site_tolerance = 1e-5;
-constexpr double vertex_tolerance = 1e-9;
+constexpr double vertex_tolerance = 1e-6;
 
 double squared_distance(RealPoint a, RealPoint b) {
     return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
