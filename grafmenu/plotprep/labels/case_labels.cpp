@@ -18,12 +18,14 @@ std::string number_label(double number) {
 
 } // namespace
 
-CaseLabeller::CaseLabeller(const Preparation& prep) : named_cases_(prep.file().has_case_names()) {
+CaseLabeller case_labels_setup(const Preparation& prep) {
+    CaseLabeller labeller(prep.file().has_case_names());
     const int variable = prep.options.case_labels.value_or(-1);
     if (variable != own_name && !prep.file().has_variable(variable))
-        return;
-    variable_ = variable;
-    value_labels_ = prep.file().value_labels(variable);
+        return labeller;
+    labeller.variable_ = variable;
+    labeller.value_labels_ = prep.file().value_labels(variable);
+    return labeller;
 }
 
 std::string CaseLabeller::case_label_text(const Case& data) const {
@@ -38,7 +40,7 @@ std::string CaseLabeller::case_label_text(const Case& data) const {
 }
 
 std::vector<AxisLabel> case_labels_place(const Preparation& prep, int case_count) {
-    const CaseLabeller labeller(prep);
+    const CaseLabeller labeller = case_labels_setup(prep);
     std::vector<AxisLabel> labels;
     if (!labeller.on() || case_count < 1)
         return labels;

@@ -71,7 +71,7 @@ private:
     }
 
     void read_cases() {
-        const CaseLabeller labeller(prep_);
+        const CaseLabeller labeller = case_labels_setup(prep_);
         for_each_case(prep_, [&](const TakenCase& taken) {
             if (!read_row(taken))
                 return Pass::GoOn;

@@ -14,7 +14,8 @@ namespace {
 class PointReader {
 public:
     PointReader(Preparation& prep, const PointPass& pass)
-        : prep_(prep), pass_(pass), labeller_(prep), first_height_(prep.group_count + pass.dimensions - 1),
+        : prep_(prep), pass_(pass), labeller_(case_labels_setup(prep)),
+          first_height_(prep.group_count + pass.dimensions - 1),
           series_count_(static_cast<int>(prep.slots.size()) - first_height_),
           row_(prep.slots.size()), result_{.table = CaseTable(row_.size())} {}
 
