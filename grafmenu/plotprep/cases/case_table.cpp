@@ -10,10 +10,18 @@ void CaseTable::add(std::span<const float> values, bool marked, std::string labe
     labels_.push_back(std::move(label));
 }
 
+std::vector<std::optional<int>> categ_index_rows(std::span<const Slot> groups, const CaseTable& table) {
+    std::vector<std::optional<int>> cells(table.size());
+    for (int index = 0; index < table.size(); ++index)
+        cells[index] = categ_case_cell_2d(groups, table.row(index));
+    return cells;
+}
+
 std::vector<int> CaseTable::sort_two_keys(std::span<const Slot> groups) {
+    const std::vector<std::optional<int>> row_cells = categ_index_rows(groups, *this);
     std::vector<std::vector<int>> cells(cell_count(groups));
     for (int index = 0; index < size(); ++index)
-        if (const auto cell = categ_case_cell_2d(groups, row(index)))
+        if (const auto cell = row_cells[index])
             cells[*cell].push_back(index);
 
     CaseTable sorted(columns_);
