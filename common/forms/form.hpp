@@ -150,6 +150,10 @@ private:
 
     std::optional<EditLine> line_to_edit() const;
     void run_edit(EditLine line, const std::function<void()>& session);
+    /// Shows the field as edited, before `on_edit_begin`.
+    void field_edit_begin_default();
+    /// Hides the cursor and shows the field as it is without the edit, after `on_edit_end`.
+    void field_edit_end_default();
     void field_edit_run();
     void field_edit_auto();
     EditOutcome apply_edit_key(KeyCode key);

@@ -39,13 +39,21 @@ std::optional<EditLine> Form::line_to_edit() const {
 void Form::run_edit(EditLine line, const std::function<void()>& session) {
     {
         const ScopedValue editing(edit_, std::move(line));
-        show_field(current_);
+        field_edit_begin_default();
         if (spec_.on_edit_begin)
             spec_.on_edit_begin(*this);
         session();
         if (spec_.on_edit_end)
             spec_.on_edit_end(*this);
     }
+    field_edit_end_default();
+}
+
+void Form::field_edit_begin_default() {
+    show_field(current_);
+}
+
+void Form::field_edit_end_default() {
     scr_park_cursor();
     show_field(current_);
 }
