@@ -20,11 +20,11 @@ void draw_regular(const GraphContext& graph, const GeneralRecord2D& general) {
         layout = layout_plot_area(graph.canvas, general, room);
         return layout.plot;
     };
-    const TitleLayout titles(
+    const TitleLayout titles = build_text_items(
         graph, {.legend = g2d_legend_measure(graph, value_style_of(general)), .plot_area = plot_area_measure});
     if (titles.has_plot_room())
         draw_main_frame(graph, FrameState2D(graph.canvas, general, layout));
-    titles.draw();
+    titles.draw_text_items();
 }
 
 void strip_axis(AxisStyle& axis) {
@@ -76,9 +76,10 @@ void g2d_show(const GraphContext& graph) {
         draw_regular(graph, general);
         return;
     }
-    const TitleLayout titles(graph, {.titles = head.categorized() ? TitleSet::WithoutCategoryNames : TitleSet::All});
+    const TitleLayout titles =
+        build_text_items(graph, {.titles = head.categorized() ? TitleSet::WithoutCategoryNames : TitleSet::All});
     g2d_draw_by_mode(graph, general, titles.plot_rect());
-    titles.draw();
+    titles.draw_text_items();
 }
 
 } // namespace nuv::grafwin

@@ -25,9 +25,9 @@ void gmv_draw(const GraphContext& graph, Rect area) {
 } // namespace
 
 void gmv_show(const GraphContext& graph) {
-    const TitleLayout titles(graph, {});
+    const TitleLayout titles = build_text_items(graph, {});
     gmv_draw(graph, titles.plot_rect());
-    titles.draw();
+    titles.draw_text_items();
 }
 
 } // namespace nuv::grafwin

@@ -11,8 +11,8 @@ namespace {
 
 /// The titles come first, because an animation lingers over the data.
 void g3d_layout_and_draw(const GraphContext& graph, Strata strata) {
-    const TitleLayout titles(graph, {.titles = TitleSet::TopOnly, .legend = points_legend(graph)});
-    titles.draw();
+    const TitleLayout titles = build_text_items(graph, {.titles = TitleSet::TopOnly, .legend = points_legend(graph)});
+    titles.draw_text_items();
     g3d_draw_plots(graph, {.plot_area = titles.plot_rect(), .view_point = view_point_of(graph.record.g3d)}, strata);
     strata.finish();
 }

@@ -60,10 +60,18 @@ bool is_place_holder(std::string_view text) {
 
 } // namespace
 
-TitleLayout::TitleLayout(const GraphContext& graph, LayoutOptions options)
+TitleLayout build_text_items(const GraphContext& graph, LayoutOptions options) {
+    TitleLayout layout(graph, std::move(options.legend));
+    layout.layout_text_items(graph, options);
+    return layout;
+}
+
+TitleLayout::TitleLayout(const GraphContext& graph, Legend legend)
     : canvas_(graph.canvas), border_(graph.record.border),
-      outer_(inset(graph.box, Margins{.bottom = canvas_.lengths().gap_y4})), free_(outer_),
-      legend_(std::move(options.legend)) {
+      outer_(inset(graph.box, Margins{.bottom = canvas_.lengths().gap_y4})), free_(outer_), legend_(std::move(legend)) {
+}
+
+void TitleLayout::layout_text_items(const GraphContext& graph, const LayoutOptions& options) {
     if (border_.on)
         shrink(Margins::all(canvas_.device.line_width(border_.width) + canvas_.lengths().gap_y4));
     if (!used_up_ && legend_.width > 0)
@@ -75,13 +83,17 @@ TitleLayout::TitleLayout(const GraphContext& graph, LayoutOptions options)
             return;
         if (!item || item->text.empty() || !belongs_to(options.titles, place))
             continue;
-        canvas_.text.set_style(item->style, heading_on(place.side));
-        titles_.push_back({item, take_strip(place.side, float_to_device(canvas_.text.height() * 1.001 + leading))});
+        titles_.push_back({item, take_strip(place.side, title_measure(*item, place.side))});
     }
 
     shrink(Margins::all(canvas_.lengths().gap_m8));
     if (!used_up_ && options.plot_area)
         free_ = options.plot_area(free_);
+}
+
+int TitleLayout::title_measure(const TitleItem& item, Side side) const {
+    canvas_.text.set_style(item.style, heading_on(side));
+    return float_to_device(canvas_.text.height() * 1.001 + leading);
 }
 
 void TitleLayout::shrink(Margins margins) {
@@ -118,7 +130,7 @@ Rect TitleLayout::lined_up(Strip strip) const {
     return {free_.x1, strip.box.y1, free_.x2, strip.box.y2};
 }
 
-void TitleLayout::draw() const {
+void TitleLayout::draw_text_items() const {
     if (border_.on)
         frame_draw();
     if (legend_strip_)

@@ -35,8 +35,7 @@ struct LayoutOptions {
 /// Shares a graph's box out, from the outside in, among its border, legend, titles and plot.
 class TitleLayout {
 public:
-    /// Titles that use the box up end the layout: what comes after them gets no room and is not drawn.
-    TitleLayout(const GraphContext& graph, LayoutOptions options);
+    friend TitleLayout build_text_items(const GraphContext& graph, LayoutOptions options);
 
     /// What is left for the plot, which may be empty.
     Rect plot_rect() const { return free_; }
@@ -44,7 +43,7 @@ public:
     bool has_plot_room() const { return !used_up_; }
 
     /// Draws border, legend and titles. Call it after the plot, whose fits may have filled in titles.
-    void draw() const;
+    void draw_text_items() const;
 
     /// The sides of the plot.
     enum class Side { Left, Bottom, Right, Top };
@@ -61,6 +60,11 @@ private:
         Strip strip;
     };
 
+    TitleLayout(const GraphContext& graph, Legend legend);
+
+    void layout_text_items(const GraphContext& graph, const LayoutOptions& options);
+    /// The room that a title takes across its side.
+    int title_measure(const TitleItem& item, Side side) const;
     void shrink(Margins margins);
     Strip take_strip(Side side, int thickness);
     Rect lined_up(Strip strip) const;
@@ -75,6 +79,10 @@ private:
     std::optional<Strip> legend_strip_;
     std::vector<TitleItemSlot> titles_;
 };
+
+/// Lays a graph's border, legend, titles and plot out in its box. Titles that use the box up end the layout: what
+/// comes after them gets no room and is not drawn.
+TitleLayout build_text_items(const GraphContext& graph, LayoutOptions options);
 
 /// The text with every "+-" made "-", as a formula with a negative coefficient needs.
 std::string strip_plus_minus(std::string text);

@@ -208,31 +208,32 @@ TEST_F(TextTest, TextInAPlaneIsNeverMirrored) {
 }
 
 TEST_F(TextTest, TitlesAndLegendTakeTheirRoomFromTheirOwnSide) {
-    const Rect bare = TitleLayout(context(), {}).plot_rect();
+    const Rect bare = build_text_items(context(), {}).plot_rect();
     for (const int place : {title::top, title::x_category, title::x_axis, title::right_y_axis})
         title(place).text = "Title";
     text.set_style(title(0).style);
     const int line = static_cast<int>(text.height() * 1.001 + 50);
 
     Rect strip;
-    const TitleLayout layout(context(), {.legend = {.width = 3000, .draw = [&](Rect box) { strip = box; }},
-                                         .plot_area = [](Rect room) { return inset(room, 500); }});
-    layout.draw();
+    const TitleLayout layout =
+        build_text_items(context(), {.legend = {.width = 3000, .draw = [&](Rect box) { strip = box; }},
+                                     .plot_area = [](Rect room) { return inset(room, 500); }});
+    layout.draw_text_items();
     EXPECT_EQ(layout.plot_rect(), inset(inset(bare, {.bottom = line, .right = 3000 + line, .top = 2 * line}), 500));
     EXPECT_EQ(strip, (Rect{32767 - 3000, layout.plot_rect().y1, 32767, layout.plot_rect().y2}));
-    EXPECT_EQ(TitleLayout(context(), {.titles = TitleSet::TopOnly}).plot_rect(), inset(bare, {.top = 2 * line}));
-    EXPECT_EQ(TitleLayout(context(), {.titles = TitleSet::WithoutCategoryNames}).plot_rect().y2, bare.y2 - line);
+    EXPECT_EQ(build_text_items(context(), {.titles = TitleSet::TopOnly}).plot_rect(), inset(bare, {.top = 2 * line}));
+    EXPECT_EQ(build_text_items(context(), {.titles = TitleSet::WithoutCategoryNames}).plot_rect().y2, bare.y2 - line);
 }
 
 TEST_F(TextTest, PlaceHoldersTakeRoomButDoNotShowUntilFilledIn) {
     title(0).text = " @EM";
     title(1).text = "@df";
-    const TitleLayout layout(context(), {});
-    layout.draw();
+    const TitleLayout layout = build_text_items(context(), {});
+    layout.draw_text_items();
     EXPECT_EQ(ink_bounds(), Rect{});
 
     title(1).text = "y = x";
-    layout.draw();
+    layout.draw_text_items();
     EXPECT_GT(ink_bounds().y1, layout.plot_rect().y2);
     EXPECT_LT(ink_bounds().y2, canvas.area.rect.y2 - text.height());
 }
@@ -248,11 +249,11 @@ TEST_F(TextTest, TitlesThatFillThePageEndTheLayoutWithoutAnError) {
     small.box.y2 = small.box.y1 + 3000;
 
     bool plot_laid_out = false;
-    const TitleLayout layout(small, {.plot_area = [&](Rect room) {
-                                 plot_laid_out = true;
-                                 return room;
-                             }});
-    layout.draw();
+    const TitleLayout layout = build_text_items(small, {.plot_area = [&](Rect room) {
+                                                    plot_laid_out = true;
+                                                    return room;
+                                                }});
+    layout.draw_text_items();
     EXPECT_FALSE(layout.has_plot_room());
     EXPECT_FALSE(plot_laid_out);
     // Colour 1 shows as 15 and colour 2 as 4: the top titles are drawn, the right one is not.

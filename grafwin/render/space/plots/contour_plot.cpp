@@ -89,14 +89,14 @@ void draw_contour_plot(const GraphContext& graph) {
         layout = layout_plot_area(graph.canvas, general, room);
         return layout.plot;
     };
-    const TitleLayout titles(
+    const TitleLayout titles = build_text_items(
         graph, {.titles = TitleSet::WithoutRightAxis, .legend = contour_legend(graph), .plot_area = lay_axes_out});
     if (titles.has_plot_room()) {
         const FrameState2D frame(graph.canvas, general, layout);
         graph.drawn.scaling = frame.scaling();
         frame.draw_plot_frame([&] { g3d_contour_frame_callback(graph.canvas, graph.record.g3d, frame); });
     }
-    titles.draw();
+    titles.draw_text_items();
 }
 
 } // namespace nuv::grafwin
