@@ -33,7 +33,7 @@ Canvas& GraphWindowState::enter_graphics_mode() {
     Device& device = canvas_->device;
     if (device.on_screen())
         record.kept_value = static_cast<float>(device.info().max_y) / static_cast<float>(device.info().max_x);
-    device.set_clip(device.bounds());
+    device.set_clip_rect(device.bounds());
     device.clear_screen(record.head_colour);
     return *canvas_;
 }

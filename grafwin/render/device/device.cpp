@@ -26,7 +26,7 @@ Device::Device(OutputDevice kind, std::string_view config_directory)
     : kind_(kind), workstation_(static_cast<kit::Device>(kind), config_directory),
       units_per_pixel_{std::max(1, info().max_x / info().last_column), std::max(1, info().max_y / info().last_row)} {
     patterns_.fill(solid_pattern);
-    set_clip(bounds());
+    set_clip_rect(bounds());
 }
 
 void Device::rescale_text_sizes(double point) {
@@ -92,7 +92,7 @@ void Device::rect_outline(Rect rect) {
     polyline(closed(corners_of(rect)));
 }
 
-void Device::arc(Ellipse ellipse, Sweep sweep) {
+void Device::elliptic_arc(Ellipse ellipse, Sweep sweep) {
     apply_line_style();
     workstation_.arc(visible(ellipse), kit_sweep(sweep));
 }
@@ -105,6 +105,10 @@ void Device::fill_area(std::span<const Point> points) {
 void Device::fill_rect(Rect rect) {
     fill_area_attrs();
     workstation_.bar(rect);
+}
+
+void Device::ellipse_fill(Ellipse ellipse) {
+    pie_slice(ellipse, {});
 }
 
 void Device::pie_slice(Ellipse ellipse, Sweep sweep) {
@@ -144,17 +148,17 @@ void Device::polygon(PolygonParts parts, std::span<const Point> points) {
 
 void Device::circle(Point centre, int radius) {
     const Ellipse round{centre, radius, radius};
-    pie_slice(round);
+    ellipse_fill(round);
     set_line_color(fill_.colour);
-    arc(round);
+    elliptic_arc(round);
 }
 
-void Device::pie(Ellipse ellipse, Sweep sweep) {
+void Device::elliptic_pie(Ellipse ellipse, Sweep sweep) {
     pie_slice(ellipse, sweep);
     set_line_color(fill_.colour);
     line(ellipse.centre, point_on(visible(ellipse), sweep.start));
     line(ellipse.centre, point_on(visible(ellipse), sweep.end));
-    arc(ellipse, sweep);
+    elliptic_arc(ellipse, sweep);
 }
 
 void Device::highlight_rect(Rect rect, Colour ink) {

@@ -76,7 +76,7 @@ public:
     FillStyle fill() const { return fill_; }
     void set_fill(FillStyle fill) { fill_ = fill; }
     Rect clip() const { return workstation_.clip(); }
-    void set_clip(Rect rect) { workstation_.set_clip(rect); }
+    void set_clip_rect(Rect rect) { workstation_.set_clip(rect); }
 
     /// A line in the line style; `LineType::Off` draws nothing.
     void line(Point from, Point to);
@@ -92,12 +92,13 @@ public:
     void polyline(std::span<const Point> points);
     void rect_outline(Rect rect);
     /// A part of an ellipse's outline, by default all of it. Here and below, a radius is at least a pixel.
-    void arc(Ellipse ellipse, Sweep sweep = {});
+    void elliptic_arc(Ellipse ellipse, Sweep sweep = {});
 
     /// Areas in the fill, without outline.
     void fill_area(std::span<const Point> points);
     void fill_rect(Rect rect);
-    void pie_slice(Ellipse ellipse, Sweep sweep = {});
+    void ellipse_fill(Ellipse ellipse);
+    void pie_slice(Ellipse ellipse, Sweep sweep);
     /// A solid rectangle in a colour, whatever the fill is. On a monochrome device only colour 1 is dark.
     void fill_rect_color(Colour colour, Rect rect);
 
@@ -117,7 +118,7 @@ public:
 
     /// Areas in the fill, outlined in the line style, which takes the fill's colour and keeps it.
     void circle(Point centre, int radius);
-    void pie(Ellipse ellipse, Sweep sweep);
+    void elliptic_pie(Ellipse ellipse, Sweep sweep);
 
     /// Reverse video, on the screen: pixels in `ink` get the background colour and all others `ink`.
     void highlight_rect(Rect rect, Colour ink);

@@ -21,7 +21,7 @@ private:
 
 using ScopedLineStyle = ScopedAttribute<LineStyle, &Device::line_style, &Device::set_line_style>;
 using ScopedFill = ScopedAttribute<FillStyle, &Device::fill, &Device::set_fill>;
-using ScopedClip = ScopedAttribute<Rect, &Device::clip, &Device::set_clip>;
+using ScopedClip = ScopedAttribute<Rect, &Device::clip, &Device::set_clip_rect>;
 using ScopedBackground = ScopedAttribute<Colour, &Device::get_color, &Device::set_color>;
 
 /// Sends the drawing on the screen into a raster.

@@ -202,7 +202,7 @@ private:
     void draw_circle(FacePart part, RealPoint centre, double radius) const {
         const int device_radius = float_to_device(radius * width_of(box_) / model_width);
         use_pen(part);
-        device_.arc({to_device(centre), device_radius, device_radius});
+        device_.elliptic_arc({to_device(centre), device_radius, device_radius});
     }
 
     Device& device_;

@@ -41,7 +41,7 @@ void gmv_icon_pie(const Icon& icon) {
             start = end;
         }
     }
-    device.arc(circle);
+    device.elliptic_arc(circle);
     if (total == 0)
         return;
 

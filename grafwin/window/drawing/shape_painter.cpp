@@ -97,8 +97,8 @@ void ShapePainter::draw() const {
         break;
     case ObjectType::Ellipse:
         if (filled)
-            device.pie_slice(inscribed_in(box));
-        device.arc(inscribed_in(box));
+            device.ellipse_fill(inscribed_in(box));
+        device.elliptic_arc(inscribed_in(box));
         break;
     default: break;
     }
@@ -122,7 +122,7 @@ void ShapePainter::draw_text(const RichText& text) const {
 
     if (on_page && shape_.background != no_background) {
         if (frame == TextFrame::Ellipse)
-            device.pie_slice(text.ellipse_frame());
+            device.ellipse_fill(text.ellipse_frame());
         else
             device.fill_area(text.box_frame());
     }
@@ -137,7 +137,7 @@ void ShapePainter::draw_text(const RichText& text) const {
 
 void ShapePainter::draw_text_frame(const RichText& text) const {
     if (shape_.text_attrs.frame == TextFrame::Ellipse) {
-        canvas_.device.arc(text.ellipse_frame());
+        canvas_.device.elliptic_arc(text.ellipse_frame());
     } else if (shape_.text_attrs.frame == TextFrame::Box) {
         const Quad corners = text.box_frame();
         canvas_.device.polyline(std::array{corners[0], corners[1], corners[2], corners[3], corners[0]});

@@ -147,7 +147,7 @@ void PiePainter::draw_slice(const PieSlice& slice, LayoutSweep sweep) const {
     if (whole && top.rx == top.ry)
         device.circle(centre, top.ry);
     else
-        device.pie(top, {start, sweep_end});
+        device.elliptic_pie(top, {start, sweep_end});
     draw_label(slice, centre, middle);
 }
 
