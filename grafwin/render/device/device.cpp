@@ -34,6 +34,10 @@ void Device::rescale_text_sizes(double point) {
     steps_ = {.line_widths = widths, .marker_radii = marker_sizes(widths, point)};
 }
 
+void Device::apply_line_width(int size_step, Colour colour) {
+    workstation_.set_line_style({.width = line_width(stroke_width_steps[size_step]), .colour = colour});
+}
+
 Colour Device::nearest_background(Colour colour) const {
     return has_colour() || colour == 1 ? colour : 0;
 }

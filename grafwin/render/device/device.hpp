@@ -57,6 +57,8 @@ public:
     const SizeSteps& steps() const { return steps_; }
     /// The device width of a line of a size step.
     int line_width(int step) const { return steps_.line_widths[step]; }
+    /// Hands the kit a solid line as thick as the strokes of a text of a size step, in a colour.
+    void apply_line_width(int size_step, Colour colour);
     /// Derives the size steps anew, for a point of the given device length at the current view scale.
     void rescale_text_sizes(double point);
 

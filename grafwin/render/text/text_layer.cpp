@@ -156,10 +156,10 @@ void TextLayer::refresh_size(ViewScale scale) {
 
 void TextLayer::apply_direction() {
     const Distortion view = distortion(direction_, view_);
-    angle_ = view.angle;
     ratio_ = view.height_ratio;
-    setting_.width_factor = view.width_ratio * natural_width;
-    setting_.shear = view.shear;
+    set_angle(view.angle);
+    set_width_factor(view.width_ratio * natural_width);
+    set_shear(view.shear);
     set_height(heights_[style_.size]);
     stroke_ = !chosen_ && fixed_font_too_coarse(view.width_ratio) ? fonts_.load(simplex_font) : chosen_;
 }
@@ -217,24 +217,24 @@ TextExtent TextLayer::extent(Point anchor, std::string_view text) const {
             .end = at(pen, 0)};
 }
 
-int TextLayer::stroke_width() const {
+int TextLayer::line_step() const {
     int step = 0;
     if (std::ranges::count(bold_stroke_fonts, font_) != 0)
         while (step + 1 < size_step_count && heights_[step + 1] * ratio_ < setting_.height)
             ++step;
-    return device_.line_width(stroke_width_steps[step]);
+    return step;
 }
 
 void TextLayer::draw(Point anchor, std::string_view text) {
-    draw_placed(text, placed_at(anchor));
+    font_draw_string(text, placed_at(anchor));
 }
 
-void TextLayer::draw_placed(std::string_view text, const TextPlacement& place) {
+void TextLayer::font_draw_string(std::string_view text, const TextPlacement& place) {
     if (!stroke_)
         return with_fixed_font().text(rounded(place({})), text);
 
+    device_.apply_line_width(line_step(), style_.colour);
     kit::Workstation& workstation = device_.workstation();
-    workstation.set_line_style({.width = stroke_width(), .colour = style_.colour});
     workstation.set_fill_style({.colour = style_.colour});
     const auto on_device = [bounds = device_.bounds()](Point point) {
         return point.x >= 0 && point.y >= 0 && point.x <= bounds.x2 && point.y <= bounds.y2;

@@ -72,15 +72,19 @@ public:
     /// Draws a text. The device's line style and fill play no part.
     void draw(Point anchor, std::string_view text);
     /// Draws a text through a mapping in place of the direction. The fixed font just starts at the mapped anchor.
-    void draw_placed(std::string_view text, const TextPlacement& place);
+    void font_draw_string(std::string_view text, const TextPlacement& place);
 
 private:
     /// Takes the proportions and the size heights of the font just chosen.
     void font_proportions();
     int fixed_font_height(double wanted);
     void apply_direction();
+    void set_angle(int angle) { angle_ = angle; }
+    void set_width_factor(double factor) { setting_.width_factor = factor; }
+    void set_shear(double shear) { setting_.shear = shear; }
     bool fixed_font_too_coarse(double width_ratio) const;
-    int stroke_width() const;
+    /// The size step whose line width the strokes of the letters take.
+    int line_step() const;
     kit::Workstation& with_fixed_font() const;
     TextPlacement placed_at(Point anchor) const;
 
