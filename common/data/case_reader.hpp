@@ -6,7 +6,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <ranges>
 #include <span>
 #include <vector>
 
@@ -39,11 +38,16 @@ public:
     /// A variable's value in each of the given buffered cases, in single precision as `Case::single` gives it, and
     /// `missing` where `Case::is_missing` holds. Returns whether no value was missing.
     bool read_singles(std::span<const int> numbers, int variable, float missing, std::span<float> values) const {
-        return read_singles_in(numbers, variable, missing, values);
+        const int first = first_buffered_;
+        return read_singles_in(
+            numbers.size(), [numbers, first](std::size_t i) { return static_cast<std::size_t>(numbers[i] - first); },
+            variable, missing, values);
     }
     /// The same for the `count` buffered cases from `first` on.
     bool read_singles(int first, int count, int variable, float missing, std::span<float> values) const {
-        return read_singles_in(std::views::iota(first, first + count), variable, missing, values);
+        const auto offset = static_cast<std::size_t>(first - first_buffered_);
+        return read_singles_in(
+            count, [offset](std::size_t i) { return offset + i; }, variable, missing, values);
     }
 
 private:
@@ -52,29 +56,74 @@ private:
     /// The bits of a float that no finite value has.
     static constexpr std::uint32_t float_exponent_bits = 0x7F800000;
 
-    template <class Numbers>
-    bool read_singles_in(const Numbers& numbers, int variable, float missing, std::span<float> values) const {
-        return case_.layout_.double_precision()
-                   ? read_singles_of<double, std::uint64_t>(numbers, variable, missing, values)
-                   : read_singles_of<float, std::uint32_t>(numbers, variable, missing, values);
+    /// Four floats' bits side by side in one of the processor's vector registers. The compiler does not gather values
+    /// that lie a case apart into one by itself.
+    using FourBits = std::uint32_t __attribute__((vector_size(16)));
+
+    /// `place(i)` is the place in the buffer of the case of value `i`.
+    template <class Place>
+    bool read_singles_in(std::size_t count, Place place, int variable, float missing, std::span<float> values) const {
+        return case_.layout_.double_precision() ? read_doubles(count, place, variable, missing, values)
+                                                : read_floats(count, place, variable, missing, values);
     }
 
-    template <class Stored, class Bits, class Numbers>
-    bool read_singles_of(const Numbers& numbers, int variable, float missing, std::span<float> values) const {
-        const std::size_t column = case_.layout_.name_bytes + (variable - 1) * sizeof(Stored);
-        const char* const first = buffer_.data() + column;
-        Bits missing_code;
-        std::memcpy(&missing_code, case_.missing_codes_ + (variable - 1) * sizeof(Stored), sizeof(Bits));
+    template <class Stored>
+    const char* column_start(int variable) const {
+        return buffer_.data() + case_.layout_.name_bytes + (variable - 1) * sizeof(Stored);
+    }
+
+    template <class Bits>
+    Bits missing_code(int variable) const {
+        Bits code;
+        std::memcpy(&code, case_.missing_codes_ + (variable - 1) * sizeof(Bits), sizeof(Bits));
+        return code;
+    }
+
+    template <class Place>
+    bool read_floats(std::size_t count, Place place, int variable, float missing, std::span<float> values) const {
+        const char* const first = column_start<float>(variable);
+        const auto bits_at = [&](std::size_t i) {
+            std::uint32_t bits;
+            std::memcpy(&bits, first + place(i) * case_bytes_, sizeof bits);
+            return bits;
+        };
+        const auto code = missing_code<std::uint32_t>(variable);
+        const auto missing_bits = std::bit_cast<std::uint32_t>(missing);
+        // Four values at a time; then the rest one at a time.
+        FourBits absent{};
+        std::size_t i = 0;
+        for (; i + 4 <= count; i += 4) {
+            const FourBits bits = {bits_at(i), bits_at(i + 1), bits_at(i + 2), bits_at(i + 3)};
+            const auto present =
+                static_cast<FourBits>((bits != code) & ((bits & float_exponent_bits) != float_exponent_bits));
+            const FourBits taken = (bits & present) | (missing_bits & ~present);
+            std::memcpy(values.data() + i, &taken, sizeof taken);
+            absent |= ~present;
+        }
+        bool complete = (absent[0] | absent[1] | absent[2] | absent[3]) == 0;
+        for (; i < count; ++i) {
+            const std::uint32_t bits = bits_at(i);
+            const bool present = bits != code && (bits & float_exponent_bits) != float_exponent_bits;
+            values[i] = std::bit_cast<float>(present ? bits : missing_bits);
+            complete &= present;
+        }
+        return complete;
+    }
+
+    template <class Place>
+    bool read_doubles(std::size_t count, Place place, int variable, float missing, std::span<float> values) const {
+        const char* const first = column_start<double>(variable);
+        const auto code = missing_code<std::uint64_t>(variable);
         bool complete = true;
-        for (std::size_t i = 0; i < std::size(numbers); ++i) {
-            const char* stored = first + static_cast<std::size_t>(numbers[i] - first_buffered_) * case_bytes_;
-            Bits bits;
-            std::memcpy(&bits, stored, sizeof(Bits));
-            Stored value;
-            std::memcpy(&value, stored, sizeof(Stored));
+        for (std::size_t i = 0; i < count; ++i) {
+            const char* stored = first + place(i) * case_bytes_;
+            std::uint64_t bits;
+            std::memcpy(&bits, stored, sizeof bits);
+            double value;
+            std::memcpy(&value, stored, sizeof value);
             const auto single = static_cast<float>(value);
             const bool finite = (std::bit_cast<std::uint32_t>(single) & float_exponent_bits) != float_exponent_bits;
-            const bool present = bits != missing_code && finite;
+            const bool present = bits != code && finite;
             values[i] = present ? single : missing;
             complete &= present;
         }
