@@ -3,6 +3,7 @@
 #include "grafmenu/plotprep/categories/categories.hpp"
 #include "records/option_values.hpp"
 
+#include <array>
 #include <span>
 
 namespace nuv::grafmenu {
@@ -25,16 +26,18 @@ inline void widen_ranges(std::span<Slot> slots, std::span<const float> row) {
         slots[column].range.include(row[column]);
 }
 
-/// Takes the counted values into a range, in their order. Most blocks of a long pass hold no new extreme, and are only
-/// looked at.
-inline void include_counted(ValueRange& range, std::span<const float> values, std::span<const bool> counted) {
-    // A value that does not count may send the block the long way too, which changes nothing.
-    bool beyond = false;
+/// Takes the counted values among the first `size` into a range, in their order. Most blocks of a long pass hold no new
+/// extreme, and are only looked at, over the whole array so that the compiler can take several values at once.
+template <std::size_t Size>
+void include_counted(ValueRange& range, const std::array<float, Size>& values, int size,
+                     const std::array<bool, Size>& counted) {
+    // A value that does not count, or lies past the size, may send the block the long way too, which changes nothing.
+    int beyond = 0;
     for (const float value : values)
         beyond |= (value < range.min) | (value > range.max);
-    if (!beyond)
+    if (beyond == 0)
         return;
-    for (std::size_t i = 0; i < values.size(); ++i)
+    for (int i = 0; i < size; ++i)
         if (counted[i])
             range.include(values[i]);
 }

@@ -47,12 +47,16 @@ public:
         return index_at(kind_ == CategoryKind::Integers ? value - origin_ : (value - origin_) / step_);
     }
 
-    /// `index_of_value` of each of the values, and `outside` where it gives none.
+    /// Takes the category of each value into a place in a grid whose next axis these categories divide: the place
+    /// becomes place x `count()` + `index_of_value(value)`. It becomes `outside` where it was already negative or where
+    /// the value has no category.
     template <std::size_t Size>
-    void indices_of(const std::array<float, Size>& values, int outside, std::array<int, Size>& indices) const {
+    void fold_places(const std::array<float, Size>& values, int outside, std::array<int, Size>& places) const {
         if (kind_ != CategoryKind::EqualSteps) {
-            for (std::size_t i = 0; i < Size; ++i)
-                indices[i] = index_of_value(values[i]).value_or(outside);
+            for (std::size_t i = 0; i < Size; ++i) {
+                const std::optional<int> index = index_of_value(values[i]);
+                places[i] = index && places[i] >= 0 ? places[i] * count_ + *index : outside;
+            }
             return;
         }
         // The same arithmetic as `index_of_value`, without branches and over a whole array, so that the compiler can
@@ -61,8 +65,9 @@ public:
         const int count = count_;
         for (std::size_t i = 0; i < Size; ++i) {
             const double place = (values[i] - origin) / step;
-            const bool inside = (place >= 0) & (place < count);
-            indices[i] = static_cast<int>(inside ? place : outside);
+            const bool inside = (place >= 0) & (place < count) & (places[i] >= 0);
+            const int index = static_cast<int>(inside ? place : 0);
+            places[i] = inside ? places[i] * count + index : outside;
         }
     }
 

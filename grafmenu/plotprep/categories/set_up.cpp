@@ -66,7 +66,7 @@ bool read_ranges(Preparation& prep, RangePass pass) {
                 for (int index = 0; const float value : block.column(column))
                     counted[index++] &= !is_missing_value(value);
         for (std::size_t column = 0; column < ranged.size(); ++column)
-            include_counted(ranged[column].range, block.column(column), counted);
+            include_counted(ranged[column].range, block.whole_column(column), block.size(), counted);
     });
     if (pass.ranged > prep.group_count)
         ranged[prep.group_count].range = merged_range(ranged.subspan(prep.group_count));

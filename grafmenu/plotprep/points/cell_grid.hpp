@@ -39,17 +39,15 @@ public:
         count += count < UINT8_MAX ? 1 : 0;
     }
 
-    /// Counts points by their places along the axes, each in its layer, and none whose layer or place is negative.
-    /// A cell counts up to 255.
-    void add_at(std::span<const int> layers, std::span<const int> xs, std::span<const int> ys,
-                std::span<const int> zs) {
+    /// Counts points by their places among all cells: ((layer x z size + z) x y size + y) x x size + x. A negative
+    /// place counts for nothing. A cell counts up to 255.
+    void add_at(std::span<const int> places) {
         // Held apart from the members, which the stores of bytes would otherwise make the loop read again each time.
-        const Cells size = size_;
         std::uint8_t* const counts = counts_.data();
-        for (std::size_t i = 0; i < layers.size(); ++i) {
-            if ((layers[i] | xs[i] | ys[i] | zs[i]) < 0)
+        for (const int place : places) {
+            if (place < 0)
                 continue;
-            std::uint8_t& count = counts[((layers[i] * size.z + zs[i]) * size.y + ys[i]) * size.x + xs[i]];
+            std::uint8_t& count = counts[place];
             count += count < UINT8_MAX ? 1 : 0;
         }
     }

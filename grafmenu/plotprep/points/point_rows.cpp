@@ -83,8 +83,8 @@ private:
         });
     }
 
-    /// Marks the cases of the block that `read_row` would take, a column at a time.
-    void mark_rows(const CaseBlock& block, std::span<bool> kept) const {
+    /// Marks the cases of the block that `read_row` would take, a column at a time, and returns how many they are.
+    int mark_rows(const CaseBlock& block, std::span<bool> kept) const {
         const std::size_t first_optional = this->first_optional();
         const int size = block.size();
         // Most blocks have no missing value: then every case gives a row when some column is optional.
@@ -92,8 +92,9 @@ private:
         for (std::size_t column = 0; column < row_.size(); ++column)
             complete = complete && block.complete(column);
         if (complete) {
-            std::fill_n(kept.begin(), size, first_optional < row_.size());
-            return;
+            const bool all = first_optional < row_.size();
+            std::fill_n(kept.begin(), size, all);
+            return all ? size : 0;
         }
         std::array<bool, CaseBlock::most_cases> optional{};
         std::fill_n(kept.begin(), size, true);
@@ -107,8 +108,12 @@ private:
                 for (int index = 0; index < size; ++index)
                     optional[index] = optional[index] | !is_missing_value(values[index]);
         }
-        for (int index = 0; index < size; ++index)
+        int count = 0;
+        for (int index = 0; index < size; ++index) {
             kept[index] = kept[index] & optional[index];
+            count += kept[index];
+        }
+        return count;
     }
 
     /// The values of the category variables of a case of the block.
@@ -147,13 +152,13 @@ private:
         const std::span<const Slot> groups = prep_.groups();
         std::array<bool, CaseBlock::most_cases> kept{};
         for_each_case_block(prep_, prep_.slots, [&](const CaseBlock& block) {
-            mark_rows(block, kept);
+            const int kept_count = mark_rows(block, kept);
             int end = block.size();
             std::int64_t rows = row_count_;
             bool overflowed = result_.overflowed;
             const bool counting_only = groups.empty() && overflowed && pass_.overflow != Overflow::Truncate;
             if (counting_only)
-                rows += std::count(kept.begin(), kept.begin() + block.size(), true);
+                rows += kept_count;
             for (int index = 0; index < block.size() && !counting_only; ++index) {
                 if (!kept[index])
                     continue;
@@ -172,7 +177,7 @@ private:
             result_.overflowed = overflowed;
             // Ranges and moments are the same whether they take the cases one at a time or a column at a time.
             for (std::size_t column = 0; column < row_.size(); ++column)
-                include_counted(prep_.slots[column].range, block.column(column).first(end), kept);
+                include_counted(prep_.slots[column].range, block.whole_column(column), end, kept);
             if (pass_.moments) {
                 const std::span<const float> xs = block.column(prep_.group_count), ys = block.column(first_height_);
                 for (int index = 0; index < end; ++index)
@@ -242,12 +247,11 @@ private:
         });
     }
 
-    /// Where the cases of a block go: a cell and a layer each, and a step on each axis; `outside` for none.
+    /// Where the cases of a block go: a cell each, and a place among all the grid's cells; `outside` for none.
     struct BlockPlaces {
         static constexpr int outside = -1;
         std::array<bool, CaseBlock::most_cases> kept{};
-        std::array<int, CaseBlock::most_cases> cells{}, layers{};
-        std::array<std::array<int, CaseBlock::most_cases>, 3> steps{};
+        std::array<int, CaseBlock::most_cases> cells{}, places{};
     };
 
     void count_blocks(CellGrid& grid) {
@@ -258,11 +262,9 @@ private:
         BlockPlaces places;
         for_each_case_block(prep_, prep_.slots, [&](const CaseBlock& block) {
             find_cells(block, places);
-            const auto first = [&](const auto& values) { return std::span<const int>(values).first(block.size()); };
             for (int series = 0; series < series_count_; ++series) {
-                find_steps(block, series, series_steps[series], places);
-                grid.add_at(first(places.layers), first(places.steps[0]), first(places.steps[1]),
-                            first(places.steps[2]));
+                find_places(block, series, series_steps[series], places);
+                grid.add_at(std::span<const int>(places.places).first(block.size()));
             }
         });
     }
@@ -271,33 +273,29 @@ private:
     void find_cells(const CaseBlock& block, BlockPlaces& places) {
         const std::span<const Slot> groups = prep_.groups();
         mark_rows(block, places.kept);
-        for (int index = 0; index < block.size(); ++index) {
-            if (!places.kept[index])
-                places.cells[index] = BlockPlaces::outside;
-            else if (groups.empty())
-                places.cells[index] = 0;
-            else
-                places.cells[index] =
-                    categ_case_cell_2d(groups, group_values(block, index)).value_or(BlockPlaces::outside);
+        if (groups.empty()) {
+            // Every point lies in the one cell. Over the whole array, so that the compiler can take several at once.
+            for (std::size_t index = 0; index < places.cells.size(); ++index)
+                places.cells[index] = places.kept[index] ? 0 : BlockPlaces::outside;
+            return;
         }
+        for (int index = 0; index < block.size(); ++index)
+            places.cells[index] =
+                places.kept[index]
+                    ? categ_case_cell_2d(groups, group_values(block, index)).value_or(BlockPlaces::outside)
+                    : BlockPlaces::outside;
     }
 
-    /// The layer of one series and its step on each axis, for each case of the block.
-    void find_steps(const CaseBlock& block, int series, const CellGrid::Steps& steps, BlockPlaces& places) const {
-        const int size = block.size();
-        for (int axis = 0; axis < 3; ++axis) {
-            // The places past the block's size are found too, and left unused.
-            if (axis < pass_.dimensions)
-                steps[axis].indices_of(block.whole_column(column_of(series, axis)), BlockPlaces::outside,
-                                       places.steps[axis]);
-            else
-                std::fill_n(places.steps[axis].data(), size,
-                            steps[axis].index_of_value(0).value_or(BlockPlaces::outside));
-        }
-        for (int index = 0; index < size; ++index)
-            places.layers[index] = places.cells[index] == BlockPlaces::outside
+    /// The place of one series' point in the grid, for each case of the block: its layer, then its step along each
+    /// axis from the last to the first, as the grid orders its cells. In a plane z has a single step.
+    void find_places(const CaseBlock& block, int series, const CellGrid::Steps& steps, BlockPlaces& places) const {
+        // The places past the block's size are found too, and left unused.
+        for (std::size_t index = 0; index < places.places.size(); ++index)
+            places.places[index] = places.cells[index] == BlockPlaces::outside
                                        ? BlockPlaces::outside
                                        : places.cells[index] * series_count_ + series;
+        for (int axis = pass_.dimensions - 1; axis >= 0; --axis)
+            steps[axis].fold_places(block.whole_column(column_of(series, axis)), BlockPlaces::outside, places.places);
     }
 
     void take_mean_points();

@@ -29,9 +29,14 @@ TEST(CategoryRecord, PlaceAValueByTheirKind) {
         EXPECT_EQ(categories.index_of_value(value), index) << value;
         std::array<float, 8> values;
         values.fill(value);
-        std::array<int, 8> indices{};
-        categories.indices_of(values, -1, indices);
-        EXPECT_THAT(indices, testing::Each(index.value_or(-1))) << value;
+        // A place folds in the category after those of the axes before, and an outside place stays outside.
+        std::array<int, 8> places{};
+        places.fill(2);
+        places[5] = -1;
+        categories.fold_places(values, -1, places);
+        const int folded = index ? 2 * categories.count() + *index : -1;
+        EXPECT_THAT(std::span(places).first(5), testing::Each(folded)) << value;
+        EXPECT_THAT(std::span(places).last(3), testing::ElementsAre(-1, folded, folded)) << value;
     }
     EXPECT_EQ(steps.range().min, -1);
     EXPECT_EQ(integers.centre(0), 3);
