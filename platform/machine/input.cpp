@@ -39,13 +39,19 @@ std::optional<KeyCode> peek_key() {
 KeyCode read_key() {
     while (!peek_key())
         wait_for_input();
-    return hardware().keyboard.keys.pop().value_or(key::esc);
+    Keyboard& keyboard = hardware().keyboard;
+    ++keyboard.changes;
+    return keyboard.keys.pop().value_or(key::esc);
 }
 
 void flush_keys() {
-    while (hardware().keyboard.keys.pop()) {
+    Keyboard& keyboard = hardware().keyboard;
+    ++keyboard.changes;
+    while (keyboard.keys.pop()) {
     }
 }
+
+KeyWatch::KeyWatch() : changes_(&hardware().keyboard.changes), seen_(*changes_ - 1) {}
 
 bool scroll_lock() {
     return hardware().keyboard.scroll_lock;

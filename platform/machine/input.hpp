@@ -2,7 +2,9 @@
 
 #include "codes/keys.hpp"
 
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <optional>
 
 /// Keyboard and mouse. Looking at either is a memory access, cheap enough to do once per case.
@@ -10,6 +12,22 @@ namespace nuv::machine {
 
 /// The next key, left in the queue. Runs the tick handler when a tick is due, and throws `PowerOff` once `nuv` ends.
 std::optional<KeyCode> peek_key();
+/// Tells, at the cost of one memory read, whether `peek_key` may see or do anything new since it was last rearmed: a
+/// key put in or taken out, a tick or the end of the machine. A loop that peeks once per item of work asks it first.
+class KeyWatch {
+public:
+    /// Stirred at first.
+    KeyWatch();
+
+    bool stirred() const { return changes_->load(std::memory_order_relaxed) != seen_; }
+    /// Takes the changes so far as seen. Rearm it before `peek_key`, so that what comes during the peek still stirs it.
+    void rearm() { seen_ = changes_->load(std::memory_order_acquire); }
+
+private:
+    const std::atomic<std::uint32_t>* changes_;
+    std::uint32_t seen_;
+};
+
 /// Takes the next key, and waits for one if need be.
 KeyCode read_key();
 /// Drops the keys typed ahead.

@@ -61,6 +61,7 @@ void Pc::press(std::span<const KeyCode> keys) {
     if (std::ranges::find(keys, key::ctrl_break) != keys.end())
         hardware_->keyboard.break_signal = true;
     hardware_->keyboard.keys.push(keys);
+    ++hardware_->keyboard.changes;
     announce_input();
 }
 
@@ -102,6 +103,7 @@ void Pc::click(MouseButtons buttons, int times) {
 
 void Pc::tick() {
     ++hardware_->ticks;
+    ++hardware_->keyboard.changes;
     if (hardware_->ticks_wanted)
         wake_sleepers(hardware_->wakeups);
 }

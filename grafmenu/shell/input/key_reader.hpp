@@ -47,8 +47,14 @@ public:
     /// Drops what was typed or clicked ahead.
     void flush();
 
-    /// Whether Ctrl-C or Ctrl-Break is waiting and the user confirms it; that also closes the progress box.
-    bool poll_stop() { return break_waiting() && confirm_stop(); }
+    /// Whether Ctrl-C or Ctrl-Break is waiting and the user confirms it; that also closes the progress box. While no
+    /// key has come or gone since the last poll it costs one memory read, so that a long pass may poll once per case.
+    bool poll_stop() {
+        if (!watch_.stirred())
+            return false;
+        watch_.rearm();
+        return break_waiting() && confirm_stop();
+    }
     /// Drops waiting keys up to the given one. Whether it was there and the user confirms the break.
     bool drain_until(KeyCode key);
 
@@ -99,6 +105,7 @@ private:
     void drop_command_run();
 
     Console& console_;
+    machine::KeyWatch watch_;
     MouseKeys mouse_;
     /// At most one of the two is there.
     std::optional<MacroFile> playing_, recording_;

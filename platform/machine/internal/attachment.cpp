@@ -19,8 +19,10 @@ Attachment::~Attachment() {
 void Attachment::switch_off() {
     power_off_ = 1;
     // The program may have looked at the flag already and be about to sleep.
-    if (current_ != nullptr)
+    if (current_ != nullptr) {
+        ++current_->hardware.keyboard.changes;
         ++current_->hardware.wakeups;
+    }
 }
 
 void Attachment::catch_up() {

@@ -58,6 +58,8 @@ struct Display {
 struct Keyboard {
     Ring<KeyCode, 1024> keys;
     std::atomic<bool> scroll_lock, break_signal;
+    /// Counts what may change what `peek_key` sees or does: a key put in or taken out, a tick, the end of the machine.
+    std::atomic<std::uint32_t> changes;
 };
 
 /// Running totals since the machine was switched on. Each program keeps its own place in them.

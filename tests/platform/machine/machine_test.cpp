@@ -1,11 +1,13 @@
 #include "platform/machine/clock.hpp"
 #include "platform/machine/code_page.hpp"
 #include "platform/machine/glyphs.hpp"
+#include "platform/machine/input.hpp"
 #include "platform/machine/memory.hpp"
 #include "platform/machine/program.hpp"
 #include "platform/machine/screen.hpp"
 #include "tests/support/test_machine.hpp"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace nuv::machine {
@@ -71,6 +73,28 @@ TEST_F(Machine, TicksAreDeliveredByPollsAndBreakIsBothKeyAndSignal) {
     EXPECT_EQ(read_key(), key::ctrl_break);
     EXPECT_TRUE(take_break_signal());
     EXPECT_FALSE(take_break_signal());
+}
+
+TEST_F(Machine, AKeyWatchIsStirredByKeysPutInOrTakenOutAndByTicks) {
+    KeyWatch watch;
+    EXPECT_TRUE(watch.stirred());
+    watch.rearm();
+    EXPECT_FALSE(watch.stirred());
+    EXPECT_FALSE(peek_key());
+    EXPECT_FALSE(watch.stirred());
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a key put in", [&] { pc.burst("a b"); }},
+        {"a key taken out", [] { read_key(); }},
+        {"the keys dropped", [] { flush_keys(); }},
+        {"a tick", [&] { pc.tick(1); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_TRUE(watch.stirred()) << change;
+        watch.rearm();
+        EXPECT_FALSE(watch.stirred()) << change;
+    }
 }
 
 TEST_F(Machine, TypedCommandsRunInTheUsersFolderButItsProgramsDoNot) {

@@ -125,6 +125,16 @@ TEST_F(KeyReading, OnlyAConfirmedBreakStopsWork) {
     EXPECT_FALSE(console.progress.running());
 }
 
+TEST_F(KeyReading, ABreakBehindAKeyIsFoundOnceTheKeyIsRead) {
+    console.progress.begin(10);
+    pc.burst("a Ctrl+C");
+    EXPECT_FALSE(console.key_poll_stop());
+    EXPECT_FALSE(console.key_poll_stop());
+    EXPECT_EQ(console.keys.read_keyboard(), key::typed('a'));
+    pc.then([&] { EXPECT_EQ(pc.row(24), " Break current action? (Y/N)"); }).keys("y");
+    EXPECT_TRUE(console.key_poll_stop());
+}
+
 TEST_F(KeyReading, AMacroAnswersQuestionsButNotItsOwnInterruption) {
     drive.write("nuvalt01.mac", "ynnn");
     pc.keys("Alt+F1");
