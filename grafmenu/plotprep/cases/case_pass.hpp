@@ -4,7 +4,9 @@
 #include "grafmenu/plotprep/preparation.hpp"
 #include "records/fields.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -64,7 +66,7 @@ void abandon_if_stopped(const Preparation& prep);
 /// of all of them at once. It is valid only while it is being visited.
 class CaseBlock {
 public:
-    /// The most cases in a block. The user's break is looked for, and the progress bar follows, once a block.
+    /// The most cases in a block.
     static constexpr int most_cases = 256;
 
     CaseBlock(CaseReader& reader, std::size_t columns) : reader_(&reader), columns_(columns), complete_(columns) {}
@@ -142,17 +144,19 @@ void for_each_case_block(const Preparation& prep, std::span<const Slot> slots, V
     CaseBlock block(reader, slots.size());
     const ProgressScope progress(prep.console.progress, count);
     for (int done = 0; done < count;) {
-        const int into_block = done % CaseBlock::most_cases;
-        if (into_block == 0) {
-            abandon_if_stopped(prep);
-            prep.console.progress.step(done);
-        }
+        // The keyboard is polled, and the bar follows, before each block: a poll costs one memory read while no key
+        // has come. A block ends before the case at which the bar grows next, so that it grows as if it followed each
+        // case.
+        abandon_if_stopped(prep);
+        prep.console.progress.step(done);
         const int first = before_first + done + 1;
         const int buffered = reader.buffer_from(first);
         if (buffered == 0)
             abandon_for_read_error(prep);
-        // A block ends where the reader's buffer does, so that the cases stay where the block points.
-        const int length = std::min({buffered, count - done, CaseBlock::most_cases - into_block});
+        // A block ends where the reader's buffer does too, so that the cases stay where the block points.
+        const auto to_next_step = static_cast<int>(
+            std::clamp<std::int64_t>(prep.console.progress.next_step() - done, 1, CaseBlock::most_cases));
+        const int length = std::min({buffered, count - done, to_next_step});
         block.take(data, marking, first, length, slots);
         done += length;
         if constexpr (std::is_void_v<decltype(visit(block))>)

@@ -27,6 +27,9 @@ public:
             grow(counter);
     }
 
+    /// The count at which the bar grows next; never below the last one stepped to.
+    std::int64_t next_step() const { return next_; }
+
     /// Closes the box if it is open.
     void finish();
 
