@@ -81,6 +81,7 @@ std::vector<HistogramTable> prep_histogram_bins(Preparation& prep, BinOptions op
     std::vector<HistogramTable> histograms(plotted.size(), {.counts = std::vector<double>(cells)});
     const bool weighted = prep.data.weight.on;
     HistogramWork work(weighted ? 0 : plotted.size(), cells);
+    std::array<int, CaseBlock::most_cases> categories_of{};
     for_each_block_in_panels(prep, [&](const CaseBlock& block, std::span<const int> first_cells) {
         // Each histogram takes the cases in their order, so a histogram at a time adds up as a case at a time does.
         for (std::size_t i = 0; i < plotted.size(); ++i) {
@@ -90,14 +91,17 @@ std::vector<HistogramTable> prep_histogram_bins(Preparation& prep, BinOptions op
                 for (int index = 0; index < block.size(); ++index)
                     if (first_cells[index] != outside_panels && !is_missing_value(values[index]))
                         histogram.moments.add_weighted(values[index], block.weight(index));
+            // The categories of the whole block first, whose divisions the compiler can take several at once.
+            categories_of.fill(0);
+            categories.fold_places(block.whole_column(prep.group_count + i), outside_panels, categories_of);
             for (int index = 0; index < block.size(); ++index) {
-                const auto category = categories.index_of_value(values[index]);
-                if (!category || first_cells[index] == outside_panels)
+                if (categories_of[index] == outside_panels || first_cells[index] == outside_panels)
                     continue;
+                const int cell = first_cells[index] + categories_of[index];
                 if (weighted)
-                    histogram.counts[first_cells[index] + *category] += block.weight(index);
+                    histogram.counts[cell] += block.weight(index);
                 else
-                    ++work.tally(i, first_cells[index] + *category, index);
+                    ++work.tally(i, cell, index);
             }
         }
     });
