@@ -29,31 +29,39 @@ Canvas::Canvas(const SharedRecord& record, BreakCheck& breaks)
       text(device, fonts, area.base_size), breaks_(breaks) {
     if (!text.use_font(record.font_index + 1))
         fatal_error(ErrorNumber::Fonts);
-    set_scale(area.scale);
+    view_scale_apply(area.scale);
 }
 
-void Canvas::set_scale(ViewScale scale) {
+void Canvas::view_scale_apply(ViewScale scale) {
     scale_ = scale;
     lengths_ = view_lengths_compute(area.base_size, scale);
     device.rescale_text_sizes(area.base_size * scale.mean());
     text.refresh_size(scale);
 }
 
-ScopedViewScale::ScopedViewScale(Canvas& canvas, ViewScale factors) : canvas_(canvas), before_(canvas.scale()) {
+void Canvas::view_scale_push(ViewScale factors) {
     if (!is_valid_factor(factors.x) || !is_valid_factor(factors.y))
         fatal_error(ErrorNumber::ViewScale);
-    if (canvas.scale_levels_ == max_scale_levels)
+    if (scale_levels_ == max_scale_levels)
         fatal_error(ErrorNumber::PageArea);
-    ++canvas.scale_levels_;
-    const ViewScale scale{before_.x * factors.x, before_.y * factors.y};
-    if (!scale.close_to(before_))
-        canvas.set_scale(scale);
+    ++scale_levels_;
+    const ViewScale scale{scale_.x * factors.x, scale_.y * factors.y};
+    if (!scale.close_to(scale_))
+        view_scale_apply(scale);
+}
+
+void Canvas::view_scale_pop(ViewScale before) {
+    --scale_levels_;
+    if (!scale_.close_to(before))
+        view_scale_apply(before);
+}
+
+ScopedViewScale::ScopedViewScale(Canvas& canvas, ViewScale factors) : canvas_(canvas), before_(canvas.scale()) {
+    canvas.view_scale_push(factors);
 }
 
 ScopedViewScale::~ScopedViewScale() {
-    --canvas_.scale_levels_;
-    if (!canvas_.scale().close_to(before_))
-        canvas_.set_scale(before_);
+    canvas_.view_scale_pop(before_);
 }
 
 } // namespace nuv::grafwin

@@ -37,7 +37,12 @@ public:
 private:
     friend class ScopedViewScale;
 
-    void set_scale(ViewScale scale);
+    /// Multiplies the view scale by the factors, one level more.
+    void view_scale_push(ViewScale factors);
+    /// Goes back to the scale in force before the last push.
+    void view_scale_pop(ViewScale before);
+    /// Sizes texts, markers, lines and gaps for a view scale.
+    void view_scale_apply(ViewScale scale);
 
     BreakCheck& breaks_;
     ViewScale scale_;

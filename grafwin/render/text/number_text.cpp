@@ -23,8 +23,15 @@ std::string format_number(double value) {
     return text;
 }
 
+std::optional<NumberFormat> number_format_spec(int format_code) {
+    if (format_code == 0)
+        return std::nullopt;
+    return NumberFormat{.width = format_code / 10, .decimals = format_code % 10};
+}
+
 std::string format_axis_value(double value, int format_code) {
-    return format_code == 0 ? format_number(value) : formatted("%*.*f", format_code / 10, format_code % 10, value);
+    const std::optional<NumberFormat> format = number_format_spec(format_code);
+    return format ? formatted("%*.*f", format->width, format->decimals, value) : format_number(value);
 }
 
 std::string format_point(std::initializer_list<double> coordinates) {

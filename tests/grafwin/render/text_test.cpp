@@ -50,6 +50,8 @@ TEST(NumberText, GeneralAndFixedFormats) {
     };
     for (const auto& [value, expected] : cases)
         EXPECT_EQ(format_number(value), expected);
+    EXPECT_EQ(number_format_spec(0), std::nullopt);
+    EXPECT_EQ(number_format_spec(105), (NumberFormat{.width = 10, .decimals = 5}));
     EXPECT_EQ(format_axis_value(2.5, 83), "   2.500");
     EXPECT_EQ(format_point({1, 2.5, -3}), "(1,2.5,-3)");
     EXPECT_EQ(strip_plus_minus("a+-b+-+-c"), "a-b--c");
