@@ -4,6 +4,7 @@
 #include "platform/machine/sound.hpp"
 
 #include <array>
+#include <utility>
 
 namespace nuv::grafmenu {
 
@@ -17,7 +18,12 @@ Console::Console()
 
 Console::~Console() {
     machine::set_critical_error_handler(std::move(former_critical_handler_));
-    machine::set_cursor_shape(former_cursor_);
+    restore_cursor();
+}
+
+void Console::restore_cursor() {
+    if (former_cursor_)
+        machine::set_cursor_shape(*std::exchange(former_cursor_, std::nullopt));
 }
 
 void Console::apply_settings() {

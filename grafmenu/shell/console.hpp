@@ -39,12 +39,16 @@ class Console {
 public:
     /// Hides the cursor, drops waiting keys and takes over the critical-error box.
     Console();
+    /// Gives the critical-error box back, and the cursor shape unless `restore_cursor` did.
     ~Console();
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;
 
     /// Gives the screen the number of rows that the settings ask for. Call it after reading the settings file.
     void apply_settings();
+
+    /// Gives the cursor the shape that it had before the console hid it. Only the first call does anything.
+    void restore_cursor();
 
     /// Plays the attention sound.
     void sound_attention() const;
@@ -68,7 +72,7 @@ public:
     int help_topic = 1;
 
 private:
-    machine::CursorShape former_cursor_;
+    std::optional<machine::CursorShape> former_cursor_;
     machine::CriticalErrorHandler former_critical_handler_;
 };
 

@@ -42,6 +42,9 @@ public:
     /// Where the next run is to go on in the disk file. For one that was closed it is the end, so nothing is lost.
     std::int64_t position() const;
 
+    /// Closes the target at the end of the run, where no failure can be reported any more.
+    void close_unit() { file_ = machine::File(); }
+
     /// Lets lines go out again after the user has stopped a report. Every key read does it.
     void release_hold() { hold_ = OutputHold::Released; }
 

@@ -62,14 +62,14 @@ MenuResult shell_run(Console& console, DataSet& data, HandOver& hand_over, const
     try {
         settings.shell_startup();
         const MenuResult result = run_menu({console, data, state}, hand_over, prepare_graph);
-        settings.settings_write();
+        settings.shell_shutdown();
         return result;
     } catch (const FatalExit& fatal) {
-        settings.settings_write();
+        settings.shell_shutdown();
         fatal.finish(console.screen);
         return MenuResult::Leave;
     } catch (const machine::PowerOff&) {
-        settings.settings_write();
+        settings.shell_shutdown();
         throw;
     }
 }

@@ -261,4 +261,11 @@ void SettingsFile::settings_write() {
     std::ignore = machine::replace_file(settings_name, contents);
 }
 
+void SettingsFile::shell_shutdown() {
+    settings_write();
+    console_.output.close_unit();
+    console_.keys.close_macro();
+    console_.restore_cursor();
+}
+
 } // namespace nuv::grafmenu

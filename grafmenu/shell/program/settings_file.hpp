@@ -18,6 +18,10 @@ public:
     /// Writes the file. A failure is not reported, and leaves the old one as it was.
     void settings_write();
 
+    /// Ends the run, normal or fatal: writes the file, closes the output and the macro file, and gives the cursor
+    /// its shape back.
+    void shell_shutdown();
+
 private:
     Console& console_;
     DataSet& data_;

@@ -40,10 +40,12 @@ TEST_F(SettingsFileTest, AFileGoesBackAsItCameWithWhatOnlyOtherModulesUse) {
     EXPECT_EQ(console.settings.paging.line_width, 132);
     EXPECT_EQ(console.settings.paging.page_end, PageEnd::LineFeed);
     EXPECT_EQ(console.output.position(), 12);
+    EXPECT_TRUE(console.output.is_on());
 
     folder.remove("conf_nuv");
-    settings.settings_write();
+    settings.shell_shutdown();
     EXPECT_EQ(folder.read("conf_nuv"), file);
+    EXPECT_FALSE(console.output.is_on()) << "the output is closed";
 }
 
 TEST_F(SettingsFileTest, WhatIsOutOfRangeOrGoneIsPutRight) {
