@@ -9,15 +9,35 @@
 namespace nuv::grafmenu {
 namespace {
 
+/// The complaint about a value outside the limits, nothing within them. The value is the one read, which may lie
+/// beyond what the kind of number holds.
+using RangeCheck = std::optional<std::string_view> (*)(double value, Limits<double> limits);
+
+std::optional<std::string_view> range_check_long(double value, Limits<double> limits) {
+    if (value < limits.min)
+        return " TOO  SMALL ";
+    if (value > limits.max)
+        return " TOO  LARGE ";
+    return std::nullopt;
+}
+
+std::optional<std::string_view> range_check_real(double value, Limits<double> limits) {
+    if (value < limits.min)
+        return " too small ";
+    if (value > limits.max)
+        return " too large ";
+    return std::nullopt;
+}
+
 /// What differs between the entry of whole and of real numbers.
 struct NumberKind {
     NumberSyntax syntax;
     int significant_digits;
-    std::string_view too_small, too_large;
+    RangeCheck range_check;
 };
 
-constexpr NumberKind whole_number{{.integer = true}, 10, " TOO  SMALL ", " TOO  LARGE "};
-constexpr NumberKind real_number{{}, 7, " too small ", " too large "};
+constexpr NumberKind whole_number{{.integer = true}, 10, range_check_long};
+constexpr NumberKind real_number{{}, 7, range_check_real};
 
 std::string text_of(double value, const NumberField& field, const NumberKind& kind) {
     const NumberLayout layout{.width = field.width - 1,
@@ -127,16 +147,15 @@ std::optional<double> field_value_entry(Console& console, NumberField field, con
                                             : shown && text.text == offered ? shown
                                             : names_label(text, field)      ? labelled_value(text, *field.owner)
                                                                             : num_parse(text, kind);
-        if (value && *value >= limits.min && *value <= limits.max) {
+        const std::optional<std::string_view> out_of_range = value ? kind.range_check(*value, limits) : std::nullopt;
+        if (value && !out_of_range) {
             cells.reset();
             screen.write_field(field.at, text_of(*value, field, kind), field.width, Ink::Item);
             return value;
         }
-        std::string_view message = " Correct it ";
-        if (value) {
-            message = *value < limits.min ? kind.too_small : kind.too_large;
+        const std::string_view message = out_of_range.value_or(" Correct it ");
+        if (value)
             text.cursor = 0;
-        }
         if (value && end.picked)
             text.text = text_of(*value, field, kind);
         text.selected = true;
