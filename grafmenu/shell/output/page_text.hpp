@@ -15,9 +15,15 @@ std::string printed_line(std::string_view text, const OutputPaging& paging);
 
 /// The characters that reports draw boxes and bars with: four corners, the side junctions, the top and bottom
 /// junctions, the crossing, the vertical and horizontal lines, the double line, a square, a triangle and a shade.
-/// The horizontal line is also the mark of missing values of code 4.
-std::string_view printer_glyphs(PrinterKind kind);
-inline constexpr std::size_t horizontal_glyph = 10;
+struct PrinterGlyphs {
+    std::string_view characters;
+
+    /// The horizontal line, which is also the mark of missing values of code 4.
+    char horizontal_line() const { return characters[10]; }
+};
+
+/// The glyphs that a printer of the kind has.
+PrinterGlyphs printer_glyphs(PrinterKind kind);
 
 /// What stands at the top of the next page, line ends included.
 std::string page_header(const FrontState& settings);
