@@ -5,6 +5,7 @@
 #include "records/files.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace nuv {
 namespace {
@@ -16,16 +17,24 @@ bool is_sound(const EnvFile& file) {
            std::ranges::max(file.colour_patterns) < fill_pattern_count;
 }
 
+/// The records of a file's contents; nothing when they are short or of another kind.
+std::optional<EnvFile> envfile_read_records(std::string_view contents) {
+    if (contents.size() < sizeof(EnvFile))
+        return std::nullopt;
+    const auto file = ByteReader(contents).read<EnvFile>();
+    if (!is_sound(file))
+        return std::nullopt;
+    return file;
+}
+
 } // namespace
 
 bool envfile_read(std::string_view name, PageOptions& page_options, ColourPatternTable& colour_patterns,
                   DeviceChoices& devices) {
-    const std::string contents = machine::read_file(name).value_or("");
-    if (contents.size() < sizeof(EnvFile))
+    const auto records = envfile_read_records(machine::read_file(name).value_or(""));
+    if (!records)
         return false;
-    const auto file = ByteReader(contents).read<EnvFile>();
-    if (!is_sound(file))
-        return false;
+    const EnvFile& file = *records;
 
     page_options = file.page_options;
     colour_patterns = file.colour_patterns;
