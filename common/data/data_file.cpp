@@ -89,7 +89,7 @@ std::vector<std::string> DataFile::variable_names() const {
     return names;
 }
 
-std::string DataFile::variable_label(int variable) const {
+std::string DataFile::read_var_label(int variable) const {
     std::string_view rest = long_labels_;
     while (const auto head = stored_at<LongLabelHead>(rest, 0)) {
         rest.remove_prefix(sizeof(LongLabelHead));
@@ -115,7 +115,7 @@ std::optional<int> DataFile::value_label_owner(int variable) const {
     return std::nullopt;
 }
 
-std::vector<ValueLabel> DataFile::value_labels(int variable) const {
+std::vector<ValueLabel> DataFile::read_value_labels(int variable) const {
     const auto owner = value_label_owner(variable);
     if (!owner)
         return {};
@@ -148,8 +148,8 @@ std::optional<std::string> DataFile::value_long_label(int variable, const ValueL
     return value_long_labels_.substr(static_cast<std::size_t>(at), value_long_label_bytes);
 }
 
-std::optional<float> DataFile::value_of_label(int variable, std::string_view label) const {
-    for (const ValueLabel& entry : value_labels(variable))
+std::optional<float> DataFile::value_label_lookup(int variable, std::string_view label) const {
+    for (const ValueLabel& entry : read_value_labels(variable))
         if (entry.text == unpadded(label))
             return entry.value;
     return std::nullopt;

@@ -46,17 +46,17 @@ public:
     std::vector<std::string> variable_names() const;
 
     /// The variable's long label of up to 40 characters; empty when it has none.
-    std::string variable_label(int variable) const;
+    std::string read_var_label(int variable) const;
 
     /// The variable's value labels in stored order, its own or those it shares with another variable.
-    std::vector<ValueLabel> value_labels(int variable) const;
+    std::vector<ValueLabel> read_value_labels(int variable) const;
 
     /// The stored long label of one of the variable's values: its 45 bytes, of which a first NUL means none; empty
     /// when the variable or the value has none. Nothing when the file ends before it.
     std::optional<std::string> value_long_label(int variable, const ValueLabel& label) const;
 
     /// The first value of the variable that carries exactly this label.
-    std::optional<float> value_of_label(int variable, std::string_view label) const;
+    std::optional<float> value_label_lookup(int variable, std::string_view label) const;
 
 private:
     friend class CaseReader;

@@ -56,7 +56,7 @@ public:
     explicit Table(std::string_view name) : file_(name), reader_(file_) {
         for (int variable = 1; variable <= file_.variable_count(); ++variable) {
             auto& labels = labels_.emplace_back();
-            for (const ValueLabel& label : file_.value_labels(variable))
+            for (const ValueLabel& label : file_.read_value_labels(variable))
                 if (!std::isnan(label.value))
                     labels.try_emplace(label.value, label.text);
         }

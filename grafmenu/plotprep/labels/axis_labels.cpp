@@ -44,7 +44,7 @@ std::vector<AxisLabel> thinned_bounds(std::vector<AxisLabel> labels) {
 
 std::vector<AxisLabel> axis_value_labels(const Preparation& prep, const Slot& slot) {
     std::vector<AxisLabel> labels;
-    for (const ValueLabel& label : prep.file().value_labels(slot.variable))
+    for (const ValueLabel& label : prep.file().read_value_labels(slot.variable))
         labels.push_back({label.value, label.text});
     return thinned(labels, max_axis_labels,
                    [&](const AxisLabel& label) { return slot.range.contains(label.position); });
@@ -60,7 +60,7 @@ std::vector<AxisLabel> axis_category_labels(const Slot& slot) {
 
 std::vector<std::string> value_labels_by_category(const Preparation& prep, const Slot& slot) {
     std::vector<std::string> texts(slot.categories.count());
-    for (const ValueLabel& label : prep.file().value_labels(slot.variable))
+    for (const ValueLabel& label : prep.file().read_value_labels(slot.variable))
         if (const auto index = slot.categories.index_of_value(label.value))
             texts[*index] = label.text;
     return texts;

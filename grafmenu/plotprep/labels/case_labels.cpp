@@ -24,7 +24,7 @@ CaseLabeller case_labels_setup(const Preparation& prep) {
     if (variable != own_name && !prep.file().has_variable(variable))
         return labeller;
     labeller.variable_ = variable;
-    labeller.value_labels_ = prep.file().value_labels(variable);
+    labeller.value_labels_ = prep.file().read_value_labels(variable);
     return labeller;
 }
 

@@ -27,7 +27,7 @@ std::optional<std::string> label_of_value(std::span<const ValueLabel> labels, fl
 
 std::vector<std::string> category_texts(const Preparation& prep, const Slot& slot) {
     const CategoryRecord& categories = slot.categories;
-    const std::vector<ValueLabel> labels = prep.file().value_labels(slot.variable);
+    const std::vector<ValueLabel> labels = prep.file().read_value_labels(slot.variable);
     const std::string prefix = category_legend_prefix(slot);
 
     std::vector<std::string> texts;

@@ -103,7 +103,7 @@ bool review_afresh(Console& console, DataSet& data, int variable, ValueReviewSta
         return false;
     }
     state.values = std::move(read->values);
-    const bool labels_fit = attach_labels(state, data.file->value_labels(variable), workspace_bytes);
+    const bool labels_fit = attach_labels(state, data.file->read_value_labels(variable), workspace_bytes);
     if (!read->complete || !labels_fit)
         dlg_message_wait(console, " Insufficient DOS workspace to review ALL values of variable " +
                                       str_pad_blank(data.file->variable_name(variable), variable_name_length));

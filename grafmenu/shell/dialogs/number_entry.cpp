@@ -69,7 +69,7 @@ std::optional<double> labelled_value(TextField& text, const ValueOwner& owner) {
         label.resize(value_label_length);
     }
     const DataSet& data = owner.data;
-    const auto value = data.loaded() ? data.file->value_of_label(owner.variable, str_upper(label)) : std::nullopt;
+    const auto value = data.loaded() ? data.file->value_label_lookup(owner.variable, str_upper(label)) : std::nullopt;
     if (!value)
         text.cursor = static_cast<int>(quote + 1);
     return value;

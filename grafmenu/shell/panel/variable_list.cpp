@@ -50,7 +50,7 @@ void draw_zoomed(Screen& screen, const DataFile& file, VariableListRows rows, co
         const int variable = lines.scroll + line + 1;
         std::string text = formatted(" Variable number %3d: %-8s", variable, file.variable_name(variable).c_str());
         if (file.has_long_labels())
-            text += " = " + file.variable_label(variable);
+            text += " = " + file.read_var_label(variable);
         screen.write({rows.top + 1 + line, 3}, text + ' ', line == lines.cursor ? Ink::Prompt : Ink::Normal);
     }
 }

@@ -113,7 +113,7 @@ private:
     void resolve(const Label& label) {
         if (last_variable_ == 0)
             throw ConditionError{Kind::VariableOutOfRange, label.position};
-        const auto value = file_.value_of_label(last_variable_, label.text);
+        const auto value = file_.value_label_lookup(last_variable_, label.text);
         if (!value)
             throw ConditionError{Kind::UnrecognizableValue, label.position};
         result_.constants[label.constant] = *value;

@@ -60,11 +60,11 @@ TEST_F(DataFiles, GiveTheirVariablesAndLabels) {
     const DataFile file = open(hand_made());
     EXPECT_EQ(file.header(), "A survey");
     EXPECT_THAT(file.variable_names(), testing::ElementsAre("AGE", "SEX", "PARTNER"));
-    EXPECT_EQ(file.variable_label(2), "");
-    EXPECT_EQ(file.variable_label(3), "Mate");
-    EXPECT_TRUE(file.value_labels(1).empty());
-    EXPECT_EQ(file.value_of_label(2, "MALE"), 1);
-    EXPECT_EQ(file.value_of_label(3, "FEMALE"), 2) << "shared with variable 2";
+    EXPECT_EQ(file.read_var_label(2), "");
+    EXPECT_EQ(file.read_var_label(3), "Mate");
+    EXPECT_TRUE(file.read_value_labels(1).empty());
+    EXPECT_EQ(file.value_label_lookup(2, "MALE"), 1);
+    EXPECT_EQ(file.value_label_lookup(3, "FEMALE"), 2) << "shared with variable 2";
 }
 
 TEST_F(DataFiles, GiveTheirCasesWithNamesAndMissingValues) {
@@ -94,7 +94,7 @@ TEST_F(DataFiles, TellTheirMissingCodesByEveryBit) {
 TEST_F(DataFiles, HaveNoLabelsWhereTheReferencesLeadNowhere) {
     for (const std::string& counts :
          {word(-2) + word(-3) + word(-1), word(-99) + word(0) + word(0), word(900) + dword(0)})
-        EXPECT_TRUE(open(hand_made(counts)).value_labels(1).empty());
+        EXPECT_TRUE(open(hand_made(counts)).read_value_labels(1).empty());
 }
 
 TEST_F(DataFiles, AreRefusedWhenTheirCountsDoNotFit) {

@@ -49,16 +49,16 @@ TEST_F(NuvData, ReadsQuotesLineEndsAndUtf8) {
 TEST_F(NuvData, CutsNamesAndKeepsThemApart) {
     const DataFile file = convert("pressure_in,pressure_out,pressure,\n1,2,3,4\n");
     EXPECT_THAT(file.variable_names(), ElementsAre("pressur2", "pressur3", "pressure", "VAR4"));
-    EXPECT_EQ(file.variable_label(2), "pressure_out");
-    EXPECT_EQ(file.variable_label(3), "");
+    EXPECT_EQ(file.read_var_label(2), "pressure_out");
+    EXPECT_EQ(file.read_var_label(3), "");
 }
 
 TEST_F(NuvData, CodesWordsAlsoWhenNumbersCameFirst) {
     const DataFile file = convert("A\n7\ntreatment a\nNA\ntreatment b\n7\n");
     EXPECT_THAT(column(file, 1), ElementsAre(1, 2, std::nullopt, 3, 1));
-    EXPECT_EQ(file.value_of_label(1, "7"), 1);
-    EXPECT_EQ(file.value_of_label(1, "TREATMEN"), 2);
-    EXPECT_EQ(file.value_of_label(1, "TREATME2"), 3);
+    EXPECT_EQ(file.value_label_lookup(1, "7"), 1);
+    EXPECT_EQ(file.value_label_lookup(1, "TREATMEN"), 2);
+    EXPECT_EQ(file.value_label_lookup(1, "TREATME2"), 3);
 }
 
 TEST_F(NuvData, NeverTakesAValueForTheMissingCode) {
