@@ -25,11 +25,11 @@ constexpr std::int32_t lowest_mark = -16;
 float single_keeping_mark(const Case& data, int variable, bool double_precision) {
     if (!double_precision)
         return data.single(variable);
-    const auto bits = std::bit_cast<std::uint64_t>(data.value(variable));
+    const auto bits = std::bit_cast<std::uint64_t>(data.get_value(variable));
     const auto high = static_cast<std::int32_t>(bits >> 32);
     if (static_cast<std::uint32_t>(bits) == ~0u && high >= lowest_mark && high < 0)
         return std::bit_cast<float>(high);
-    return static_cast<float>(data.value(variable));
+    return static_cast<float>(data.get_value(variable));
 }
 
 /// The values read, and whether every case was.

@@ -31,7 +31,7 @@ std::vector<std::optional<double>> column(const DataFile& file, int variable) {
     std::vector<std::optional<double>> values;
     CaseReader reader(file);
     while (const Case* current = reader.read(static_cast<int>(values.size()) + 1))
-        values.push_back(current->is_missing(variable) ? std::nullopt : std::optional(current->value(variable)));
+        values.push_back(current->is_missing(variable) ? std::nullopt : std::optional(current->get_value(variable)));
     return values;
 }
 
@@ -63,7 +63,7 @@ TEST_F(NuvData, CodesWordsAlsoWhenNumbersCameFirst) {
 
 TEST_F(NuvData, NeverTakesAValueForTheMissingCode) {
     const DataFile file = convert("A,B\n0.1,-9999\n,-99999\nNA,\n", "--double");
-    EXPECT_EQ(CaseReader(file).read(2)->value(1), -9999);
+    EXPECT_EQ(CaseReader(file).read(2)->get_value(1), -9999);
     EXPECT_THAT(column(file, 1), ElementsAre(0.1, std::nullopt, std::nullopt));
     EXPECT_THAT(column(file, 2), ElementsAre(-9999, -99999, std::nullopt));
 }
