@@ -26,12 +26,12 @@ std::vector<Value> read_values(const Container& file, std::int64_t& position, in
 
 } // namespace
 
-StoredCondition condfile_read_program(const Container& file) {
+ConditionFile condfile_read_program(const Container& file) {
     std::int64_t position = file.sections_end();
     const auto head = *stored_at<SelectionProgramHead>(file.read(position, sizeof(SelectionProgramHead)), 0);
     position += sizeof(SelectionProgramHead);
 
-    StoredCondition condition;
+    ConditionFile condition;
     condition.header = unpadded(file.section(DataSection::Header).substr(0, header_text_length));
     condition.include = (head.include & 0xFF) != 0;
     const int constants = head.next_constant - first_constant_code;
@@ -46,12 +46,7 @@ StoredCondition condfile_read_program(const Container& file) {
     return condition;
 }
 
-std::string condfile_bytes(const StoredCondition& condition, ContainerShape data_shape) {
-    const std::string sections[] = {std::string(sizeof(DataFileInformation), '\0'),
-                                    str_pad_blank(condition.header.substr(0, header_text_length), file_header_length)};
-    data_shape.kind = DataFileKind::Select;
-    std::string bytes = container_bytes(data_shape, sections);
-
+void condfile_write_program(std::string& bytes, const ConditionFile& condition, int value_bytes) {
     append_stored(bytes,
                   SelectionProgramHead{
                       .include = condition.include,
@@ -59,10 +54,19 @@ std::string condfile_bytes(const StoredCondition& condition, ContainerShape data
                       .code_end = static_cast<std::int16_t>(condition.codes.size() + 1),
                   });
     for (const double constant : condition.constants)
-        append_value(bytes, constant, data_shape.value_bytes);
+        append_value(bytes, constant, value_bytes);
     for (const std::int16_t code : condition.codes)
         append_stored(bytes, code);
-    return bytes + str_pad_blank(condition.text, condition_text_length) + (condition.recompile ? recompile_mark : ' ');
+    bytes += str_pad_blank(condition.text, condition_text_length) + (condition.recompile ? recompile_mark : ' ');
+}
+
+std::string condfile_bytes(const ConditionFile& condition, ContainerShape data_shape) {
+    const std::string sections[] = {std::string(sizeof(DataFileInformation), '\0'),
+                                    str_pad_blank(condition.header.substr(0, header_text_length), file_header_length)};
+    data_shape.kind = DataFileKind::Select;
+    std::string bytes = container_bytes(data_shape, sections);
+    condfile_write_program(bytes, condition, data_shape.value_bytes);
+    return bytes;
 }
 
 } // namespace nuv

@@ -7,8 +7,8 @@
 
 namespace nuv {
 
-/// A saved case selection condition: its text and its compiled form.
-struct StoredCondition {
+/// A case selection condition as a file holds it: its header, its text and its compiled form.
+struct ConditionFile {
     std::string header;
     std::string text;
     bool include = true;
@@ -18,9 +18,12 @@ struct StoredCondition {
 };
 
 /// Reads the body of a selection-condition file. The counts are checked, the codes are not. Throws DataFileError.
-StoredCondition condfile_read_program(const Container& file);
+ConditionFile condfile_read_program(const Container& file);
+
+/// Appends the compiled program and its text, as they follow the sections of a condition file.
+void condfile_write_program(std::string& bytes, const ConditionFile& condition, int value_bytes);
 
 /// The whole condition file for a data file of that shape.
-std::string condfile_bytes(const StoredCondition& condition, ContainerShape data_shape);
+std::string condfile_bytes(const ConditionFile& condition, ContainerShape data_shape);
 
 } // namespace nuv

@@ -118,7 +118,7 @@ private:
 
 std::unique_ptr<Document> open_condition(std::string_view name) {
     constexpr std::size_t line_width = 76;
-    const StoredCondition condition = condfile_read_program(Container(name, DataFileKind::Select));
+    const ConditionFile condition = condfile_read_program(Container(name, DataFileKind::Select));
     std::string text = "  " + condition.header + (condition.include ? "\n\n  INCLUDE if:\n" : "\n\n  exclude IF:\n");
     for (std::size_t start = 0; start < condition.text.size(); start += line_width)
         text += "  " + condition.text.substr(start, line_width) + '\n';

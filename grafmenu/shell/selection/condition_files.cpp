@@ -20,11 +20,11 @@ constexpr std::string_view temporary_condition_file = "c286764.dbb";
 
 bool write_condition(const DataSet& data, const SaveAs& target) {
     const SelectionProgram& program = data.selection.program;
-    const StoredCondition stored{.header = target.header,
-                                 .text = program.text,
-                                 .include = program.include,
-                                 .constants = program.condition.constants,
-                                 .codes = program.condition.codes};
+    const ConditionFile stored{.header = target.header,
+                               .text = program.text,
+                               .include = program.include,
+                               .constants = program.condition.constants,
+                               .codes = program.condition.codes};
     return !failed(machine::replace_file(target.name, condfile_bytes(stored, data.file->shape())));
 }
 
@@ -77,9 +77,9 @@ std::optional<Container> open_condition_file(Console& console, const std::string
 }
 
 /// The stored condition, if it is whole and speaks only of variables that the data file has.
-std::optional<StoredCondition> read_usable(const Container& file, const DataFile& data_file) {
+std::optional<ConditionFile> read_usable(const Container& file, const DataFile& data_file) {
     try {
-        StoredCondition stored = condfile_read_program(file);
+        ConditionFile stored = condfile_read_program(file);
         const CompiledCondition condition = stored.recompile ? selcond_compile(stored.text, data_file)
                                                              : CompiledCondition{stored.codes, stored.constants};
         if (!condition.well_formed(data_file.variable_count()))

@@ -158,7 +158,7 @@ TEST_F(Conditions, AreLoadedOnlyWhenTheyAreSound) {
 
 TEST_F(Conditions, OfAnotherPrecisionAreRefused) {
     Console console;
-    const StoredCondition stored{.constants = {1}, .codes = {2, 1001, -1}};
+    const ConditionFile stored{.constants = {1}, .codes = {2, 1001, -1}};
     machine_.drive_c().write("c.s", condfile_bytes(stored, {.case_count = 4, .variable_count = 3, .value_bytes = 8}));
     machine_.then([&] { EXPECT_TRUE(machine_.shows("Data Point length not common")); }).keys("Space Esc");
     EXPECT_FALSE(condfile_load(console, data_, "c.s"));
