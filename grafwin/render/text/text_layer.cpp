@@ -138,6 +138,11 @@ void TextLayer::set_height(int nominal) {
     setting_.height = float_to_device(nominal * ratio_);
 }
 
+void TextLayer::set_height_align(VAlign vertical, int nominal) {
+    set_height(nominal);
+    set_alignment(HAlign::Left, vertical);
+}
+
 bool TextLayer::shrink_until(const std::function<bool()>& fits) {
     constexpr double reduction = 0.93;
     for (double nominal = heights_[style_.size]; !fits(); nominal *= reduction) {

@@ -47,6 +47,8 @@ public:
     void set_attributes(const TextAttributes& attributes);
     /// Replaces the height of the style's size step by another, such as a fraction of `step_height`.
     void set_height(int nominal);
+    /// The same, and the text begins at its anchor, with the vertical alignment given.
+    void set_height_align(VAlign vertical, int nominal);
     /// Makes the texts smaller until `fits` says so; false when even the smallest size does not do. The fixed font has
     /// no small sizes, so the simplex font stands in for it. The next `set_style` ends this.
     bool shrink_until(const std::function<bool()>& fits);

@@ -13,8 +13,6 @@ constexpr double ellipse_margin = 0.353554;
 TextLayer pen_for(const Canvas& canvas, const TextAttributes& attributes) {
     TextLayer pen = canvas.text;
     pen.set_attributes(attributes);
-    // Each run is measured from its base line; the text is aligned as a whole.
-    pen.set_alignment(HAlign::Left, VAlign::Base);
     return pen;
 }
 
@@ -45,7 +43,8 @@ RichText::RichText(Canvas& canvas, const SharedRecord& graph, std::string_view t
 
 TextLayer RichText::sized(int size) const {
     TextLayer pen = pen_;
-    pen.set_height(size);
+    // Each run is measured from its base line; the text is aligned as a whole.
+    pen.set_height_align(VAlign::Base, size);
     return pen;
 }
 
