@@ -26,9 +26,9 @@ public:
     /// The sizes are cut down to what the chain really holds; a null chain holds nothing.
     PointList(FarPtr<PointChunk> first, int capacity, int used_count);
 
-    /// A plot's points, and the codes that go with them.
-    static PointList points_of(const PlotRecord2D& plot) { return {plot.points, plot.capacity, plot.used_count}; }
-    static PointList codes_of(const PlotRecord2D& plot) { return {plot.codes, plot.capacity, plot.used_count}; }
+    /// A plot's first list, its points, and its second, the codes that go with them.
+    static PointList open_first(const PlotRecord2D& plot) { return {plot.points, plot.capacity, plot.used_count}; }
+    static PointList open_second(const PlotRecord2D& plot) { return {plot.codes, plot.capacity, plot.used_count}; }
 
     int capacity() const { return capacity_; }
 

@@ -51,7 +51,7 @@ std::optional<DataRange> axis_data_range(const Graph2D& graph, AxisId axis) {
         if (!plot_shows_points(graph, static_cast<int>(slot)) || (!along_x && plot.y_axis() != axis))
             continue;
         const BoxMargins margins = box_margins(plot);
-        for (const PointXY point : PointList::points_of(plot).read_valid()) {
+        for (const PointXY point : PointList::open_first(plot).read_valid()) {
             margin = std::max(margin, along_x ? margins.x : margins.y);
             const float value = along_x ? point.x : point.y;
             include(range, value - margin, value + margin);

@@ -66,7 +66,7 @@ private:
 
     /// A column scrolls no further than keeps its last point in view.
     void read_points(int column, int first_row) {
-        const PointList points = PointList::points_of(plot_of(column));
+        const PointList points = PointList::open_first(plot_of(column));
         first_row = std::clamp(first_row, 0, std::max(points.count() - 1, 0));
         state_.first_rows[column] = static_cast<std::uint16_t>(first_row);
         for (int row = 0; row < point_rows; ++row)

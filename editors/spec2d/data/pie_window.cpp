@@ -118,8 +118,8 @@ private:
     }
 
     void pie_read_cases() {
-        const std::vector<PointXY> points = PointList::points_of(plot_).read_all();
-        const PointList codes = PointList::codes_of(plot_);
+        const std::vector<PointXY> points = PointList::open_first(plot_).read_all();
+        const PointList codes = PointList::open_second(plot_);
         for (int index = 0; index < std::ssize(points) && cases_.size() < max_case_labels; ++index) {
             if (point_is_missing(points[index]))
                 continue;

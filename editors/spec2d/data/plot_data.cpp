@@ -14,8 +14,8 @@ void plot_count_points(PlotRecord2D& plot, const PointList& points) {
 } // namespace
 
 PlotData::PlotData(Editor2D& editor, int slot)
-    : editor_(editor), plot_(editor.plot(slot)), points_(PointList::points_of(plot_)),
-      codes_(PointList::codes_of(plot_)) {
+    : editor_(editor), plot_(editor.plot(slot)), points_(PointList::open_first(plot_)),
+      codes_(PointList::open_second(plot_)) {
     if (const std::vector<PointXY> codes = codes_.read_valid(); !codes.empty())
         last_panel_ = codes.back().y;
 }

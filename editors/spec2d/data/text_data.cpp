@@ -57,7 +57,7 @@ std::string number_text(float value) {
 int longest_of(const Editor2D& editor, PlotRange range) {
     int longest = 0;
     for (int slot = range.from; slot <= range.to; ++slot)
-        longest = std::max(longest, PointList::points_of(editor.plot(slot)).count());
+        longest = std::max(longest, PointList::open_first(editor.plot(slot)).count());
     return longest;
 }
 
@@ -66,7 +66,7 @@ int longest_of(const Editor2D& editor, PlotRange range) {
 std::string text_of_plots(const Editor2D& editor, PlotRange range) {
     std::vector<PointList> lists;
     for (int slot = range.from; slot <= range.to; ++slot)
-        lists.push_back(PointList::points_of(editor.plot(slot)));
+        lists.push_back(PointList::open_first(editor.plot(slot)));
     std::string text;
     for (int row = 0, rows = longest_of(editor, range); row < rows; ++row) {
         for (const PointList& list : lists)

@@ -8,7 +8,7 @@
 namespace nuv::grafwin {
 
 std::vector<PlotPoint> plot_points(const PlotRecord2D& plot, std::optional<CaseRun> cases) {
-    const std::vector<PointXY> stored = PointList::points_of(plot).read_all();
+    const std::vector<PointXY> stored = PointList::open_first(plot).read_all();
     const int stored_count = static_cast<int>(stored.size());
     const CaseRun run = cases.value_or(CaseRun{0, stored_count});
     const std::size_t most = cases ? stored.size() : plot.created_count.get();

@@ -17,7 +17,7 @@ void take_labels(AxisStyle& axis, FarPtr<AxisDescTable>& table, const AxisStyle&
 
 /// A plot's own codes, cut or filled up to go with other points.
 FarPtr<PointChunk> resized_codes(Arena& arena, const PlotRecord2D& plot, int capacity) {
-    std::vector<PointXY> codes = PointList::codes_of(plot).read_all();
+    std::vector<PointXY> codes = PointList::open_second(plot).read_all();
     codes.resize(capacity, missing_point);
     const FarPtr<PointChunk> list = create_point_list(arena, capacity);
     std::ranges::copy(codes, chunk_points(list).begin());

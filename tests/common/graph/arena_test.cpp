@@ -161,14 +161,14 @@ TEST_F(ArenaTest, ACursorAppendsChunks) {
 
 TEST_F(ArenaTest, AListGrowsByChunksUntilTheArenaIsFull) {
     PlotRecord2D plot{.capacity = 15, .points = create_point_list(arena, 15)};
-    PointList list = PointList::points_of(plot);
+    PointList list = PointList::open_first(plot);
     ASSERT_TRUE(list.add_chunk(arena, 10));
     EXPECT_FALSE(list.add_chunk(arena, 97)); // 784 bytes, which is exactly what is free
     list.write_at(14, {14.0f, 0.0f});
     list.write_at(24, {24.0f, 0.0f});
     list.store_sizes(plot);
 
-    const PointList reopened = PointList::points_of(plot);
+    const PointList reopened = PointList::open_first(plot);
     EXPECT_EQ(reopened.capacity(), 25);
     EXPECT_EQ(reopened.read_all().size(), 25u);
     EXPECT_EQ(reopened.read_at(24).x, 24);

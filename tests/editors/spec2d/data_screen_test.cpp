@@ -141,7 +141,7 @@ TEST_F(DataLayout, ExportWritesALineForEachRowAndKeepsMagnitudes) {
     EXPECT_THAT(pc.drive_c().read("out.dat"),
                 testing::EndsWith("               3              20            -9999           -9999  \r\n"));
     EXPECT_EQ(points_of(0), "1,10 2,30 3,20");
-    EXPECT_THAT(PointList::points_of(builder.plot(1)).read_valid(), ElementsAre(FieldsAre(1.234567e-20f, 3.5e20f)));
+    EXPECT_THAT(PointList::open_first(builder.plot(1)).read_valid(), ElementsAre(FieldsAre(1.234567e-20f, 3.5e20f)));
 }
 
 TEST_F(DataLayout, ATypedNameTakesThePlaceOfTheLastOne) {
@@ -191,7 +191,7 @@ TEST_F(DataLayout, ThePieWindowStoresNamesAndCodesAtTheCasesPoints) {
     EXPECT_EQ(plot.pie.coded_y_radius, 1024);
     EXPECT_EQ(case_label_text(graph, 0) + "/" + case_label_text(graph, 1) + "/" + case_label_text(graph, 2),
               "one//two");
-    EXPECT_THAT(PointList::codes_of(plot).read_valid(), ElementsAre(FieldsAre(-772, 1), FieldsAre(257, 1)));
+    EXPECT_THAT(PointList::open_second(plot).read_valid(), ElementsAre(FieldsAre(-772, 1), FieldsAre(257, 1)));
 }
 
 TEST_F(DataLayout, ThePieWindowScrollsOverNewCases) {
@@ -206,7 +206,7 @@ TEST_F(DataLayout, ThePieWindowScrollsOverNewCases) {
     expect_shown("109.0000");
     pc.keys("Tab Tab Tab 2 Esc Esc");
     edit(plot_type);
-    EXPECT_THAT(PointList::codes_of(plot).read_at(12), FieldsAre(0, 1));
+    EXPECT_THAT(PointList::open_second(plot).read_at(12), FieldsAre(0, 1));
 }
 
 TEST_F(DataLayout, APieNeedsSoundRadii) {

@@ -45,7 +45,7 @@ protected:
     std::string points_of(int slot) {
         const auto number = [](float value) { return is_missing_value(value) ? "-" : testing::PrintToString(value); };
         std::string text;
-        for (const PointXY point : PointList::points_of(builder.plot(slot)).read_all())
+        for (const PointXY point : PointList::open_first(builder.plot(slot)).read_all())
             text += (text.empty() ? "" : " ") + number(point.x) + "," + number(point.y);
         return text;
     }

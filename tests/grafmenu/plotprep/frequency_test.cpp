@@ -35,7 +35,7 @@ TEST_F(FrequencyPlots, ManyDistinctValuesAreThinnedToAStepCurve) {
     EXPECT_EQ(plot(0).type, PlotType2D::Step);
     EXPECT_NEAR(points(0).size(), 334, 2);
     // The values are uniform, so each is its own plotting position.
-    for (const PointXY& point : PointList::points_of(plot(0)).read_valid())
+    for (const PointXY& point : PointList::open_first(plot(0)).read_valid())
         EXPECT_NEAR(std::erfc(-point.y / std::numbers::sqrt2) / 2, point.x, point.y == 0 ? 0.011 : 0.001);
 }
 

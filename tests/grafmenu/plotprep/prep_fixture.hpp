@@ -87,8 +87,8 @@ protected:
 
     // The parts of a finished 2D graph.
     const PlotRecord2D& plot(int slot) const { return deref(record.g2d.plot_records.at(slot)); }
-    std::vector<PointXY> points(int slot) const { return PointList::points_of(plot(slot)).read_all(); }
-    std::vector<PointXY> codes(int slot) const { return PointList::codes_of(plot(slot)).read_all(); }
+    std::vector<PointXY> points(int slot) const { return PointList::open_first(plot(slot)).read_all(); }
+    std::vector<PointXY> codes(int slot) const { return PointList::open_second(plot(slot)).read_all(); }
     const GeneralRecord2D& general() const { return deref(record.g2d.general_record); }
 
     /// The start, end and step of an axis.

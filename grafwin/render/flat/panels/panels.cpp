@@ -105,7 +105,7 @@ PanelGrid::PanelGrid(const GraphContext& graph, Rect area)
       own_(pie_only_ ? without_axes(deref(head_.general_record)) : deref(head_.general_record)),
       x_categories_(try_deref(deref(head_.plot_records[0]).x_categories)),
       y_categories_(by_two_ ? try_deref(deref(head_.plot_records[0]).y_categories) : nullptr),
-      codes_(PointList::codes_of(deref(head_.plot_records[0])).read_all()), area_(area), previous_(own_) {
+      codes_(PointList::open_second(deref(head_.plot_records[0])).read_all()), area_(area), previous_(own_) {
     categ_left_zone();
     if (independent())
         label_rooms();

@@ -16,7 +16,7 @@ struct CaseFill {
 class CaseFills {
 public:
     explicit CaseFills(const PlotView& view)
-        : codes_(PointList::codes_of(view.plot)), background_(view.canvas.device.get_color()),
+        : codes_(PointList::open_second(view.plot)), background_(view.canvas.device.get_color()),
           avoids_solid_(view.plot.type == PlotType2D::MpattBar) {}
 
     /// None for a case that is to be left out. No fill has the colour of the background.

@@ -23,7 +23,7 @@ TEST_F(Builders, FinishKeepsTheCreatedCountAndReadiesUnusedSlots) {
     EXPECT_EQ(used.capacity, 15);
     const PlotRecord2D& unused = deref(record.g2d.plot_records[7]);
     EXPECT_EQ(unused.name.view(), "plot 7");
-    EXPECT_EQ(PointList::points_of(unused).capacity(), 15);
+    EXPECT_EQ(PointList::open_first(unused).capacity(), 15);
     const AxisStyle& top = deref(record.g2d.general_record).axes[AxisId::TopX];
     EXPECT_EQ(top.major_size, 5);
     EXPECT_EQ(top.major_kind, TickKind::Inside);

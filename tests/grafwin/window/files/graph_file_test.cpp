@@ -121,8 +121,8 @@ TEST_F(GraphFileTest, EachKindHasTheLengthOfItsSections) {
 TEST_F(GraphFileTest, WhatIsSavedComesBack) {
     PrivateGraph flat(file_of(graph_2d()), host);
     const PlotRecord2D& plot = deref(flat.record.g2d.plot_records[0]);
-    EXPECT_EQ(PointList::points_of(plot).read_at(2).y, 3);
-    EXPECT_EQ(PointList::codes_of(plot).read_at(2).y, 6);
+    EXPECT_EQ(PointList::open_first(plot).read_at(2).y, 3);
+    EXPECT_EQ(PointList::open_second(plot).read_at(2).y, 6);
     EXPECT_EQ(deref(plot.x_categories).title.view(), "GROUP");
     EXPECT_EQ(deref(plot.curve_cache).parameters[0], 2.5f);
     EXPECT_TRUE(case_marked(flat.record.g2d.marked_cases, 2));
@@ -216,9 +216,9 @@ TEST_F(GraphFileTest, MergingKeepsTheSettingsAndForgetsTheOldCurve) {
     const PlotRecord2D& plot = deref(merged.record.g2d.plot_records[0]);
     EXPECT_EQ(deref(merged.record.title_items[0]).text.view(), "Mine");
     EXPECT_EQ(plot.type, PlotType2D::Line);
-    EXPECT_EQ(PointList::points_of(plot).read_at(39).y, 40);
-    EXPECT_EQ(PointList::codes_of(plot).capacity(), 40);
-    EXPECT_EQ(PointList::codes_of(plot).read_at(2).x, 5);
+    EXPECT_EQ(PointList::open_first(plot).read_at(39).y, 40);
+    EXPECT_EQ(PointList::open_second(plot).capacity(), 40);
+    EXPECT_EQ(PointList::open_second(plot).read_at(2).x, 5);
     EXPECT_FALSE(plot.fit.cached);
 }
 
