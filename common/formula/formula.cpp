@@ -44,7 +44,7 @@ public:
         : scanner_(text, variables), strict_(strictness == Strictness::Strict) {}
 
     std::vector<FormulaStep> parse() {
-        while (const std::optional<FormulaToken> token = scanner_.next()) {
+        while (const std::optional<FormulaToken> token = scanner_.next_token()) {
             require(!strict_ || may_follow(previous_, token->type));
             take(*token);
             previous_ = token->type;
@@ -132,10 +132,10 @@ private:
 
 } // namespace
 
-const char* FormulaError::text() const {
+const char* FormulaError::error_text() const {
     constexpr std::array texts = {"Expression empty.", "Unknown identifier.", "Unmatched parenthesis.",
                                   "Separator expected", "Syntax error."};
-    return texts[static_cast<std::size_t>(code)];
+    return texts[static_cast<std::size_t>(code_)];
 }
 
 std::optional<FormulaError> expr_check(std::string_view text, FormulaVariables variables) {

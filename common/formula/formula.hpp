@@ -9,14 +9,23 @@
 namespace nuv {
 
 /// What is wrong with a formula's text, and where.
-struct FormulaError {
+class FormulaError {
+public:
     enum class Code : std::uint8_t { Empty, UnknownIdentifier, UnmatchedParenthesis, SeparatorExpected, Syntax };
 
-    Code code;
-    int position; ///< The offset in the text of the token that was being read.
+    FormulaError(Code code, int position) : code_(code), position_(position) {}
+
+    Code error_code() const { return code_; }
+
+    /// The offset in the text of the token that was being read.
+    int error_pos() const { return position_; }
 
     /// The message for the user, such as "Syntax error.".
-    const char* text() const;
+    const char* error_text() const;
+
+private:
+    Code code_;
+    int position_;
 };
 
 /// The variables that a formula may name. Case does not matter.

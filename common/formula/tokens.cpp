@@ -81,7 +81,7 @@ FormulaScanner::FormulaScanner(std::string_view text, FormulaVariables variables
         fail(FormulaError::Code::Empty);
 }
 
-std::optional<FormulaToken> FormulaScanner::next() {
+std::optional<FormulaToken> FormulaScanner::next_token() {
     position_ = text_.find_first_not_of(white_space, position_);
     if (position_ == std::string_view::npos)
         return std::nullopt;

@@ -18,7 +18,7 @@ public:
     FormulaScanner(std::string_view text, FormulaVariables variables);
 
     /// The next token, or nothing at the end.
-    std::optional<FormulaToken> next();
+    std::optional<FormulaToken> next_token();
 
     /// Throws an error at the token that was read last.
     [[noreturn]] void fail(FormulaError::Code code) const;

@@ -32,9 +32,9 @@ Placement help_window() {
 /// Shows what is wrong until a key is pressed, with the cursor on the place.
 void show_formula_error(Form& form, const FormulaError& error) {
     machine::beep();
-    const TextWindow box(form.kit(), {"^c[112]", formatted("    Error: %s    ", error.text()), " "},
+    const TextWindow box(form.kit(), {"^c[112]", formatted("    Error: %s    ", error.error_text()), " "},
                          {.column = 20, .row = 15, .frame = Frame::Double});
-    form.place_cursor(error.position);
+    form.place_cursor(error.error_pos());
     form.kit().keys().read();
 }
 

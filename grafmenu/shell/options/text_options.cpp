@@ -34,10 +34,10 @@ std::optional<std::string> ask_formula(Console& console, std::string_view old_te
         const auto error = text ? expr_check(*text, variables) : std::nullopt;
         if (!error)
             return text;
-        screen.write_field({screen.rows(), 2}, error->text(), 40, Ink::Prompt);
+        screen.write_field({screen.rows(), 2}, error->error_text(), 40, Ink::Prompt);
         console.beep();
         entry.text = *text;
-        entry.cursor = error->position;
+        entry.cursor = error->error_pos();
     }
 }
 

@@ -38,8 +38,8 @@ TEST(Formula, TellsWhatIsWrongAndWhere) {
     for (const auto& [text, code, position] : cases) {
         const std::optional<FormulaError> error = expr_check(text);
         ASSERT_TRUE(error) << text;
-        EXPECT_EQ(error->code, code) << text;
-        EXPECT_EQ(error->position, position) << text;
+        EXPECT_EQ(error->error_code(), code) << text;
+        EXPECT_EQ(error->error_pos(), position) << text;
         EXPECT_EQ(Formula(text).evaluate(1), std::nullopt) << text;
     }
     EXPECT_TRUE(expr_check("y", FormulaVariables::X));
