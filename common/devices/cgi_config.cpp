@@ -76,9 +76,12 @@ std::optional<DriverRegistryLine> cgicfg_parse_registry(std::string_view line) {
                               .use = static_cast<DriverUse>(digits[2] - '0')};
 }
 
-std::string registry_line(const DriverRegistryLine& driver) {
-    return std::string(registry_marker) +
-           formatted("%s=%d%d%d", driver.name.c_str(), driver.known_code, int(driver.driver_class), int(driver.use));
+/// Writes a driver's registry line, with its line end.
+void cgicfg_register_driver(std::string& text, const DriverRegistryLine& driver) {
+    text.append(registry_marker)
+        .append(
+            formatted("%s=%d%d%d", driver.name.c_str(), driver.known_code, int(driver.driver_class), int(driver.use)))
+        .append(line_end);
 }
 
 std::string config_path(std::string_view directory) {
@@ -151,7 +154,7 @@ std::string CgiConfig::text() const {
     if (drivers_scanned_)
         text.append(scanned_marker).append(line_end);
     for (const DriverRegistryLine& driver : drivers_)
-        text.append(registry_line(driver)).append(line_end);
+        cgicfg_register_driver(text, driver);
     text.append(banner).append(line_end);
     add_lines(kit_lines_);
     return text;
@@ -187,12 +190,12 @@ std::optional<std::string> CgiConfig::default_port(std::string_view driver) cons
 std::optional<ConfigSetting> CgiConfig::get(std::string_view key) const {
     if (const auto value = env_or_default(key))
         return ConfigSetting{.value = *value, .is_fixed = true};
-    if (const auto values = values_in_file(key); !values.empty())
+    if (const auto values = find_key(key); !values.empty())
         return ConfigSetting{.value = values.front(), .is_fixed = false};
     return std::nullopt;
 }
 
-std::vector<std::string> CgiConfig::values_in_file(std::string_view key) const {
+std::vector<std::string> CgiConfig::find_key(std::string_view key) const {
     // Above the banner, a line the system has disabled still counts; below it, the kit's disabled lines do not.
     std::vector<std::string> values;
     for (const auto* lines : {&own_lines_, &kit_lines_})
@@ -225,7 +228,7 @@ bool CgiConfig::remove_key(std::string_view key, std::string_view value) {
             continue;
         if (str_equal_ignoring_case(cgicfg_take_key(line.text).value, value))
             return true;
-        line.disabled = true;
+        disable_line(line);
     }
     return false;
 }

@@ -49,8 +49,8 @@ public:
 
     /// A key's value from the environment, the default ports or the file, in this order.
     std::optional<ConfigSetting> get(std::string_view key) const;
-    /// The values of all the file's lines with a key.
-    std::vector<std::string> values_in_file(std::string_view key) const;
+    /// The values of all the file's lines with a key, in their order.
+    std::vector<std::string> find_key(std::string_view key) const;
     /// Gives a key a value; an empty value removes it. Refused when another value is fixed, or this one holds a control
     /// character.
     ConfigChange set_key(std::string_view key, std::string_view value);
@@ -69,6 +69,8 @@ private:
     };
 
     void add_line(std::string_view text);
+    /// Keeps a kit's line in the file behind the disabled marker, where the kit does not see it.
+    static void disable_line(CgiConfigLine& line) { line.disabled = true; }
     /// A key's value from the environment, else its default port; such a value cannot be changed.
     std::optional<std::string> env_or_default(std::string_view key) const;
     /// A driver's default port: from the table, or AUX for the first two recognised drivers.

@@ -54,7 +54,7 @@ std::optional<DriverRegistryLine> classify_driver(std::string_view path) {
 /// a driver, leaves no other in that class.
 std::vector<DriverRegistryLine> installed_drivers(const CgiConfig& config) {
     std::vector<DriverRegistryLine> drivers;
-    for (const std::string& value : config.values_in_file("DRIVER")) {
+    for (const std::string& value : config.find_key("DRIVER")) {
         auto driver = classify_driver(cgicfg_take_word(value));
         if (!driver)
             continue;

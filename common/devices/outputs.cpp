@@ -49,6 +49,11 @@ std::optional<int> cgicfg_name_number(std::string_view name, std::size_t positio
     return std::stoi(digits);
 }
 
+/// Writes a number of 0..999 into a name as three digits with leading zeros.
+void cgicfg_put_number(std::string& name, std::size_t position, int number) {
+    name.replace(position, number_digits, formatted("%03d", number));
+}
+
 /// The highest number that an existing file has, or 0.
 int cgicfg_highest_number(const OutputName& pattern) {
     const std::size_t position = path_file_name(pattern.base).size();
@@ -92,7 +97,9 @@ std::string cgicfg_complete_name(std::string_view name, DriverClass driver_class
 
 std::string cgicfg_numbered_name(std::string_view name, int number, DriverClass driver_class) {
     const OutputName pattern = cgicfg_numbered_pattern(name, driver_class);
-    return pattern.base + formatted("%03d", number) + pattern.extension;
+    std::string numbered = pattern.base + std::string(number_digits, '0') + pattern.extension;
+    cgicfg_put_number(numbered, pattern.base.size(), number);
+    return numbered;
 }
 
 std::string cgicfg_current_output(const DeviceRecord& device, DriverClass driver_class) {

@@ -24,7 +24,7 @@ bool look_up_font_directory(DeviceSetupState& state) {
     const auto text = cgicfg_open(state);
     if (!text)
         return false;
-    if (const auto values = CgiConfig(*text).values_in_file("FONTS"); !values.empty())
+    if (const auto values = CgiConfig(*text).find_key("FONTS"); !values.empty())
         take_font_directory(state, cgicfg_take_word(values.front()));
     return true;
 }
