@@ -41,9 +41,15 @@ constexpr std::array<std::string_view, 5> face = {
 
 } // namespace
 
-TimeOfDayClock::TimeOfDayClock(machine::Time now)
-    : hours_(now.hours), minutes_(now.minutes), countdown_(ticks_a_minute),
-      previous_handler_(machine::clock_set_tick_hook([this] { timer_isr(); })) {
+TimeOfDayClock::TimeOfDayClock(machine::Time now) {
+    install(now);
+}
+
+void TimeOfDayClock::install(machine::Time now) {
+    hours_ = now.hours;
+    minutes_ = now.minutes;
+    countdown_ = ticks_a_minute;
+    previous_handler_ = machine::clock_set_tick_hook([this] { timer_isr(); });
     if (now.seconds > seconds_a_minute / 2)
         next_minute();
 }

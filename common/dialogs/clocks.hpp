@@ -37,6 +37,8 @@ public:
     void show(ClockMode mode, ClockPlace place);
 
 private:
+    /// Sets the clock and takes the timer.
+    void install(machine::Time now);
     /// What the timer runs on each tick: first what had it before, then the minute's countdown and the drawing.
     void timer_isr();
     /// Gives the timer back to what had it before.
@@ -47,7 +49,7 @@ private:
     ClockMode mode_;
     ClockPlace place_;
     int hours_ = 0, minutes_ = 0;
-    int countdown_;
+    int countdown_ = 0;
     std::function<void()> previous_handler_;
 };
 

@@ -44,6 +44,10 @@ bool critdlg_key(Form& form, KeyCode key) {
 } // namespace
 
 CritDialog::CritDialog(FormKit& kit, Options options) : kit_(kit), options_(std::move(options)) {
+    install();
+}
+
+void CritDialog::install() {
     previous_handler_ = machine::set_critical_error_handler(
         [this](const machine::CriticalError& error) { return error_handler(error); });
     kit_.keys().set_break_handler([this] { break_handler(); });

@@ -34,6 +34,8 @@ public:
     Answer ask_break();
 
 private:
+    /// Takes charge of faults and of Ctrl-Break.
+    void install();
     /// Answers a fault: the question, or what runs in its place. Abort ends the program.
     machine::CriticalAnswer error_handler(const machine::CriticalError& error);
     /// Answers Ctrl-Break in the same way.

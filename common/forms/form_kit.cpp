@@ -13,7 +13,7 @@ constexpr int menu_error_exit_code = 1;
 } // namespace
 
 machine::CursorShape FormKit::edit_cursor() const {
-    machine::CursorShape shape = program_cursor_.shape();
+    machine::CursorShape shape = program_cursor_->shape();
     if (insert_mode_)
         shape.start = shape.end / 2;
     return shape;

@@ -4,6 +4,7 @@
 #include "common/input/key_source.hpp"
 
 #include <functional>
+#include <optional>
 
 namespace nuv {
 
@@ -18,7 +19,10 @@ enum class MenuError { NoColumns = 1, NoRows = 2, FieldCount = 5 };
 /// What the forms of one program share. `main` owns one; the cursor is put back when it goes.
 class FormKit {
 public:
-    explicit FormKit(const FormColours& colours = {}) : colours_(colours) {}
+    explicit FormKit(const FormColours& colours = {}) : colours_(colours) { init(); }
+    ~FormKit() { restore_cursor(); }
+    FormKit(const FormKit&) = delete;
+    FormKit& operator=(const FormKit&) = delete;
 
     KeySource& keys() { return keys_; }
     const FormColours& colours() const { return colours_; }
@@ -29,6 +33,11 @@ public:
 private:
     friend class Form;
 
+    /// Keeps the cursor that the program started with.
+    void init() { program_cursor_.emplace(); }
+    /// Puts that cursor back.
+    void restore_cursor() { program_cursor_.reset(); }
+
     /// A half block in insert mode, else the cursor that the program started with.
     machine::CursorShape edit_cursor() const;
 
@@ -38,7 +47,7 @@ private:
     KeySource keys_;
     FormColours colours_;
     KeyCallback key_hook_;
-    SavedCursor program_cursor_;
+    std::optional<SavedCursor> program_cursor_;
     Form* running_ = nullptr; ///< The innermost form whose loop runs.
     int forms_opened_ = 0;
     bool insert_mode_ = false;

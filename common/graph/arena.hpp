@@ -17,7 +17,7 @@ struct ArenaFull {
 class Arena {
 public:
     /// An empty arena over a region.
-    Arena(FarPtr<u8> start, std::int32_t length) : state_{start, length, 0, length} {}
+    Arena(FarPtr<u8> start, std::int32_t length) { init(start, length); }
 
     /// Opens an arena again where a program left it.
     explicit Arena(const ArenaState& state) : state_(state) {}
@@ -41,6 +41,9 @@ public:
     FarPtr<T> add_high(const T& value, std::size_t count = 1) {
         return filled(alloc_high<T>(count), value, count);
     }
+
+    /// Lays the arena out afresh over a region, empty.
+    void init(FarPtr<u8> start, std::int32_t length) { state_ = {start, length, 0, length}; }
 
     /// The bytes between the two ends; a request must be smaller.
     std::int32_t free_bytes() const;
@@ -71,7 +74,7 @@ private:
         return place;
     }
 
-    ArenaState state_;
+    ArenaState state_{};
 };
 
 } // namespace nuv
