@@ -18,7 +18,12 @@ KeyCode form_popup(FormKit& kit, const FormMarkup& lines, const Placement& windo
 } // namespace
 
 TextWindow::TextWindow(FormKit& kit, const FormMarkup& lines, const Placement& window)
-    : form_(kit, {.window = window, .lines = lines}), under_(scr_save_rect(form_.rect())) {
+    : form_(kit, {.window = window, .lines = lines}) {
+    open();
+}
+
+void TextWindow::open() {
+    form_.save_under();
     form_.draw();
 }
 

@@ -8,21 +8,23 @@ namespace nuv {
 /// reverse order of their coming.
 class TextWindow {
 public:
-    /// Opens the window and draws it.
+    /// Opens the window.
     TextWindow(FormKit& kit, const FormMarkup& lines, const Placement& window);
     ~TextWindow() { close(); }
     TextWindow(const TextWindow&) = delete;
     TextWindow& operator=(const TextWindow&) = delete;
 
     /// Puts back what was under the window. Later calls do nothing.
-    void close() { under_.restore_rect(); }
+    void close() { form_.restore_under(); }
 
     /// The cells that the window covers.
     machine::CellRect rect() const { return form_.rect(); }
 
 private:
+    /// Keeps the screen under the window and draws it.
+    void open();
+
     Form form_;
-    SaveUnder under_;
 };
 
 /// Shows lines until a key is pressed, and gives the key.

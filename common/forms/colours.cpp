@@ -2,7 +2,7 @@
 
 namespace nuv {
 
-Attribute FormColours::of(FieldState state) const {
+Attribute FormColours::attr_default(FieldState state) const {
     switch (state) {
     case FieldState::Marked: return marked_field;
     case FieldState::Current: return current_field;

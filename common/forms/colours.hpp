@@ -22,8 +22,8 @@ struct FormColours {
     Attribute inverse = 0x70;              ///< i
     bool in_colour = false;                ///< Whether the display shows colours at all.
 
-    /// The attribute of a field in a state.
-    Attribute of(FieldState state) const;
+    /// The attribute of a field in a state, where the field has no colouring of its own.
+    Attribute attr_default(FieldState state) const;
 
     /// The attribute that a letter names; `text` for an unknown one.
     Attribute named(char letter) const;

@@ -60,6 +60,10 @@ public:
     /// Draws the form, runs `loop` and puts back what was under it.
     std::optional<int> run();
 
+    /// Keeps what lies under the window, and puts it back. Going, the form puts it back too.
+    void save_under();
+    void restore_under();
+
     /// Draws frame, text and fields. From a callback, it draws the running form afresh.
     void draw();
 
@@ -86,8 +90,13 @@ public:
     /// number is safe; from a protected field the cursor goes on to the next that is not.
     void goto_field(int index);
 
-    /// Goes to the neighbouring field, and tells whether there is one.
-    bool move(Direction direction);
+    /// Go to the neighbouring field, passing over protected ones, and tell whether there is one. Up and Down look
+    /// within the current field's panel first.
+    bool move_up();
+    bool move_down();
+    /// Along the current field's row only.
+    bool move_left();
+    bool move_right();
 
     /// Shows values again that a callback has changed. Nothing happens while the form is not drawn.
     void show_field(int index);
@@ -123,6 +132,9 @@ public:
 private:
     class Visit;
 
+    /// Lays the text out and checks it against the fields.
+    void open();
+
     FormField& field(int index) { return spec_.fields.at(static_cast<std::size_t>(index)); }
     const FormField& field(int index) const { return spec_.fields.at(static_cast<std::size_t>(index)); }
     const FieldPlace& place(int index) const { return text_.fields.at(static_cast<std::size_t>(index)); }
@@ -144,6 +156,14 @@ private:
     std::optional<int> find_hotkey(int after, KeyCode key) const;
 
     int enterable_from(int index) const;
+    /// Paints the current field as current, or as one that is not.
+    void paint_field_current();
+    void paint_field_normal();
+    /// Makes a field current, or the first after it that the cursor does not pass over.
+    void select_field(int index);
+    std::optional<int> vertical_neighbour(Direction direction) const;
+    std::optional<int> neighbour_on_row(Direction direction) const;
+    bool go_to_neighbour(std::optional<int> neighbour);
     void run_field();
     bool dispatch_key(KeyCode key);
     bool default_keys(KeyCode key);
@@ -173,6 +193,7 @@ private:
     bool ended_ = false;
     std::optional<int> result_;
     std::optional<EditLine> edit_;
+    std::optional<SaveUnder> under_;
 };
 
 } // namespace nuv

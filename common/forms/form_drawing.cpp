@@ -7,8 +7,12 @@
 
 namespace nuv {
 
-Form::Form(FormKit& kit, FormSpec spec)
-    : kit_(kit), spec_(std::move(spec)), text_(markup_parse(spec_.lines, colours())) {
+Form::Form(FormKit& kit, FormSpec spec) : kit_(kit), spec_(std::move(spec)) {
+    open();
+}
+
+void Form::open() {
+    text_ = markup_parse(spec_.lines, colours());
     const int sequence = kit_.forms_opened_++;
     const Placement& window = spec_.window;
     const int text_rows = static_cast<int>(text_.rows.size());
@@ -99,7 +103,7 @@ void Form::show_field(int index) {
     const FormField::Colouring& colouring = field(index).colouring_;
     const machine::CursorPosition at = on_screen(where.column, where.row);
     scr_write_text_attr(field_text(index).substr(0, static_cast<std::size_t>(view_width_ - where.column)),
-                        colouring ? colouring(colours(), state) : colours().of(state), at.column, at.row);
+                        colouring ? colouring(colours(), state) : colours().attr_default(state), at.column, at.row);
 }
 
 FieldState Form::field_state(int index) const {

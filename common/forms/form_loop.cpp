@@ -7,20 +7,26 @@
 
 namespace nuv {
 
-/// While it lives, a form's current field is painted as current, or as not current.
+/// While it lives, a form's current field looks current, or not current while a form run from it has the keys; then
+/// it gets its look back.
 class Form::Visit {
 public:
-    Visit(Form* form, bool highlighted) : form_(form), previous_(form && form->highlighted_) { paint(highlighted); }
-    ~Visit() { paint(previous_); }
+    Visit(Form* form, bool highlighted) : form_(form), previous_(form && form->highlighted_) {
+        push_current(highlighted);
+    }
+    ~Visit() { pop_current(); }
     Visit(const Visit&) = delete;
     Visit& operator=(const Visit&) = delete;
 
 private:
-    void paint(bool highlighted) {
-        if (!form_)
-            return;
-        form_->highlighted_ = highlighted;
-        form_->show_field(form_->current_);
+    void push_current(bool highlighted) const { paint(highlighted); }
+    void pop_current() const { paint(previous_); }
+
+    void paint(bool highlighted) const {
+        if (form_ && highlighted)
+            form_->paint_field_current();
+        else if (form_)
+            form_->paint_field_normal();
     }
 
     Form* form_;
@@ -29,11 +35,28 @@ private:
 
 std::optional<int> Form::run() {
     const Visit outer_form_rests(kit_.running_, false);
-    const SaveUnder under = scr_save_rect(rect());
-    drawn_ = false;
-    const ScopedValue on_the_screen(drawn_, true);
-    draw();
-    return loop();
+    save_under();
+    try {
+        drawn_ = false;
+        const ScopedValue on_the_screen(drawn_, true);
+        draw();
+        const std::optional<int> result = loop();
+        restore_under();
+        return result;
+    } catch (...) {
+        restore_under();
+        throw;
+    }
+}
+
+void Form::save_under() {
+    under_.emplace(scr_save_rect(rect()));
+}
+
+void Form::restore_under() {
+    if (under_)
+        under_->restore_rect();
+    under_.reset();
 }
 
 std::optional<int> Form::loop() {
@@ -48,7 +71,7 @@ std::optional<int> Form::loop() {
     ended_ = false;
     next_.reset();
     while (!ended_) {
-        current_ = enterable_from(next_.value_or(current_));
+        select_field(next_.value_or(current_));
         next_.reset();
         scroll_to(current_);
         const Visit visit(this, true);
@@ -59,6 +82,20 @@ std::optional<int> Form::loop() {
             spec_.on_leave(*this);
     }
     return result_;
+}
+
+void Form::paint_field_current() {
+    highlighted_ = true;
+    show_field(current_);
+}
+
+void Form::paint_field_normal() {
+    highlighted_ = false;
+    show_field(current_);
+}
+
+void Form::select_field(int index) {
+    current_ = enterable_from(index);
 }
 
 int Form::enterable_from(int index) const {
@@ -93,10 +130,10 @@ bool Form::default_keys(KeyCode key) {
     case key::mouse_both: cancel(); return true;
     case key::enter:
     case key::mouse_right: finish(current_); return true;
-    case key::up: return move(Direction::Up);
-    case key::down: return move(Direction::Down);
-    case key::left: return move(Direction::Left);
-    case key::right: return move(Direction::Right);
+    case key::up: return move_up();
+    case key::down: return move_down();
+    case key::left: return move_left();
+    case key::right: return move_right();
     case key::insert: kit_.insert_mode_ = !kit_.insert_mode_; return false;
     default: return false;
     }
@@ -120,14 +157,36 @@ void Form::goto_field(int index) {
         current_ = index;
 }
 
-bool Form::move(Direction direction) {
+bool Form::move_up() {
+    return go_to_neighbour(vertical_neighbour(Direction::Up));
+}
+
+bool Form::move_down() {
+    return go_to_neighbour(vertical_neighbour(Direction::Down));
+}
+
+bool Form::move_left() {
+    return go_to_neighbour(neighbour_on_row(Direction::Left));
+}
+
+bool Form::move_right() {
+    return go_to_neighbour(neighbour_on_row(Direction::Right));
+}
+
+std::optional<int> Form::vertical_neighbour(Direction direction) const {
     const auto may_enter = [this](int index) { return !is_protected(index); };
-    std::optional<int> neighbour;
     for (const machine::CellRect panel : spec_.panels)
-        if (!neighbour)
-            neighbour = find_in_panel(text_.fields, current_, direction, panel, may_enter);
-    if (!neighbour)
-        neighbour = find_neighbour(text_.fields, current_, direction, spec_.vertical_moves, may_enter);
+        if (const std::optional<int> neighbour = find_in_panel(text_.fields, current_, direction, panel, may_enter))
+            return neighbour;
+    return find_neighbour(text_.fields, current_, direction, spec_.vertical_moves, may_enter);
+}
+
+std::optional<int> Form::neighbour_on_row(Direction direction) const {
+    const auto may_enter = [this](int index) { return !is_protected(index); };
+    return find_neighbour(text_.fields, current_, direction, spec_.vertical_moves, may_enter);
+}
+
+bool Form::go_to_neighbour(std::optional<int> neighbour) {
     if (neighbour)
         goto_field(*neighbour);
     return neighbour.has_value();

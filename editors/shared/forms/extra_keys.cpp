@@ -6,10 +6,10 @@ bool editor_extra_keys(Form& form, KeyCode key) {
     // A lone field has nowhere to move to, and a formula needs * and +.
     const bool several_fields = form.field_count() > 1;
     switch (key) {
-    case key::tab: form.move(Direction::Right); return true;
-    case key::shift_tab: form.move(Direction::Left); return true;
-    case key::keypad_star: form.move(Direction::Up); return several_fields;
-    case key::keypad_plus: form.move(Direction::Down); return several_fields;
+    case key::tab: form.move_right(); return true;
+    case key::shift_tab: form.move_left(); return true;
+    case key::keypad_star: form.move_up(); return several_fields;
+    case key::keypad_plus: form.move_down(); return several_fields;
     case key::f(2): form.edit(); return true;
     default: return false;
     }

@@ -34,8 +34,8 @@ FormField switch_field(const IntegerRef& on) {
 FormField colour_field(const IntegerRef& colour) {
     return list_field(colour, vocabulary::colours).coloured([colour](const FormColours& colours, FieldState state) {
         if (!colours.in_colour)
-            return colours.of(state == FieldState::Normal ? state : FieldState::Current);
-        return colour_sample(text_colour_of(colour.get()), colours.of(state));
+            return colours.attr_default(state == FieldState::Normal ? state : FieldState::Current);
+        return colour_sample(text_colour_of(colour.get()), colours.attr_default(state));
     });
 }
 

@@ -241,7 +241,7 @@ private:
 
     /// Beyond the outer columns lie the other plots. Each keeps its rows while it stays on the screen.
     bool move_sideways(Direction direction) {
-        if (form_.move(direction))
+        if (direction == Direction::Left ? form_.move_left() : form_.move_right())
             return true;
         if (direction == Direction::Left && current().column == 0 && slot_of(0) > 0)
             data2d_shift_left();

@@ -75,7 +75,7 @@ std::string GDialog::shown_text(int field) const {
 }
 
 void GDialog::paint(int field, FieldState state) {
-    panel_.paint_field(field, shown_text(field), screen_.colours.of(state));
+    panel_.paint_field(field, shown_text(field), screen_.colours.attr_default(state));
 }
 
 DialogResult GDialog::run() {
