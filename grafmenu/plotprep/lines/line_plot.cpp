@@ -40,7 +40,7 @@ LinePass line_pass(const Preparation& prep, int room) {
 }
 
 /// Puts each variable on top of the one before. A missing value takes away all that would stand on it.
-void stack_rows(CaseTable& table, std::span<Slot> slots) {
+void stack_rows(DataValues& table, std::span<Slot> slots) {
     for (int index = 0; index < table.size(); ++index) {
         const std::span<float> row = table.row(index);
         for (std::size_t column = 1; column < row.size(); ++column) {

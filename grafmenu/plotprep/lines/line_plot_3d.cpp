@@ -31,7 +31,7 @@ void add_value_axis(const Preparation& prep, Builder3D& graph) {
 }
 
 /// A piece reaches from one row to the next, so a single row is given twice.
-void fill_grid(const CaseTable& table, int variable_count, Builder3D& graph) {
+void fill_grid(const DataValues& table, int variable_count, Builder3D& graph) {
     const int columns = std::max(table.size(), 2);
     auto node = graph.grid_buffer(columns, variable_count).begin();
     for (int column = 0; column < columns; ++column)

@@ -43,7 +43,7 @@ public:
     LineReader(Preparation& prep, const LinePass& pass)
         : prep_(prep), pass_(pass), aggregation_(aggregation_index(prep)),
           row_(prep.slots.size()), result_{.table =
-                                               CaseTable(has_range_marks(prep) ? range_mark_columns : row_.size())} {}
+                                               DataValues(has_range_marks(prep) ? range_mark_columns : row_.size())} {}
 
     LineRows read() {
         if (aggregation_ > 1)
@@ -154,7 +154,7 @@ private:
     }
 
     void condense() {
-        result_ = {.table = CaseTable(row_.size()), .length = case_count_, .condensed = true};
+        result_ = {.table = DataValues(row_.size()), .length = case_count_, .condensed = true};
         if (pass_.overflow == LongSequence::Sample)
             take_sample();
         else

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grafmenu/plotprep/cases/case_table.hpp"
+#include "grafmenu/plotprep/cases/data_values.hpp"
 #include "grafmenu/plotprep/preparation.hpp"
 
 namespace nuv::grafmenu {
@@ -22,7 +22,7 @@ struct LinePass {
 struct LineRows {
     /// A value for each slot; with range marks, the lowest, the mean and the highest of the one variable.
     /// In a categorized graph the rows are ordered by cell.
-    CaseTable table;
+    DataValues table;
     /// Where each row stands on the case axis, which counts on from the first case of the range.
     std::vector<float> places{};
     /// The number in the data file of each row's case, where the rows are all the cases in their order.

@@ -24,7 +24,7 @@ void standardize(int count, Values value) {
 }
 
 /// Once is by variable; twice is by variable and then by case.
-void standardize_table(CaseTable& table, int variable_count, Standardize choice) {
+void standardize_table(DataValues& table, int variable_count, Standardize choice) {
     if (choice == Standardize::Off)
         return;
     for (int column = 0; column < variable_count; ++column)
@@ -34,7 +34,7 @@ void standardize_table(CaseTable& table, int variable_count, Standardize choice)
             standardize(variable_count, [&](int column) -> float& { return table.row(row)[column]; });
 }
 
-void write_codes(const CaseTable& table, int column, std::span<u8> codes) {
+void write_codes(const DataValues& table, int column, std::span<u8> codes) {
     ValueRange range;
     for (int row = 0; row < table.size(); ++row)
         range.include(table.row(row)[column]);

@@ -1,7 +1,7 @@
 #include "grafmenu/plotprep/multivariate/matrix_plot.hpp"
 
 #include "grafmenu/plotprep/cases/case_pass.hpp"
-#include "grafmenu/plotprep/cases/case_table.hpp"
+#include "grafmenu/plotprep/cases/data_values.hpp"
 #include "grafmenu/plotprep/fits/fit_options.hpp"
 #include "grafmenu/plotprep/labels/names.hpp"
 #include "grafmenu/plotprep/labels/titles.hpp"
@@ -57,10 +57,10 @@ int case_limit(int variable_count, int room) {
     return std::min(most_cases, std::min(nominal, free) / variable_count);
 }
 
-CaseTable read_cases(const Preparation& prep, int case_count, int limit) {
+DataValues read_cases(const Preparation& prep, int case_count, int limit) {
     const double share = static_cast<double>(limit) / case_count;
     RandomNumbers random;
-    CaseTable table(prep.slots.size());
+    DataValues table(prep.slots.size());
     for_each_row(prep, [&](const TakenCase& taken, std::span<const float> row) {
         if (share >= 1 || random.prep_random_uniform() <= share)
             table.add(row, taken.marked);
@@ -71,7 +71,7 @@ CaseTable read_cases(const Preparation& prep, int case_count, int limit) {
 
 /// Names the variables and writes the codes of their values. The variables of the rows come first: in a rectangular
 /// matrix those of the Y list, which follows the X list.
-void prep_scale_to_codes(const Preparation& prep, const CaseTable& table, BuilderMv& graph) {
+void prep_scale_to_codes(const Preparation& prep, const DataValues& table, BuilderMv& graph) {
     const int count = static_cast<int>(prep.slots.size());
     for (int index = 0; index < count; ++index) {
         const int column = (prep.request.roles.count(Role::XList) + index) % count;
@@ -104,7 +104,7 @@ FitOptions cell_fit(const Preparation& prep) {
 void prep_matrix_plot(Preparation& prep, GraphDescription& description) {
     const int variable_count = static_cast<int>(prep.slots.size());
     const int case_count = read_ranges(prep);
-    const CaseTable table =
+    const DataValues table =
         read_cases(prep, case_count, case_limit(variable_count, description.room_mv(variable_count)));
 
     BuilderMv& graph = description.begin_mv(

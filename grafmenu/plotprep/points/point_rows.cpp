@@ -17,7 +17,7 @@ public:
         : prep_(prep), pass_(pass), labeller_(case_labels_setup(prep)),
           first_height_(prep.group_count + pass.dimensions - 1),
           series_count_(static_cast<int>(prep.slots.size()) - first_height_),
-          row_(prep.slots.size()), result_{.table = CaseTable(row_.size())} {}
+          row_(prep.slots.size()), result_{.table = DataValues(row_.size())} {}
 
     PointRows read() {
         read_ranges_and_first_rows();
@@ -199,7 +199,7 @@ private:
     /// Samples each cell by itself, so that a rare category keeps enough points for its fit.
     void sample_rows() {
         std::vector<EvenSample> samples = samples_by_group(count_rows_by_cell(), pass_.most_cases);
-        result_.table = CaseTable(row_.size());
+        result_.table = DataValues(row_.size());
         for_each_row([&](const CaseBlock& block, int index, int cell) {
             if (samples[cell].take())
                 keep_row(block.taken(index));
@@ -341,7 +341,7 @@ void PointReader::take_mean_points() {
                                           pass_.most_mean_points)
                             : condense_3d(categorized ? prep_3d_grid_counts(*this) : prep_count_cells_3d(*this),
                                           pass_.most_mean_points);
-    result_.table = CaseTable(row_.size());
+    result_.table = DataValues(row_.size());
     result_.cell_sizes.resize(cell_count(prep_.groups()));
     result_.merged = true;
     for (int layer = 0; layer < std::ssize(layers); ++layer) {

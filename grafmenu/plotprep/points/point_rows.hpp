@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grafmenu/plotprep/cases/case_table.hpp"
+#include "grafmenu/plotprep/cases/data_values.hpp"
 #include "grafmenu/plotprep/preparation.hpp"
 #include "grafmenu/plotprep/statistics/moments.hpp"
 
@@ -30,7 +30,7 @@ struct PointPass {
 /// The points of a graph.
 struct PointRows {
     /// A column for each of the graph's slots; the rows are ordered by cell. A mean point has one height only.
-    CaseTable table;
+    DataValues table;
     /// How many of the rows each cell has.
     std::vector<int> cell_sizes{};
     /// Over all cases, when asked for.

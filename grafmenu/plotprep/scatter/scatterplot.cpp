@@ -2,7 +2,7 @@
 
 #include "grafmenu/plotprep/axes/axes.hpp"
 #include "grafmenu/plotprep/builders/plot_settings.hpp"
-#include "grafmenu/plotprep/cases/case_table.hpp"
+#include "grafmenu/plotprep/cases/data_values.hpp"
 #include "grafmenu/plotprep/categories/cells.hpp"
 #include "grafmenu/plotprep/categories/panels.hpp"
 #include "grafmenu/plotprep/fits/data_ellipse.hpp"

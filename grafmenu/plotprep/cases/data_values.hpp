@@ -6,10 +6,11 @@
 
 namespace nuv::grafmenu {
 
-/// The cases that a graph keeps: a row of values each, in slot order, with the case's mark and label.
-class CaseTable {
+/// The data values of one preparation: the cases that the graph keeps, a row of values each in slot order, with
+/// each case's mark and label.
+class DataValues {
 public:
-    explicit CaseTable(std::size_t columns) : columns_(columns) {}
+    explicit DataValues(std::size_t columns) : columns_(columns) {}
 
     /// Appends a row, which must have a value per column.
     void add(std::span<const float> values, bool marked = false, std::string label = {});
@@ -34,7 +35,7 @@ private:
 };
 
 /// The cell that each row's leading columns fall into (`categ_case_cell_2d`); none for a row outside all cells.
-std::vector<std::optional<int>> categ_index_rows(std::span<const Slot> groups, const CaseTable& table);
+std::vector<std::optional<int>> categ_index_rows(std::span<const Slot> groups, const DataValues& table);
 
 /// Marks in the form that the builders take: bit i % 8 of byte i / 8 for case i.
 std::vector<std::uint8_t> case_bits(const std::vector<bool>& marks);

@@ -1,30 +1,30 @@
-#include "grafmenu/plotprep/cases/case_table.hpp"
+#include "grafmenu/plotprep/cases/data_values.hpp"
 
 #include "grafmenu/plotprep/categories/cells.hpp"
 
 namespace nuv::grafmenu {
 
-void CaseTable::add(std::span<const float> values, bool marked, std::string label) {
+void DataValues::add(std::span<const float> values, bool marked, std::string label) {
     values_.insert(values_.end(), values.begin(), values.end());
     marks_.push_back(marked);
     labels_.push_back(std::move(label));
 }
 
-std::vector<std::optional<int>> categ_index_rows(std::span<const Slot> groups, const CaseTable& table) {
+std::vector<std::optional<int>> categ_index_rows(std::span<const Slot> groups, const DataValues& table) {
     std::vector<std::optional<int>> cells(table.size());
     for (int index = 0; index < table.size(); ++index)
         cells[index] = categ_case_cell_2d(groups, table.row(index));
     return cells;
 }
 
-std::vector<int> CaseTable::sort_two_keys(std::span<const Slot> groups) {
+std::vector<int> DataValues::sort_two_keys(std::span<const Slot> groups) {
     const std::vector<std::optional<int>> row_cells = categ_index_rows(groups, *this);
     std::vector<std::vector<int>> cells(cell_count(groups));
     for (int index = 0; index < size(); ++index)
         if (const auto cell = row_cells[index])
             cells[*cell].push_back(index);
 
-    CaseTable sorted(columns_);
+    DataValues sorted(columns_);
     std::vector<int> sizes;
     for (const std::vector<int>& members : cells) {
         sizes.push_back(static_cast<int>(members.size()));
