@@ -60,10 +60,15 @@ public:
 private:
     friend class CaseReader;
 
+    /// Where the value of the variable starts among the values, which take `value_bytes` each.
+    static std::size_t value_offset(int variable, std::size_t value_bytes) {
+        return static_cast<std::size_t>(variable - 1) * value_bytes;
+    }
+
     template <class T>
     static T load(const char* values, int variable) {
         T result;
-        std::memcpy(&result, values + static_cast<std::size_t>(variable - 1) * sizeof(T), sizeof(T));
+        std::memcpy(&result, values + value_offset(variable, sizeof(T)), sizeof(T));
         return result;
     }
 
