@@ -1,5 +1,6 @@
 #include "auxiliary/errbox/errbox.hpp"
 #include "auxiliary/errbox/error_texts.hpp"
+#include "common/graph/shared_arena.hpp"
 #include "tests/support/test_machine.hpp"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ struct Errbox : testing::Test {
         record.graph_kind = static_cast<GraphKind>(kind);
         record.request = RequestCode::ShowGraph;
         pc.keys(key);
-        return static_cast<int>(run_errbox(record));
+        return static_cast<int>(run_errbox(record, {}));
     }
 };
 
@@ -53,6 +54,35 @@ TEST_F(Errbox, StopsABatchRun) {
     record.batch_mode = true;
     run(234, '2');
     EXPECT_TRUE(record.batch_broken);
+}
+
+TEST(ErrboxInABlock, TellsOfColoursThatLeadNowhereAsOfAnyDamagedBlock) {
+    test::TestMachine pc;
+    const SharedArena layout = lay_out_shared_arena(areas_of(decode_block_segment("CAAA")).arena);
+    SharedRecord& record = deref(layout.record);
+    record.arena_state = layout.arena.state();
+    record.error_number = ErrorNumber::FitTooFew;
+    record.graph_kind = GraphKind::Graph2D;
+    record.run_state = RunState::Editor;
+    record.request = RequestCode::ShowGraph;
+    record.colour_display = true;
+    record.screen_colours = FarPtr<ScreenColours>{.offset = std::uint16_t{0}, .segment = std::uint16_t{0x9000}};
+    pc.keys("Enter");
+    const std::string arguments[] = {"CAAA"};
+
+    EXPECT_EQ(errbox_main(arguments), 213);
+    EXPECT_EQ(pc.row(8), "          ║                  Error No  604.                     ║");
+    EXPECT_EQ(pc.row(10), "          ║                    Invalid file.                    ║");
+    EXPECT_EQ(record.error_number.get(), ErrorNumber::InvalidFile);
+    EXPECT_EQ(record.request, RequestCode::ShowGraph) << "the way to the editor was not taken";
+    EXPECT_EQ(record.run_state, RunState::Editor);
+
+    record.screen_colours = layout.screen_colours;
+    record.error_number = ErrorNumber::FitTooFew;
+    pc.keys("Enter");
+    EXPECT_EQ(errbox_main(arguments), 206) << "a sound block";
+    EXPECT_EQ(record.request, RequestCode::DataLayout);
+    EXPECT_EQ(record.run_state, RunState::Editor);
 }
 
 TEST(ErrorTexts, EveryNumberHasOne) {
