@@ -1,6 +1,7 @@
 #include "grafwin/window/graph_window_state.hpp"
 
 #include "common/forms/program_colours.hpp"
+#include "common/graph/fatal_error.hpp"
 #include "platform/machine/sound.hpp"
 
 namespace nuv::grafwin {
@@ -18,7 +19,11 @@ GraphWindowState::GraphWindowState(GraphSession& graph_session, WindowCommands w
       current_name(deref(record.graph_file_name).view()),
       critical_dialog_(forms, {.exit_code = static_cast<int>(ExitCode::GraphicsMenu),
                                .on_error = std::bind_front(&GraphWindowState::window_crit_handler, this),
-                               .on_break = std::bind_front(&GraphWindowState::window_break_handler, this)}) {}
+                               .on_break = std::bind_front(&GraphWindowState::window_break_handler, this)}) {
+    // The request picks one of the three device records, so a number past them means the block is damaged.
+    if (record.print_request.get() > OutputDevice::Metafile)
+        fatal_error(ErrorNumber::InvalidFile);
+}
 
 GraphWindowState::~GraphWindowState() {
     if (GraphFileName* name = try_deref(record.graph_file_name))

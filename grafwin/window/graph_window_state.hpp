@@ -16,6 +16,7 @@ namespace nuv::grafwin {
 /// What the commands of the graph window share: the graph, the names, the device and the text-mode dialogs.
 class GraphWindowState {
 public:
+    /// Throws `FatalError` with `InvalidFile` when the record asks for a device that does not exist.
     GraphWindowState(GraphSession& graph_session, WindowCommands window_commands);
     /// Hands the current name on. An output that was not finished is dropped.
     ~GraphWindowState();

@@ -53,5 +53,18 @@ TEST_F(BatchPrintTest, TheClocksTurnWhileTheGraphIsDrawn) {
     EXPECT_EQ(screens.size(), 3u);
 }
 
+TEST(BatchPrint, ARequestForADeviceBeyondTheThreeRecordsIsRefusedAsADamagedBlock) {
+    for (const std::uint16_t request : {4, 0xFF, 0x0102}) {
+        test::TestGraph graph;
+        graph.record.print_request = static_cast<OutputDevice>(request);
+        try {
+            GraphWindowState window{graph.session, {}};
+            ADD_FAILURE() << "request " << request << " was taken";
+        } catch (const FatalError& error) {
+            EXPECT_EQ(error.number, ErrorNumber::InvalidFile) << request;
+        }
+    }
+}
+
 } // namespace
 } // namespace nuv::grafwin
