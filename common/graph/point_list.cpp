@@ -99,7 +99,7 @@ bool PointList::add_chunk(Arena& arena, int count) {
     return true;
 }
 
-void PointList::clear() {
+void PointList::clear_list() {
     for (const std::span<PointXY> chunk : chunks_)
         std::fill(chunk.begin(), chunk.end(), missing_point);
     used_count_ = 0;

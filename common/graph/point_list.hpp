@@ -57,7 +57,7 @@ public:
     bool add_chunk(Arena& arena, int count);
 
     /// Makes every point missing and none in use.
-    void clear();
+    void clear_list();
 
     /// Writes the capacity and the used count into the plot.
     void store_sizes(PlotRecord2D& plot) const;

@@ -53,7 +53,7 @@ void PlotData::set_style(int index, const FillStyleCode& style) {
 }
 
 void PlotData::clear() {
-    points_.clear();
+    points_.clear_list();
 }
 
 } // namespace nuv::editors

@@ -1,6 +1,5 @@
 #include "common/graph/cases.hpp"
 #include "common/graph/label_tables.hpp"
-#include "common/graph/point_cursor.hpp"
 #include "common/graph/point_list.hpp"
 #include "records/images.hpp"
 #include "tests/support/test_machine.hpp"
@@ -56,7 +55,7 @@ TEST_F(ArenaTest, OnlyARealPointExtendsAList) {
     EXPECT_EQ(list.count_valid(), 1);
     EXPECT_FALSE(list.write_at(15, {1.0f, 2.0f}));
     EXPECT_TRUE(point_is_missing(list.read_at(-1)));
-    list.clear();
+    list.clear_list();
     EXPECT_TRUE(list.set_count(11));
     EXPECT_EQ(list.count_valid(), 0);
 }
@@ -66,97 +65,20 @@ TEST_F(ArenaTest, ValidPointsAreCountedOverTheWholeCapacity) {
     list.write_at(12, {1.0f, 2.0f});
     ASSERT_TRUE(list.set_count(3));
     EXPECT_EQ(list.count_valid(), 1);
-    PointCursor cursor;
-    cursor.open(create_point_list(arena, 4), 4, 0);
-    EXPECT_EQ(cursor.write_at(3, {1.0f, 1.0f}), CursorStep::Done);
-    cursor.set_count(0);
-    EXPECT_EQ(cursor.count_valid(), 1);
 }
 
-TEST_F(ArenaTest, ACursorReadsThePointsInUseAndNoFurther) {
-    const FarPtr<PointChunk> first = create_point_list(arena, 15);
-    PointCursor cursor;
-    ASSERT_TRUE(cursor.open(first, 15, 20));
-    EXPECT_EQ(cursor.count(), 15) << "the used count is held to the capacity";
-    ASSERT_TRUE(cursor.open(first, 15, 3));
-    for (const float x : {1.0f, 2.0f, 3.0f})
-        cursor.write({x, 0.0f});
-    cursor.rewind();
-    for (const float x : {1.0f, 2.0f, 3.0f}) {
-        const PointReading reading = cursor.read();
-        EXPECT_EQ(reading.step, CursorStep::Done);
-        EXPECT_EQ(reading.point.x, x);
-    }
-    const PointReading beyond = cursor.read();
-    EXPECT_EQ(beyond.step, CursorStep::BeyondCount);
-    EXPECT_TRUE(point_is_missing(beyond.point));
-    EXPECT_EQ(cursor.index(), 3);
-
-    EXPECT_FALSE(cursor.seek(15));
-    EXPECT_EQ(cursor.index(), 3);
-    EXPECT_EQ(cursor.read_at(15).step, CursorStep::PastEnd);
-    EXPECT_EQ(cursor.count_from(1), 2);
-    EXPECT_EQ(cursor.count_from(3), 0);
-}
-
-TEST_F(ArenaTest, ACursorWritesAndSkipsMissingPoints) {
-    const FarPtr<PointChunk> first = create_point_list(arena, 15);
-    PointCursor cursor;
-    cursor.open(first, 15, 3);
-    cursor.write_at(10, {missing_value, 5.0f});
-    EXPECT_EQ(cursor.count(), 3);
-    cursor.write_at(10, {1.0f, 2.0f});
-    EXPECT_EQ(cursor.count(), 11);
-    cursor.write_at(4, {missing_value, 7.0f});
-    cursor.write_at(6, {6.0f, 6.0f});
-    cursor.rewind();
-    EXPECT_EQ(cursor.read_valid()->x, 6.0f);
-    EXPECT_EQ(cursor.read_valid()->x, 1.0f);
-    EXPECT_FALSE(cursor.read_valid());
-    EXPECT_TRUE(cursor.past_end());
-    EXPECT_EQ(cursor.count_valid(), 2);
-
-    EXPECT_TRUE(cursor.seek(12));
-    EXPECT_TRUE(cursor.beyond_count());
-    EXPECT_TRUE(cursor.set_count(12));
-    EXPECT_FALSE(cursor.beyond_count());
-    EXPECT_FALSE(cursor.set_count(15));
-
-    cursor.seek(14);
-    EXPECT_EQ(cursor.write({1.0f, 1.0f}), CursorStep::Done);
-    EXPECT_TRUE(cursor.past_end());
-    EXPECT_EQ(cursor.index(), 14);
-    EXPECT_EQ(cursor.write({1.0f, 1.0f}), CursorStep::PastEnd);
-    EXPECT_EQ(cursor.read().step, CursorStep::PastEnd);
-
-    pts_clear_list(first);
-    EXPECT_EQ(cursor.count_valid(), 0);
-    EXPECT_EQ(cursor.count(), 15) << "clearing leaves the sizes to the record";
-}
-
-TEST_F(ArenaTest, ACursorAppendsChunks) {
-    const FarPtr<PointChunk> first = create_point_list(arena, 15);
-    PointCursor cursor;
-    cursor.open(first, 15, 15);
-    ASSERT_TRUE(cursor.add_chunk(arena, 10));
-    EXPECT_EQ(cursor.capacity(), 25);
-    EXPECT_EQ(cursor.index(), 15);
-    EXPECT_EQ(cursor.write({15.0f, 0.0f}), CursorStep::Done);
-    EXPECT_EQ(cursor.count(), 16);
-    EXPECT_EQ(cursor.read_at(15).point.x, 15.0f);
-    for (int index = 16; index < 25; ++index)
-        EXPECT_TRUE(point_is_missing(cursor.read_at(index).point));
-    EXPECT_FALSE(cursor.add_chunk(arena, 200));
-    EXPECT_EQ(cursor.capacity(), 25);
-    PointCursor again;
-    ASSERT_TRUE(again.open(first, 25, 16, 20));
-    EXPECT_EQ(again.index(), 20);
-    EXPECT_TRUE(again.seek(24));
-
-    PointXY points[3] = {{1.0f, 1.0f}, {2.0f, 2.0f}, {3.0f, 3.0f}};
-    point_set_missing(std::span(points).first(2));
-    EXPECT_TRUE(point_is_missing(points[1]));
-    EXPECT_FALSE(point_is_missing(points[2]));
+TEST_F(ArenaTest, APointWithOneMissingCoordinateIsMissing) {
+    PointList list(create_point_list(arena, 15), 15, 0);
+    list.write_at(4, {missing_value, 7.0f});
+    list.write_at(6, {6.0f, 6.0f});
+    list.write_at(8, {8.0f, missing_value});
+    list.write_at(10, {1.0f, 2.0f});
+    EXPECT_EQ(list.count(), 11);
+    const std::vector<PointXY> valid = list.read_valid();
+    ASSERT_EQ(valid.size(), 2u);
+    EXPECT_EQ(valid[0].x, 6.0f);
+    EXPECT_EQ(valid[1].x, 1.0f);
+    EXPECT_EQ(list.count_valid(), 2);
 }
 
 TEST_F(ArenaTest, AListGrowsByChunksUntilTheArenaIsFull) {
