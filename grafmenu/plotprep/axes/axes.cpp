@@ -18,7 +18,7 @@ bool place_axis_labels(Builder2D& graph, AxisId axis, std::span<const AxisLabel>
     for (const AxisLabel& label : labels)
         placed |= graph.add_axis_label(axis, label.position, label.text);
     if (placed)
-        gdoc_axis_set_ticks(graph.axis(axis), plain_ticks);
+        graph.axis_set_ticks(axis, plain_ticks);
     return placed;
 }
 

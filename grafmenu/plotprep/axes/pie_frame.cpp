@@ -20,7 +20,7 @@ void place_pie(const Preparation& prep, Builder2D& graph, PointXY centre) {
                .y_radius = radius_percent,
                .x_radius = radius_percent,
                .thick = pie.thick};
-    gdoc_plot_set_pie_geometry(graph.plot(0), pie);
+    graph.plot_set_pie_geometry(graph.plot(0), pie);
     graph.hide_axes();
 }
 

@@ -21,9 +21,6 @@ struct FitOptions {
 /// Whatever takes room throws `ArenaFull` when there is none. Texts that are too long are cut.
 class Builder {
 public:
-    /// The working copy, which reaches the shared block only when the description is finished.
-    SharedRecord& record() { return record_; }
-
     /// The bytes still to be had, less those that finishing will take.
     std::int32_t free_bytes() const { return std::max(arena_.free_bytes() - finishing_bytes_, 0); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grafmenu/plotprep/builders/builder.hpp"
+#include "grafmenu/plotprep/builders/plot_settings.hpp"
 
 namespace nuv::grafmenu {
 
@@ -37,7 +38,7 @@ struct CategorizedOptions {
     PanelScales scales = PanelScales::Common;
 };
 
-/// Lays out a 2D graph. "plot_settings.hpp" has the setters for its plots and axes.
+/// Lays out a 2D graph.
 class Builder2D : public Builder {
 public:
     /// The fewest points that a list has room for.
@@ -62,6 +63,28 @@ public:
 
     /// Gives a plot a fitted function.
     void plot_set_fit(PlotRecord2D& plot, const FitOptions& options) { store_fit(plot.fit, options); }
+
+    /// Sets the type, and switches the markers on lines and the connecting line off.
+    void plot_set_type(PlotRecord2D& plot, const PlotTypeOptions& options);
+
+    /// Switches the markers on and styles them.
+    void plot_set_marker(PlotRecord2D& plot, const MarkerOptions& options);
+
+    /// Styles the fill.
+    void plot_set_fill(PlotRecord2D& plot, const FillOptions& options);
+
+    /// Styles the plot's own line, or that of its fitted function.
+    void plot_set_line(PlotRecord2D& plot, const LineOptions& options);
+    void plot_set_fit_line(PlotRecord2D& plot, const LineOptions& options);
+
+    /// Places a pie that starts at 12 o'clock.
+    void plot_set_pie_geometry(PlotRecord2D& plot, const PieOptions& options);
+
+    /// Gives the plot the ellipse of `gdoc_ellipse_params`, if there is one.
+    void plot_set_ellipse(PlotRecord2D& plot, const EllipseBox& box);
+
+    /// Styles the tick marks of an axis.
+    void axis_set_ticks(AxisId id, const TickOptions& options);
 
     /// Writes a text at a coordinate of an axis in place of numbers. An axis' labels are added in one run: coming back
     /// to it starts its table afresh. False when there is no room.

@@ -1,4 +1,4 @@
-#include "grafmenu/plotprep/builders/plot_settings.hpp"
+#include "grafmenu/plotprep/builders/builder_2d.hpp"
 
 #include <cmath>
 #include <limits>
@@ -24,7 +24,7 @@ bool fits_float(double value) {
 
 } // namespace
 
-void gdoc_plot_set_type(PlotRecord2D& plot, const PlotTypeOptions& options) {
+void Builder2D::plot_set_type(PlotRecord2D& plot, const PlotTypeOptions& options) {
     plot.type = options.type;
     plot.markers_on = false;
     plot.connecting_line_on = false;
@@ -36,28 +36,28 @@ void gdoc_plot_set_type(PlotRecord2D& plot, const PlotTypeOptions& options) {
     plot.partner = static_cast<u8>(options.partner);
 }
 
-void gdoc_plot_set_marker(PlotRecord2D& plot, const MarkerOptions& options) {
+void Builder2D::plot_set_marker(PlotRecord2D& plot, const MarkerOptions& options) {
     plot.markers_on = true;
     change(plot.marker.type, options.type);
     change(plot.marker.size, options.size);
     change(plot.marker.colour, options.colour);
 }
 
-void gdoc_plot_set_fill(PlotRecord2D& plot, const FillOptions& options) {
+void Builder2D::plot_set_fill(PlotRecord2D& plot, const FillOptions& options) {
     change(plot.area_on, options.area);
     change(plot.fill.pattern, options.pattern);
     change(plot.fill.colour, options.colour);
 }
 
-void gdoc_plot_set_line(PlotRecord2D& plot, const LineOptions& options) {
+void Builder2D::plot_set_line(PlotRecord2D& plot, const LineOptions& options) {
     change_line(plot.line, options);
 }
 
-void gdoc_plot_set_fit_line(PlotRecord2D& plot, const LineOptions& options) {
+void Builder2D::plot_set_fit_line(PlotRecord2D& plot, const LineOptions& options) {
     change_line(plot.fit.line, options);
 }
 
-void gdoc_plot_set_pie_geometry(PlotRecord2D& plot, const PieOptions& options) {
+void Builder2D::plot_set_pie_geometry(PlotRecord2D& plot, const PieOptions& options) {
     plot.pie = {.centre_x = options.centre_x, .centre_y = options.centre_y, .x_radius = options.x_radius};
     plot.pie.set_y_radius(options.y_radius, options.thick);
 }
@@ -81,17 +81,18 @@ std::optional<DataEllipse> gdoc_ellipse_params(const EllipseBox& box) {
                        static_cast<float>(b), static_cast<float>(c)};
 }
 
-void gdoc_plot_set_ellipse(PlotRecord2D& plot, const EllipseBox& box) {
+void Builder2D::plot_set_ellipse(PlotRecord2D& plot, const EllipseBox& box) {
     const std::optional<DataEllipse> ellipse = gdoc_ellipse_params(box);
     plot.ellipse = ellipse.value_or(DataEllipse{});
     plot.ellipse_on = ellipse.has_value();
 }
 
-void gdoc_axis_set_ticks(AxisStyle& axis, const TickOptions& options) {
-    change(axis.major_size, options.major_size);
-    change(axis.major_kind, options.major_kind);
-    change(axis.minor_size, options.minor_size);
-    change(axis.minor_kind, options.minor_kind);
+void Builder2D::axis_set_ticks(AxisId id, const TickOptions& options) {
+    AxisStyle& ticked = axis(id);
+    change(ticked.major_size, options.major_size);
+    change(ticked.major_kind, options.major_kind);
+    change(ticked.minor_size, options.minor_size);
+    change(ticked.minor_kind, options.minor_kind);
 }
 
 } // namespace nuv::grafmenu

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-// Setters for the plots and axes of a 2D graph. What an option leaves empty stays as it is, which for a new graph
-// means that the style file decides.
+// The options of the setters of `Builder2D`. What an option leaves empty stays as it is, which for a new graph means
+// that the style file decides.
 namespace nuv::grafmenu {
 
 /// How a plot is drawn.
@@ -19,18 +19,12 @@ struct PlotTypeOptions {
     int partner = 0;
 };
 
-/// Sets the type, and switches the markers on lines and the connecting line off.
-void gdoc_plot_set_type(PlotRecord2D& plot, const PlotTypeOptions& options);
-
 /// The markers of a plot.
 struct MarkerOptions {
     std::optional<MarkerType> type;
     std::optional<int> size;
     std::optional<int> colour;
 };
-
-/// Switches the markers on and styles them.
-void gdoc_plot_set_marker(PlotRecord2D& plot, const MarkerOptions& options);
 
 /// The fill of a plot's boxes or area.
 struct FillOptions {
@@ -39,19 +33,12 @@ struct FillOptions {
     std::optional<int> colour;
 };
 
-/// Styles the fill.
-void gdoc_plot_set_fill(PlotRecord2D& plot, const FillOptions& options);
-
 /// A line of a plot.
 struct LineOptions {
     std::optional<LineType> type;
     std::optional<int> width;
     std::optional<int> colour;
 };
-
-/// Styles the plot's own line, or that of its fitted function.
-void gdoc_plot_set_line(PlotRecord2D& plot, const LineOptions& options);
-void gdoc_plot_set_fit_line(PlotRecord2D& plot, const LineOptions& options);
 
 /// Where a pie stands; all zero for an automatic place and size. See `PieGeometry` for the units.
 struct PieOptions {
@@ -62,9 +49,6 @@ struct PieOptions {
     bool thick = false;
 };
 
-/// Places a pie that starts at 12 o'clock.
-void gdoc_plot_set_pie_geometry(PlotRecord2D& plot, const PieOptions& options);
-
 /// An ellipse by the box that it is inscribed in, and the x at which it touches the top of that box.
 struct EllipseBox {
     double left, bottom, right, top;
@@ -74,9 +58,6 @@ struct EllipseBox {
 /// The equation of that ellipse; nothing when it has no area.
 std::optional<DataEllipse> gdoc_ellipse_params(const EllipseBox& box);
 
-/// Gives the plot that ellipse, if there is one.
-void gdoc_plot_set_ellipse(PlotRecord2D& plot, const EllipseBox& box);
-
 /// The tick marks of an axis.
 struct TickOptions {
     std::optional<int> major_size;
@@ -84,8 +65,5 @@ struct TickOptions {
     std::optional<int> minor_size;
     std::optional<TickKind> minor_kind;
 };
-
-/// Styles the tick marks.
-void gdoc_axis_set_ticks(AxisStyle& axis, const TickOptions& options);
 
 } // namespace nuv::grafmenu

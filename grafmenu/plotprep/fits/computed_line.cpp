@@ -1,6 +1,6 @@
 #include "grafmenu/plotprep/fits/computed_line.hpp"
 
-#include "grafmenu/plotprep/builders/plot_settings.hpp"
+#include "grafmenu/plotprep/builders/builder_2d.hpp"
 
 namespace nuv::grafmenu {
 
@@ -16,8 +16,8 @@ ValueRange add_computed_line(Builder2D& graph, int slot, const ComputedLine& lin
         series.points[i] = line.horizontal ? PointXY{y, to_stored(x)} : PointXY{to_stored(x), y};
         range.include(y);
     }
-    gdoc_plot_set_type(series.plot, {.type = PlotType2D::Line});
-    gdoc_plot_set_line(series.plot, {.type = line.type, .width = 0, .colour = line_colour});
+    graph.plot_set_type(series.plot, {.type = PlotType2D::Line});
+    graph.plot_set_line(series.plot, {.type = line.type, .width = 0, .colour = line_colour});
     return range;
 }
 

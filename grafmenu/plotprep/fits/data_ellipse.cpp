@@ -1,6 +1,6 @@
 #include "grafmenu/plotprep/fits/data_ellipse.hpp"
 
-#include "grafmenu/plotprep/builders/plot_settings.hpp"
+#include "grafmenu/plotprep/builders/builder_2d.hpp"
 #include "grafmenu/plotprep/statistics/student_t.hpp"
 
 namespace nuv::grafmenu {
@@ -20,7 +20,7 @@ HalfAxes half_axes(const Preparation& prep, const PairMoments& moments, double c
 
 } // namespace
 
-void prep_scatter_ellipse(const Preparation& prep, const PairMoments& moments, PlotRecord2D& plot) {
+void prep_scatter_ellipse(const Preparation& prep, const PairMoments& moments, Builder2D& graph) {
     constexpr double straight_line = 1 - 1e-9;
     const std::optional<float> coefficient = prep.options.ellipse_coefficient.value();
     if (prep.options.ellipse == EllipseChoice::Off || !coefficient || moments.r_squared().value_or(1) > straight_line)
@@ -28,11 +28,11 @@ void prep_scatter_ellipse(const Preparation& prep, const PairMoments& moments, P
     const HalfAxes half = half_axes(prep, moments, *coefficient);
     const double x = moments.x().mean();
     const double y = moments.y().mean();
-    gdoc_plot_set_ellipse(plot, {.left = x - half.x,
-                                 .bottom = y - half.y,
-                                 .right = x + half.x,
-                                 .top = y + half.y,
-                                 .top_x = x + moments.covariance() / moments.y().variance() * half.y});
+    graph.plot_set_ellipse(graph.plot(0), {.left = x - half.x,
+                                           .bottom = y - half.y,
+                                           .right = x + half.x,
+                                           .top = y + half.y,
+                                           .top_x = x + moments.covariance() / moments.y().variance() * half.y});
 }
 
 } // namespace nuv::grafmenu

@@ -3,7 +3,7 @@
 #include "common/text/numbers.hpp"
 #include "common/text/strings.hpp"
 #include "grafmenu/plotprep/axes/axes.hpp"
-#include "grafmenu/plotprep/builders/plot_settings.hpp"
+#include "grafmenu/plotprep/builders/builder_2d.hpp"
 #include "grafmenu/plotprep/fits/computed_line.hpp"
 #include "grafmenu/plotprep/fits/data_ellipse.hpp"
 #include "grafmenu/plotprep/fits/fit_options.hpp"
@@ -56,9 +56,9 @@ void add_classes(Builder2D& graph, std::span<const FrequencyClass> classes) {
         std::ranges::transform(records, series.points.begin(), [](const Frequency& record) {
             return PointXY{record.x, record.y};
         });
-        gdoc_plot_set_type(series.plot, {.type = PlotType2D::Scatter, .width = 0.5f});
-        gdoc_plot_set_marker(series.plot,
-                             {.type = MarkerType::Circle, .size = marker_size(slot, class_count), .colour = 1});
+        graph.plot_set_type(series.plot, {.type = PlotType2D::Scatter, .width = 0.5f});
+        graph.plot_set_marker(series.plot,
+                              {.type = MarkerType::Circle, .size = marker_size(slot, class_count), .colour = 1});
     }
 }
 
@@ -122,7 +122,7 @@ void prep_frequency_scatterplot(Preparation& prep, GraphDescription& description
     if (prep.options.custom_function.on())
         graph.plot_set_fit(graph.plot(0), fit_options(prep, FitType::Custom));
     if (has_scatter(moments))
-        prep_scatter_ellipse(prep, moments, graph.plot(0));
+        prep_scatter_ellipse(prep, moments, graph);
     ValueRange ys = prep.slots[1].range;
     if (prep.options.linear_fit)
         ys.include(add_regression(prep, graph, static_cast<int>(classes.size()), moments));

@@ -1,7 +1,7 @@
 #include "grafmenu/plotprep/frequency/probability_plot.hpp"
 
 #include "grafmenu/plotprep/axes/axes.hpp"
-#include "grafmenu/plotprep/builders/plot_settings.hpp"
+#include "grafmenu/plotprep/builders/builder_2d.hpp"
 #include "grafmenu/plotprep/fits/computed_line.hpp"
 #include "grafmenu/plotprep/frequency/plotting_positions.hpp"
 #include "grafmenu/plotprep/labels/names.hpp"
@@ -39,9 +39,9 @@ ValueRange add_points(Builder2D& graph, const PlottingPositions& positions, std:
     const std::vector<PointXY> points = positions.points(records);
     const Series series = graph.plot_create_series(0, {.point_count = static_cast<int>(points.size())});
     std::ranges::copy(points, series.points.begin());
-    gdoc_plot_set_type(series.plot, {.type = positions.thinned() ? PlotType2D::Step : PlotType2D::Scatter});
+    graph.plot_set_type(series.plot, {.type = positions.thinned() ? PlotType2D::Step : PlotType2D::Scatter});
     if (!positions.thinned())
-        gdoc_plot_set_marker(series.plot, {.type = MarkerType::Circle, .size = 3});
+        graph.plot_set_marker(series.plot, {.type = MarkerType::Circle, .size = 3});
 
     ValueRange expected;
     for (const PointXY& point : points)

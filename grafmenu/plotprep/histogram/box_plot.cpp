@@ -1,5 +1,5 @@
 #include "common/text/numbers.hpp"
-#include "grafmenu/plotprep/builders/plot_settings.hpp"
+#include "grafmenu/plotprep/builders/builder_2d.hpp"
 #include "grafmenu/plotprep/histogram/bins.hpp"
 #include "grafmenu/plotprep/histogram/category_graph.hpp"
 #include "grafmenu/plotprep/histogram/histograms.hpp"
@@ -75,18 +75,20 @@ private:
 
         PlotRecord2D& inner =
             add_interval({.spread = Spread::Error, .slot = 1, .lower_slot = 3, .width = 0.8, .style = BarStyle::Box});
-        gdoc_plot_set_fill(inner, {.area = true, .pattern = whiskers ? hollow_pattern : 3, .colour = outline_colour});
+        graph_.builder.plot_set_fill(
+            inner, {.area = true, .pattern = whiskers ? hollow_pattern : 3, .colour = outline_colour});
 
         PlotRecord2D& means = add_heights(2, mean_legend, Spread::Constant, 0);
-        gdoc_plot_set_type(means, {.type = PlotType2D::Scatter});
-        gdoc_plot_set_marker(means, {.type = MarkerType::FilledSquare, .size = 5, .colour = outline_colour});
+        graph_.builder.plot_set_type(means, {.type = PlotType2D::Scatter});
+        graph_.builder.plot_set_marker(means, {.type = MarkerType::FilledSquare, .size = 5, .colour = outline_colour});
     }
 
     /// A column up to the mean, with one interval round its top.
     void add_columns() {
         const bool whiskers = prep_.graph() == GraphNumber::BoxWhisker;
         PlotRecord2D& means = add_heights(0, mean_legend, Spread::Constant, 0);
-        gdoc_plot_set_type(means, {.type = graph_.bar_type(), .bar_style = BarStyle::Box, .width = width_of(0.8)});
+        graph_.builder.plot_set_type(means,
+                                     {.type = graph_.bar_type(), .bar_style = BarStyle::Box, .width = width_of(0.8)});
         style_first_plot(means, whiskers);
 
         const Spread spread = style_ == BoxStyle::ColumnsSd   ? Spread::Deviation
@@ -99,21 +101,21 @@ private:
                       .style = whiskers ? BarStyle::Line : BarStyle::Box});
     }
 
-    static void style_first_plot(PlotRecord2D& plot, bool whiskers) {
+    void style_first_plot(PlotRecord2D& plot, bool whiskers) {
         if (whiskers)
-            gdoc_plot_set_line(plot, {.colour = outline_colour});
+            graph_.builder.plot_set_line(plot, {.colour = outline_colour});
         else
-            gdoc_plot_set_fill(plot, {.area = true, .pattern = hollow_pattern, .colour = outline_colour});
+            graph_.builder.plot_set_fill(plot, {.area = true, .pattern = hollow_pattern, .colour = outline_colour});
     }
 
     PlotRecord2D& add_interval(const Interval& interval) {
         const std::string legend = prep_whisker_legend(interval.spread, coefficient_);
         PlotRecord2D& plot = add_heights(interval.slot, legend, interval.spread, coefficient_);
-        gdoc_plot_set_type(plot, {.type = graph_.range_type(),
-                                  .bar_style = interval.style,
-                                  .width = width_of(interval.width),
-                                  .partner = interval.lower_slot});
-        gdoc_plot_set_line(plot, {.type = LineType::Solid, .colour = outline_colour});
+        graph_.builder.plot_set_type(plot, {.type = graph_.range_type(),
+                                            .bar_style = interval.style,
+                                            .width = width_of(interval.width),
+                                            .partner = interval.lower_slot});
+        graph_.builder.plot_set_line(plot, {.type = LineType::Solid, .colour = outline_colour});
         add_heights(interval.lower_slot, "", interval.spread, -coefficient_);
         return plot;
     }

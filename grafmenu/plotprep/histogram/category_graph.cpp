@@ -1,6 +1,6 @@
 #include "grafmenu/plotprep/histogram/category_graph.hpp"
 
-#include "grafmenu/plotprep/builders/plot_settings.hpp"
+#include "grafmenu/plotprep/builders/builder_2d.hpp"
 #include "grafmenu/plotprep/categories/cells.hpp"
 #include "grafmenu/plotprep/categories/panels.hpp"
 #include "grafmenu/shell/dialogs/messages.hpp"
@@ -55,11 +55,10 @@ Series CategoryGraph::plot_create_series(int slot, const SeriesOptions& options)
 
 void CategoryGraph::set_axes(const CategoryAxis& across, const ScaleRecord& heights) {
     const AxisId axis = category_axis_id();
-    gdoc_axis_set_ticks(
-        builder.axis(axis),
-        {.major_size = 2, .major_kind = TickKind::Inside, .minor_size = 1, .minor_kind = TickKind::Off});
-    gdoc_axis_set_ticks(
-        builder.axis(opposite(axis)),
+    builder.axis_set_ticks(
+        axis, {.major_size = 2, .major_kind = TickKind::Inside, .minor_size = 1, .minor_kind = TickKind::Off});
+    builder.axis_set_ticks(
+        opposite(axis),
         {.major_size = 2, .major_kind = TickKind::Inside, .minor_size = 1, .minor_kind = TickKind::Inside});
     place_axis_labels(builder, axis, across.labels);
     builder.axis(axis).value_format = across.value_format;

@@ -1,6 +1,6 @@
 #include "grafmenu/plotprep/histogram/histograms.hpp"
 
-#include "grafmenu/plotprep/builders/plot_settings.hpp"
+#include "grafmenu/plotprep/builders/builder_2d.hpp"
 #include "grafmenu/plotprep/fits/computed_line.hpp"
 #include "grafmenu/plotprep/histogram/bins.hpp"
 #include "grafmenu/plotprep/histogram/category_graph.hpp"
@@ -112,12 +112,13 @@ private:
         (side == YSide::Left ? heights_.left : heights_.right).include(range_of(counts));
 
         const std::optional<float> level = prep_.options.deviation_level.value();
-        gdoc_plot_set_type(plot, {.type = level && !graph_.horizontal ? PlotType2D::BarDev : graph_.bar_type(),
-                                  .bar_style = BarStyle::Box,
-                                  .level = level.value_or(0),
-                                  .width = places_.width()});
-        gdoc_plot_set_fill(plot, {.pattern = variables_ == 1 ? single_bar_pattern : variable});
-        gdoc_plot_set_line(plot, {.type = LineType::Solid});
+        graph_.builder.plot_set_type(plot,
+                                     {.type = level && !graph_.horizontal ? PlotType2D::BarDev : graph_.bar_type(),
+                                      .bar_style = BarStyle::Box,
+                                      .level = level.value_or(0),
+                                      .width = places_.width()});
+        graph_.builder.plot_set_fill(plot, {.pattern = variables_ == 1 ? single_bar_pattern : variable});
+        graph_.builder.plot_set_line(plot, {.type = LineType::Solid});
         if (prep_.options.fitted_function == HistogramFit::Spline) {
             graph_.builder.plot_set_fit(plot, {.type = FitType::Spline});
             plot.marker.type = MarkerType::Diamond;
@@ -134,11 +135,11 @@ private:
             ends.push_back(count > 0 ? tops.back() - count : missing_value);
         }
         PlotRecord2D& plot = graph_.add_series(0, {}, tops).plot;
-        gdoc_plot_set_type(plot, {.type = graph_.range_type(),
-                                  .bar_style = BarStyle::Box,
-                                  .width = places_.width(),
-                                  .partner = lower_ends_slot});
-        gdoc_plot_set_fill(plot, {.pattern = single_bar_pattern});
+        graph_.builder.plot_set_type(plot, {.type = graph_.range_type(),
+                                            .bar_style = BarStyle::Box,
+                                            .width = places_.width(),
+                                            .partner = lower_ends_slot});
+        graph_.builder.plot_set_fill(plot, {.pattern = single_bar_pattern});
         graph_.add_series(lower_ends_slot, {}, ends);
         heights_.left.include(range_of(tops));
         heights_.left.include(range_of(ends));
@@ -196,10 +197,10 @@ void prep_multi_pattern_bar(Preparation& prep, GraphDescription& description) {
     graph.name_categories(var_name_from_letter(prep, slot));
 
     PlotRecord2D& plot = graph.add_series(0, {.with_codes = true}, counts).plot;
-    gdoc_plot_set_type(plot, {.type = PlotType2D::MpattBar,
-                              .bar_style = BarStyle::Box,
-                              .width = BarPlaces(graph.categories.step(), 1).width()});
-    gdoc_plot_set_fill(plot, {.pattern = single_bar_pattern});
+    graph.builder.plot_set_type(plot, {.type = PlotType2D::MpattBar,
+                                       .bar_style = BarStyle::Box,
+                                       .width = BarPlaces(graph.categories.step(), 1).width()});
+    graph.builder.plot_set_fill(plot, {.pattern = single_bar_pattern});
     graph.set_axes(category_axis(prep, slot, Spacing::Even), count_scale(range_of(counts).max));
 }
 

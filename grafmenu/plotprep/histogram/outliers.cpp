@@ -1,6 +1,6 @@
 #include "grafmenu/plotprep/histogram/outliers.hpp"
 
-#include "grafmenu/plotprep/builders/plot_settings.hpp"
+#include "grafmenu/plotprep/builders/builder_2d.hpp"
 #include "grafmenu/plotprep/cases/case_pass.hpp"
 #include "grafmenu/plotprep/histogram/bins.hpp"
 #include "grafmenu/plotprep/points/cell_grid.hpp"
@@ -89,8 +89,8 @@ ValueRange prep_mark_outliers(const Preparation& prep, std::span<const Moments> 
     std::ranges::transform(found.points, series.points.begin(), [&](const CellGrid::Point& point) {
         return graph.horizontal ? PointXY{point[1], point[0]} : PointXY{point[0], point[1]};
     });
-    gdoc_plot_set_type(series.plot, {.type = PlotType2D::Scatter});
-    gdoc_plot_set_marker(series.plot, {.colour = outlier_colour});
+    graph.builder.plot_set_type(series.plot, {.type = PlotType2D::Scatter});
+    graph.builder.plot_set_marker(series.plot, {.colour = outlier_colour});
     return found.values;
 }
 

@@ -1,6 +1,6 @@
 #include "common/text/strings.hpp"
 #include "grafmenu/plotprep/axes/pie_frame.hpp"
-#include "grafmenu/plotprep/builders/plot_settings.hpp"
+#include "grafmenu/plotprep/builders/builder_2d.hpp"
 #include "grafmenu/plotprep/histogram/bins.hpp"
 #include "grafmenu/plotprep/histogram/category_graph.hpp"
 #include "grafmenu/plotprep/histogram/histograms.hpp"
@@ -38,7 +38,7 @@ void prep_pie_count(Preparation& prep, GraphDescription& description) {
     graph.builder.set_case_labels(slice_names(prep, slice_count));
 
     const Series series = graph.add_series(0, {.with_codes = true}, counts);
-    gdoc_plot_set_type(series.plot, {.type = PlotType2D::Pie, .figures = FiguresMode::OnlyX});
+    graph.builder.plot_set_type(series.plot, {.type = PlotType2D::Pie, .figures = FiguresMode::OnlyX});
     if (const int exploded = prep.options.exploded_slice.value_or(0); exploded >= 1 && exploded <= slice_count)
         series.codes[exploded - 1].x = -series.codes[exploded - 1].x;
 

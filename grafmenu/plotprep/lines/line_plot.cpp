@@ -92,7 +92,7 @@ private:
             graph_.scale(axis) =
                 linear_scale({places.min, places.max, labels.front().position - places.min}, ScalingMode::Manual);
         if (group == 1 && !rows_.condensed)
-            gdoc_axis_set_ticks(graph_.axis(axis), plain_ticks);
+            graph_.axis_set_ticks(axis, plain_ticks);
     }
 
     /// A sequential chart of positive values is not let down below 0 by the margin under its values.
@@ -148,8 +148,8 @@ private:
         }
         write_point_codes(series.codes, prep_.groups(), rows_.cell_sizes, PointFills::Slices);
 
-        gdoc_plot_set_type(series.plot, wanted.look);
-        gdoc_plot_set_line(series.plot, wanted.line);
+        graph_.plot_set_type(series.plot, wanted.look);
+        graph_.plot_set_line(series.plot, wanted.line);
         series.plot.markers_on = marks_;
         if (prep_.request.type() != GraphType::Sequential)
             graph_.plot_set_fit(series.plot, fit_options(prep_, wanted.fit));

@@ -1,7 +1,7 @@
 #include "grafmenu/plotprep/scatter/scatterplot.hpp"
 
 #include "grafmenu/plotprep/axes/axes.hpp"
-#include "grafmenu/plotprep/builders/plot_settings.hpp"
+#include "grafmenu/plotprep/builders/builder_2d.hpp"
 #include "grafmenu/plotprep/cases/data_values.hpp"
 #include "grafmenu/plotprep/categories/cells.hpp"
 #include "grafmenu/plotprep/categories/panels.hpp"
@@ -132,11 +132,11 @@ PointRows prep_scatter_points(Preparation& prep, const Curves& curves, int room)
 void add_overlay(const Preparation& prep, Builder2D& graph, int slot) {
     PlotRecord2D& plot =
         graph.plot_create_series(slot, {.name = "custom", .label = "function", .with_codes = true}).plot;
-    gdoc_plot_set_type(plot, {.level = prep.options.deviation_level.value_or(0)});
+    graph.plot_set_type(plot, {.level = prep.options.deviation_level.value_or(0)});
     graph.plot_set_fit(plot, fit_options(prep, FitType::Custom));
     // The slot before borrows this one's marker for the cases that are not marked, and those must show.
     const auto marker = prep.request.mark_selected_cases ? std::nullopt : std::optional(MarkerType::None);
-    gdoc_plot_set_marker(plot, {.type = marker, .size = 0, .colour = 2});
+    graph.plot_set_marker(plot, {.type = marker, .size = 0, .colour = 2});
 }
 
 /// Writes the description of a scatterplot whose cases have been read.
@@ -154,7 +154,7 @@ public:
         add_axes();
         add_titles();
         add_plots();
-        prep_scatter_ellipse(prep_, points_.moments, graph_.plot(0));
+        prep_scatter_ellipse(prep_, points_.moments, graph_);
         if (points_.marked)
             graph_.alloc_case_bits(points_.table.size(), case_bits(points_.table.marks()));
         if (prep_.graph() == GraphNumber::LayeredScatterplot)
@@ -228,18 +228,18 @@ private:
         std::ranges::copy(points, series.points.begin());
         write_point_codes(series.codes, prep_.groups(), points_.cell_sizes, PointFills::All);
 
-        gdoc_plot_set_type(series.plot, {.type = plot_type(),
-                                         .level = prep_.options.deviation_level.value_or(0),
-                                         .figures = points_.labelled ? FiguresMode::Labels : FiguresMode::None});
+        graph_.plot_set_type(series.plot, {.type = plot_type(),
+                                           .level = prep_.options.deviation_level.value_or(0),
+                                           .figures = points_.labelled ? FiguresMode::Labels : FiguresMode::None});
         const bool repeats_points = curves_.fit_count() > 1 && slot > 0;
         if (repeats_points || !prep_.options.data_points)
-            gdoc_plot_set_marker(series.plot, {.type = MarkerType::None, .size = 0});
+            graph_.plot_set_marker(series.plot, {.type = MarkerType::None, .size = 0});
 
         graph_.plot_set_fit(series.plot, fit_options(prep_, fit));
         if (const auto level = prep_.options.confidence_level.value())
             series.plot.band_factor = to_stored(t_for_confidence(*level, std::min(count, normal_degrees_of_freedom)));
         if (curves_.fit_count() > 1 || y_count_ > 1)
-            gdoc_plot_set_fit_line(series.plot, fit_line(slot));
+            graph_.plot_set_fit_line(series.plot, fit_line(slot));
     }
 
     std::string legend(const Slot& y, YSide side, FitType fit) const {

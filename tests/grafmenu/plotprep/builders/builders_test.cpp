@@ -1,6 +1,6 @@
 #include "common/graph/cases.hpp"
 #include "common/graph/point_list.hpp"
-#include "grafmenu/plotprep/builders/plot_settings.hpp"
+#include "grafmenu/plotprep/builders/builder_2d.hpp"
 #include "tests/support/built_graph.hpp"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ class Builders : public testing::Test, protected test::BuiltGraph {};
 TEST_F(Builders, FinishKeepsTheCreatedCountAndReadiesUnusedSlots) {
     Builder2D& builder = description.begin_2d(3);
     const PlotRecord2D& used = test::add_points(builder, 0, {{1.0f, 2.0f}, missing_point, {3.0f, 4.0f}});
-    gdoc_axis_set_ticks(builder.axis(AxisId::LowerX), {.major_size = 5, .minor_kind = TickKind::Crossed});
+    builder.axis_set_ticks(AxisId::LowerX, {.major_size = 5, .minor_kind = TickKind::Crossed});
     const SharedRecord& record = finish();
 
     EXPECT_EQ(record.graph_kind, GraphKind::Graph2D);
@@ -32,7 +32,7 @@ TEST_F(Builders, FinishKeepsTheCreatedCountAndReadiesUnusedSlots) {
 
 TEST_F(Builders, CategorizedPiesHaveNoAxesAndNumberTheirManyCategories) {
     Builder2D& builder = description.begin_2d(0);
-    gdoc_plot_set_type(test::add_points(builder, 0, {{1.0f, 2.0f}}), {.type = PlotType2D::Pie});
+    builder.plot_set_type(test::add_points(builder, 0, {{1.0f, 2.0f}}), {.type = PlotType2D::Pie});
     builder.set_categorized({.mode = Graph2DMode::CategorizedByOne});
     builder.plot_create_pie(CategoryVariable::X, "AGE", 20, std::vector<CategoryEntry>(20, {.name = "young"}));
     const Graph2D& graph = finish().g2d;
