@@ -16,8 +16,8 @@ void draw_gridlines(const ViewState& scene, Vec3 through, Axis3D axis, Axis3D ru
         device.set_line_style(style);
         scene.line(from, to);
         device.set_line_style(solid_line({.colour = style.colour, .width = style.width}));
-        scene.line(from, g3d_vec_add(from, stroke));
-        scene.line(to, g3d_vec_sub(to, stroke));
+        scene.line(from, from + stroke);
+        scene.line(to, to - stroke);
     }
 }
 

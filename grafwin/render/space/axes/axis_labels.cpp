@@ -115,9 +115,7 @@ private:
     RealPoint on_view_plane(const ScaleLine& scale, Vec3 direction) const {
         constexpr double probe = 0.01;
         const Vec3 middle = scale.at(0);
-        return 1 / probe *
-               (camera_.project_plane(g3d_vec_add(middle, g3d_vec_scale(probe, direction))) -
-                camera_.project_plane(middle));
+        return 1 / probe * (camera_.project_plane(middle + probe * direction) - camera_.project_plane(middle));
     }
 
     /// A text runs along one of the two axes of the plane of the scale and its ticks, and its letters stand up along

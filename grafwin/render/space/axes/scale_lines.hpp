@@ -18,7 +18,7 @@ struct ScaleLine {
 
     /// Its point at a place along its axis, moved outwards by a distance.
     Vec3 at(double place, double out = 0) const {
-        return g3d_vec_add(through.with(axis, place), along(offset_axis, outward * out));
+        return through.with(axis, place) + along(offset_axis, outward * out);
     }
 };
 

@@ -21,7 +21,7 @@ double positive_or(float value, double otherwise) {
 
 Box box_of(const BoxProportions& proportions) {
     const Vec3 half{positive_or(proportions.x, 1), positive_or(proportions.y, 1), positive_or(proportions.z, 1)};
-    return {g3d_vec_neg(half), half};
+    return {-half, half};
 }
 
 } // namespace
@@ -60,12 +60,12 @@ BoxSpace g3d_view_setup(const Graph3D& graph, Vec3 view_point) {
     world.high.z = space.z_transform_.height_of(space.scales_.high.z);
 
     // The eye keeps its place among the data when the floor goes down.
-    const Vec3 centre = g3d_vec_mid(world.low, world.high);
-    const Vec3 half = g3d_vec_sub(world.high, centre);
+    const Vec3 centre = 0.5 * (world.low + world.high);
+    const Vec3 half = world.high - centre;
     if (graph.contour_on && graph.type == PlotType3D::Surface)
         world.low.z -= positive_or(graph.floor_drop, 0);
     for (const Axis3D axis : all_axes_3d) {
-        const double placed = space.box_matrix(axis, centre[axis] + view_point[axis] * half[axis]);
+        const double placed = space.box_coordinate(axis, centre[axis] + view_point[axis] * half[axis]);
         space.eye_[axis] = half[axis] > 0 && std::isfinite(placed) ? placed : view_point[axis];
     }
     return space;
@@ -76,22 +76,22 @@ bool BoxSpace::point_in_box(Vec3 data) const {
         all_axes_3d, [&](Axis3D axis) { return data[axis] >= scales_.low[axis] && data[axis] <= scales_.high[axis]; });
 }
 
-double BoxSpace::box_matrix(Axis3D axis, double value) const {
+double BoxSpace::box_coordinate(Axis3D axis, double value) const {
     const double range = world_.high[axis] - world_.low[axis];
     return range > 0 ? std::lerp(box_.low[axis], box_.high[axis], (value - world_.low[axis]) / range) : 0;
 }
 
 double BoxSpace::place(Axis3D axis, double value) const {
-    return box_matrix(axis, axis == Axis3D::Z ? z_transform_.height_of(value) : value);
+    return box_coordinate(axis, axis == Axis3D::Z ? z_transform_.height_of(value) : value);
 }
 
 Vec3 BoxSpace::place(Vec3 data) const {
     const Vec3 world = point_z_transformed(data);
-    return {box_matrix(Axis3D::X, world.x), box_matrix(Axis3D::Y, world.y), box_matrix(Axis3D::Z, world.z)};
+    return {box_coordinate(Axis3D::X, world.x), box_coordinate(Axis3D::Y, world.y), box_coordinate(Axis3D::Z, world.z)};
 }
 
 double BoxSpace::level(double height) const {
-    return std::clamp(box_matrix(Axis3D::Z, height), box_.low.z, box_.high.z);
+    return std::clamp(box_coordinate(Axis3D::Z, height), box_.low.z, box_.high.z);
 }
 
 } // namespace nuv::grafwin

@@ -53,7 +53,7 @@ private:
         : z_transform_(z_transform), scales_(scales), world_(scales), box_(box) {}
 
     /// The place of a coordinate, with heights for Z, along an axis of the box.
-    double box_matrix(Axis3D axis, double value) const;
+    double box_coordinate(Axis3D axis, double value) const;
 
     ZTransform z_transform_;
     Box scales_; ///< In data units.

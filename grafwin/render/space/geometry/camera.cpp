@@ -5,20 +5,20 @@ namespace {
 
 /// Seen from straight above or below, Y points to the right.
 Vec3 right_of(Vec3 ahead) {
-    const Vec3 right = g3d_vec_cross(ahead, along(Axis3D::Z, 1));
-    return g3d_vec_length(right) > 1e-7 ? g3d_vec_direction({}, right) : along(Axis3D::Y, 1);
+    const Vec3 right = cross(ahead, along(Axis3D::Z, 1));
+    return length(right) > 1e-7 ? 1 / length(right) * right : along(Axis3D::Y, 1);
 }
 
 } // namespace
 
 ViewMatrix g3d_view_matrix(Vec3 eye) {
-    const Vec3 ahead = g3d_vec_direction(eye, {});
+    const Vec3 ahead = -1 / length(eye) * eye;
     const Vec3 right = right_of(ahead);
-    return {.right = right, .up = g3d_vec_cross(right, ahead), .ahead = ahead, .distance = g3d_vec_length(eye)};
+    return {.right = right, .up = cross(right, ahead), .ahead = ahead, .distance = length(eye)};
 }
 
 Vec3 Camera::transform_point(Vec3 point) const {
-    return {g3d_vec_dot(view_.right, point), g3d_vec_dot(view_.up, point), g3d_vec_dot(view_.ahead, point)};
+    return {dot(view_.right, point), dot(view_.up, point), dot(view_.ahead, point)};
 }
 
 RealPoint Camera::project_plane(Vec3 point) const {

@@ -17,9 +17,6 @@ constexpr RealPoint operator-(RealPoint a, RealPoint b) {
 constexpr RealPoint operator*(double factor, RealPoint a) {
     return {factor * a.x, factor * a.y};
 }
-constexpr double dot(RealPoint a, RealPoint b) {
-    return a.x * b.x + a.y * b.y;
-}
 constexpr double cross(RealPoint a, RealPoint b) {
     return a.x * b.y - a.y * b.x;
 }
@@ -35,16 +32,14 @@ ViewMatrix g3d_view_matrix(Vec3 eye);
 /// An eye that looks at the origin. The view plane passes through the origin.
 class Camera {
 public:
-    explicit Camera(Vec3 eye) : eye_(eye), view_(g3d_view_matrix(eye)) {}
+    explicit Camera(Vec3 eye) : view_(g3d_view_matrix(eye)) {}
 
-    Vec3 eye() const { return eye_; }
     /// A point in the eye's frame: to the right, up, and how far beyond the view plane it lies.
     Vec3 transform_point(Vec3 point) const;
     /// Where a point appears on the view plane. One that is not ahead of the eye counts as just ahead of it.
     RealPoint project_plane(Vec3 point) const;
 
 private:
-    Vec3 eye_;
     ViewMatrix view_;
 };
 

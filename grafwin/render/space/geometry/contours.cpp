@@ -26,8 +26,7 @@ std::vector<double> levels_within(const HeightGrid& grid, ContourLevels levels) 
 }
 
 RealPoint crossing(Vec3 below, Vec3 above, double level) {
-    const Vec3 point =
-        g3d_vec_add(below, g3d_vec_scale((level - below.z) / (above.z - below.z), g3d_vec_sub(above, below)));
+    const Vec3 point = below + (level - below.z) / (above.z - below.z) * (above - below);
     return {point.x, point.y};
 }
 

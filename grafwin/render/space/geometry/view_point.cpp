@@ -19,15 +19,15 @@ constexpr Stride coarse_stride{.angle = std::numbers::pi / 8, .nearer = 0.5, .fu
 /// The level axis about which the eye rises.
 Vec3 tilt_axis(Vec3 eye) {
     constexpr double nearly_overhead = 0.05;
-    const Vec3 axis = g3d_vec_cross(eye, along(Axis3D::Z, 1));
-    return g3d_vec_length(axis) < nearly_overhead ? along(Axis3D::Y, 1) : g3d_vec_direction({}, axis);
+    const Vec3 axis = cross(eye, along(Axis3D::Z, 1));
+    return length(axis) < nearly_overhead ? along(Axis3D::Y, 1) : 1 / length(axis) * axis;
 }
 
 } // namespace
 
 Vec3 view_point_of(const Graph3D& graph) {
     const Vec3 stored{graph.view_point.x, graph.view_point.y, graph.view_point.z};
-    return std::isfinite(g3d_vec_length(stored)) && g3d_vec_length(stored) > nearest ? stored : usual_view_point;
+    return std::isfinite(length(stored)) && length(stored) > nearest ? stored : usual_view_point;
 }
 
 Vec3 moved_eye(Vec3 eye, EyeMove move, EyePace pace) {
@@ -35,15 +35,14 @@ Vec3 moved_eye(Vec3 eye, EyeMove move, EyePace pace) {
     constexpr double safely_beyond = nearest * 1.0001;
     const Stride stride = pace == EyePace::Fine ? fine_stride : coarse_stride;
     switch (move) {
-    case EyeMove::Up: return g3d_mat_rotate_about(tilt_axis(eye), -stride.angle, eye);
-    case EyeMove::Down: return g3d_mat_rotate_about(tilt_axis(eye), stride.angle, eye);
-    case EyeMove::Left: return g3d_mat_rotate_axis(Axis3D::Z, stride.angle, eye);
-    case EyeMove::Right: return g3d_mat_rotate_axis(Axis3D::Z, -stride.angle, eye);
-    case EyeMove::Nearer:
-        return g3d_vec_length(eye) * stride.nearer > safely_beyond ? g3d_vec_scale(stride.nearer, eye) : eye;
+    case EyeMove::Up: return rotated_about(tilt_axis(eye), -stride.angle, eye);
+    case EyeMove::Down: return rotated_about(tilt_axis(eye), stride.angle, eye);
+    case EyeMove::Left: return rotated_about(along(Axis3D::Z, 1), stride.angle, eye);
+    case EyeMove::Right: return rotated_about(along(Axis3D::Z, 1), -stride.angle, eye);
+    case EyeMove::Nearer: return length(eye) * stride.nearer > safely_beyond ? stride.nearer * eye : eye;
     case EyeMove::Further: break;
     }
-    return g3d_vec_length(eye) * stride.further <= furthest ? g3d_vec_scale(stride.further, eye) : eye;
+    return length(eye) * stride.further <= furthest ? stride.further * eye : eye;
 }
 
 } // namespace nuv::grafwin

@@ -39,7 +39,7 @@ std::array<Vec3, 4> face_of(const Cuboid& cuboid, const Face& face) {
 /// Whether the eye sees the corners run counter-clockwise. The diagonals tell also when one side has no length.
 bool faces_eye(const ViewState& scene, const std::array<Vec3, 4>& corners) {
     const auto [a, b, c, d] = corners;
-    return g3d_vec_dot(g3d_vec_sub(scene.space.eye(), a), g3d_vec_cross(g3d_vec_sub(c, a), g3d_vec_sub(d, b))) > 0;
+    return dot(scene.space.eye() - a, cross(c - a, d - b)) > 0;
 }
 
 void g3d_draw_cuboid(const ViewState& scene, const Cuboid& cuboid) {

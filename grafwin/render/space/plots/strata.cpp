@@ -16,7 +16,7 @@ struct GridFrame {
     }
 };
 
-GridFrame g3d_set_grid_size(const ViewState& scene, GridIndex cells) {
+GridFrame painters_order(const ViewState& scene, GridIndex cells) {
     const RealPoint eye = scene.fractions_of(scene.space.eye());
     return {.columns = far_to_near(cells.column, eye.x),
             .rows = far_to_near(cells.row, eye.y),
@@ -41,7 +41,7 @@ Strata Strata::resumed(const GraphContext& graph) {
 }
 
 void Strata::draw(const ViewState& scene, GridIndex cells, const std::function<void(GridIndex)>& draw_cell) {
-    const GridFrame frame = g3d_set_grid_size(scene, cells);
+    const GridFrame frame = painters_order(scene, cells);
     for (const int stratum : frame.strata()) {
         stopped_ = stopped_ || next_ >= limit_ || (next_ > first_ && !g3d_strata_step(scene));
         if (stopped_)

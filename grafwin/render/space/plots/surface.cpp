@@ -52,7 +52,7 @@ void draw_cell(const ViewState& scene, const std::array<Vec3, 4>& corners, Colou
         outline_half(scene, nearer);
         return;
     }
-    if (g3d_vec_cross(g3d_vec_sub(opposite, origin), g3d_vec_sub(eye, origin)).z < 0)
+    if (cross(opposite - origin, eye - origin).z < 0)
         std::swap(further, nearer);
     for (const auto& half : {further, nearer}) {
         fill_piece(scene, half, shade);

@@ -39,17 +39,15 @@ TEST(Vectors, RotationsTurnTheFrameSoThatPointsTurnTheOtherWay) {
     const struct {
         Vec3 turned, expected;
     } cases[] = {
-        {g3d_mat_rotate_axis(Z, quarter, {1, 0, 0}), {0, -1, 0}},
-        {g3d_mat_rotate_axis(X, quarter, {0, 1, 0}), {0, 0, -1}},
-        {g3d_mat_rotate_axis(Y, quarter, {0, 0, 1}), {-1, 0, 0}},
-        {g3d_mat_rotate_about({0, 0, 1}, quarter, {1, 0, 0}), {0, -1, 0}},
-        {g3d_mat_rotate_about(g3d_vec_direction({}, {1, 1, 1}), 4 * quarter / 3, {1, 0, 0}), {0, 0, 1}},
-        {g3d_vec_cross({1, 2, 3}, {4, 5, 6}), {-3, 6, -3}},
-        {g3d_vec_direction({1, 1, 1}, {1, 4, 5}), {0, 0.6, 0.8}},
+        {rotated_about(along(Z, 1), quarter, {1, 0, 0}), {0, -1, 0}},
+        {rotated_about(along(X, 1), quarter, {0, 1, 0}), {0, 0, -1}},
+        {rotated_about(along(Y, 1), quarter, {0, 0, 1}), {-1, 0, 0}},
+        {rotated_about(1 / std::sqrt(3) * Vec3{1, 1, 1}, 4 * quarter / 3, {1, 0, 0}), {0, 0, 1}},
+        {cross({1, 2, 3}, {4, 5, 6}), {-3, 6, -3}},
+        {1 / length({0, 3, 4}) * Vec3{0, 3, 4}, {0, 0.6, 0.8}},
     };
     for (const auto& [turned, expected] : cases)
-        EXPECT_LT(g3d_vec_length(g3d_vec_sub(turned, expected)), 1e-12)
-            << turned.x << ' ' << turned.y << ' ' << turned.z;
+        EXPECT_LT(length(turned - expected), 1e-12) << turned.x << ' ' << turned.y << ' ' << turned.z;
 }
 
 TEST(Viewport, CentresAWideWindowInASquare) {
@@ -86,8 +84,7 @@ TEST(ViewPoint, MovesAsTheKeysSayButIsNeverLost) {
         {3e38, EyeMove::Further, EyePace::Coarse, {0, -3e38, 0}},
     };
     for (const auto& [distance, move, pace, expected] : cases)
-        EXPECT_LT(g3d_vec_length(g3d_vec_sub(moved_eye({0, -distance, 0}, move, pace), expected)), 1e-9)
-            << static_cast<int>(move);
+        EXPECT_LT(length(moved_eye({0, -distance, 0}, move, pace) - expected), 1e-9) << static_cast<int>(move);
 }
 
 TEST(Viewport, TheSquareOfARectangleLiesInItsMiddle) {
@@ -104,7 +101,8 @@ TEST(ScaleLines, TheLabelledOnesLieOnTheOutlineFromAboveAndKeepTheirPlacesFromBe
     for (int degrees = 10; degrees < 360; degrees += 22) {
         SCOPED_TRACE(degrees);
         const auto space_at = [&](double height) {
-            return g3d_view_setup(graph, g3d_mat_rotate_axis(Z, -degrees * std::numbers::pi / 180, {15, 0, height}));
+            return g3d_view_setup(graph,
+                                  rotated_about(along(Z, 1), -degrees * std::numbers::pi / 180, {15, 0, height}));
         };
         const BoxSpace space = space_at(9);
         const Camera camera(space.eye());
