@@ -111,12 +111,14 @@ bool try_user_function(SharedRecord& record, FormKit& kit) {
     return heights.has_value();
 }
 
-/// The user corrects a formula until it works. Esc gives it up only when the text is no formula at all.
+/// The user corrects a formula until it works. Esc tries once more only a new text that is a formula; on the text
+/// that has just failed, or on one that is no formula at all, it gives the computation up as Abort does.
 void compute_user_function(SharedRecord& record, FormKit& kit) {
     UserFunctionText& text = deref(record.g3d.user_function).text;
     while (!try_user_function(record, kit)) {
+        const std::string failed(text.view());
         const bool escaped = !editors::correct_user_function(kit, text);
-        if (escaped && expr_check(text.view(), FormulaVariables::XAndY))
+        if (escaped && (text.view() == failed || expr_check(text.view(), FormulaVariables::XAndY)))
             abandon_computation(record);
     }
 }

@@ -132,22 +132,34 @@ TEST_F(Surfcalc, AFormulaThatFailsAtANodeCanBeCorrected) {
     EXPECT_FLOAT_EQ(node(record.g3d, 0, 12), 505);
 }
 
-TEST_F(Surfcalc, EscGoesOnWithAFormulaAndGivesUpATextThatIsNone) {
+TEST_F(Surfcalc, EscTriesANewFormulaAndGivesUpTheFailedTextOrOneThatIsNone) {
     SharedRecord& record = build_formula("1/x");
-    pc.keys("Esc").then([&] { EXPECT_TRUE(pc.shows("User Function:")); });
     pc.keys("Ctrl+Backspace").type("x+y").keys("Esc");
     EXPECT_EQ(surfcalc_main(record), ExitCode::ShowGraph);
     EXPECT_FLOAT_EQ(node(record.g3d, 1, 1), node(record.g3d, 1, 0) + node(record.g3d, 0, 1));
 
+    const struct {
+        std::string_view typed, keys; // at the end of the text that has failed
+        RunState before;
+        ExitCode exit_code;
+    } give_up[] = {
+        {"", "Esc", RunState::Auxiliary, ExitCode::GraphicsMenu},         // the text that has just failed
+        {"+0", "Esc Esc", RunState::Editor, ExitCode::Edit3D},            // a new formula, tried, fails again
+        {"+", "Esc", RunState::Editor, ExitCode::Edit3D},                 // no formula
+        {"+", "Enter Esc", RunState::FreshGraph, ExitCode::GraphicsMenu}, // no formula, tried
+    };
+    for (const auto& [typed, keys, before, exit_code] : give_up) {
+        deref(record.g3d.user_function).text = "1/x";
+        record.g3d.grid_valid = false;
+        record.run_state = before;
+        record.request = RequestCode::ShowGraph;
+        pc.keys("End").type(typed).keys(keys);
+        EXPECT_EQ(exit_code_of(record), exit_code) << typed << keys;
+        EXPECT_EQ(record.request, RequestCode::GeneralLayout) << typed << keys;
+        EXPECT_FALSE(record.g3d.grid_valid) << typed << keys;
+    }
     deref(record.g3d.user_function).text = "1/x";
-    record.g3d.grid_valid = false;
-    pc.keys("End").type("+").keys("Esc");
-    EXPECT_EQ(exit_code_of(record), ExitCode::GraphicsMenu);
-    pc.keys("Esc");
-    record.run_state = RunState::Editor;
-    EXPECT_EQ(exit_code_of(record), ExitCode::Edit3D);
-    EXPECT_EQ(record.request, RequestCode::GeneralLayout);
-    EXPECT_FALSE(record.g3d.grid_valid);
+    EXPECT_THROW(exit_code_of(record), test::OutOfInput) << "each Esc above was needed";
 }
 
 TEST_F(Surfcalc, AKeyDuringTheWorkOffersToAbort) {

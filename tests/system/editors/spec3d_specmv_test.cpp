@@ -92,8 +92,10 @@ TEST_F(FamilyEditor, OnlyAGraphWithAComputedGridGoesThroughSurfcalc) {
 TEST_F(FamilyEditor, AFormulaGivenUpInSurfcalcLeadsBackToTheScreen) {
     const Picture before = start(GraphNumber::LinearFit3D);
     play("Space g Down 6 'log(x-100)' Enter Esc").expect("User Function:");
-    play("Esc").expect("User Function:"); // a formula goes on, and fails again
-    EXPECT_THAT(play("'+' Esc").ended(), ElementsAre("grafwin 207", "spec3d 203", "surfcalc 207"));
+    EXPECT_THAT(play("Esc").ended(), ElementsAre("grafwin 207", "spec3d 203", "surfcalc 207")) << "the failed text";
+    play("Esc").expect("User Function:");
+    play("End '+0' Esc").expect("User Function:"); // an edited formula is tried, and fails again
+    EXPECT_THAT(play("'+' Esc").ended(), ElementsAre("spec3d 203", "surfcalc 207")) << "no formula";
     EXPECT_EQ(play("1 Esc").picture(), before);
 }
 
