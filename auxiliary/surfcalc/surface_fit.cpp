@@ -63,17 +63,25 @@ public:
         return heights_at(nodes, height, progress, percent);
     }
 
-    /// With weights that fall exponentially, at a rate that the spacing of the points sets. As it depends on the data's
-    /// unit, the weights of points far from a node can vanish, and leave it too few points to fit.
+    /// With weights that fall exponentially, at a rate that the spacing of the points sets. That rate depends on the
+    /// data's unit: beyond a few units it leaves a node so little weight in all points but the nearest that its
+    /// quadratic cannot be fitted. It is then halved for the whole surface until every node has weight enough, for
+    /// as long as halving still spreads the weights over the points.
     std::optional<Heights> exponentially_weighted(const GridNodes& nodes, Progress& progress) {
         // Where every point has a twin, the spacing is that of the places that the points take.
         const double spacing = squared_spacing(points_, Twins::Count);
-        const double decay = 1 / std::sqrt(spacing > 0 ? spacing : squared_spacing(points_, Twins::Ignore));
-        const auto height = [&](double x, double y) {
-            weigh_exponentially(x, y, decay);
-            return fitted_height(x, y);
-        };
-        return heights_at(nodes, height, progress);
+        const double spacing_decay = 1 / std::sqrt(spacing > 0 ? spacing : squared_spacing(points_, Twins::Ignore));
+        // Below this the weights of the points differ by a thousandth at most, and halving changes nothing.
+        const double slowest_decay = 1e-3 / squared_diagonal_;
+        for (double decay = spacing_decay;; decay /= 2) {
+            const auto height = [&](double x, double y) {
+                weigh_exponentially(x, y, decay);
+                return fitted_height(x, y);
+            };
+            std::optional<Heights> heights = heights_at(nodes, height, progress);
+            if (heights || !(decay / 2 >= slowest_decay))
+                return heights;
+        }
     }
 
 private:
@@ -123,17 +131,16 @@ std::optional<Heights> local_surface(Points points, const SurfaceRecipe& recipe,
 } // namespace
 
 std::optional<FittedSurface> fit_surface_grid(Points points, const SurfaceRecipe& recipe, Progress& progress) {
-    // Points that do not determine one quadratic for all do not determine the local ones either.
+    if (recipe.method > SurfaceMethod::QuadraticSmooth) {
+        const std::optional<Heights> heights = local_surface(points, recipe, progress);
+        return heights ? std::optional(FittedSurface{.heights = *heights}) : std::nullopt;
+    }
     const auto whole =
         local_quadratic_fit(points, recipe.method == SurfaceMethod::LinearSmooth ? Shape::Plane : Shape::Quadratic);
     if (!whole)
         return std::nullopt;
-    if (recipe.method <= SurfaceMethod::QuadraticSmooth) {
-        const auto height = [&](double x, double y) { return whole->at(x, y); };
-        return FittedSurface{.heights = *heights_at(recipe.nodes, height, progress), .polynomial = whole->expanded()};
-    }
-    const std::optional<Heights> heights = local_surface(points, recipe, progress);
-    return heights ? std::optional(FittedSurface{.heights = *heights}) : std::nullopt;
+    const auto height = [&](double x, double y) { return whole->at(x, y); };
+    return FittedSurface{.heights = *heights_at(recipe.nodes, height, progress), .polynomial = whole->expanded()};
 }
 
 } // namespace nuv::auxiliary

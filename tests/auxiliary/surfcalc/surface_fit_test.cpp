@@ -72,12 +72,13 @@ TEST(SurfaceFit, CoefficientsAreThoseOfTheRawCoordinates) {
     EXPECT_NEAR(found.yy, -0.125, 1e-9);
 }
 
-// The decay of the weights is the inverse of the points' spacing, and so depends on the unit: in units of 1e-5, the
-// weights of all points but the nearest vanish at every node.
-TEST(SurfaceFit, ExponentialWeightsDependOnTheUnitAndCountRepeatedPointsOnce) {
-    const auto wide_saddle = [](double x, double y) { return saddle(x / 1e5, y / 1e5); };
-    EXPECT_FALSE(fit(strewn(wide_saddle, 0, 4e5), NegativeExponential, {{0, 4e5, 3}, {0, 4e5, 3}}));
-    expect_reproduced(wide_saddle, LeastSquares, 0, 4e5, 1e-4);
+// The spacing of the points sets the decay of the weights, and so it depends on the unit: in units of 1e-5 it leaves
+// some nodes no weight but in the nearest point. A slower decay for the whole surface then gives every node enough.
+TEST(SurfaceFit, ExponentialWeightsFitDataOfAnyUnitAndCountRepeatedPointsOnce) {
+    for (const double unit : {1e-5, 1e5}) {
+        const auto scaled_saddle = [unit](double x, double y) { return saddle(x * unit, y * unit); };
+        expect_reproduced(scaled_saddle, NegativeExponential, 0, 4 / unit, 1e-4);
+    }
 
     Points twice;
     for (const SpacePoint& point : strewn(saddle, 0, 4))
@@ -92,7 +93,11 @@ TEST(SurfaceFit, LocalFitsWeighThePointsAsDefined) {
     const GridNodes nodes{.x = {1, 3, 2}, .y = {0.5, 2, 2}};
     EXPECT_NEAR(fit(points, LeastSquares, nodes, 0.5)->heights[0], 0.4432812897, 1e-8);
     EXPECT_NEAR(fit(points, LeastSquares, nodes, 0)->heights[3], -0.0735389087, 1e-8);
-    EXPECT_NEAR(fit(points, NegativeExponential, nodes, 0.25)->heights[1], -0.3469104037, 1e-8);
+    // Here the decay of the points' spacing, 2.0203068572, fits every node.
+    const Heights exponential = fit(points, NegativeExponential, nodes, 0.25).value().heights;
+    const double exponential_references[] = {0.7249732623, -0.3469104037, 0.1300887953, -0.0609189173};
+    for (std::size_t node = 0; node < exponential.size(); ++node)
+        EXPECT_NEAR(exponential.at(node), exponential_references[node], 1e-8) << node;
 }
 
 TEST(SurfaceFit, PointsThatDoNotSpreadGiveNoSurface) {

@@ -58,8 +58,8 @@ TEST(Surfaces, FitsFindTheCoefficientsOfTheirReferences) {
 // The data are highest, 191 m, at (200, 280), and fall to 94 m at (840, 600).
 TEST(Surfaces, TheVolcanoIsAHillByEachLocalMethod) {
     const TestMachine pc;
-    for (const GraphRecipe& recipe :
-         {recipe_for(GraphNumber::LeastSquaresFit3D), recipe_for(GraphNumber::SplineFit3D)}) {
+    for (const GraphRecipe& recipe : {recipe_for(GraphNumber::LeastSquaresFit3D), recipe_for(GraphNumber::SplineFit3D),
+                                      GraphRecipe{GraphNumber::NegExpFit3D, "volcano", "t 4 Enter Enter Enter"}}) {
         const Graph3D& graph = graph_drawn_by(recipe);
         const auto height_near = [&](float x, float y) {
             const auto node = [&](Axis3D axis, float value, int count) {
@@ -72,17 +72,6 @@ TEST(Surfaces, TheVolcanoIsAHillByEachLocalMethod) {
         EXPECT_NEAR(height_near(200, 280), 191, 25);
         EXPECT_NEAR(height_near(840, 600), 94, 10);
     }
-}
-
-// The exponential weights fall as exp(-d² / s), with s the points' mean spacing, about 42 m here: at some nodes of the
-// volcano's box too few points lie near enough to count.
-TEST(Surfaces, ExponentialWeightsCanLeaveANodeTooFewPoints) {
-    const Folder folder;
-    folder.add_samples();
-    Nuv nuv(folder);
-    draw(nuv, {GraphNumber::NegExpFit3D, "volcano", "t 4 Enter Enter Enter"});
-    nuv.expect("Too few points or range too small for fitting");
-    EXPECT_EQ(nuv.ended(), (std::vector<std::string>{"grafmenu 203", "surfcalc 209"}));
 }
 
 /// Four variables, with the text that `value` gives for each row and column.
@@ -99,17 +88,16 @@ std::string spread(int row, int column, const std::string& exponent = "") {
 }
 
 TEST(Surfaces, AwkwardDataGiveAGraphOrAMessage) {
-    // The exponential weights of "t 4" depend on the unit, and leave some nodes without points in two of the files.
     const struct {
         std::string name, csv;
-        bool has_cases, fits, fits_by_decay;
+        bool has_cases, fits;
     } files[] = {
-        {"single", awkward_csv(1, [](int, int) { return "7"; }), true, false, false},
-        {"flatx", awkward_csv(3000, [](int r, int c) { return c < 2 ? "5" : spread(r, c); }), true, false, false},
-        {"flatz", awkward_csv(40, [](int r, int c) { return c >= 2 ? "5" : spread(r, c); }), true, true, false},
-        {"huge", awkward_csv(3000, [](int r, int c) { return spread(r, c, "e37"); }), true, true, false},
-        {"tiny", awkward_csv(3000, [](int r, int c) { return spread(r, c, "e-30"); }), true, true, true},
-        {"missing", awkward_csv(40, [](int r, int c) { return c == 1 ? "NA" : spread(r, c); }), false, false, false},
+        {"single", awkward_csv(1, [](int, int) { return "7"; }), true, false},
+        {"flatx", awkward_csv(3000, [](int r, int c) { return c < 2 ? "5" : spread(r, c); }), true, false},
+        {"flatz", awkward_csv(40, [](int r, int c) { return c >= 2 ? "5" : spread(r, c); }), true, true},
+        {"huge", awkward_csv(3000, [](int r, int c) { return spread(r, c, "e37"); }), true, true},
+        {"tiny", awkward_csv(3000, [](int r, int c) { return spread(r, c, "e-30"); }), true, true},
+        {"missing", awkward_csv(40, [](int r, int c) { return c == 1 ? "NA" : spread(r, c); }), false, false},
     };
     const struct {
         std::string_view keys;
@@ -126,7 +114,7 @@ TEST(Surfaces, AwkwardDataGiveAGraphOrAMessage) {
             nuv.keys("F1 Ctrl+Backspace").type(file.name).keys("Enter").keys(graph.keys).keys("Enter Enter Enter");
             if (!file.has_cases)
                 nuv.expect("NO CASES in this subset");
-            else if (graph.fitted && !(graph.keys == "t 4" ? file.fits_by_decay : file.fits))
+            else if (graph.fitted && !file.fits)
                 nuv.expect("Too few points or range too small for fitting");
             else
                 EXPECT_EQ(nuv.state(), "grafwin graphics") << nuv.screen();
