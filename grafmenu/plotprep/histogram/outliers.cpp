@@ -52,7 +52,6 @@ struct Outliers {
     std::vector<CellGrid::Point> points;
     ValueRange centres;
     ValueRange values;
-    bool condensed = false;
 };
 
 Outliers read_outliers(const Preparation& prep, std::span<const Moments> boxes, int budget) {
@@ -63,8 +62,7 @@ Outliers read_outliers(const Preparation& prep, std::span<const Moments> boxes, 
         if (std::ssize(found.points) <= budget)
             found.points.push_back({centre, value});
     });
-    found.condensed = std::ssize(found.points) > budget;
-    if (found.condensed) {
+    if (std::ssize(found.points) > budget) {
         const int side = CellGrid::side_for(2, 1);
         CellGrid grid(
             {{CategoryRecord::equal_steps(found.centres, side), CategoryRecord::equal_steps(found.values, side)}});
@@ -81,8 +79,6 @@ ValueRange prep_mark_outliers(const Preparation& prep, std::span<const Moments> 
     const Outliers found = read_outliers(prep, boxes, budget);
     if (found.points.empty())
         return {};
-    if (found.condensed)
-        graph.titles.add(condensed_title);
 
     const Series series = graph.builder.plot_create_series(
         outlier_slot, {.name = "OUTLIERS", .point_count = static_cast<int>(found.points.size())});

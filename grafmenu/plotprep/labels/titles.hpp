@@ -5,10 +5,6 @@
 
 namespace nuv::grafmenu {
 
-/// The titles that say that a graph does not show every case.
-inline constexpr std::string_view condensed_title = "Condensed Data Plot";
-inline constexpr std::string_view truncated_title = "Truncated Data Plot";
-
 /// Fills the title lines above a graph of any family, from the top.
 class TopTitles {
 public:

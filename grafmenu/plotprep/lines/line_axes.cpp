@@ -33,9 +33,9 @@ void add_sequence_titles(const Preparation& prep, const LineRows& rows, TopTitle
         titles.add(formatted("(Aggr.Index = %d)", group));
     }
     if (rows.truncated)
-        titles.add(truncated_title);
+        titles.add("Truncated Data Plot");
     if (rows.condensed)
-        titles.add(condensed_title);
+        titles.add("Condensed Data Plot");
 }
 
 } // namespace nuv::grafmenu

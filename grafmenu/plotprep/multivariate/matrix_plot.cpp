@@ -115,11 +115,7 @@ void prep_matrix_plot(Preparation& prep, GraphDescription& description) {
     graph.set_matrix(matrix_options(prep));
     graph.set_fit(cell_fit(prep));
     set_fit_params(prep, graph);
-
-    TopTitles titles(prep, graph);
-    titles.standard_mv();
-    if (table.size() < case_count)
-        titles.add(condensed_title);
+    TopTitles(prep, graph).standard_mv();
 }
 
 } // namespace nuv::grafmenu

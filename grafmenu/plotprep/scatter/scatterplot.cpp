@@ -184,8 +184,6 @@ private:
     void add_titles() {
         TopTitles titles(prep_, graph_);
         titles.standard_2d();
-        if (points_.overflowed)
-            titles.add(prep_.graph() == GraphNumber::Voronoi ? truncated_title : condensed_title);
         titles.fit_marker_2d(curves_.formula_count(y_count_),
                              curves_.count() == 1 ? curves_.of_variable().front() : FitType::Off);
 

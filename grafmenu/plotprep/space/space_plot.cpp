@@ -126,8 +126,8 @@ private:
     /// Formulas give way to the line that tells the two views apart.
     void add_titles() {
         TopTitles titles(prep_, graph_);
-        if (points_.overflowed)
-            titles.add(graph_.graph().type == PlotType3D::Trace ? truncated_trace_title : condensed_title);
+        if (points_.overflowed && graph_.graph().type == PlotType3D::Trace)
+            titles.add(truncated_trace_title);
         titles.standard_3d();
         titles.fit_marker_3d(views_);
         if (prep_.group_count > 0)

@@ -199,12 +199,12 @@ TEST_F(Histograms, OutliersLieStrictlyBeyondTheLimitsAtTheirCategorysCentre) {
     EXPECT_EQ(title_text(0), "");
 }
 
-TEST_F(Histograms, TooManyOutliersAreCondensedAndSaySo) {
+TEST_F(Histograms, TooManyOutliersAreCondensedWithoutATitle) {
     use_cases(30000, [](int i) { return Row{1.0 * i}; });
     options.outliers_level.set(1);
     ASSERT_TRUE(prepare(BoxPlot, {{Role::Y, {1}}}));
     EXPECT_NEAR(ys(5).back(), 29999, 1);
-    EXPECT_EQ(title_text(0), "Condensed Data Plot");
+    EXPECT_EQ(title_text(0), "");
 }
 
 TEST_F(Histograms, PanelsRunDownTheColumnsAndPiesKeepTheirFillsAndNames) {

@@ -73,7 +73,7 @@ TEST_F(Multivariate, ALargeMatrixIsTheSameSampleOfTheWholeFileEachTime) {
     EXPECT_NEAR(first[first.size() / 2], 125, 3);
     for (int index = 0; index < std::ssize(odd); ++index)
         ASSERT_EQ(case_marked(record.gmv.marked_cases, index), odd[index] == 215);
-    EXPECT_EQ(title_text(0), "Condensed Data Plot");
+    EXPECT_EQ(title_text(0), "");
 
     ASSERT_TRUE(prepare(SquareMatrix, {{Role::XList, {1, 2}}}));
     EXPECT_EQ(codes_of(0), first);

@@ -220,12 +220,12 @@ TEST_F(Scatterplot, PanelsRunByColumnWithTheRowsBackwards) {
     EXPECT_EQ(title_text(4) + title_text(3), "CD");
 }
 
-TEST_F(Scatterplot, AVoronoiPlotSaysWhenItIsCut) {
+TEST_F(Scatterplot, AVoronoiPlotIsCutWithoutATitle) {
     for (const int cases : {200, 201}) {
         use_cases(cases, [](int i) { return Row{1.0 * i, noise(i)}; });
         ASSERT_TRUE(prepare(GraphNumber::Voronoi, xy));
         EXPECT_EQ(points(0).size(), 200u);
-        EXPECT_EQ(title_text(0), cases > 200 ? "Truncated Data Plot" : "");
+        EXPECT_EQ(title_text(0), "");
     }
 }
 
@@ -239,7 +239,7 @@ TEST_F(Scatterplot, EveryCountNearTheBudgetFitsTheArena) {
         GraphSpecBlock plain = request(GraphNumber::Scatterplot, xy);
         plain.last_case = cases;
         ASSERT_TRUE(prepare(plain));
-        EXPECT_EQ(title_text(0) == "Condensed Data Plot", std::ssize(points(0)) < cases);
+        EXPECT_EQ(title_text(0), "");
         EXPECT_GE(points(0).size(), 6000u);
 
         GraphSpecBlock categorized = request(GraphNumber::CategorizedScatterplot, panels);
@@ -253,7 +253,8 @@ TEST_F(Scatterplot, AFitOverAMillionCasesGetsRealCasesWithTheTrueSlope) {
     use_cases(1'000'000, [](int i) { return Row{i / 1e4, i % 25 == 0 ? 100 * noise(i) : i / 1e4}; });
     ASSERT_TRUE(prepare(GraphNumber::LinearFit, {{Role::X, {1}}, {Role::YList, {2}}}));
     EXPECT_NEAR(fitted_line(points(0)).slope, 0.96, 0.01);
-    EXPECT_EQ(title_text(0), "Condensed Data Plot");
+    EXPECT_EQ(title_text(0), "Linear fit");
+    EXPECT_EQ(title_text(1), "");
 }
 
 TEST_F(Scatterplot, ARareCategoryKeepsItsCasesInASample) {
@@ -272,26 +273,27 @@ TEST_F(Scatterplot, MeanPointsKeepAStrayCaseAndDropLabelsAndMarks) {
     ASSERT_TRUE(prepare(GraphNumber::Scatterplot, xy));
     ASSERT_EQ(points(0).size(), 101u);
     EXPECT_FLOAT_EQ(points(0).back().x, 99);
-    EXPECT_EQ(title_text(0), "Condensed Data Plot");
+    EXPECT_EQ(title_text(0), "");
     EXPECT_EQ(record.g2d.marked_cases.count, 0);
     EXPECT_EQ(plot(0).figures.mode, FiguresMode::None);
 }
 
-TEST_F(Scatterplot, CondensedPanelsSaySoOnALineThatHasRoom) {
-    use_cases(9000, [](int i) { return Row{1.0 * (i % 2), 1.0 * i, noise(i)}; });
+TEST_F(Scatterplot, APanelsFitNameJoinsATitleLineThatHasRoom) {
+    use_cases(90, [](int i) { return Row{1.0 * (i % 2), 1.0 * i, noise(i)}; });
     select("V2>5");
+    options.curve_fit = CurveFit::Linear;
     GraphSpecBlock wanted =
         request(GraphNumber::CategorizedScatterplot, {{Role::FirstCategory, {1}}, {Role::X, {2}}, {Role::Y, {3}}});
     wanted.job_header = "Job";
     wanted.graph_header = "Graph";
     ASSERT_TRUE(prepare(wanted));
-    EXPECT_EQ(title_text(2), "INCLUDED IF V2>5;  Condensed Data Plot");
+    EXPECT_EQ(title_text(2), "INCLUDED IF V2>5;  Linear fit");
     EXPECT_EQ(title_text(title::y_category), "C");
 
     const std::string long_condition = "V2>5" + std::string(50, ' ') + "AND V2>6";
     select(long_condition);
     ASSERT_TRUE(prepare(wanted));
-    EXPECT_EQ(title_text(1), "Graph;  Condensed Data Plot");
+    EXPECT_EQ(title_text(1), "Graph;  Linear fit");
     EXPECT_EQ(title_text(2), "INCLUDED IF " + long_condition);
 }
 

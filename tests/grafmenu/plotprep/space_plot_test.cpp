@@ -132,7 +132,7 @@ TEST_F(SpacePlots, ManyCasesCondenseIntoMeanPointsThatKeepTheStrayOnes) {
     use_cloud(100'000);
     options.case_labels.set(0);
     ASSERT_TRUE(prepare(MultipleScatterplot3D, two_z));
-    EXPECT_EQ(title_text(0), "Condensed Data Plot");
+    EXPECT_EQ(title_text(0), "");
     EXPECT_EQ(graph.point_label_count, 0);
     EXPECT_GT(series(0).value_count, 1000);
     EXPECT_LE(series(0).value_count, 2000);
@@ -147,7 +147,8 @@ TEST_F(SpacePlots, AFitGetsRealCasesFromTheWholeFileAndAllOfARareCategory) {
     use_cases(100'000, [](int i) { return Row{1.0 * i, i % 13 * 1.0, 2.0 * i + i % 13, i % 1000 == 7 ? 1.0 : 0.0}; });
     options.surface_fit = SurfaceFit::Linear;
     ASSERT_TRUE(prepare(SurfacePlot4D, two_views));
-    EXPECT_EQ(title_text(0), "Condensed Data Plot");
+    for (int item = 0; item < title::top_count; ++item)
+        EXPECT_NE(title_text(item), "Condensed Data Plot");
     EXPECT_EQ(series(1).value_count, 100);
     const Values x = values(0, Axis3D::X);
     const Values y = values(0, Axis3D::Y);
