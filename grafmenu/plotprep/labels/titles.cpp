@@ -23,8 +23,9 @@ bool has_panels(const Preparation& prep) {
     return prep.request.type() == GraphType::Multiplots && prep.group_count > 0;
 }
 
-bool leaves_cases_out(const Preparation& prep) {
-    return prep.data.selection.active && !prep.request.mark_selected_cases;
+/// A condition of the points option marks the cases that it takes and keeps the others, so its line is left out.
+bool shows_selection(const Preparation& prep) {
+    return prep.data.selection.active && prep.request.options.select_points.mode != TextMode::Text;
 }
 
 std::string selection_title_line(const SelectionProgram& selection) {
@@ -65,7 +66,7 @@ void TopTitles::add_standard(bool reads_cases) {
         add(*prep_.request.job_header);
     if (prep_.request.graph_header)
         add(*prep_.request.graph_header);
-    if (reads_cases && leaves_cases_out(prep_))
+    if (reads_cases && shows_selection(prep_))
         add(selection_title_line(prep_.data.selection.program));
 }
 
