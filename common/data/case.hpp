@@ -2,6 +2,7 @@
 
 #include "common/text/strings.hpp"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +13,22 @@ namespace nuv {
 /// A stored text field up to its first NUL, without trailing blanks.
 inline std::string_view unpadded(std::string_view field) {
     return str_trim_right(str_in(field));
+}
+
+/// Missing marks carry a code of 1..16. In single precision a mark's bits, read as a signed number, are -code.
+inline constexpr int highest_missing_code = 16;
+
+/// The missing mark of `code` in double precision: its low 32 bits all ones, its high 32 bits -code. The mark of code
+/// 1 has all its bits set, as the single-precision one has.
+constexpr double missing_mark_double(int code) {
+    return std::bit_cast<double>(std::uint64_t{static_cast<std::uint32_t>(-code)} << 32 | 0xFFFFFFFFu);
+}
+
+/// The code of a double-precision missing mark; 0 for any other value.
+constexpr int double_mark_code(double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto high = static_cast<std::int32_t>(bits >> 32);
+    return static_cast<std::uint32_t>(bits) == 0xFFFFFFFFu && high < 0 && high >= -highest_missing_code ? -high : 0;
 }
 
 /// How the cases of one file are laid out.

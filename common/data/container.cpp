@@ -1,5 +1,7 @@
 #include "common/data/container.hpp"
 
+#include "common/data/case.hpp"
+
 #include <algorithm>
 
 namespace nuv {
@@ -105,6 +107,8 @@ std::string container_bytes(const ContainerShape& shape, std::span<const std::st
 void case_put_value(std::string& bytes, double value, int value_bytes) {
     if (value_bytes == sizeof(double))
         append_stored(bytes, value);
+    else if (const int code = double_mark_code(value))
+        append_stored(bytes, std::int32_t{-code});
     else
         append_stored(bytes, static_cast<float>(value));
 }

@@ -82,7 +82,7 @@ void append_stored(std::string& bytes, const T& record) {
     bytes.append(reinterpret_cast<const char*>(&record), sizeof(T));
 }
 
-/// Appends a data value in single or double precision.
+/// Appends a data value in single or double precision. A missing mark stays the mark of its code.
 void case_put_value(std::string& bytes, double value, int value_bytes);
 
 /// The first multiple of 512 at or after `position`.

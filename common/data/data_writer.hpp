@@ -13,7 +13,8 @@ namespace nuv {
 struct VariableDescription {
     std::string name;
     std::string label;
-    double missing_code = -9999;
+    /// A number that stands for a missing value. Without one, the missing mark, which is missing anyway.
+    double missing_code = missing_mark_double(1);
     std::vector<ValueLabel> value_labels;
 };
 

@@ -10,7 +10,6 @@
 namespace nuv::nuvdata {
 namespace {
 
-constexpr float usual_missing_code = -9999;
 constexpr std::size_t most_value_labels = INT16_MAX;
 
 bool is_missing(std::string_view cell) {
@@ -54,8 +53,6 @@ void Column::note_number(double number, const CsvReader& csv) {
     if (std::abs(number) > (double_precision_ ? DBL_MAX : FLT_MAX))
         csv.fail("the number " + csv.cells()[index_] + " is out of range");
     has_numbers_ = true;
-    holds_usual_code_ = holds_usual_code_ || static_cast<float>(number) == usual_missing_code;
-    lowest_ = std::min(lowest_, number);
 }
 
 void Column::note_word(const std::string& word, const CsvReader& csv) {
@@ -75,31 +72,20 @@ void Column::restart() {
     has_words_ = has_words;
 }
 
-/// -9999 or, where the column holds that, the first of -99999, -999999, ... that lies below all its numbers.
-double Column::missing_code() const {
-    double code = usual_missing_code;
-    while (holds_usual_code_ && static_cast<float>(code) >= static_cast<float>(lowest_)) {
-        code = code * 10 - 9;
-        if (code < -FLT_MAX)
-            return -HUGE_VAL;
-    }
-    return code;
-}
-
 VariableDescription Column::describe() const {
-    return {.missing_code = missing_code(), .value_labels = labels_};
+    return {.value_labels = labels_};
 }
 
-std::optional<double> Column::convert(const CsvReader& csv) const {
+double Column::convert(const CsvReader& csv) const {
     const std::string& cell = csv.cells()[index_];
     if (is_missing(cell))
-        return std::nullopt;
+        return missing_mark_double(1);
     if (const auto code = codes_.find(cell); code != codes_.end())
         return code->second;
     const auto number = has_words_ ? std::nullopt : number_in(cell);
     if (!number)
         csv.fail("the file changed while it was read");
-    return number;
+    return *number;
 }
 
 } // namespace nuv::nuvdata

@@ -34,23 +34,20 @@ public:
     /// Forgets the survey, except that the column holds words.
     void restart();
 
-    /// The missing-data code and the value labels.
+    /// The value labels. The variable has no missing-data code: a missing cell is stored as the missing mark.
     VariableDescription describe() const;
 
-    /// The value to store for the column's cell in the current row; nothing when it is missing.
-    std::optional<double> convert(const CsvReader& csv) const;
+    /// The value to store for the column's cell in the current row: the missing mark when it is missing.
+    double convert(const CsvReader& csv) const;
 
 private:
     void note_number(double number, const CsvReader& csv);
     void note_word(const std::string& word, const CsvReader& csv);
-    double missing_code() const;
 
     std::size_t index_;
     bool double_precision_;
     bool has_numbers_ = false;
     bool has_words_ = false;
-    bool holds_usual_code_ = false;
-    double lowest_ = 0;
     std::unordered_map<std::string, int> codes_;
     std::vector<ValueLabel> labels_;
     ShortNames label_texts_;

@@ -136,7 +136,7 @@ void Converter::write() {
         if (!next_case())
             csv_.fail("the file changed while it was read");
         for (std::size_t i = 0; i < columns_.size(); ++i)
-            values[i] = columns_[i].convert(csv_).value_or(description.variables[i].missing_code);
+            values[i] = columns_[i].convert(csv_);
         bytes.clear();
         datafile_append_case(bytes, description, case_name(), values);
         output.write(bytes);

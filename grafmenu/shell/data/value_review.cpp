@@ -17,19 +17,15 @@ constexpr int rows_around_list = 4;
 constexpr NumberLayout value_layout = {
     .width = 12, .decimals = 4, .negative_exponents = true, .blank_trailing_zeros = true};
 
-/// A missing mark's bits read as a signed number lie in -16..-1; a double's are its high half, its low half all ones.
-constexpr std::int32_t lowest_mark = -16;
-
 /// The value in single precision. A double's missing mark becomes the float mark with the same code, which a plain
 /// conversion would not give.
 float single_keeping_mark(const Case& data, int variable, bool double_precision) {
     if (!double_precision)
         return data.single(variable);
-    const auto bits = std::bit_cast<std::uint64_t>(data.get_value(variable));
-    const auto high = static_cast<std::int32_t>(bits >> 32);
-    if (static_cast<std::uint32_t>(bits) == ~0u && high >= lowest_mark && high < 0)
-        return std::bit_cast<float>(high);
-    return static_cast<float>(data.get_value(variable));
+    const double value = data.get_value(variable);
+    if (const int code = double_mark_code(value))
+        return std::bit_cast<float>(-code);
+    return static_cast<float>(value);
 }
 
 /// The values read, and whether every case was.

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
 #include <filesystem>
 
 namespace nuv {
@@ -89,6 +90,25 @@ TEST_F(DataFiles, TellTheirMissingCodesByEveryBit) {
     CaseReader reader(file);
     EXPECT_TRUE(reader.read(1)->is_missing(1));
     EXPECT_FALSE(reader.read(2)->is_missing(1)) << "the code's value in single precision, but not the code";
+}
+
+TEST_F(DataFiles, KeepAMissingMarkAndItsCodeInEitherPrecision) {
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(missing_mark_double(1)), 0xFFFFFFFF'FFFFFFFFu);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(missing_mark_double(16)), 0xFFFFFFF0'FFFFFFFFu);
+    EXPECT_EQ(double_mark_code(missing_mark_double(16)), 16);
+    EXPECT_EQ(double_mark_code(std::bit_cast<double>(0xFFFFFFEF'FFFFFFFFu)), 0) << "code 17";
+    EXPECT_EQ(double_mark_code(std::bit_cast<double>(0xFFFFFFFE'FFFFFFFEu)), 0) << "low half not all ones";
+
+    for (const int value_bytes : {4, 8}) {
+        const DataFileDescription description{
+            .variables = {{.name = "X"}}, .case_count = 1, .value_bytes = value_bytes};
+        std::string bytes = datafile_front(description);
+        datafile_append_case(bytes, description, "", std::array{missing_mark_double(3)});
+        const std::string stored = value_bytes == 4 ? dword(-3) : dword(-1) + dword(-3);
+        EXPECT_EQ(bytes.substr(bytes.size() - value_bytes), stored) << value_bytes;
+        const DataFile file = open(bytes);
+        EXPECT_TRUE(CaseReader(file).read(1)->is_missing(1));
+    }
 }
 
 TEST_F(DataFiles, HaveNoLabelsWhereTheReferencesLeadNowhere) {

@@ -31,7 +31,7 @@ protected:
     void use_cases(int count, const std::function<Row(int)>& row, const std::vector<ValueLabel>& labels = {}) {
         DataFileDescription file{.case_count = count};
         for (std::size_t i = 0; i < row(0).size(); ++i)
-            file.variables.push_back({.name = std::string(1, static_cast<char>('A' + i))});
+            file.variables.push_back({.name = std::string(1, static_cast<char>('A' + i)), .missing_code = missing});
         file.variables.front().value_labels = labels;
         std::string bytes = datafile_front(file);
         for (int i = 0; i < count; ++i)

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
+
 namespace nuv {
 namespace {
 
@@ -61,11 +63,24 @@ TEST_F(NuvData, CodesWordsAlsoWhenNumbersCameFirst) {
     EXPECT_EQ(file.value_label_lookup(1, "TREATME2"), 3);
 }
 
-TEST_F(NuvData, NeverTakesAValueForTheMissingCode) {
-    const DataFile file = convert("A,B\n0.1,-9999\n,-99999\nNA,\n", "--double");
-    EXPECT_EQ(CaseReader(file).read(2)->get_value(1), -9999);
-    EXPECT_THAT(column(file, 1), ElementsAre(0.1, std::nullopt, std::nullopt));
-    EXPECT_THAT(column(file, 2), ElementsAre(-9999, -99999, std::nullopt));
+TEST_F(NuvData, StoresAnEmptyCellOrNaAsTheMissingMarkOfCode1) {
+    // Code 1: a float whose bits read as a signed number are -1; a double whose low and high halves are both -1.
+    constexpr auto float_mark = std::uint32_t{0xFFFFFFFF};
+    constexpr auto double_mark = std::uint64_t{0xFFFFFFFF'FFFFFFFF};
+    for (const std::string_view options : {"", "--double"}) {
+        const DataFile file = convert("A,B\n0.1,-9999\n,-99999\nNA,\n", options);
+        CaseReader reader(file);
+        const auto stored_bits = [&](int number, int variable) {
+            const Case& data = *reader.read(number);
+            return options.empty() ? std::bit_cast<std::uint32_t>(data.single(variable))
+                                   : std::bit_cast<std::uint64_t>(data.get_value(variable));
+        };
+        const std::uint64_t mark = options.empty() ? float_mark : double_mark;
+        EXPECT_EQ(stored_bits(2, 1), mark) << options;
+        EXPECT_EQ(stored_bits(3, 1), mark) << options;
+        EXPECT_EQ(stored_bits(3, 2), mark) << options;
+        EXPECT_THAT(column(file, 2), ElementsAre(-9999, -99999, std::nullopt)) << "numbers that are codes elsewhere";
+    }
 }
 
 TEST_F(NuvData, RefusesBadInputAndKeepsTheOldOutput) {

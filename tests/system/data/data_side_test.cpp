@@ -66,6 +66,23 @@ TEST_F(DataSide, AConditionIsTypedSavedLoadedAndApplied) {
     load(nuv, "iris.s").expect("it is a   SELECT cond.");
 }
 
+TEST_F(DataSide, AnEmptyCellIsMissingToTheSelectionAndToTheGraphs) {
+    folder_.write("gaps.csv", "N,V2\n1,3\n2,\n3,5\n4,7\n");
+    const CommandResult converted =
+        run_shell("cd " + folder_.path() + " && " + program_path("nuvdata") + " gaps.csv gaps.nuv");
+    ASSERT_EQ(converted.status, 0) << converted.output;
+
+    // A missing value is equal to anything, so only the case with the empty cell meets both.
+    Nuv nuv(folder_);
+    load(nuv, "gaps").expect("4c * 2v");
+    nuv.keys("F8 e").type("V2=5 AND V2=7").keys("Enter").expect("OK?").keys("y").expect("save the selection").keys("n");
+    const std::string values = nuv.keys("F9 F10 Enter Enter").expect("V1: N values").screen();
+    EXPECT_THAT(values,
+                AllOf(HasSubstr("│      2. "), Not(HasSubstr("1.")), Not(HasSubstr("3.")), Not(HasSubstr("4."))));
+    nuv.keys("Esc Esc Esc Esc p 1 Enter 1 Enter Enter Enter");
+    EXPECT_EQ(nuv.state(), "grafwin graphics");
+}
+
 TEST_F(DataSide, TheBrowserViewsAndPicksFiles) {
     Nuv nuv(folder_);
     nuv.keys("F1 F1").expect("VOLCANO.NUV").keys("Right Right Space").expect("Mazda RX4 Wag");
