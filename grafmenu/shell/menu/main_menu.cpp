@@ -64,8 +64,8 @@ private:
 void MainMenu::scan_user_graphs() {
     UserGraphList list = gmenu_user_graph_scan();
     view_.set_user_graphs(std::move(list.graphs));
-    for (const int place : list.rejected_places)
-        msg_box(console_, "e" + std::to_string(place));
+    for (const int count : list.rejections)
+        msg_box(console_, "e" + std::to_string(count));
 }
 
 void MainMenu::offer_to_add_graph() {

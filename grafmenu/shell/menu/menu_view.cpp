@@ -117,8 +117,7 @@ void MenuView::draw() {
     win_menu_frame(screen, 1, frame_height, FrameStyle::Double);
     menu_draw(screen, category_menu());
     draw_subtypes();
-    if (front_.state.graph_type != GraphType::AnalysisDiagrams)
-        draw_side_menu();
+    draw_side_menu();
     draw_hints();
 }
 

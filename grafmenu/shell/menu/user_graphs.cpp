@@ -50,7 +50,7 @@ UserGraphList gmenu_user_graph_scan() {
         if (const auto head = checked_head(file))
             list.graphs.push_back({number, head->name.str().substr(0, user_graph_name_length)});
         else
-            list.rejected_places.push_back(static_cast<int>(list.graphs.size()) + 1);
+            list.rejections.push_back(static_cast<int>(list.graphs.size()));
     }
     return list;
 }

@@ -19,8 +19,8 @@ struct UserGraph {
 /// What the current directory holds.
 struct UserGraphList {
     std::vector<UserGraph> graphs;
-    /// For each file that is no user graph, the place in the list, from 1, that it would have had.
-    std::vector<int> rejected_places;
+    /// For each file that is no user graph, how many graphs were listed before it: the digit that its message shows.
+    std::vector<int> rejections;
 };
 
 UserGraphList gmenu_user_graph_scan();

@@ -127,8 +127,9 @@ PanelOutcome FrontPanel::refresh() {
 PanelOutcome FrontPanel::run(KeyCode pressed) {
     PanelOutcome outcome;
     menu_.selected = DataFileItem;
-    bool chosen =
-        pressed == key::page_down ? !data_.loaded() : menu_select(console_, menu_, pressed) == MenuStep::Chosen;
+    if (pressed == key::page_down)
+        pressed = key::f(1);
+    bool chosen = menu_select(console_, menu_, pressed) == MenuStep::Chosen;
     for (;;) {
         draw_items(Highlight::Shown);
         if (chosen) {

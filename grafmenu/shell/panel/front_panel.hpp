@@ -27,8 +27,8 @@ public:
     /// The pass without a key at the start of a run: loads the named data file and the condition file in use.
     PanelOutcome refresh();
 
-    /// Acts on one of F1..F10, and goes on reading keys until one leaves the panel or a data file is loaded.
-    /// PgDn is F1, except that it does not drop a loaded file: it is the mouse's only way to the other items.
+    /// Acts on one of F1..F10, or PgDn, which is F1, and goes on reading keys until one leaves the panel or a data
+    /// file is loaded.
     PanelOutcome run(KeyCode pressed);
 
 private:

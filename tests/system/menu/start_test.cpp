@@ -55,6 +55,26 @@ TEST_F(Start, TheAnalysisDiagramsAreNotInstalled) {
     EXPECT_EQ(nuv.state(), "grafmenu text");
 }
 
+TEST_F(Start, PgDnAsksForTheDataFileAsF1Does) {
+    Nuv nuv(folder);
+    nuv.keys("F1").type("iris").keys("Enter").expect("150c * 5v");
+    nuv.keys("PgDn").expect("Enter DATA file name").expect("F1 - data file: NONAME");
+    nuv.keys("Ctrl+Backspace").type("cars").keys("Enter").expect("32c * 9v");
+}
+
+TEST_F(Start, TheRightHandMenuStandsInEveryCategory) {
+    Nuv nuv(folder);
+    for (const std::string_view category : {"p", "o", "u", "a"})
+        EXPECT_THAT(nuv.keys(category).screen(), HasSubstr("z - global options")) << category;
+    EXPECT_THAT(nuv.keys("z").screen(), testing::Not(HasSubstr("d - loaD graph file"))) << "not active in a";
+}
+
+TEST_F(Start, ADamagedUserGraphShowsTheCountOfThoseListedBeforeIt) {
+    folder.write("u_graph.0", "NUV  not a graph");
+    Nuv nuv(folder);
+    nuv.expect("e0 ").keys("Space").expect("p - basic Plots");
+}
+
 TEST(Refusal, GrafmenuDoesNotRunOutsideNuv) {
     for (const std::string arguments : {"", " CAAA", " ZZZZ", " CAAA CAAA"}) {
         const CommandResult result = run_shell(program_path("grafmenu") + arguments);

@@ -44,7 +44,7 @@ TEST_F(UserGraphs, DamagedFilesAreNotListedAndTheDigitNineIsNeverWritten) {
 
     const UserGraphList list = gmenu_user_graph_scan();
     EXPECT_EQ(list.graphs.size(), 1u);
-    EXPECT_EQ(list.rejected_places.size(), 8u);
+    EXPECT_THAT(list.rejections, testing::ElementsAre(1, 1, 1, 1, 1, 1, 1, 1)) << "the count of graphs listed so far";
     EXPECT_FALSE(gmenu_user_graph_save("no room", box_plot, options));
     EXPECT_FALSE(folder.has("u_graph.9"));
 }

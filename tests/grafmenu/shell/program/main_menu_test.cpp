@@ -205,10 +205,10 @@ TEST_F(MainMenu, CaseNumbersStayAsLabelsInAFileWithoutCaseNames) {
     EXPECT_EQ(prepared.back().options.case_labels.value(), 0);
 }
 
-TEST_F(MainMenu, PgDnAsksForADataFileButDropsNone) {
+TEST_F(MainMenu, PgDnDropsTheDataFileAndAsksForOneAsF1Does) {
     machine.keys("PgDn").type("iris").keys("Enter PgDn");
-    then_expect("150c * 5v");
-    run("PgUp Esc");
+    then_expect("F1 - data file: NONAME");
+    run("Esc PgUp Esc");
 }
 
 TEST_F(MainMenu, PrintAndReturnAsksForAnOutputWhenTheDiskFileIsGivenUp) {
