@@ -16,9 +16,10 @@ BuilderMv::BuilderMv(Arena& arena, const GraphMvOptions& options)
     graph().fit.function = arena_.add_low(UserFunctionText(""));
 }
 
-std::span<u8> BuilderMv::var_create(int index, std::string_view name) {
+std::span<u8> BuilderMv::var_create(int index, std::string_view name, std::string_view label) {
     MvVariable& variable = deref(graph().mv_variables.at(static_cast<std::size_t>(index)));
     variable.name = name;
+    variable.label = label;
     variable.codes = arena_.add_high(MvVariable::missing_code, graph().case_count);
     return deref(variable.codes, graph().case_count);
 }

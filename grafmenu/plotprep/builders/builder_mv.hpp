@@ -34,8 +34,9 @@ public:
     /// Begins a graph whose cases have blank labels.
     BuilderMv(Arena& arena, const GraphMvOptions& options);
 
-    /// Names a variable, counted from 0, and gives its code for each case, missing until the caller writes it.
-    std::span<u8> var_create(int index, std::string_view name);
+    /// Names and labels a variable, counted from 0, and gives its code for each case, missing until the caller writes
+    /// it.
+    std::span<u8> var_create(int index, std::string_view name, std::string_view label);
 
     /// Makes it a matrix graph.
     void set_matrix(const MatrixOptions& options);

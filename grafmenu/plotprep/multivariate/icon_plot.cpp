@@ -61,7 +61,7 @@ void prep_icon_plot(Preparation& prep, GraphDescription& description) {
     BuilderMv& graph = description.begin_mv(
         {.font_index = prep.request.font_number, .variable_count = variable_count, .case_count = rows.table.size()});
     for (int column = 0; column < variable_count; ++column)
-        write_codes(rows.table, column, graph.var_create(column, var_name_from_letter(prep, prep.slots[column])));
+        write_codes(rows.table, column, graph.var_create(column, var_name_from_letter(prep, prep.slots[column]), ""));
     for (int row = 0; row < rows.table.size(); ++row)
         graph.set_case_mark(row, rows.table.marks()[row]);
     graph.set_case_labels(icon_labels(rows));

@@ -76,7 +76,7 @@ void prep_scale_to_codes(const Preparation& prep, const DataValues& table, Build
     for (int index = 0; index < count; ++index) {
         const int column = (prep.request.roles.count(Role::XList) + index) % count;
         const Slot& slot = prep.slots[column];
-        const std::span<u8> codes = graph.var_create(index, var_name_from_letter(prep, slot));
+        const std::span<u8> codes = graph.var_create(index, var_name_from_letter(prep, slot), "");
         for (int row = 0; row < table.size(); ++row)
             codes[row] = prep_scale_to_code(table.row(row)[column], slot.range);
     }

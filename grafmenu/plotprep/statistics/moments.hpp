@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/fields.hpp"
+
 #include <cmath>
 #include <optional>
 
@@ -59,16 +61,18 @@ private:
     double products_ = 0;
 };
 
-/// A straight line.
+/// A straight line; missing, and missing at every x, until a fit gives it.
 struct RegressionLine {
-    double intercept = 0;
-    double slope = 0;
+    double intercept = missing_value;
+    double slope = missing_value;
 
     double at(double x) const { return intercept + slope * x; }
 };
 
-/// The least-squares line of y on x. It is level at the mean of y when x is constant.
+/// The least-squares line of y on x. It is level at the mean of y when x is constant, and missing without pairs.
 inline RegressionLine regression_from_moments(const PairMoments& moments) {
+    if (moments.weight() <= 0)
+        return {};
     const double slope = moments.x().variance() > 0 ? moments.covariance() / moments.x().variance() : 0;
     return {.intercept = moments.y().mean() - moments.x().mean() * slope, .slope = slope};
 }

@@ -60,6 +60,12 @@ TEST(Moments, AConstantXGivesALevelLineAndNoCorrelation) {
     EXPECT_FALSE(pairs.r_squared());
 }
 
+TEST(Moments, NoPairsGiveAMissingLine) {
+    const RegressionLine line = regression_from_moments(PairMoments{});
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(static_cast<float>(line.intercept)), 0xFFFFFFFFu);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(static_cast<float>(line.slope)), 0xFFFFFFFFu);
+}
+
 TEST(EvenSample, TakesOneFromEachStretchWithoutFollowingAPeriod) {
     EvenSample sample(12'000, 1000);
     int taken = 0;

@@ -142,9 +142,11 @@ TEST_F(Builders, FacesTakeTheVariablesInOrder) {
     BuilderMv& builder = description.begin_mv({.variable_count = 5, .case_count = 300});
     builder.set_icons({.criterion = "v1 > 3"});
     builder.set_case_labels(std::vector<std::string>(300, "a name of more than twenty characters"));
-    EXPECT_EQ(builder.var_create(4, "MPG").size(), 300u);
+    EXPECT_EQ(builder.var_create(4, "MPG", "miles").size(), 300u);
 
     const GraphMv& graph = finish().gmv;
+    EXPECT_EQ(deref(graph.mv_variables[4]).name.view(), "MPG");
+    EXPECT_EQ(deref(graph.mv_variables[4]).label.view(), "miles");
     EXPECT_EQ(deref(graph.mv_variables[4]).position, 5);
     EXPECT_EQ(deref(graph.features)[4].variable, 5);
     EXPECT_EQ(deref(graph.features)[5].variable, 0);

@@ -72,8 +72,8 @@ protected:
 
     SharedRecord icons() {
         grafmenu::BuilderMv& builder = description.begin_mv({.variable_count = 2, .case_count = 3});
-        std::ranges::fill(builder.var_create(0, "A"), 17);
-        builder.var_create(1, "B");
+        std::ranges::fill(builder.var_create(0, "A", ""), 17);
+        builder.var_create(1, "B", "");
         builder.set_icons({.criterion = "V1>2"});
         return finished();
     }
