@@ -6,19 +6,6 @@
 namespace nuv::grafmenu {
 namespace {
 
-/// The bars stand in equal cells, so each bound is written at the edge of its cell.
-std::vector<AxisLabel> bounds_at_cell_edges(const Slot& slot) {
-    const CategoryRecord& categories = slot.categories;
-    const ValueRange ends = categories.range();
-    const double cell_width = ends.width() / categories.count();
-    std::vector<AxisLabel> labels = axis_category_labels(slot);
-    for (AxisLabel& label : labels) {
-        const auto edge = std::ranges::find(categories.bounds(), label.position) - categories.bounds().begin();
-        label.position = to_stored(ends.min + static_cast<double>(edge) * cell_width);
-    }
-    return labels;
-}
-
 /// Integers get a tick for each while they are few, and a step of whole numbers past that.
 ScaleRecord integer_scale(ValueRange data) {
     const double width = data.width();
@@ -38,14 +25,14 @@ ScaleRecord category_scale(const CategoryRecord& categories) {
     return linear_scale({range.min, range.max, to_stored(categories.step())}, ScalingMode::Manual);
 }
 
-/// The user's choice of value labels stands for integers; without it, boundaries are written out.
+/// The user's choice of value labels stands for integers; without it, boundaries are written out at their values.
 void add_category_axis(const Preparation& prep, const Slot& slot, Builder3D& graph, Axis3D id) {
     const CategoryAxis axis = category_axis(prep, slot, Spacing::Even);
     graph.set_title(id == Axis3D::X ? title::x_axis : title::left_y_axis, var_name_from_letter(prep, slot));
     graph.scale(id) = category_scale(slot.categories);
     const bool bounded = slot.categories.kind() == CategoryKind::Boundaries;
     if (!prep.options.alpha_categories && bounded)
-        place_axis_labels(graph, id, bounds_at_cell_edges(slot));
+        place_axis_labels(graph, id, axis_category_labels(slot));
     else if (prep.options.alpha_categories && !bounded)
         place_axis_labels(graph, id, axis.labels);
     if (axis.value_format != 0)

@@ -299,6 +299,12 @@ TEST_F(Histograms, ThreeDimensionalOnesStepBoundariesByTheNarrowestAndWriteThemO
     const ScaleRecord& x = record.g3d.scales[Axis3D::X];
     EXPECT_EQ((std::array<float, 3>{x.min, x.max, x.step}), (std::array<float, 3>{0, 7, 1}));
     EXPECT_EQ(record.g3d.axes[Axis3D::X].values_mode, ValuesMode::Text);
+    // Each bound stands at its own value, however unequal the cells.
+    const AxisDescTable& bounds = deref(record.g3d.scale_tables[Axis3D::X]);
+    for (const auto& [row, text, at] : {std::tuple(0, "0", 0.0f), {1, "1", 1.0f}, {2, "3", 3.0f}, {3, "7", 7.0f}}) {
+        EXPECT_EQ(bounds.labels[row].view(), text);
+        EXPECT_EQ(bounds.coordinates[row], at);
+    }
 
     options.alpha_categories = true;
     ASSERT_TRUE(prepare(Histogram3D, {{Role::X, {1}}, {Role::Y, {2}}}));
