@@ -54,7 +54,21 @@ void g3d_axis_ticks(const ViewState& scene, const ScaleLine& scale) {
     draw_ticks(scene, scale, ticks.majors(), style.major_kind, major_tick_length(style));
 }
 
+/// For each quadrant of the eye, the order in which the walls get their gridlines. The floor and the top come last.
+// clang-format off
+constexpr std::array<std::array<BoxFace, 6>, 4> face_orders{{
+    {BoxFace::MinX, BoxFace::MaxX, BoxFace::MinY, BoxFace::MaxY, BoxFace::MinZ, BoxFace::MaxZ},
+    {BoxFace::MinY, BoxFace::MaxY, BoxFace::MaxX, BoxFace::MinX, BoxFace::MinZ, BoxFace::MaxZ},
+    {BoxFace::MaxX, BoxFace::MinX, BoxFace::MaxY, BoxFace::MinY, BoxFace::MinZ, BoxFace::MaxZ},
+    {BoxFace::MaxY, BoxFace::MinY, BoxFace::MinX, BoxFace::MaxX, BoxFace::MinZ, BoxFace::MaxZ},
+}};
+// clang-format on
+
 } // namespace
+
+std::array<BoxFace, 6> gridline_face_order(Vec3 eye, const Box& box) {
+    return face_orders.at(static_cast<std::size_t>(g3d_view_octant(eye, box).quadrant));
+}
 
 void g3d_draw_axis_box(const ViewState& scene, BoxPass pass) {
     const bool front = pass == BoxPass::Front;
@@ -64,8 +78,9 @@ void g3d_draw_axis_box(const ViewState& scene, BoxPass pass) {
         return;
     const Box& box = scene.space.box();
     if (type != PlotType3D::Space)
-        for (const Face& face : box_faces)
-            if (box.shows(face, scene.space.eye()) == front)
+        for (const BoxFace id : gridline_face_order(scene.space.eye(), box))
+            if (const Face& face = box_faces.at(static_cast<std::size_t>(id));
+                box.shows(face, scene.space.eye()) == front)
                 g3d_face_gridlines(scene, face, box.corner(face.corners.front()));
 
     for (const ScaleLine& scale : scale_lines_of(scene.graph, scene.space))

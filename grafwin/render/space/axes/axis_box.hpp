@@ -9,6 +9,9 @@ namespace nuv::grafwin {
 /// The part of the box that lies behind the data, and the part before them.
 enum class BoxPass { Back, Front };
 
+/// The faces in the order that their gridlines are drawn in, which turns with the eye.
+std::array<BoxFace, 6> gridline_face_order(Vec3 eye, const Box& box);
+
 /// Draws the gridlines and the scales of one pass.
 void g3d_draw_axis_box(const ViewState& scene, BoxPass pass);
 

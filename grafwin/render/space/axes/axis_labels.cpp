@@ -217,12 +217,15 @@ FixedFontLayout lay_fixed_font_labels_out(TextLayer& text, const SharedRecord& r
     };
     const TitleStack x_titles = stack_of(Axis3D::X), y_titles = stack_of(Axis3D::Y), z_titles = stack_of(Axis3D::Z);
 
-    std::vector<AxisLabel> labels;
-    const auto at_bottom = [&](HAlign align) {
-        return Point{align == HAlign::Right ? square.x2 : square.x1, square.y1};
+    // The values read away from the box, towards the end of the square where they lie, and their titles stand at that
+    // end.
+    const auto title_end = [&](Axis3D axis) {
+        return alignment_of(axis) == HAlign::Left ? HAlign::Right : HAlign::Left;
     };
-    place_titles(text, x_titles, at_bottom(alignment_of(Axis3D::X)), alignment_of(Axis3D::X), true, labels);
-    place_titles(text, y_titles, at_bottom(alignment_of(Axis3D::Y)), alignment_of(Axis3D::Y), true, labels);
+    const auto at_bottom = [&](HAlign end) { return Point{end == HAlign::Right ? square.x2 : square.x1, square.y1}; };
+    std::vector<AxisLabel> labels;
+    place_titles(text, x_titles, at_bottom(title_end(Axis3D::X)), title_end(Axis3D::X), true, labels);
+    place_titles(text, y_titles, at_bottom(title_end(Axis3D::Y)), title_end(Axis3D::Y), true, labels);
     place_titles(text, z_titles, {square.x1, square.y2}, HAlign::Left, false, labels);
 
     // The room shrinks by what the texts take at its sides.

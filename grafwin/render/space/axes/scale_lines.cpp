@@ -70,22 +70,27 @@ std::vector<ScaleLine> box_edge_scales(const Graph3D& graph, const BoxSpace& spa
     return scales;
 }
 
-/// A level plane at the deviation level, and a Z scale through its middle.
+/// A level plane at the deviation level, and a Z scale through its middle. Each edge of the plane lies before the data
+/// where the eye sees the wall behind it from outside, and then it has the values. The first switch of an axis is for
+/// the edge at its low side when the eye sees that wall, else for the one opposite.
 std::vector<ScaleLine> space_plot_scales(const Graph3D& graph, const BoxSpace& space) {
     const double level = base_level(graph, space);
+    const Box& box = space.box();
+    const Vec3 eye = space.eye();
     std::vector<ScaleLine> scales;
     for (const Axis3D axis : {X, Y}) {
         const Axis3D offset_axis = other_level_axis(axis);
+        const bool low_wall_seen = eye[offset_axis] < box.low[offset_axis];
         for (const int outward : {-1, 1}) {
-            const bool near = (space.eye()[offset_axis] < 0) == (outward < 0);
-            const Vec3 through = along(offset_axis, outward * space.box().high[offset_axis]);
-            if (graph.edges[axis][near ? scale_switch : opposite_switch])
+            const bool seen = outward < 0 ? low_wall_seen : eye[offset_axis] > box.high[offset_axis];
+            const bool first = (outward < 0) == low_wall_seen;
+            if (graph.edges[axis][first ? scale_switch : opposite_switch])
                 scales.push_back({.axis = axis,
-                                  .through = through.with(Z, level),
+                                  .through = along(offset_axis, outward * box.high[offset_axis]).with(Z, level),
                                   .offset_axis = offset_axis,
                                   .outward = outward,
-                                  .front = near,
-                                  .labelled = near});
+                                  .front = seen,
+                                  .labelled = seen});
         }
     }
     if (graph.edges[Z][scale_switch]) {

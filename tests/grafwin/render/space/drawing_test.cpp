@@ -280,6 +280,72 @@ TEST_F(SpaceGraph, InTheFixedFontTheTitlesStandAtTheSidesOfASquare) {
     }
 }
 
+TEST_F(SpaceGraph, InTheFixedFontEachTitleStandsAtTheEndOfTheSquareBesideItsOwnValues) {
+    graph.scales[Axis3D::Y] = {ScaleType::Linear, ScalingMode::ManualFromZero, 100, 200, 50};
+    graph.scales[Axis3D::Z] = {ScaleType::Linear, ScalingMode::ManualFromZero, 1000, 3000, 1000};
+    const std::array<TextStyle, 2> styles{{{.colour = 9, .size = 3}, {.colour = 9, .size = 6}}};
+    for (const int line : {0, 1}) {
+        title(title::x_axis + line) = {.style = styles.at(line), .text = line == 0 ? "X inner" : "X outer"};
+        title(title::left_y_axis + line) = {.style = styles.at(line), .text = line == 0 ? "Y inner" : "Y outer"};
+    }
+    std::array<int, 2> heights{};
+    for (const int line : {0, 1}) {
+        canvas.text.set_style(styles.at(line));
+        heights.at(line) = canvas.text.height();
+    }
+    const Rect area{1000, 2000, 31000, 22000};
+    const Rect square = g3d_square_rect(area);
+
+    // The values of X lie along the low Y side of the box in octants 0, 1, 4 and 5, else along the high Y side; those
+    // of Y along the high X side in octants 1, 2, 5 and 6, else along the low X side. The low Y side is at the right
+    // for an eye at low X, and so on round the box.
+    struct Case {
+        Vec3 eye;
+        int octant;
+        HAlign x_end, y_end;
+    };
+    const std::array<Case, 8> cases{{
+        {{-11, -2, 9}, 0, HAlign::Right, HAlign::Left},
+        {{2, -11, 9}, 1, HAlign::Left, HAlign::Right},
+        {{11, 2, 9}, 2, HAlign::Right, HAlign::Left},
+        {{-2, 11, 9}, 3, HAlign::Left, HAlign::Right},
+        {{-10, -12, 10}, 4, HAlign::Right, HAlign::Left},
+        {{12, -10, 10}, 5, HAlign::Left, HAlign::Right},
+        {{10, 12, 10}, 6, HAlign::Right, HAlign::Left},
+        {{-12, 10, 10}, 7, HAlign::Left, HAlign::Right},
+    }};
+    for (const Case& wanted : cases) {
+        SCOPED_TRACE(wanted.octant);
+        const BoxSpace space = g3d_view_setup(graph, wanted.eye);
+        ASSERT_EQ(g3d_choose_view_octant(space.eye(), space.box()).octant.number(), wanted.octant);
+        const std::vector<AxisLabel> labels = lay_fixed_font_labels_out(canvas.text, record, space, area).labels;
+        const auto label = [&](std::string_view text) {
+            const auto found = std::ranges::find(labels, text, &AxisLabel::text);
+            EXPECT_NE(found, labels.end()) << text;
+            return found == labels.end() ? FlatPlace{} : found->flat.value();
+        };
+        const auto middle_of = [&](std::initializer_list<std::string_view> values) {
+            double sum = 0;
+            for (const std::string_view value : values)
+                sum += label(value).anchor.x;
+            return sum / std::ssize(values);
+        };
+        const double x_values = middle_of({"0", "2", "4", "6", "8", "10"}), y_values = middle_of({"100", "150", "200"});
+        EXPECT_EQ(x_values > y_values, wanted.x_end == HAlign::Right) << x_values << ' ' << y_values;
+
+        // Each stack grows from the bottom of the square, the outer title first, a line taking its height and 192.
+        for (const auto& [names, end] : {std::pair{std::array{"X outer", "X inner"}, wanted.x_end},
+                                         std::pair{std::array{"Y outer", "Y inner"}, wanted.y_end}}) {
+            const int x = end == HAlign::Right ? square.x2 : square.x1;
+            const FlatPlace outer = label(names[0]), inner = label(names[1]);
+            EXPECT_EQ(outer.anchor, (Point{x, square.y1 + 96})) << names[0];
+            EXPECT_EQ(inner.anchor, (Point{x, square.y1 + 96 + heights[1] + 192})) << names[1];
+            EXPECT_EQ(outer.horizontal, end);
+            EXPECT_EQ(inner.horizontal, end);
+        }
+    }
+}
+
 TEST_F(SpaceGraph, LabelsStayOnTheScreenInEveryFontAndView) {
     for (int place = title::x_axis; place < title::count; ++place)
         title(place).text = "A title of some length";

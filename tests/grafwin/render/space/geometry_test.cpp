@@ -1,3 +1,4 @@
+#include "grafwin/render/space/axes/axis_box.hpp"
 #include "grafwin/render/space/axes/scale_lines.hpp"
 #include "grafwin/render/space/geometry/camera.hpp"
 #include "grafwin/render/space/geometry/contours.hpp"
@@ -135,6 +136,58 @@ TEST(ScaleLines, TheXSwitchesGovernTheAxisAtTheRight) {
     EXPECT_EQ(g3d_view_octant({0, 0, 9}, unit_box), (ViewOctant{0, Y}));
     EXPECT_EQ(g3d_view_octant({-11, -2.9, 9}, unit_box), (ViewOctant{0, Y}));
     EXPECT_EQ(g3d_view_octant({-11, -3.1, 9}, unit_box), (ViewOctant{0, X}));
+}
+
+TEST(ScaleLines, AnEdgeOfASpacePlotLiesBeforeTheDataWhereTheEyeSeesItsWallFromOutside) {
+    Graph3D graph = graph_3d_image();
+    graph.second_surface = false;
+    graph.type = PlotType3D::Space;
+    graph.edges[Z].front() = false;
+    // The first switch of an axis is for the edge at its low side while the eye sees the wall there, else for the
+    // edge opposite; the second switch for the other edge. Only an edge before the data has the values.
+    struct Case {
+        double eye;        ///< Across the axis, in half sides of the box.
+        int first, second; ///< The sides of the edges of the two switches.
+        bool first_in_front;
+    };
+    const Case cases[] = {
+        {-5, -1, 1, true},
+        {-0.5, 1, -1, false},
+        {0.5, 1, -1, false},
+        {5, 1, -1, true},
+    };
+    for (const Axis3D axis : {X, Y})
+        for (const Case& wanted : cases)
+            for (const int position : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << static_cast<int>(axis) << ' ' << wanted.eye << ' ' << position);
+                const Axis3D across = axis == X ? Y : X;
+                graph.edges[X] = graph.edges[Y] = {};
+                graph.edges[axis].at(position) = true;
+                const std::vector<ScaleLine> scales =
+                    scale_lines_of(graph, g3d_view_setup(graph, Vec3{-10, -10, 10}.with(across, wanted.eye)));
+                ASSERT_EQ(scales.size(), 1u);
+                EXPECT_EQ(scales[0].axis, axis);
+                EXPECT_EQ(scales[0].offset_axis, across);
+                EXPECT_EQ(scales[0].outward, position == 0 ? wanted.first : wanted.second);
+                EXPECT_EQ(scales[0].front, position == 0 && wanted.first_in_front);
+                EXPECT_EQ(scales[0].labelled, scales[0].front);
+            }
+}
+
+TEST(AxisBox, TheGridlinesVisitTheFacesInAnOrderThatTurnsWithTheEye) {
+    using enum BoxFace;
+    const struct {
+        Vec3 eye;
+        std::array<BoxFace, 6> order;
+    } cases[] = {
+        {{-11, -2, 9}, {MinX, MaxX, MinY, MaxY, MinZ, MaxZ}},   {{-10, -12, 10}, {MinX, MaxX, MinY, MaxY, MinZ, MaxZ}},
+        {{0, 0, 9}, {MinX, MaxX, MinY, MaxY, MinZ, MaxZ}},      {{2, -11, 9}, {MinY, MaxY, MaxX, MinX, MinZ, MaxZ}},
+        {{12, -10, -10}, {MinY, MaxY, MaxX, MinX, MinZ, MaxZ}}, {{11, 2, 9}, {MaxX, MinX, MaxY, MinY, MinZ, MaxZ}},
+        {{10, 12, 10}, {MaxX, MinX, MaxY, MinY, MinZ, MaxZ}},   {{-2, 11, 9}, {MaxY, MinY, MinX, MaxX, MinZ, MaxZ}},
+        {{-12, 10, 10}, {MaxY, MinY, MinX, MaxX, MinZ, MaxZ}},
+    };
+    for (const auto& [eye, order] : cases)
+        EXPECT_THAT(gridline_face_order(eye, unit_box), testing::ElementsAreArray(order)) << eye.x << ' ' << eye.y;
 }
 
 TEST(BoxSpace, ALogarithmicZPlacesDecadesEvenlyAboveTheContourMap) {
