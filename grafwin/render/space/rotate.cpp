@@ -51,10 +51,11 @@ bool g3d_rotate_view(const GraphContext& graph) {
             return true;
         if (pressed == key::insert)
             pace = pace == EyePace::Fine ? EyePace::Coarse : EyePace::Fine;
-        if (const std::optional<EyeMove> move = move_of(pressed)) {
+        else if (const std::optional<EyeMove> move = move_of(pressed))
             eye = moved_eye(eye, *move, pace);
-            draw_preview(graph, eye, grids);
-        }
+        else
+            continue;
+        draw_preview(graph, eye, grids);
     }
     settings.view_point = {static_cast<float>(eye.x), static_cast<float>(eye.y), static_cast<float>(eye.z)};
     return true;

@@ -5,10 +5,9 @@
 namespace nuv::grafwin {
 namespace {
 
-/// Several plots stand on the floor, but for a space plot, whose only plane lies at the base level.
+/// Several plots stand on the floor, whatever the type; a single one on the base level.
 double foot_level(const ViewState& scene) {
-    const bool on_floor = scene.graph.plots().size() > 1 && scene.graph.type != PlotType3D::Space;
-    return on_floor ? scene.space.floor() : base_level(scene.graph, scene.space);
+    return scene.graph.plots().size() > 1 ? scene.space.floor() : base_level(scene.graph, scene.space);
 }
 
 bool draw_plot(const ViewState& scene, PointMarking marking) {

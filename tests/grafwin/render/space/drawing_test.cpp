@@ -93,6 +93,27 @@ TEST_F(SpaceGraph, APointStandsOnAZLineFromTheFloorAndKeepsItsPlaceWhenTheLineIs
     EXPECT_EQ(markers[0], markers[1]);
 }
 
+TEST_F(SpaceGraph, WithSeveralPlotsEveryPointHangsFromTheFloor) {
+    constexpr Colour z_line_colour = 11;
+    graph.deviation_level = 5;
+    for (const PlotType3D type : {Scatter, Space, Deviation}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        graph.type = type;
+        graph.plot_count = 0;
+        add_plot({{5, 5, 9}}).z_line = {LineType::Solid, z_line_colour, 0};
+        draw();
+        const Rect alone = ink_of(z_line_colour);
+        add_plot({{1, 1, 1}});
+        draw();
+        const Rect with_another = ink_of(z_line_colour);
+        EXPECT_EQ(with_another.y2, alone.y2);
+        if (type == Scatter)
+            EXPECT_EQ(with_another.y1, alone.y1);
+        else
+            EXPECT_LT(with_another.y1, alone.y1 - 2000) << "the line reaches below the deviation level";
+    }
+}
+
 TEST_F(SpaceGraph, EachPointHasItsLabelCentredAboveItWhereverLabelsMeet) {
     constexpr Colour label_colour = 9;
     graph.figures = FiguresMode3D::OnlyZ;
