@@ -54,8 +54,7 @@ void draw_plot_symbol(Canvas& canvas, const Graph3D& graph, const Plot3DRecord& 
     canvas.device.set_line_style(plot.z_line);
     if (graph.type == PlotType3D::Trace) {
         canvas.device.line(middle, {middle.x, room.y1});
-        canvas.device.set_line_style(
-            thin_line(graph.plots().size() == 1 ? graph.options.trace.colour : plot.marker.colour));
+        canvas.device.set_line_style(thin_line(plot.marker.colour));
     }
     canvas.device.line({room.x1, middle.y}, {room.x2, middle.y});
     canvas.markers.draw(plot.marker, middle);
