@@ -1,5 +1,6 @@
 #include "grafwin/render/text/text_layer.hpp"
 
+#include "common/graph/fatal_error.hpp"
 #include "grafwin/render/device/angles.hpp"
 #include "grafwin/render/device/drawing_area.hpp"
 
@@ -31,7 +32,7 @@ Distortion distortion(Heading direction, ViewScale view) {
     const double sign = odd ? -1 : 1;
     const double shear = (view.y / view.x - view.x / view.y) * sign / 2;
     const double widening = std::hypot(shear, 1.0);
-    const int upwards = float_to_offset(std::atan2(view.y, sign * view.x) * tenths_per_radian + 0.5);
+    const int upwards = float_to_offset(std::atan2(view.y, sign * view.x) * tenths_per_radian);
     return {.angle = upwards + (turns >= 2 ? half_turn : 0),
             .height_ratio = std::hypot(view.x, view.y) / (widening * std::numbers::sqrt2),
             .width_ratio = widening,
@@ -92,6 +93,7 @@ void TextLayer::load_font_fallback(int number) {
     for (const int candidate : {number, simplex_font, duplex_font, fixed_font})
         if (use_font(candidate))
             return;
+    fatal_error(ErrorNumber::Fonts);
 }
 
 void TextLayer::font_proportions() {

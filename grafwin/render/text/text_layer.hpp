@@ -35,7 +35,8 @@ public:
 
     /// Selects the installed font nearest to a number; false, with nothing changed, when its file cannot be read.
     bool use_font(int number);
-    /// The same, but goes on to the fonts 2 and 3, and then to the fixed font.
+    /// The same, but goes on to the fonts 2 and 3, and then to the fixed font. Throws `FatalError` with `Fonts` when
+    /// none of them can be had.
     void load_font_fallback(int number);
     /// Whether texts now come out in the kit's fixed font, which only turns by quarters.
     bool is_fixed() const { return stroke_ == nullptr; }

@@ -105,6 +105,19 @@ TEST_F(TextTest, ADamagedFontFallsBackButIsFatalAtTheStart) {
     }
     record.font_index = 3;
     EXPECT_THROW(Canvas(record, breaks), FatalError);
+
+    // With only the damaged font installed, every font of the fallback comes to it, and the fourth failure is fatal.
+    DeviceSetupState setup = deref(record.device_setup);
+    setup.font_count = 1;
+    setup.font_indexes[0] = 3;
+    FontLibrary one_font(setup);
+    TextLayer layer(canvas.device, one_font, canvas.area.base_size);
+    try {
+        layer.load_font_fallback(4);
+        ADD_FAILURE() << "the fixed font was taken although it is not installed";
+    } catch (const FatalError& error) {
+        EXPECT_EQ(error.number, ErrorNumber::Fonts);
+    }
 }
 
 TEST_F(TextTest, ACharacterStopsAtTheFirstFigureThatLeavesTheDevice) {
@@ -171,6 +184,18 @@ TEST_F(TextTest, AnUnevenViewStretchesTextLikeTheRestOfThePicture) {
         const Size stretched = drawn_size(static_cast<Heading>(direction));
         EXPECT_NEAR(stretched.width, 2 * even.width, 4 * pixel) << direction;
         EXPECT_NEAR(stretched.height, even.height, 3 * pixel) << direction;
+    }
+}
+
+TEST_F(TextTest, ADiagonalInAnUnevenViewRunsAtTheTruncatedAngleOfTheStretchedDiagonal) {
+    ASSERT_TRUE(text.use_font(2));
+    const ScopedViewScale wide(canvas, {2, 1});
+    // atan2(1, 2) is 265.65 tenths of a degree, and atan2(1, -2) 1534.35.
+    const std::pair<Heading, int> cases[] = {
+        {Heading::UpRight, 265}, {Heading::UpLeft, 1534}, {Heading::DownLeft, 2065}, {Heading::DownRight, 3334}};
+    for (const auto& [direction, angle] : cases) {
+        text.set_style({.colour = 1, .size = 4}, direction);
+        EXPECT_EQ(text.current_angle(), angle) << static_cast<int>(direction);
     }
 }
 
