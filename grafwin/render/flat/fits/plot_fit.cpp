@@ -120,6 +120,10 @@ std::vector<RealPoint> PlotFitter::segment_in_window(const Coefficients& line) c
 }
 
 CurvePieces PlotFitter::to_device(std::vector<RealPoint> curve) const {
+    // A sampled function passes over the values that a logarithmic scale has no place for, and goes on after them.
+    // A spline breaks there, as every curve does at a sample without a value.
+    if (choice_.type != FitType::Spline && dependent_.logarithmic())
+        std::erase_if(curve, [](RealPoint point) { return point.y <= 0; });
     for (RealPoint& point : curve)
         point = oriented(point);
     return curve_to_device(view_, curve);

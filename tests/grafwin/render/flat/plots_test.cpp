@@ -233,6 +233,20 @@ TEST_F(Plots, ACurveIsSampledEvenlyInXOnALogarithmicAxis) {
     EXPECT_FALSE(ink_at({1e4 / 6, 0.91}));
 }
 
+TEST_F(Plots, ASampleWithNoPlaceOnALogarithmicAxisIsSkippedAndTheCurveGoesOn) {
+    general().scales[AxisId::LeftY] = {ScaleType::Logarithm, ScalingMode::Manual, 1, 100, 20};
+    PlotFit& fit = add(None, {}).fit;
+    fit.type = FitType::Custom;
+    const std::string text = "2000*(x-5)*(x-5)-1";
+    fit.function = session.arena().add_low(UserFunctionText{text});
+    fit.function_length = static_cast<u8>(text.size());
+    draw();
+    // Only the sample at 5 is below 0. Its neighbours at 4.95 and 5.05 are both 4, which stands at 1 + 99 * log10(4) /
+    // 2 = 30.80 on the linear scale, and the curve runs straight from one to the other.
+    EXPECT_TRUE(ink_at({5, 30.80}));
+    EXPECT_FALSE(ink_at({5, 10}));
+}
+
 TEST_F(Plots, EachLabelStandsByItsPointOnTheSideOfItsType) {
     enum class Side { Above, Below, Right, Left };
     const std::pair<PlotType2D, Side> cases[] = {
