@@ -25,12 +25,16 @@ std::string rich(Parts... parts) {
 
 /// Lays out in size 100, in a font whose cells are square. A raised or lowered text has half the size, and only the
 /// first plot has a symbol.
-std::vector<TextRunNode> lay_out(std::string_view text) {
+TextLayout lay_out_whole(std::string_view text) {
     return text_layout_build(text, 100,
                              {.font = {.low = 0.25, .mid = 0.5, .high = 0.75},
                               .advance = [](std::string_view run, int size) { return 1.0 * size * run.size(); },
                               .line_height = [](int size) { return size; },
                               .has_symbol = [](int plot) { return plot == 0; }});
+}
+
+std::vector<TextRunNode> lay_out(std::string_view text) {
+    return lay_out_whole(text).runs;
 }
 
 TEST(RunLayout, EachCodeMovesThePen) {
@@ -63,22 +67,44 @@ TEST(RunLayout, EachCodeMovesThePen) {
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(testing::PrintToString(row.text));
-        const TextRunNode last = lay_out(row.text).back();
-        EXPECT_NE(last.kind, TextRunKind::Refused);
+        const TextLayout layout = lay_out_whole(row.text);
+        EXPECT_EQ(layout.text, row.text);
+        const TextRunNode last = layout.runs.back();
         EXPECT_EQ(std::tuple(last.origin.x, last.origin.y, last.size), std::tuple(row.x, row.y, row.size));
     }
 }
 
-TEST(RunLayout, ACodeOutOfPlaceDoesNothing) {
-    for (const std::string& text :
-         {rich("a", PreviousLevel), rich("a", Superscript, "2", PreviousLevel, PreviousLevel), rich("a", MainLevel),
-          rich("a", CloseLocal), rich("a", Newline, GoBack), rich("a", Newline, Underline), rich("a", Stop, Upperline),
-          rich("a\x02"), rich("a\x0B"), rich("a\x0E"), rich("a\x0F"), rich("a\x10"), rich("a\x12")}) {
+TEST(RunLayout, ACodeOutOfPlaceIsTakenOutAndTheTextGoesOnWithoutIt) {
+    const std::pair<std::string, std::vector<int>> cases[] = {
+        {rich("a", PreviousLevel, "b"), {1}},
+        {rich("a", Superscript, "2", PreviousLevel, PreviousLevel, "b"), {4}},
+        {rich("a", MainLevel, "b"), {1}},
+        {rich("a", CloseLocal, "b"), {1}},
+        {rich("a", Newline, GoBack, "b"), {2}},
+        {rich("a", Newline, Underline, "b"), {2}},
+        {rich("a", Stop, Upperline, "b"), {2}},
+        {rich("a", PreviousLevel, MainLevel, "b", CloseLocal), {1, 2, 4}},
+        {"a\x02"
+         "b",
+         {1}},
+        {"a\x0B\x0E\x0F\x10\x12"
+         "b",
+         {1, 2, 3, 4, 5}},
+    };
+    for (const auto& [text, removed] : cases) {
         SCOPED_TRACE(testing::PrintToString(text));
-        const std::vector<TextRunNode> runs = lay_out(text);
-        EXPECT_EQ(runs.back().kind, TextRunKind::Refused);
-        EXPECT_EQ(runs.back().origin.x, runs[runs.size() - 2].end);
-        EXPECT_EQ(runs.back().origin.y, runs[runs.size() - 2].origin.y);
+        std::string kept = text;
+        for (auto at = removed.rbegin(); at != removed.rend(); ++at)
+            kept.erase(*at, 1);
+        const TextLayout layout = lay_out_whole(text);
+        EXPECT_EQ(layout.text, kept);
+        EXPECT_EQ(layout.removed, removed);
+        // The rest is laid out as if the codes had never been there.
+        const std::vector<TextRunNode> plain = lay_out(kept);
+        ASSERT_EQ(layout.runs.size(), plain.size());
+        EXPECT_EQ(layout.runs.back().length, plain.back().length);
+        EXPECT_EQ(layout.runs.back().end, plain.back().end);
+        EXPECT_EQ(layout.runs.back().origin.y, plain.back().origin.y);
     }
 }
 

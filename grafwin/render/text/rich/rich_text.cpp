@@ -30,13 +30,16 @@ double level_of(VAlign line, FontProportions font) {
 
 RichText::RichText(Canvas& canvas, const SharedRecord& graph, std::string_view text, const TextAttributes& attributes,
                    Point anchor)
-    : canvas_(canvas), graph_(graph), text_(text), attributes_(attributes), anchor_(anchor),
-      pen_(pen_for(canvas, attributes)), angle_(pen_.current_angle()) {
+    : canvas_(canvas), graph_(graph), attributes_(attributes), anchor_(anchor), pen_(pen_for(canvas, attributes)),
+      angle_(pen_.current_angle()) {
     const RunMetrics metrics{.font = pen_.proportions(),
                              .advance = std::bind_front(&RichText::advance, this),
                              .line_height = [this](int size) { return sized(size).height(); },
                              .has_symbol = [&](int plot) { return legend_symbol_valid(graph, plot); }};
-    runs_ = text_layout_build(text_, pen_.step_height(attributes.style.size), metrics);
+    TextLayout layout = text_layout_build(text, pen_.step_height(attributes.style.size), metrics);
+    text_ = std::move(layout.text);
+    runs_ = std::move(layout.runs);
+    removed_ = std::move(layout.removed);
     box_ = runs_extent(runs_);
     anchored_ = alignment_point();
 }

@@ -14,6 +14,9 @@ public:
     RichText(Canvas& canvas, const SharedRecord& graph, std::string_view text, const TextAttributes& attributes,
              Point anchor);
 
+    /// The text without the codes that mean nothing where they stand, and where those stood in the text given.
+    const std::string& text() const { return text_; }
+    std::span<const int> removed_codes() const { return removed_; }
     std::span<const TextRunNode> runs() const { return runs_; }
     /// Whether anything in the text takes room.
     bool has_text() const { return box_.has_value(); }
@@ -48,6 +51,7 @@ private:
     TextLayer pen_;
     int angle_ = 0;
     std::vector<TextRunNode> runs_;
+    std::vector<int> removed_;
     std::optional<TextBox> box_;
     RealPoint anchored_; ///< The point of the text's own frame that lies on the anchor.
 };

@@ -16,16 +16,19 @@ class Typesetter {
 public:
     Typesetter(std::string_view text, const RunMetrics& metrics) : text_(text), metrics_(metrics) {}
 
-    std::vector<TextRunNode> lay_out(int size) && {
+    TextLayout lay_out(int size) && {
         add({.size = size});
         while (next_code() < std::ssize(text_)) {
             const auto code = static_cast<RichTextCode>(text_[next_code()]);
-            TextRunNode run = after(code).value_or(at_pen(Kind::Refused));
-            run.code = code;
-            run.start = next_code() + 1;
-            add(run);
+            if (std::optional<TextRunNode> run = after(code)) {
+                run->code = code;
+                run->start = next_code() + 1;
+                add(*run);
+            } else {
+                remove_code();
+            }
         }
-        return std::move(runs_);
+        return {.text = std::move(text_), .runs = std::move(runs_), .removed = std::move(removed_)};
     }
 
 private:
@@ -34,10 +37,20 @@ private:
     double pen() const { return runs_.back().end; }
 
     void add(TextRunNode run) {
-        const std::string_view rest = text_.substr(run.start);
+        const std::string_view rest = std::string_view(text_).substr(run.start);
         run.length = static_cast<int>(std::ranges::find_if(rest, is_control_code) - rest.begin());
         text_run_box(run);
         runs_.push_back(run);
+    }
+
+    /// Takes the code out of the text. The last run then goes on over the characters behind it.
+    void remove_code() {
+        const int position = next_code();
+        removed_.push_back(position + static_cast<int>(removed_.size()));
+        text_.erase(position, 1);
+        const TextRunNode run = runs_.back();
+        runs_.pop_back();
+        add(run);
     }
 
     /// Measures a run: where the next one may begin, and the room that its characters take.
@@ -161,14 +174,15 @@ private:
         return run;
     }
 
-    std::string_view text_;
+    std::string text_;
     const RunMetrics& metrics_;
     std::vector<TextRunNode> runs_;
+    std::vector<int> removed_;
 };
 
 } // namespace
 
-std::vector<TextRunNode> text_layout_build(std::string_view text, int size, const RunMetrics& metrics) {
+TextLayout text_layout_build(std::string_view text, int size, const RunMetrics& metrics) {
     return Typesetter(text, metrics).lay_out(size);
 }
 

@@ -28,7 +28,6 @@ enum class TextRunKind {
     LegendSymbol,
     Bar,
     Stop,
-    Refused, ///< The code means nothing, or nothing where it stands: the text goes on as if it were not there.
 };
 
 /// The characters from one code to the next.
@@ -54,8 +53,15 @@ struct RunMetrics {
     std::function<bool(int plot)> has_symbol;
 };
 
-/// Lays a text out, beginning in a nominal size. There is one run more than there are codes.
-std::vector<TextRunNode> text_layout_build(std::string_view text, int size, const RunMetrics& metrics);
+/// A text laid out. A code that means nothing, or nothing where it stands, is taken out of it.
+struct TextLayout {
+    std::string text;              ///< What is left of the text.
+    std::vector<TextRunNode> runs; ///< One more than the codes left.
+    std::vector<int> removed;      ///< Where the codes taken out stood in the text given, in order.
+};
+
+/// Lays a text out, beginning in a nominal size.
+TextLayout text_layout_build(std::string_view text, int size, const RunMetrics& metrics);
 
 /// What a run shows of the text before a position: its characters, behind the room for its legend symbol.
 std::string run_text(const TextRunNode& run, std::string_view text, std::size_t before = std::string_view::npos);

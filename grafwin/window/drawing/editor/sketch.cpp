@@ -68,16 +68,6 @@ Colour visible_on(Colour background, Colour colour) {
     return colour == 0 ? 1 : colour - 1;
 }
 
-/// Codes that do nothing are not worth the cursor's stopping at them.
-void drop_refused_codes(const GraphContext& graph, Shape& shape) {
-    const ShapePainter painter(graph, shape);
-    const std::span<const TextRunNode> runs = painter.text()->runs();
-    // From the last, so that each erasure leaves the starts of the runs before it in place.
-    for (auto run = runs.rbegin(); run != runs.rend(); ++run)
-        if (run->kind == TextRunKind::Refused)
-            shape.text.erase(run->start - 1, 1);
-}
-
 bool fits(const GraphContext& graph, const Shape& shape) {
     const ShapePainter painter(graph, shape);
     return !painter.text() || lies_within(painter.text()->frame_fit(shape.text_attrs.frame), painter.room());
@@ -152,11 +142,21 @@ std::optional<Sketch> sketch_of(const GraphContext& graph, const Shape& shape) {
     Sketch sketch{.shape = shape, .dynamic_scale = shape.scale, .current = from_first_point ? 0 : 1};
     order_corners(sketch);
     if (shape.has_text()) {
-        drop_refused_codes(graph, sketch.shape);
+        drop_refused_codes(graph, sketch);
         pull_text_onto_page(graph, sketch.shape);
         sketch.cursor = static_cast<int>(sketch.shape.text.size());
     }
     return settle(graph, sketch) ? std::optional(sketch) : std::nullopt;
+}
+
+void drop_refused_codes(const GraphContext& graph, Sketch& sketch) {
+    const ShapePainter painter(graph, sketch.shape);
+    if (!painter.text())
+        return;
+    const RichText& text = *painter.text();
+    sketch.cursor -=
+        static_cast<int>(std::ranges::count_if(text.removed_codes(), [&](int at) { return at < sketch.cursor; }));
+    sketch.shape.text = text.text();
 }
 
 bool settle(const GraphContext& graph, Sketch& sketch) {

@@ -42,6 +42,10 @@ Sketch new_sketch(const GraphContext& graph, const Shape& settings);
 /// An object that is to be changed; nothing when its text is too large for the page.
 std::optional<Sketch> sketch_of(const GraphContext& graph, const Shape& shape);
 
+/// Takes the codes out of the text that mean nothing where they stand, as laying it out does. The cursor stays on its
+/// character.
+void drop_refused_codes(const GraphContext& graph, Sketch& sketch);
+
 /// Makes a changed sketch fit to be shown, and tells whether it then lies on the page.
 bool settle(const GraphContext& graph, Sketch& sketch);
 

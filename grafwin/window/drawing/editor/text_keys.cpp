@@ -48,8 +48,8 @@ std::vector<TextRunNode> runs_of(const GraphContext& graph, const Shape& shape) 
 }
 
 bool is_refused_code(const GraphContext& graph, const Shape& shape, int position) {
-    const std::vector<TextRunNode> runs = runs_of(graph, shape);
-    return is_control_code(shape.text[position]) && runs[text_node_at(runs, position + 1)].kind == TextRunKind::Refused;
+    const ShapePainter painter(graph, shape);
+    return std::ranges::count(painter.text()->removed_codes(), position) != 0;
 }
 
 void text_type_char(const GraphContext& graph, Sketch& sketch, char character) {
@@ -106,6 +106,8 @@ void edit_text(const GraphContext& graph, Sketch& sketch, KeyCode key) {
         text_type_char(graph, sketch, character);
     else
         align(sketch.shape.text_attrs, key);
+    // What was deleted or typed may leave a code behind it with nothing to do.
+    drop_refused_codes(graph, sketch);
 }
 
 std::string_view code_description(char character) {

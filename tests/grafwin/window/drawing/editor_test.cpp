@@ -97,8 +97,17 @@ TEST_F(DrawEditorTest, OnlyAGraphWithWorldCoordinatesHasDynamicObjects) {
 
 TEST_F(DrawEditorTest, TheTextKeysEditAtTheCursor) {
     enter(text + "Backspace Del x z Left y Keypad+ Right Home Home Ctrl+End u v Up Del Ctrl+Right Backspace Enter");
-    EXPECT_EQ(last().text.view(), "xyz\ruv");
+    // Del takes the superscript, and the previous level behind it goes too, having no level to go back to. At the
+    // end of the first line, Backspace then takes the z.
+    EXPECT_EQ(last().text.view(), "xy\ruv");
     EXPECT_EQ(machine.tones(), 1) << "for the second Home";
+}
+
+TEST_F(DrawEditorTest, ACodeLeftWithNothingToDoIsTakenOutOfTheText) {
+    // Without the superscript before it, the previous level is the main one, which no code can go back to.
+    enter(text + "a Keypad+ 2 Home b Left Left Left Backspace x Enter");
+    EXPECT_EQ(last().text.view(), "ax2b");
+    EXPECT_EQ(machine.tones(), 0);
 }
 
 TEST_F(DrawEditorTest, ATextEndsAt116CharactersOrAtTheEdgeOfThePage) {
