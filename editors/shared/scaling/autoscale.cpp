@@ -33,14 +33,13 @@ Autoscaled scale_to(const std::optional<DataRange>& data, ScaleRecord& scale) {
     return Autoscaled::LogNotPositive;
 }
 
-/// For an automatic axis without data.
+} // namespace
+
 void scale2d_default_limits(ScaleRecord& scale) {
     scale.min = scale.logarithmic() ? 1.0f : 0.0f;
     scale.max = 100;
     scale.step = 25;
 }
-
-} // namespace
 
 std::optional<DataRange> axis_data_range(const Graph2D& graph, AxisId axis) {
     const bool along_x = axis == AxisId::LowerX || axis == AxisId::TopX;

@@ -43,13 +43,42 @@ TEST_F(Scale2D, AnAxisWithoutDataTakesDefaultsOrFollowsTheOther) {
     EXPECT_THAT(builder.scale(AxisId::LeftY), FieldsAre(ScaleType::Logarithm, ScalingMode::AutoFromZero, 2, 8, 3));
 }
 
-TEST_F(Scale2D, ALogarithmOfNegativeDataIsAnError) {
-    test::add_points(builder, 0, {{1.0f, -1.0f}, {2.0f, 10.0f}});
+TEST_F(Scale2D, YAxesWithoutDataBothTakeTheLeftAxisType) {
     builder.scale(AxisId::LeftY).type = ScaleType::Logarithm;
-    EXPECT_EQ(run(), 209);
+    EXPECT_EQ(run(), 205);
+    EXPECT_THAT(builder.scale(AxisId::LeftY), FieldsAre(ScaleType::Logarithm, _, 1, 100, 25));
+    EXPECT_THAT(builder.scale(AxisId::RightY), FieldsAre(ScaleType::Logarithm, _, 1, 100, 25));
+}
+
+class Scale2DOfNegativeData : public Scale2D {
+protected:
+    /// Data from -1 to 10 on both axes, which all start automatic from 7 to 9, and one axis logarithmic.
+    int run_with_logarithm(AxisId logarithmic) {
+        test::add_points(builder, 0, {{-1.0f, -1.0f}, {10.0f, 10.0f}});
+        for (const AxisId axis : scaled_axes_2d)
+            builder.scale(axis) = unscaled;
+        builder.scale(logarithmic).type = ScaleType::Logarithm;
+        return run();
+    }
+
+    const ScaleRecord unscaled{ScaleType::Linear, ScalingMode::Auto, 7, 9, 1};
+};
+
+TEST_F(Scale2DOfNegativeData, OnTheLeftAxisLeaveTheOthersAsTheyWere) {
+    EXPECT_EQ(run_with_logarithm(AxisId::LeftY), 209);
     EXPECT_EQ(record.error_number, ErrorNumber::LogNotPositive);
     EXPECT_EQ(builder.scale(AxisId::LeftY).type, ScaleType::Linear);
-    EXPECT_LT(builder.scale(AxisId::LowerX).max, 3) << "the editor finds the other axes scaled";
+    EXPECT_THAT(builder.scale(AxisId::LowerX), FieldsAre(ScaleType::Linear, ScalingMode::Auto, 7, 9, 1));
+    EXPECT_THAT(builder.scale(AxisId::RightY), FieldsAre(ScaleType::Linear, ScalingMode::Auto, 7, 9, 1));
+}
+
+TEST_F(Scale2DOfNegativeData, AlongXLeaveTheRightAxisAsItWas) {
+    EXPECT_EQ(run_with_logarithm(AxisId::LowerX), 209);
+    EXPECT_EQ(record.error_number, ErrorNumber::LogNotPositive);
+    EXPECT_EQ(builder.scale(AxisId::LowerX).type, ScaleType::Linear);
+    EXPECT_LE(builder.scale(AxisId::LeftY).min, -1) << "scaled before";
+    EXPECT_GE(builder.scale(AxisId::LeftY).max, 10);
+    EXPECT_THAT(builder.scale(AxisId::RightY), FieldsAre(ScaleType::Linear, ScalingMode::Auto, 7, 9, 1));
 }
 
 } // namespace
