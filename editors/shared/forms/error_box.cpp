@@ -47,8 +47,20 @@ constexpr SettingsError settings_errors[] = {
 };
 // clang-format on
 
+constexpr SettingsError file_errors[] = {
+    {ErrorNumber::CreateFile, "Cannot create file"},
+    {ErrorNumber::WriteFile, "Cannot write file"},
+};
+
 std::string centred(std::string_view text) {
     return std::string(text_width / 2 - text.size() / 2, ' ').append(text);
+}
+
+std::optional<std::string_view> text_in(std::span<const SettingsError> errors, ErrorNumber number) {
+    for (const SettingsError& error : errors)
+        if (error.number == number)
+            return error.text;
+    return std::nullopt;
 }
 
 } // namespace
@@ -72,10 +84,13 @@ FormMarkup error_box_lines(ErrorNumber number, const ErrorText& text, KeyHint hi
 }
 
 std::optional<std::string_view> settings_error_text(ErrorNumber number) {
-    for (const SettingsError& error : settings_errors)
-        if (error.number == number)
-            return error.text;
-    return std::nullopt;
+    return text_in(settings_errors, number);
+}
+
+void show_file_error(FormKit& kit, ErrorNumber number, KeyHint hint) {
+    machine::beep();
+    form_popup_any_key(kit, error_box_lines(number, {text_in(file_errors, number).value_or("")}, hint),
+                       error_box_window("NUV:GRAPHICS"));
 }
 
 void show_settings_error(FormKit& kit, ErrorNumber number, KeyHint hint) {

@@ -29,4 +29,7 @@ std::optional<std::string_view> settings_error_text(ErrorNumber number);
 /// settings error is fatal, and so goes to errbox.
 void show_settings_error(FormKit& kit, ErrorNumber number, KeyHint hint = KeyHint::Shown);
 
+/// Beeps and shows that a file could not be created or written, until a key is pressed.
+void show_file_error(FormKit& kit, ErrorNumber number, KeyHint hint);
+
 } // namespace nuv::editors

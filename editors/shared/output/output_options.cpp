@@ -30,13 +30,20 @@ CgiConfig load_config(DeviceSet& devices, DeviceSetupState& setup) {
     return std::move(*config);
 }
 
-FormRow percent_slot(le::f32& percent) {
-    static constexpr float largest = 255;
-    const auto whole = [&percent] {
-        return is_missing_value(percent) ? 0 : static_cast<int>(std::clamp(percent.get(), 0.0f, largest));
-    };
-    return slot(3,
-                byte_field({whole, [&percent](int typed) { percent = std::min(static_cast<float>(typed), largest); }}));
+/// The page's origin and size, which the screen shows as whole percentages.
+constexpr std::array<le::f32 PageOptions::*, 4> percentages = {&PageOptions::origin_x, &PageOptions::origin_y,
+                                                               &PageOptions::width, &PageOptions::height};
+
+/// A percentage without its fraction, as the screen edits it.
+int whole_percent(float percent) {
+    constexpr float widest = std::numeric_limits<std::int16_t>::max();
+    return is_missing_value(percent) ? 0 : static_cast<int>(std::clamp(percent, -widest, widest));
+}
+
+/// A typed percentage is one byte.
+FormRow percent_slot(int& percent) {
+    return slot(3, byte_field({[&percent] { return percent; },
+                               [&percent](int typed) { percent = std::clamp(typed, 0, 255); }}));
 }
 
 std::string section(std::string_view name) {
@@ -51,6 +58,7 @@ public:
         : kit_(kit), record_(record), family_(family_of(record.graph_kind)), styles_(kit, record),
           page_(deref(record.page_options)), patterns_(deref(record.colour_patterns)),
           devices_(deref(record.device_records)), config_(load_config(devices_, deref(record.device_setup))) {
+        take_percentages();
         for (const DriverClass driver_class : all_driver_classes)
             rows_.emplace_back(config_, devices_.devices[driver_class], driver_class);
         follow_fixed_orientation();
@@ -75,6 +83,16 @@ public:
 private:
     bool has_style() const { return family_ != GraphFamily::Page; }
 
+    void take_percentages() {
+        for (std::size_t index = 0; index < percentages.size(); ++index)
+            percents_[index] = whole_percent(page_.*percentages[index]);
+    }
+
+    void give_percentages() {
+        for (std::size_t index = 0; index < percentages.size(); ++index)
+            page_.*percentages[index] = static_cast<float>(percents_[index]);
+    }
+
     void follow_fixed_orientation() {
         if (devices_.orientation_fixed)
             page_.orientation = devices_.orientation;
@@ -90,9 +108,9 @@ private:
             section("PRINTOUT OPTIONS"),
             "",
             " Orientation:    " + slot(9, std::move(orientation)),
-            " Origin X, Y:    " + percent_slot(page_.origin_x) + " %, " + percent_slot(page_.origin_y) + " %",
-            " Width:          " + percent_slot(page_.width) + " % of maximal size",
-            " Height:         " + percent_slot(page_.height) + " % of proportional size",
+            " Origin X, Y:    " + percent_slot(percents_[0]) + " %, " + percent_slot(percents_[1]) + " %",
+            " Width:          " + percent_slot(percents_[2]) + " % of maximal size",
+            " Height:         " + percent_slot(percents_[3]) + " % of proportional size",
             "",
             section("COLOR=PATTERN"),
             " Screen color    " + colour_samples(0),
@@ -164,6 +182,7 @@ private:
     }
 
     void save(Form& form) {
+        give_percentages();
         if (outopt_accept(form))
             styles_.save_style_and_env({page_, patterns_, choices_of(devices_)});
         form.show_fields();
@@ -174,6 +193,7 @@ private:
         if (!environment)
             return;
         page_ = environment->page;
+        take_percentages();
         patterns_ = environment->patterns;
         follow_fixed_orientation();
         cgicfg_apply_devices(config_, devices_, environment->devices);
@@ -183,7 +203,8 @@ private:
         form.goto_field(form.current()); // the field may be protected now
     }
 
-    void store() const {
+    void store() {
+        give_percentages();
         if (!config_.write(deref(record_.device_setup)))
             exit_with_error(ErrorNumber::WriteFile);
         deref(record_.device_records) = devices_;
@@ -196,6 +217,7 @@ private:
     GraphFamily family_;
     StyleDialogs styles_;
     PageOptions page_;
+    std::array<int, percentages.size()> percents_{};
     ColourPatternTable patterns_;
     DeviceSet devices_;
     CgiConfig config_;

@@ -3,6 +3,7 @@
 #include "common/forms/fields.hpp"
 #include "common/text/paths.hpp"
 #include "common/text/strings.hpp"
+#include "editors/shared/forms/error_box.hpp"
 #include "editors/shared/forms/file_dialogs.hpp"
 #include "editors/shared/output/output_help.hpp"
 #include "editors/shared/program/error_exit.hpp"
@@ -53,7 +54,8 @@ StyleDialogs::StyleDialogs(FormKit& kit, SharedRecord& record)
 
 std::string StyleDialogs::name_with(std::string_view extension) const {
     const PathParts parts = path_split(str_trim(name_));
-    return std::string(parts.directory).append(parts.stem).append(".").append(extension);
+    const std::string_view file = path_file_name(str_trim(name_));
+    return std::string(parts.directory).append(file.substr(0, file.find('.'))).append(".").append(extension);
 }
 
 void StyleDialogs::save_style_and_env(const OutputEnvironment& environment) {
@@ -96,10 +98,14 @@ std::optional<OutputEnvironment> StyleDialogs::retrieve_style_and_env() {
 }
 
 void StyleDialogs::write_env_for_style(const OutputEnvironment& environment) {
-    if (std::string name = name_with(env_extension); fsel_save_confirm(kit_, name, env_extension, question_window())) {
-        exit_unless_none(envfile_write(name, environment.page, environment.patterns, environment.devices));
+    std::string name = name_with(env_extension);
+    if (!fsel_save_confirm(kit_, name, env_extension, question_window()))
+        return;
+    const ErrorNumber result = envfile_write(name, environment.page, environment.patterns, environment.devices);
+    if (result == ErrorNumber::None)
         deref(record_.device_setup).env_reload = true;
-    }
+    else
+        show_file_error(kit_, result, family_ == GraphFamily::Graph2D ? KeyHint::Omitted : KeyHint::Shown);
 }
 
 std::optional<OutputEnvironment> StyleDialogs::read_env_for_style() const {

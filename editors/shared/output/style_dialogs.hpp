@@ -19,8 +19,9 @@ DeviceChoices choices_of(const DeviceSet& set);
 /// The output choices that are in force.
 OutputEnvironment stored_environment(const SharedRecord& record);
 
-/// Saves and retrieves the graph's style together with an output environment of the same name. A file that cannot be
-/// written, and a style that cannot be read, are fatal.
+/// Saves and retrieves the graph's style together with an output environment of the same name. A style that cannot be
+/// written or read is fatal; an environment that cannot be written is shown in the error box, and the style is saved
+/// all the same.
 class StyleDialogs {
 public:
     StyleDialogs(FormKit& kit, SharedRecord& record);
@@ -36,7 +37,7 @@ private:
     bool ask_name_to_retrieve();
     std::string name_with(std::string_view extension) const;
 
-    /// The environment goes to the style's name with the extension "env".
+    /// The environment goes to the style's name, up to its first '.', with the extension "env".
     void write_env_for_style(const OutputEnvironment& environment);
     std::optional<OutputEnvironment> read_env_for_style() const;
 

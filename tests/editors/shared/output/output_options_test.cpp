@@ -22,7 +22,8 @@ protected:
                                       "DRIVER=N:\\DRIVERS\\CGM.DRV\r\nPRINTER=PSCOLOR\r\nMETAOUTPUT=all.cgm\r\n");
     }
 
-    void run_screen() {
+    /// The graph, its page options and the device set-up as the front end hands them over.
+    SharedRecord& prepare() {
         const BlockAreas areas =
             areas_of(FarPtr<SharedBlock>{.offset = std::uint16_t{0}, .segment = machine::shared_block_segment});
         description.begin_2d(0);
@@ -32,11 +33,18 @@ protected:
         record.page_options = areas.page_options;
         record.colour_patterns = areas.colour_patterns;
         deref(record.device_setup).devices_checked = true;
+        return record;
+    }
+
+    void run_screen() {
         FormKit kit;
-        editors::outopt_screen(kit, record);
+        editors::outopt_screen(kit, prepared);
     }
 
     std::string configuration() const { return pc.drive_c().read("cgi.cfg"); }
+
+    SharedRecord& prepared = prepare();
+    PageOptions& page = deref(prepared.page_options);
 };
 
 TEST_F(OutputOptions, AClassWithoutDriversIsBlankAndPassedOver) {
@@ -61,6 +69,48 @@ TEST_F(OutputOptions, WhatTheEnvironmentFixesCannotBeEntered) {
     EXPECT_THAT(configuration(), Not(HasSubstr("ORIENTATION")));
     machine::set_environment("ORIENTATION", std::nullopt);
     machine::set_environment("PSCOLOR", std::nullopt);
+}
+
+TEST_F(OutputOptions, PercentagesAreShownAndKeptWithoutTheirFractions) {
+    page.origin_x = 12.7f;
+    page.origin_y = 25.0f;
+    page.width = 150.0f;
+    page.height = 99.9f;
+    pc.then([&] {
+        EXPECT_THAT(pc.screen(), HasSubstr("Origin X, Y:    12  %, 25  %"));
+        EXPECT_THAT(pc.screen(), HasSubstr("Width:          150 %"));
+        EXPECT_THAT(pc.screen(), HasSubstr("Height:         99  %"));
+    });
+    pc.keys("Esc");
+    run_screen();
+    EXPECT_EQ(page.origin_x, 12.0f);
+    EXPECT_EQ(page.origin_y, 25.0f);
+    EXPECT_EQ(page.width, 150.0f);
+    EXPECT_EQ(page.height, 99.0f);
+}
+
+TEST_F(OutputOptions, TheEnvironmentTakesTheStyleNameUpToItsFirstDot) {
+    pc.keys("Ctrl+S").type("mine.new.g2d").keys("Enter Enter Esc");
+    run_screen();
+    EXPECT_TRUE(pc.drive_c().has("mine.env"));
+    EXPECT_TRUE(pc.drive_c().has("mine.g2d"));
+    EXPECT_FALSE(pc.drive_c().has("mine.new.env"));
+}
+
+TEST_F(OutputOptions, AnEnvironmentThatCannotBeWrittenIsShownAndTheStyleSaved) {
+    prepared.g2d.plot_count = 1; // a style of 103 bytes
+    std::optional<DiskLimit> full;
+    pc.then([&] { full.emplace(150); }); // no room for the 195 bytes of an environment
+    pc.keys("Ctrl+S").type("mine").keys("Enter Enter");
+    pc.then([&] { EXPECT_THAT(pc.screen(), HasSubstr("Cannot write file")); }).keys("Space");
+    pc.then([&] {
+        EXPECT_THAT(pc.screen(), HasSubstr("OUTPUT OPTIONS"));
+        full.reset();
+    });
+    pc.keys("Esc");
+    run_screen();
+    EXPECT_EQ(pc.drive_c().read("mine.g2d").size(), 103u);
+    EXPECT_FALSE(deref(prepared.device_setup).env_reload);
 }
 
 } // namespace
