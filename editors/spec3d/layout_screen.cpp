@@ -48,18 +48,6 @@ std::vector<FormRow> upper_rows(GraphSession& session) {
     return rows;
 }
 
-/// One colour and size for the values of all three scales.
-FormRow scale_value_slots(Graph3D& graph) {
-    Options3D& options = graph.options;
-    const auto hand_to_axes = [&](Form&) {
-        for (AxisStyle& axis : graph.axes)
-            axis.value_style = {.colour = options.value_colour, .size = options.value_size};
-    };
-    return {"^w[2] ^w[1]",
-            {colour_field(options.value_colour).on_change(hand_to_axes),
-             size_field(options.value_size).on_change(hand_to_axes)}};
-}
-
 /// A grid has at least its two edges, and no more nodes than there is room for.
 FormField cuts_field(le::i16& nodes, const Graph3D& graph) {
     const int most = std::max<int>(graph.grid_limit, 2);
@@ -79,7 +67,7 @@ std::vector<FormRow> lower_rows(SharedRecord& record) {
     // clang-format off
     return title_rows_beside(record, {{
         {"Gridline  style:",         optional_line_slots(graph.options.gridline)},
-        {"Scale values:",            scale_value_slots(graph)},
+        {"Scale values:",            colour_size_slots(graph.options.value_colour, graph.options.value_size)},
         {"Figures in gr:",           figures + " " + text_style_slots(graph.options.figures_style)},
         border_setting(record.border),
         background_setting(record.head_colour),
@@ -202,6 +190,9 @@ ExitCode spec3d_layout_screen(GraphSession& session, FormKit& kit) {
     WorkingCopies copies;
     note_working_copies(record, copies);
     const Leaving leaving = LayoutScreen(session, kit).run();
+    // One colour and size serve the values of all three scales.
+    for (AxisStyle& axis : graph.axes)
+        axis.value_style = {.colour = graph.options.value_colour, .size = graph.options.value_size};
     copies.write_back();
     for (const Axis3D axis : all_axes_3d)
         drop_text_without_table(graph.axes[axis], graph.scale_tables[axis]);

@@ -18,9 +18,9 @@ constexpr int plots_width = 62;
 constexpr machine::CellRect left_panel{.left = 0, .top = 0, .right = left_width, .bottom = 15};
 constexpr machine::CellRect right_panel{.left = left_width + 1, .top = 0, .right = options_width, .bottom = 15};
 
-/// Unlike the full screen, a window ends with Enter too.
+/// The windows take only Ctrl-Q and F9; every other key, Enter too, does what the form does with it.
 bool spec3d_detail_keys(Form& form, KeyCode key) {
-    return key != key::enter && key != key::mouse_right && spec3d_screen_keys(form, key);
+    return (key == key::ctrl('q') || key == key::f(9)) && spec3d_screen_keys(form, key);
 }
 
 FormField no_yes_field(Flag& flag) {
