@@ -8,7 +8,7 @@ namespace nuv::editors {
 
 Editor2D::Editor2D(GraphSession& session, FormKit& form_kit)
     : record(session.record()), graph(record.g2d), general(deref(graph.general_record)), arena(session.arena()),
-      kit(form_kit), scaled_for_(data_ranges()) {
+      kit(form_kit) {
     for (int slot = 0; slot < max_plots; ++slot)
         first_bases_.push_back(fit_basis(plot(slot)));
 }
@@ -21,18 +21,28 @@ void Editor2D::report(ErrorNumber number) const {
     show_settings_error(kit, number, KeyHint::Omitted);
 }
 
-Editor2D::DataRanges Editor2D::data_ranges() const {
-    DataRanges ranges;
-    for (const AxisId axis : scaled_axes_2d) {
-        const std::optional<DataRange> range = axis_data_range(graph, axis);
-        ranges.push_back(range ? std::optional(std::pair(range->lo, range->hi)) : std::nullopt);
-    }
-    return ranges;
+bool Editor2D::has_data(AxisId axis) const {
+    return axis_data_range(graph, axis).has_value();
 }
 
-std::optional<AxisId> Editor2D::follow_data() {
-    const DataRanges before = std::exchange(scaled_for_, data_ranges());
-    return before == scaled_for_ ? std::nullopt : scale_automatic_axes(graph);
+bool Editor2D::follows(AxisId y_scale) const {
+    return general.scales[y_scale].automatic() && !has_data(y_scale) && has_data(other_y_axis(y_scale));
+}
+
+void Editor2D::lead_other_y_scale(AxisId y_scale) {
+    if (y_scale != AxisId::LowerX && follows(other_y_axis(y_scale)))
+        copy_scale_to(general.scales[y_scale], general.scales[other_y_axis(y_scale)]);
+}
+
+std::optional<AxisId> Editor2D::scale_to_data() {
+    for (const AxisId axis : scaled_axes_2d) {
+        ScaleRecord& scale = general.scales[axis];
+        if (scale.automatic() && axis_autoscale(graph, axis, scale) == Autoscaled::LogNotPositive)
+            return axis;
+    }
+    lead_other_y_scale(AxisId::LeftY);
+    lead_other_y_scale(AxisId::RightY);
+    return std::nullopt;
 }
 
 Editor2D::FitBasis Editor2D::fit_basis(const PlotRecord2D& fitted) const {

@@ -12,6 +12,11 @@ constexpr AxisId scaled_axis_of(AxisId axis) {
     return axis == AxisId::TopX ? AxisId::LowerX : axis;
 }
 
+/// The Y axis on the other side.
+constexpr AxisId other_y_axis(AxisId axis) {
+    return axis == AxisId::LeftY ? AxisId::RightY : AxisId::LeftY;
+}
+
 /// The graph that the screens of spec2d edit, and what has to follow from their changes.
 class Editor2D {
 public:
@@ -29,9 +34,18 @@ public:
     /// Shows an error that needs no change of screen or field.
     void report(ErrorNumber number) const;
 
-    /// Scales the automatic axes again if what they have to hold has changed since the last call. Gives an axis that
-    /// had to be made linear.
-    [[nodiscard]] std::optional<AxisId> follow_data();
+    /// Whether a plot uses the axis.
+    bool has_data(AxisId axis) const;
+
+    /// Whether a Y scale repeats the other one: it is automatic, and only the other one has data.
+    bool follows(AxisId y_scale) const;
+
+    /// A Y scale with data gives its type, limits and step to the other one, if that follows it.
+    void lead_other_y_scale(AxisId y_scale);
+
+    /// After the points have been edited: scales the automatic axes again, and the Y scales lead each other. Gives an
+    /// axis that had to be made linear; the axes after it are not scaled.
+    [[nodiscard]] std::optional<AxisId> scale_to_data();
 
     /// Notes that points have changed, so that no fitted curve holds any longer.
     void note_changed_points() { points_changed_ = true; }
@@ -53,13 +67,9 @@ private:
 
         bool operator==(const FitBasis&) const = default;
     };
-    using DataRanges = std::vector<std::optional<std::pair<float, float>>>;
-
     FitBasis fit_basis(const PlotRecord2D& fitted) const;
-    DataRanges data_ranges() const;
 
     std::vector<FitBasis> first_bases_;
-    DataRanges scaled_for_;
     bool points_changed_ = false;
     int case_styles_given_ = 0;
 };

@@ -16,14 +16,16 @@ void run_screens(Editor2D& editor, PlotExchange& exchange) {
     RequestCode& request = editor.record.request;
     while (request == RequestCode::GeneralLayout || request == RequestCode::DataLayout) {
         const bool general = request == RequestCode::GeneralLayout;
-        request = general ? gen2d_screen(editor) : data2d_screen(editor, exchange);
-        if (const std::optional<AxisId> made_linear = editor.follow_data())
+        if (general) {
+            request = gen2d_screen(editor);
+            check_general_layout(editor.graph);
+            continue;
+        }
+        request = data2d_screen(editor, exchange);
+        if (const std::optional<AxisId> made_linear = editor.scale_to_data())
             raise_settings_error(RequestCode::GeneralLayout, general_field::scale_type(*made_linear),
                                  ErrorNumber::LogNotPositive);
-        if (general)
-            check_general_layout(editor.graph);
-        else
-            check_data_layout(editor.graph);
+        check_data_layout(editor.graph);
     }
     check_general_layout(editor.graph);
     check_data_layout(editor.graph);
@@ -64,9 +66,6 @@ void spec2d_copy_in(const Editor2D& editor, WorkingCopies& copies) {
 
 ExitCode spec2d_main(GraphSession& session, FormKit& kit) {
     Editor2D editor(session, kit);
-    // A graph that comes straight from the menu has not been scaled.
-    if (editor.record.run_state == RunState::FreshGraph && scale_automatic_axes(editor.graph))
-        editor.report(ErrorNumber::LogNotPositive);
     WorkingCopies copies;
     spec2d_copy_in(editor, copies);
 

@@ -73,13 +73,12 @@ FormRow scale_values_row(GraphSession& session) {
     });
 }
 
-std::optional<std::string> spec3d_show_auto(bool format_chosen) {
-    return format_chosen ? std::nullopt : std::optional<std::string>("  AUTO  ");
-}
+/// While the renderer chooses an axis' format, the screen's keys and Esc go on working in its field.
+constexpr GeneralFormat automatic_format{.word = "  AUTO  ", .holds_cursor = false};
 
 FormRow value_format_row(Graph3D& graph) {
     return per_axis("Value format:",
-                    [&](Axis3D axis) { return value_format_slot(graph.axes[axis], spec3d_show_auto, cell_width); });
+                    [&](Axis3D axis) { return value_format_slot(graph.axes[axis], automatic_format, cell_width); });
 }
 
 FormRow tick_row(Graph3D& graph, const char* label, TickKind AxisStyle::*kind, u8 AxisStyle::*size) {

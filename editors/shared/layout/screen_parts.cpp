@@ -38,11 +38,19 @@ FormRow title_row(const SharedRecord& record, int index) {
     return name + " " + slot(width, scrolling_text_field(item.text)) + " " + text_style_slots(item.style);
 }
 
-/// The row of the font list that has a font, or else the fixed font's, which is what the graph is then drawn in.
+/// The row of the font list for a font: the first row whose font is not below it, or else the last row. A font before
+/// the kit's last ones that lands on one of them (above 16) gets the row before.
 int font_entry_of_number(const DeviceSetupState& setup, int font_index) {
-    const auto row = std::find(setup.font_indexes.begin(), setup.font_indexes.end(), font_index);
-    const int index = static_cast<int>(row - setup.font_indexes.begin());
-    return index < setup.font_count ? index : 0;
+    const int number = std::clamp(font_index + 1, 0, DeviceSetupState::max_fonts - 1); // counted from 1
+    if (number < 1)
+        return 0;
+    const int last_row = std::max(std::min<int>(setup.font_count, DeviceSetupState::max_fonts) - 1, 0);
+    int row = 0;
+    while (row < last_row && setup.font_indexes[row] < number - 1)
+        ++row;
+    if (number < 18 && setup.font_indexes[row] > 16 && row > 0)
+        --row;
+    return row;
 }
 
 /// The switch of a value format. It is kept apart from the number, which is 0 for a moment while "05" is typed.
@@ -50,15 +58,20 @@ struct FormatSwitch {
     bool on;
     u8 format; ///< What switching on brings back.
 
-    bool take_key(Form& form, KeyCode key, u8& value) {
-        if (key != key::space)
-            return !on && is_digit(static_cast<char>(key::character_of(key)));
-        if (on && value != 0)
-            format = value;
-        on = !on;
-        value = on ? format : 0;
-        form.value_changed();
-        return true;
+    bool take_key(Form& form, KeyCode key, u8& value, bool holds_cursor) {
+        if (key == key::space) {
+            if (on && value != 0)
+                format = value;
+            on = !on;
+            value = on ? format : 0;
+            form.value_changed();
+            return true;
+        }
+        if (on)
+            return false;
+        if (holds_cursor)
+            return key != key::up && key != key::down && key != key::left && key != key::right;
+        return key == key::f(2) || is_digit(static_cast<char>(key::character_of(key)));
     }
 };
 
@@ -159,19 +172,24 @@ FormField font_field(SharedRecord& record) {
     std::vector<std::string_view> names;
     for (int row = 0; row < std::min<int>(setup.font_count, DeviceSetupState::max_fonts); ++row)
         names.push_back(str_trim(setup.font_names[row].view()));
-    return list_field({[&] { return font_entry_of_number(setup, record.font_index); },
-                       [&](int row) { record.font_index = setup.font_indexes[row]; }},
-                      names);
+    const auto choose = [&record, &setup, listed = !names.empty()](int row) {
+        if (listed)
+            record.font_index = setup.font_indexes[row];
+    };
+    choose(font_entry_of_number(setup, record.font_index)); // the graph gets the font that it is shown with
+    return list_field({[&] { return font_entry_of_number(setup, record.font_index); }, choose}, names);
 }
 
-FormRow value_format_slot(AxisStyle& axis, FormatCover cover, int width) {
+FormRow value_format_slot(AxisStyle& axis, const GeneralFormat& general, int width) {
     constexpr std::string_view slots = " \"__._\"";
     u8& value = axis.value_format;
     const auto state = std::make_shared<FormatSwitch>(FormatSwitch{.on = value != 0, .format = usual_value_format});
     FormField field = integer_field(value)
-                          .covered_by([state, cover] { return cover(state->on); })
-                          .on_key([state, &value](Form& form, KeyCode key) {
-                              return (key == key::f(2) && !state->on) || state->take_key(form, key, value);
+                          .covered_by([state, word = general.word] {
+                              return state->on ? std::nullopt : std::optional<std::string>(word);
+                          })
+                          .on_key([state, &value, holds = general.holds_cursor](Form& form, KeyCode key) {
+                              return state->take_key(form, key, value, holds);
                           });
     return {"^f[" + str_pad_blank(slots, width) + "]", {std::move(field)}};
 }

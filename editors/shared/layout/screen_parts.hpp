@@ -62,16 +62,19 @@ FormRow marker_style_slots(MarkerStyle& style);
 /// One of the first 20 patterns, which are all that 3D, icon and matrix graphs offer, and a colour. 10 columns.
 FormRow short_fill_slots(u8& pattern, u8& colour);
 
-/// The choice of the installed fonts, bound to `font_index`.
+/// The choice of the installed fonts, bound to `font_index`, which gets the font that the field shows at once.
 inline constexpr int font_width = 8;
 FormField font_field(SharedRecord& record);
 
-/// What covers an axis' value format field: an editor's word for the general format while that is chosen.
-using FormatCover = std::optional<std::string> (*)(bool format_chosen);
+/// How an editor shows an axis' general value format, which the renderer chooses for itself.
+struct GeneralFormat {
+    std::string_view word; ///< what covers the field
+    bool holds_cursor;     ///< only the arrow keys do anything in the field then; the screen's keys too otherwise
+};
 
-/// An axis' value format, which reads ` "6.3"` and takes `width` columns. Space switches it to the general format,
-/// which `cover` shows, and back.
-FormRow value_format_slot(AxisStyle& axis, FormatCover cover, int width);
+/// An axis' value format, which reads ` "6.3"` and takes `width` columns. Space switches it to the general format and
+/// back.
+FormRow value_format_slot(AxisStyle& axis, const GeneralFormat& general, int width);
 
 /// Shows a screen's F9 help until a key is pressed: how settings are changed, then the screen's own 14 lines.
 void show_layout_help(FormKit& kit, const FormMarkup& own_lines, int top_row = 3);

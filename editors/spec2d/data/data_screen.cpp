@@ -225,14 +225,16 @@ private:
         return state_.first_rows[current().column] != before;
     }
 
-    /// The bottom row scrolls as long as it is in use, so that the first free row can be reached and then the menu.
+    /// On the top and bottom rows the column scrolls by one, as far as its list goes. Only the top row lets the cursor
+    /// out once the first row is in view; below the data rows Ctrl-D leads to the menu.
     bool move_vertically(int step) {
         const Cell& cell = current();
         const int first = state_.first_rows[cell.column];
-        const bool at_edge =
-            step < 0 ? cell.point_row == 0
-                     : cell.point_row == point_rows - 1 && first + cell.point_row < plot_of(cell.column).used_count;
-        if (cell.subject == Subject::Point && at_edge && data2d_goto_row(first + step))
+        if (cell.subject == Subject::Point && step > 0 && cell.point_row == point_rows - 1) {
+            data2d_goto_row(first + step);
+            return true;
+        }
+        if (cell.subject == Subject::Point && step < 0 && cell.point_row == 0 && data2d_goto_row(first + step))
             return true;
         if (const std::optional<int> neighbour = layout_.vertical_neighbour(form_, step))
             form_.goto_field(*neighbour);

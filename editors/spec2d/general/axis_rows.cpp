@@ -22,11 +22,12 @@ FormRow row_of(std::string_view label, const Axes& axes, Cell cell) {
     return row;
 }
 
+/// An automatic scale follows a change of its type or mode at once.
 void rescale(Editor2D& editor, AxisId axis) {
     ScaleRecord& scale = editor.general.scales[axis];
     const bool made_linear =
         scale.automatic() && axis_autoscale(editor.graph, axis, scale) == Autoscaled::LogNotPositive;
-    link_y_scales(editor.graph);
+    editor.lead_other_y_scale(axis);
     if (made_linear)
         editor.report(ErrorNumber::LogNotPositive);
 }
@@ -62,8 +63,13 @@ FormRow scaling_slot(Editor2D& editor, AxisId axis) {
     const IntegerRef mode(
         [&general, axis] { return static_cast<int>(general.scales[axis].mode); },
         [&general, axis](int chosen) { gen2d_scale_mode_changed(general, axis, ScalingMode(chosen)); });
-    return slot(column_width, list_field(mode, {"AUTO/0   ", "AUTO     ", "MANUAL/0 ", "MANUAL   "})
-                                  .on_change([&editor, axis](Form&) { rescale(editor, axis); }));
+    return slot(
+        column_width,
+        list_field(mode, {"AUTO/0   ", "AUTO     ", "MANUAL/0 ", "MANUAL   "}).on_change([&editor, axis](Form&) {
+            rescale(editor, axis);
+            if (axis != AxisId::LowerX)
+                editor.lead_other_y_scale(other_y_axis(axis));
+        }));
 }
 
 FormRow limit_row(Editor2D& editor, std::string_view label, le::f32 ScaleRecord::*limit) {
@@ -71,7 +77,10 @@ FormRow limit_row(Editor2D& editor, std::string_view label, le::f32 ScaleRecord:
         ScaleRecord& scale = editor.general.scales[axis];
         return slot(column_width, float_field(scale.*limit)
                                       .protected_when([&scale] { return !gen2d_scale_fields_enable(scale); })
-                                      .on_change([&editor](Form&) { link_y_scales(editor.graph); }));
+                                      .on_change([&editor, &scale, axis, limit](Form&) {
+                                          if (axis != AxisId::LowerX && editor.follows(other_y_axis(axis)))
+                                              editor.general.scales[other_y_axis(axis)].*limit = scale.*limit;
+                                      }));
     });
 }
 
@@ -92,9 +101,8 @@ FormRow scale_values_slot(Editor2D& editor, AxisId axis) {
                                   .on_change([&editor, axis](Form&) { scale_values_changed(editor, axis); }));
 }
 
-std::optional<std::string> gen2d_show_automatic(bool format_chosen) {
-    return format_chosen ? std::nullopt : std::optional<std::string>("AUTOMATIC");
-}
+/// While the renderer chooses an axis' format, its field keeps the cursor until an arrow key moves it on.
+constexpr GeneralFormat automatic_format{.word = "AUTOMATIC", .holds_cursor = true};
 
 FormRow tick_slots(TickKind& kind, u8& size) {
     return {"^w[7] ^w[1]", {list_field(kind, {"OFF", "OUTSIDE", "INSIDE", "CROSSED"}), size_field(size)}};
@@ -117,7 +125,7 @@ std::vector<FormRow> axis_rows(Editor2D& editor) {
         limit_row(editor, "Min:", &ScaleRecord::min),
         row_of("Scale values:", all_axes_2d, [&](AxisId axis) { return scale_values_slot(editor, axis); }),
         row_of("Value format:", all_axes_2d,
-               [&](AxisId axis) { return value_format_slot(axes[axis], gen2d_show_automatic, column_width); }),
+               [&](AxisId axis) { return value_format_slot(axes[axis], automatic_format, column_width); }),
         row_of("Major tick-m/\xE4", all_axes_2d,
                [&](AxisId axis) { return tick_slots(axes[axis].major_kind, axes[axis].major_size); }),
         row_of("Minor tick-m/\xE4", all_axes_2d,

@@ -51,6 +51,17 @@ TEST_F(DataLayout, TheCursorKeysReachEveryFieldAndKeepToTheirPlot) {
     EXPECT_EQ(graph.editor.data_field, 107) << "the second column's fit";
 }
 
+TEST_F(DataLayout, DownOnTheBottomRowScrollsTheColumnByOne) {
+    const std::string to_bottom = "Down Down Down Down Down Down Down Down Down";
+    pc.keys(to_bottom + " Esc");
+    edit(first_cell);
+    const u8 bottom_row = graph.editor.data_field;
+    pc.keys(to_bottom + " Down").then([&] { EXPECT_THAT(pc.row(15), testing::StartsWith("     11")); }).keys("Esc");
+    edit(first_cell);
+    EXPECT_EQ(graph.editor.data_field, bottom_row) << "still in the data rows";
+    EXPECT_EQ(graph.editor.first_rows[0], 1);
+}
+
 TEST_F(DataLayout, TypedPointsLengthenThePlotAndItsAutomaticScales) {
     pc.keys("Down Ctrl+Backspace Enter Down Down");
     for (int row = 4; row <= 16; ++row)

@@ -2,6 +2,7 @@
 
 #include "common/graph/point_list.hpp"
 #include "editors/shared/program/editor_program.hpp"
+#include "editors/shared/scaling/autoscale.hpp"
 #include "editors/spec2d/screen_loop.hpp"
 #include "tests/support/built_graph.hpp"
 
@@ -28,6 +29,7 @@ protected:
         if (record.graph_kind != GraphKind::Graph2D) {
             finish();
             record.device_setup = areas_of(block).setup;
+            static_cast<void>(editors::scale_automatic_axes(graph)); // as on the way through the graph window
         }
         record.request = start.screen;
         (start.screen == RequestCode::GeneralLayout ? graph.editor.general_field : graph.editor.data_field) =

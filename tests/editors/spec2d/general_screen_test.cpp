@@ -17,6 +17,8 @@ protected:
 TEST_F(GeneralLayout, TheCursorKeysReachEveryField) {
     for (const AxisId axis : scaled_axes_2d)
         builder.scale(axis).mode = ScalingMode::Manual;
+    for (const AxisId axis : all_axes_2d)
+        builder.axis(axis).value_format = 63; // a field that is off holds the cursor
     std::set<u8> reached{graph_type.field};
     for (std::vector<u8> open{graph_type.field}; !open.empty();) {
         const u8 from = open.back();
@@ -54,10 +56,15 @@ TEST_F(GeneralLayout, TheFieldsKeepTheirStoredNumbers) {
     }
 }
 
-TEST_F(GeneralLayout, AGraphFromTheMenuIsScaledAndManualLimitsComeBack) {
+TEST_F(GeneralLayout, AnAutomaticScaleIsScaledWhenItsModeOrTypeChanges) {
     pc.keys("Esc");
     edit(graph_type);
-    EXPECT_THAT(left, FieldsAre(_, _, 5, 35, 5));
+    ASSERT_THAT(left, FieldsAre(_, _, 5, 35, 5));
+    left.max = 100; // as a new graph might come from the menu
+    record.run_state = RunState::FreshGraph;
+    pc.keys("Esc");
+    edit(graph_type);
+    EXPECT_EQ(left.max, 100) << "leaving scales nothing";
 
     pc.keys("3 Down").type("90").keys("Up 1 Esc");
     edit(general(3));
@@ -66,6 +73,18 @@ TEST_F(GeneralLayout, AGraphFromTheMenuIsScaledAndManualLimitsComeBack) {
     edit(general(3));
     EXPECT_EQ(left.max, 90);
     EXPECT_EQ(right.max, 90) << "the right axis has no data, and follows";
+}
+
+TEST_F(GeneralLayout, OnlyAYScaleWithDataLeadsTheOther) {
+    pc.keys("Esc");
+    edit(graph_type);
+    plot.type = PlotType2D::None; // no data on either side
+    left = {ScaleType::Linear, ScalingMode::Manual, 0, 100, 25};
+    right = {ScaleType::Linear, ScalingMode::Auto, 0, 50, 10};
+    pc.type("90").keys("Enter Up 1 Esc");
+    edit(general(6));
+    EXPECT_EQ(left.max, 90);
+    EXPECT_THAT(right, FieldsAre(ScaleType::Linear, ScalingMode::Auto, 0, 50, 10));
 }
 
 TEST_F(GeneralLayout, ABadSettingShowsItsBoxAndPutsTheCursorOnTheField) {
@@ -129,9 +148,51 @@ TEST_F(GeneralLayout, SpaceSwitchesAValueFormat) {
     const u8& format = builder.axis(AxisId::LeftY).value_format;
     for (const auto& [keys, stored] :
          {std::pair{"5", 0}, {"Space", 63}, {"4 1 Enter", 41}, {"Space Space", 41}, {"Space", 0}}) {
-        pc.keys(keys).keys("Esc");
+        pc.keys(keys).keys("Down Esc");
         edit(general(19));
         EXPECT_EQ(format, stored) << keys;
+    }
+}
+
+TEST_F(GeneralLayout, AValueFormatThatIsOffLetOnlyTheArrowKeysOut) {
+    pc.keys("Esc Ctrl+D Ctrl+Q F9 Enter Tab 7 Backspace Down Esc");
+    EXPECT_EQ(edit(general(19)), 205);
+    EXPECT_EQ(graph.editor.general_field, 23) << "the field below";
+    builder.axis(AxisId::LeftY).value_format = builder.axis(AxisId::RightY).value_format = 63;
+    for (const std::string_view arrow : {"Up", "Left", "Right"}) {
+        pc.keys(arrow).keys("Esc");
+        EXPECT_EQ(edit(general(20)), 205);
+        EXPECT_NE(graph.editor.general_field, 20) << arrow;
+    }
+    EXPECT_EQ(builder.axis(AxisId::LowerX).value_format, 0);
+}
+
+TEST_F(GeneralLayout, TheFontRowIsThatOfTheFontOrOfTheNextOne) {
+    pc.keys("Esc");
+    edit(graph_type);
+    DeviceSetupState& setup = deref(record.device_setup);
+    setup.font_count = 5;
+    const std::pair<const char*, u8> fonts[] = {{"ONE", 1}, {"TWO", 2}, {"FIVE", 5}, {"SEVENTY", 17}, {"EIGHTY", 18}};
+    for (std::size_t row = 0; row < std::size(fonts); ++row) {
+        setup.font_names[row] = fonts[row].first;
+        setup.font_indexes[row] = fonts[row].second;
+    }
+    const struct {
+        u8 font;
+        std::string_view shown;
+        u8 kept;
+    } cases[] = {
+        {0, "ONE", 1},      {2, "TWO", 2},       {3, "FIVE", 5}, // the next font up
+        {10, "FIVE", 5},                                         // one row back from one of the last fonts
+        {16, "FIVE", 5},    {17, "SEVENTY", 17},                 // a font number of 18 has no correction
+        {40, "EIGHTY", 18},                                      // 19 at most, which the last row holds
+    };
+    for (const auto& [font, shown, kept] : cases) {
+        record.font_index = font;
+        expect_shown("Font: " + std::string(shown));
+        pc.keys("Esc");
+        edit(graph_type);
+        EXPECT_EQ(record.font_index, kept) << int{font};
     }
 }
 

@@ -42,8 +42,9 @@ const std::string print_and_return = "F4 F4 PgUp z r Esc ", layout_first = "z t 
 const std::string two_cases = "F1 Ctrl+Backspace 'two' Enter ", failed_fit = two_cases + "f 5 Enter Enter Enter ";
 const std::string bad_formula = "Down 6 'log(x-1000)' Enter ";
 const std::string large_titles = times(7, "Down 'Large' Enter Right Right 9 Left Left");
-const std::string save_style = options + "Ctrl+S 'a' Enter Enter", zero_step = "Right Up Up Up Up Up 0 Enter Esc",
-                  y_max_below_min = "Up Up Up Up Up Up 0 Enter Esc";
+/// On a full disk the environment's box comes first; the editor goes on to the style, which it cannot save.
+const std::string save_on_full_disk = options + "Ctrl+S 'a' Enter Enter Space",
+                  zero_step = "Right Up Up Up Up Up 0 Enter Esc", y_max_below_min = "Up Up Up Up Up Up 0 Enter Esc";
 
 // clang-format off
 const Road roads[] = {
@@ -98,9 +99,9 @@ const Road roads[] = {
     // To errbox, which notes the way back before it shows its box. A full disk ends everything.
     {"ErrorInWindow",   two_cases, "f 5 Enter Enter Enter", "grafmenu 202, scale2d 205, grafwin 209", DataLayout, "errbox"},
     {"ErrorInSurfcalc", two_cases, plane,                   "grafmenu 203, surfcalc 209",             ShowGraph,  "errbox"},
-    {"ErrorInSpec2d",   flat,      save_style,              "grafwin 206, spec2d 209",                ShowGraph,  "errbox", Trouble::FullDisk},
-    {"ErrorInSpec3d",   plane,     save_style,              "grafwin 207, spec3d 209",                ShowGraph,  "errbox", Trouble::FullDisk},
-    {"ErrorInSpecmv",   icons,     save_style,              "grafwin 208, specmv 209",                ShowGraph,  "errbox", Trouble::FullDisk},
+    {"ErrorInSpec2d",   flat,      save_on_full_disk,       "grafwin 206, spec2d 209",                ShowGraph,  "errbox", Trouble::FullDisk},
+    {"ErrorInSpec3d",   plane,     save_on_full_disk,       "grafwin 207, spec3d 209",                ShowGraph,  "errbox", Trouble::FullDisk},
+    {"ErrorInSpecmv",   icons,     save_on_full_disk,       "grafwin 208, specmv 209",                ShowGraph,  "errbox", Trouble::FullDisk},
     {"ErrorInScale2d",  "",        flat + "Space",          "grafmenu 202, scale2d 209, errbox 255",  ShowGraph,  "none", Trouble::FullDisk},
     {"ErrorInMvdefs",   "",        icons + "Space",         "grafmenu 204, mvdefs 209, errbox 255",   ShowGraph,  "none", Trouble::FullDisk},
 
