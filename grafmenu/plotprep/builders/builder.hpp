@@ -15,6 +15,7 @@ struct FitOptions {
     int order = FitRecord::min_order; ///< of a polynomial; one outside 2..5 becomes 2
     FitLogBase log_base = FitLogBase::Natural;
     std::string_view function; ///< the formula of a custom fit
+    bool mark_points = false;  ///< of a 2D plot: its points get diamonds
 };
 
 /// What the builders of the three families share: a working copy of the shared record, and the titles.

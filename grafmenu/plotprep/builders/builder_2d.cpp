@@ -64,6 +64,12 @@ Series Builder2D::plot_create_series(int slot, const SeriesOptions& options) {
     return {series, first_points(series.points), first_points(series.codes)};
 }
 
+void Builder2D::plot_set_fit(PlotRecord2D& plot, const FitOptions& options) {
+    store_fit(plot.fit, options);
+    if (options.mark_points)
+        plot.marker.type = MarkerType::Diamond;
+}
+
 bool Builder2D::add_axis_label(AxisId id, float coordinate, std::string_view text) {
     return add_label(general().scale_tables[id], axis(id), coordinate, text);
 }

@@ -62,12 +62,12 @@ public:
     Series plot_create_series(int slot, const SeriesOptions& options);
 
     /// Gives a plot a fitted function.
-    void plot_set_fit(PlotRecord2D& plot, const FitOptions& options) { store_fit(plot.fit, options); }
+    void plot_set_fit(PlotRecord2D& plot, const FitOptions& options);
 
-    /// Sets the type, and switches the markers on lines and the connecting line off.
+    /// Sets the type and the switches that go with it.
     void plot_set_type(PlotRecord2D& plot, const PlotTypeOptions& options);
 
-    /// Switches the markers on and styles them.
+    /// Switches the markers and styles them.
     void plot_set_marker(PlotRecord2D& plot, const MarkerOptions& options);
 
     /// Styles the fill.
@@ -77,7 +77,7 @@ public:
     void plot_set_line(PlotRecord2D& plot, const LineOptions& options);
     void plot_set_fit_line(PlotRecord2D& plot, const LineOptions& options);
 
-    /// Places a pie that starts at 12 o'clock.
+    /// Places a pie.
     void plot_set_pie_geometry(PlotRecord2D& plot, const PieOptions& options);
 
     /// Gives the plot the ellipse of `gdoc_ellipse_params`, if there is one.

@@ -26,9 +26,9 @@ bool fits_float(double value) {
 
 void Builder2D::plot_set_type(PlotRecord2D& plot, const PlotTypeOptions& options) {
     plot.type = options.type;
-    plot.markers_on = false;
-    plot.connecting_line_on = false;
+    plot.markers_on = options.markers;
     plot.area_on = options.area;
+    plot.connecting_line_on = options.connecting_line;
     plot.bar_style = options.bar_style;
     plot.level = is_missing_value(options.level) ? 0 : options.level;
     plot.width = options.width;
@@ -37,7 +37,7 @@ void Builder2D::plot_set_type(PlotRecord2D& plot, const PlotTypeOptions& options
 }
 
 void Builder2D::plot_set_marker(PlotRecord2D& plot, const MarkerOptions& options) {
-    plot.markers_on = true;
+    change(plot.markers_on, options.on);
     change(plot.marker.type, options.type);
     change(plot.marker.size, options.size);
     change(plot.marker.colour, options.colour);
@@ -58,7 +58,10 @@ void Builder2D::plot_set_fit_line(PlotRecord2D& plot, const LineOptions& options
 }
 
 void Builder2D::plot_set_pie_geometry(PlotRecord2D& plot, const PieOptions& options) {
-    plot.pie = {.centre_x = options.centre_x, .centre_y = options.centre_y, .x_radius = options.x_radius};
+    plot.pie = {.centre_x = options.centre_x,
+                .centre_y = options.centre_y,
+                .start_angle = options.start_angle,
+                .x_radius = options.x_radius};
     plot.pie.set_y_radius(options.y_radius, options.thick);
 }
 

@@ -11,7 +11,9 @@ namespace nuv::grafmenu {
 /// How a plot is drawn.
 struct PlotTypeOptions {
     PlotType2D type = PlotType2D::Scatter;
+    bool markers = false; ///< on lines and bars
     bool area = false;
+    bool connecting_line = false;
     BarStyle bar_style = BarStyle::Line;
     float level = 0; ///< of deviation bars; missing counts as 0
     float width = 0;
@@ -21,6 +23,7 @@ struct PlotTypeOptions {
 
 /// The markers of a plot.
 struct MarkerOptions {
+    std::optional<bool> on; ///< on lines and bars; other types have their own rule
     std::optional<MarkerType> type;
     std::optional<int> size;
     std::optional<int> colour;
@@ -44,6 +47,7 @@ struct LineOptions {
 struct PieOptions {
     float centre_x = 0;
     float centre_y = 0;
+    float start_angle = 0; ///< 0 starts at 12 o'clock
     float y_radius = 0;
     float x_radius = 0;
     bool thick = false;

@@ -57,8 +57,8 @@ void add_classes(Builder2D& graph, std::span<const FrequencyClass> classes) {
             return PointXY{record.x, record.y};
         });
         graph.plot_set_type(series.plot, {.type = PlotType2D::Scatter, .width = 0.5f});
-        graph.plot_set_marker(series.plot,
-                              {.type = MarkerType::Circle, .size = marker_size(slot, class_count), .colour = 1});
+        graph.plot_set_marker(
+            series.plot, {.on = true, .type = MarkerType::Circle, .size = marker_size(slot, class_count), .colour = 1});
     }
 }
 

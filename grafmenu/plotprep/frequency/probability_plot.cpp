@@ -41,7 +41,7 @@ ValueRange add_points(Builder2D& graph, const PlottingPositions& positions, std:
     std::ranges::copy(points, series.points.begin());
     graph.plot_set_type(series.plot, {.type = positions.thinned() ? PlotType2D::Step : PlotType2D::Scatter});
     if (!positions.thinned())
-        graph.plot_set_marker(series.plot, {.type = MarkerType::Circle, .size = 3});
+        graph.plot_set_marker(series.plot, {.on = true, .type = MarkerType::Circle, .size = 3});
 
     ValueRange expected;
     for (const PointXY& point : points)

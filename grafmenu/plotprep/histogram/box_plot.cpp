@@ -80,7 +80,8 @@ private:
 
         PlotRecord2D& means = add_heights(2, mean_legend, Spread::Constant, 0);
         graph_.builder.plot_set_type(means, {.type = PlotType2D::Scatter});
-        graph_.builder.plot_set_marker(means, {.type = MarkerType::FilledSquare, .size = 5, .colour = outline_colour});
+        graph_.builder.plot_set_marker(
+            means, {.on = true, .type = MarkerType::FilledSquare, .size = 5, .colour = outline_colour});
     }
 
     /// A column up to the mean, with one interval round its top.

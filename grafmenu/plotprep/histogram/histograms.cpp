@@ -120,8 +120,7 @@ private:
         graph_.builder.plot_set_fill(plot, {.pattern = variables_ == 1 ? single_bar_pattern : variable});
         graph_.builder.plot_set_line(plot, {.type = LineType::Solid});
         if (prep_.options.fitted_function == HistogramFit::Spline) {
-            graph_.builder.plot_set_fit(plot, {.type = FitType::Spline});
-            plot.marker.type = MarkerType::Diamond;
+            graph_.builder.plot_set_fit(plot, {.type = FitType::Spline, .mark_points = true});
         }
     }
 

@@ -85,7 +85,7 @@ ValueRange prep_mark_outliers(const Preparation& prep, std::span<const Moments> 
     std::ranges::transform(found.points, series.points.begin(), [&](const CellGrid::Point& point) {
         return graph.horizontal ? PointXY{point[1], point[0]} : PointXY{point[0], point[1]};
     });
-    graph.builder.plot_set_type(series.plot, {.type = PlotType2D::Scatter});
+    graph.builder.plot_set_type(series.plot, {.type = PlotType2D::Scatter, .markers = true});
     graph.builder.plot_set_marker(series.plot, {.colour = outlier_colour});
     return found.values;
 }

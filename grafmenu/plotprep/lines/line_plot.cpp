@@ -148,9 +148,10 @@ private:
         }
         write_point_codes(series.codes, prep_.groups(), rows_.cell_sizes, PointFills::Slices);
 
-        graph_.plot_set_type(series.plot, wanted.look);
+        PlotTypeOptions look = wanted.look;
+        look.markers = marks_;
+        graph_.plot_set_type(series.plot, look);
         graph_.plot_set_line(series.plot, wanted.line);
-        series.plot.markers_on = marks_;
         if (prep_.request.type() != GraphType::Sequential)
             graph_.plot_set_fit(series.plot, fit_options(prep_, wanted.fit));
     }

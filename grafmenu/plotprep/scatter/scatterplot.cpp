@@ -136,7 +136,7 @@ void add_overlay(const Preparation& prep, Builder2D& graph, int slot) {
     graph.plot_set_fit(plot, fit_options(prep, FitType::Custom));
     // The slot before borrows this one's marker for the cases that are not marked, and those must show.
     const auto marker = prep.request.mark_selected_cases ? std::nullopt : std::optional(MarkerType::None);
-    graph.plot_set_marker(plot, {.type = marker, .size = 0, .colour = 2});
+    graph.plot_set_marker(plot, {.on = true, .type = marker, .size = 0, .colour = 2});
 }
 
 /// Writes the description of a scatterplot whose cases have been read.
@@ -231,7 +231,7 @@ private:
                                            .figures = points_.labelled ? FiguresMode::Labels : FiguresMode::None});
         const bool repeats_points = curves_.fit_count() > 1 && slot > 0;
         if (repeats_points || !prep_.options.data_points)
-            graph_.plot_set_marker(series.plot, {.type = MarkerType::None, .size = 0});
+            graph_.plot_set_marker(series.plot, {.on = true, .type = MarkerType::None, .size = 0});
 
         graph_.plot_set_fit(series.plot, fit_options(prep_, fit));
         if (const auto level = prep_.options.confidence_level.value())

@@ -42,6 +42,73 @@ TEST_F(Builders, CategorizedPiesHaveNoAxesAndNumberTheirManyCategories) {
         EXPECT_TRUE(!axis.line_on && axis.values_mode == ValuesMode::Off && axis.major_kind == TickKind::Off);
 }
 
+// Reads a byte of a plot record at its offset, as the renderer and the settings editors do.
+int byte_at(const PlotRecord2D& plot, std::size_t offset) {
+    return reinterpret_cast<const u8*>(&plot)[offset];
+}
+
+TEST_F(Builders, PlotSettersStoreEveryByteTheyAreGiven) {
+    Builder2D& builder = description.begin_2d(0);
+    PlotRecord2D& plot = test::add_points(builder, 0, {{1.0f, 2.0f}});
+    builder.plot_set_type(plot, {.type = PlotType2D::Line,
+                                 .markers = true,
+                                 .area = true,
+                                 .connecting_line = true,
+                                 .bar_style = BarStyle::Box,
+                                 .figures = FiguresMode::Labels,
+                                 .partner = 3});
+    EXPECT_EQ(byte_at(plot, 27), 1);
+    for (const std::size_t offset : {75, 79, 87, 89})
+        EXPECT_EQ(byte_at(plot, offset), 1) << offset;
+    EXPECT_EQ(byte_at(plot, 67), 4);
+    EXPECT_EQ(byte_at(plot, 26), 3);
+
+    builder.plot_set_marker(plot, {.colour = 5});
+    EXPECT_EQ(byte_at(plot, 75), 1) << "left as it was";
+    EXPECT_EQ(byte_at(plot, 73), 5);
+    builder.plot_set_marker(plot, {.on = false, .type = MarkerType::Circle, .size = 3});
+    EXPECT_EQ(byte_at(plot, 75), 0);
+    EXPECT_EQ(byte_at(plot, 72), 9);
+    EXPECT_EQ(byte_at(plot, 74), 3);
+
+    builder.plot_set_type(plot, {.type = PlotType2D::Scatter});
+    for (const std::size_t offset : {75, 79, 87, 89})
+        EXPECT_EQ(byte_at(plot, offset), 0) << offset;
+}
+
+TEST_F(Builders, PieGeometryKeepsItsStartAngleAndCodesThickness) {
+    Builder2D& builder = description.begin_2d(0);
+    PlotRecord2D& plot = test::add_points(builder, 0, {{1.0f, 2.0f}});
+    builder.plot_set_pie_geometry(plot,
+                                  {.centre_x = 4, .centre_y = 5, .start_angle = 90, .y_radius = 35, .x_radius = 30});
+    EXPECT_EQ(plot.pie.centre_x, 4);
+    EXPECT_EQ(plot.pie.centre_y, 5);
+    EXPECT_EQ(plot.pie.start_angle, 90);
+    EXPECT_EQ(plot.pie.coded_y_radius, 35);
+    EXPECT_EQ(plot.pie.x_radius, 30);
+    builder.plot_set_pie_geometry(plot, {.y_radius = 35, .thick = true});
+    EXPECT_EQ(plot.pie.coded_y_radius, -35);
+    builder.plot_set_pie_geometry(plot, {.thick = true});
+    EXPECT_EQ(plot.pie.coded_y_radius, 1024);
+}
+
+TEST_F(Builders, AFitKeepsItsOrderInRangeAndMayMarkThePoints) {
+    Builder2D& builder = description.begin_2d(0);
+    PlotRecord2D& plain = test::add_points(builder, 0, {{1.0f, 2.0f}});
+    PlotRecord2D& marked = test::add_points(builder, 1, {{1.0f, 2.0f}});
+    builder.plot_set_marker(plain, {.type = MarkerType::Plus});
+    builder.plot_set_marker(marked, {.type = MarkerType::Plus});
+    builder.plot_set_fit(plain, {.type = FitType::Custom, .order = 4, .function = "x*x"});
+    builder.plot_set_fit(marked, {.type = FitType::Spline, .order = 0, .mark_points = true});
+
+    EXPECT_EQ(deref(plain.fit.record).order, 4);
+    EXPECT_EQ(plain.fit.function_length, 3);
+    EXPECT_EQ(byte_at(plain, 72), 0) << "no marker asked for: the plot keeps its own";
+    EXPECT_EQ(deref(marked.fit.record).order, 2);
+    EXPECT_EQ(byte_at(marked, 60), 1);
+    EXPECT_EQ(byte_at(marked, 72), 6);
+}
+
 TEST_F(Builders, AxisLabelsAreBoundedSortedAndRestarted) {
     Builder2D& builder = description.begin_2d(0);
     test::add_points(builder, 0, {{1.0f, 2.0f}});
