@@ -46,6 +46,11 @@ void TopTitles::add(std::string_view text) {
     set_line(lines_.size() - 1, text);
 }
 
+void TopTitles::add_unclaimed(std::string_view text) {
+    if (free_lines() > 0)
+        graph_.set_title(title::top + static_cast<int>(lines_.size()), text.substr(0, longest_line));
+}
+
 void TopTitles::set_line(std::size_t line, std::string_view text) {
     lines_[line] = text.substr(0, longest_line);
     graph_.set_title(title::top + static_cast<int>(line), lines_[line]);

@@ -13,6 +13,9 @@ public:
     /// Adds a line. When none is free, the text joins one that has room for it.
     void add(std::string_view text);
 
+    /// Writes a line into the next free item without taking it, so that the next line added replaces it.
+    void add_unclaimed(std::string_view text);
+
     /// Adds the standard lines of a 2D graph. The function plot reads no cases, so no selection leaves any out.
     void standard_2d() { add_standard(prep_.graph() != GraphNumber::FunctionPlot); }
     /// Adds the standard lines of a 3D graph. The 3D function plot reads no cases.

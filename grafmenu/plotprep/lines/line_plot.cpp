@@ -121,17 +121,24 @@ private:
         TopTitles titles(prep_, graph_);
         titles.standard_2d();
         if (prep_.graph() == GraphNumber::RangeChart)
-            titles.add("Range Plot");
+            titles.add_unclaimed("Range Plot");
         add_sequence_titles(prep_, rows_, titles);
-        titles.fit_marker_2d(static_cast<int>(std::ranges::count_if(
-                                 series_, [](const LineSeries& series) { return series.fit != FitType::Off; })),
-                             line_fit(prep_));
+        if (names_fits())
+            titles.fit_marker_2d(static_cast<int>(std::ranges::count_if(
+                                     series_, [](const LineSeries& series) { return series.fit != FitType::Off; })),
+                                 line_fit(prep_));
+    }
+
+    /// Only the plain line graphs say which fit they show.
+    bool names_fits() const {
+        return prep_.request.type() == GraphType::LinePlots || prep_.graph() == GraphNumber::LineSequence ||
+               prep_.graph() == GraphNumber::VerticalTime;
     }
 
     void add_axis_titles() {
         const AxisTitleItems items = axis_title_items(prep_);
         graph_.set_title(upwards_ ? items.y : items.x, case_axis_title);
-        if (prep_.plotted().size() == 1)
+        if (prep_.plotted().size() == 1 || aggregation_index(prep_) > 1)
             graph_.set_title(upwards_ ? items.x : items.y, var_name_from_letter(prep_, prep_.plotted().front()));
     }
 

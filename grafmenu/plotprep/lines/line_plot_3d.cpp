@@ -39,12 +39,34 @@ void fill_grid(const DataValues& table, int variable_count, Builder3D& graph) {
             *node++ = value;
 }
 
+/// The graph's settings come from the options, also from those that these graphs do not offer, so that the settings
+/// editor starts from them.
+Graph3DOptions graph_options(const Preparation& prep) {
+    constexpr int most_sampled_points = 32000;
+    const OptionValues& options = prep.options;
+    std::optional<int> sample_size;
+    if (const auto points = options.optimize_points.value())
+        sample_size = std::min(*points, most_sampled_points);
+    // Without a base the Z axis takes the natural logarithm, as with e.
+    const auto log_base = static_cast<AxisLogBase>(3 - std::max(1, static_cast<int>(options.log_base.get())));
+    return {.font_index = prep.request.font_number,
+            .type = prep.graph() == GraphNumber::BlockPlot ? PlotType3D::Block : PlotType3D::Ribbons,
+            .sample_size = sample_size,
+            .smoothing = options.stiffness.value_or(default_smoothing),
+            .log_base = log_base,
+            .contour = options.contour_projection,
+            .contour_style =
+                options.contour_style == ContourChoice::Colours ? ContourStyle::Colours : ContourStyle::Lines,
+            .legend = options.legend,
+            .deviation_level = prep.slots.size() > 2 ? prep.slots[2].range.min : 0.0f,
+            .function = options.custom_function.text()};
+}
+
 } // namespace
 
 void prep_3d_line_plots(Preparation& prep, GraphDescription& description) {
     const LineRows rows = prep_line_data_pass(prep, {.row_limit = most_rows});
-    const PlotType3D type = prep.graph() == GraphNumber::BlockPlot ? PlotType3D::Block : PlotType3D::Ribbons;
-    Builder3D& graph = description.begin_3d({.font_index = prep.request.font_number, .type = type});
+    Builder3D& graph = description.begin_3d(graph_options(prep));
 
     TopTitles titles(prep, graph);
     titles.standard_3d();

@@ -29,12 +29,8 @@ std::vector<LineSeries> variable_lines(const Preparation& prep) {
 
 std::vector<LineSeries> line_plot_series(const Preparation& prep, const LineRows& rows) {
     std::vector<LineSeries> all = variable_lines(prep);
-    const FitType fit = line_fit(prep);
-    const bool one_curve = fit == FitType::Custom || aggregation_index(prep) > 1;
     const auto level = prep.options.deviation_level.value();
     for (LineSeries& series : all) {
-        if (!one_curve || &series == &all.front())
-            series.fit = fit;
         if (level && !cases_run_upwards(prep))
             series.look = {.type = PlotType2D::BarDev, .level = *level};
         if (shows_case_marks(prep, rows)) {
@@ -48,7 +44,7 @@ std::vector<LineSeries> line_plot_series(const Preparation& prep, const LineRows
 /// The ranges of the groups, and a line through their means.
 std::vector<LineSeries> range_mark_series(const Preparation& prep) {
     return {{.column = 0, .name = "range", .look = {.type = range_type(prep), .width = cap_width, .partner = 2}},
-            {.column = 1, .line = {.type = LineType::Solid, .width = 0, .colour = 1}, .fit = line_fit(prep)},
+            {.column = 1, .line = {.type = LineType::Solid, .width = 0, .colour = 1}},
             {.column = 2, .look = {.type = PlotType2D::None}}};
 }
 
@@ -107,9 +103,17 @@ bool shows_case_marks(const Preparation& prep, const LineRows& rows) {
 std::vector<LineSeries> line_series_of(const Preparation& prep, const LineRows& rows) {
     if (prep.request.type() == GraphType::Sequential)
         return sequential_series(prep);
-    if (prep.graph() == GraphNumber::RangeChart)
-        return range_chart_series(prep, rows);
-    return has_range_marks(prep) ? range_mark_series(prep) : line_plot_series(prep, rows);
+    std::vector<LineSeries> all = prep.graph() == GraphNumber::RangeChart ? range_chart_series(prep, rows)
+                                  : has_range_marks(prep)                 ? range_mark_series(prep)
+                                                                          : line_plot_series(prep, rows);
+    // A range chart, or an aggregated graph, fits one curve: that of its first series, or with range marks that of
+    // the means, round which the lows and highs lie.
+    const bool one_curve = prep.graph() == GraphNumber::RangeChart || aggregation_index(prep) > 1;
+    const LineSeries& fitted = all.at(has_range_marks(prep) ? 1 : 0);
+    for (LineSeries& series : all)
+        if (!one_curve || &series == &fitted)
+            series.fit = line_fit(prep);
+    return all;
 }
 
 } // namespace nuv::grafmenu

@@ -10,7 +10,8 @@
 namespace nuv::grafmenu {
 namespace {
 
-/// Turns the values `value(0)` to `value(count - 1)` into standard scores. A missing one counts as the mean.
+/// Turns the values `value(0)` to `value(count - 1)` into standard scores. A missing one counts as the mean; where
+/// all are alike, each keeps the mean.
 template <class Values>
 void standardize(int count, Values value) {
     Moments moments;
@@ -18,9 +19,12 @@ void standardize(int count, Values value) {
         if (!is_missing_value(value(i)))
             moments.add_weighted(value(i));
     const double deviation = moments.standard_deviation();
-    for (int i = 0; i < count; ++i)
-        value(i) =
-            is_missing_value(value(i)) || deviation == 0 ? 0 : to_stored((value(i) - moments.mean()) / deviation);
+    for (int i = 0; i < count; ++i) {
+        if (is_missing_value(value(i)))
+            value(i) = 0;
+        else
+            value(i) = to_stored(deviation > 0 ? (value(i) - moments.mean()) / deviation : moments.mean());
+    }
 }
 
 /// Once is by variable; twice is by variable and then by case.

@@ -80,6 +80,36 @@ TEST_F(Lines, GroupsGivePlainMeansAndRangesAndTheMeansGetTheFit) {
     EXPECT_EQ(title_text(1), "(Aggr.Index = 2)");
 }
 
+TEST_F(Lines, EverySeriesHasTheFitButAnAggregatedGraphFitsOneCurve) {
+    use_rows({{1, 4, 2}, {2, 6, 3}, {0, 5, 4}, {3, 7, 5}});
+    options.custom_function = TextOption(TextMode::Text);
+    options.custom_function.set_text("x");
+    const Roles three{{Role::XList, {1, 2, 3}}};
+    ASSERT_TRUE(prepare(MultipleLinePlot, three));
+    for (const int slot : {0, 1, 2})
+        EXPECT_EQ(plot(slot).fit.type, FitType::Custom) << slot;
+    EXPECT_EQ(title_text(title::left_y_axis), "") << "several variables name no value axis";
+
+    options.aggregation.set(2);
+    ASSERT_TRUE(prepare(MultipleLinePlot, three));
+    EXPECT_EQ(plot(0).fit.type, FitType::Custom);
+    EXPECT_EQ(plot(1).fit.type, FitType::Off);
+    EXPECT_EQ(plot(2).fit.type, FitType::Off);
+    EXPECT_EQ(title_text(title::left_y_axis), "A") << "an aggregated graph names its value axis by the first";
+}
+
+TEST_F(Lines, TheRangeTitleGivesWayToTheNextTitle) {
+    const Roles ranges{{Role::X, {1}}, {Role::Y, {2}}, {Role::Z, {3}}};
+    use_rows({{1, 4, 2}, {2, 6, 3}});
+    ASSERT_TRUE(prepare(RangeChart, ranges));
+    EXPECT_EQ(title_text(0), "Range Plot");
+
+    use_cases(2500, [](int i) { return Row{i + 0.0, i + 2.0, i + 1.0}; });
+    ASSERT_TRUE(prepare(RangeChart, ranges));
+    EXPECT_EQ(title_text(0), "Truncated Data Plot");
+    EXPECT_EQ(title_text(1), "");
+}
+
 TEST_F(Lines, EachPanelCountsAndAggregatesItsOwnCases) {
     use_rows({{2, 10}, {1, 1}, {missing, 99}, {2, 20}, {1, 3}, {2, 60}});
     const Roles roles{{Role::FirstCategory, {1}}, {Role::X, {2}}};
@@ -173,6 +203,17 @@ TEST_F(Lines, ThreeDimensionalGraphsTakeSeventyTwoCases) {
     EXPECT_EQ(deref(record.g3d.grid_1 + 71 * 2 + 1), 71.5f);
     EXPECT_EQ(record.g3d.scales[Axis3D::X].max, 72);
     EXPECT_EQ(title_text(0), "Truncated Data Plot");
+}
+
+TEST_F(Lines, ThreeDimensionalLineGraphsTakeTheirSettingsFromTheOptions) {
+    use_rows({{1, 5, 3}, {2, 6, 4}});
+    // These graphs offer no base, so a choice left from another graph counts as OFF, which gives the code 2.
+    options.log_base = LogBaseChoice::Ten;
+    ASSERT_TRUE(prepare(LineGraph3D, {{Role::XList, {1, 2, 3}}}));
+    EXPECT_EQ(static_cast<int>(record.g3d.log_base), 2);
+    EXPECT_EQ(record.g3d.deviation_level, 3) << "the lowest value of the third variable";
+    EXPECT_EQ(record.fit_smoothing, 0.5f);
+    EXPECT_FALSE(record.fit_points_set);
 }
 
 TEST_F(Lines, NothingToPlotGivesTheMessage) {

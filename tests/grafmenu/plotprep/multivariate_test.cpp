@@ -25,11 +25,12 @@ TEST_F(Multivariate, IconCodesSpanEachVariable) {
     EXPECT_EQ(codes_of(0), (Codes{35, 255, 57, 215}));
     EXPECT_EQ(codes_of(1), (Codes{127, 127, 127, 255}));
 
-    // Standard scores take the mean, here 3, for a missing value.
+    // Standard scores take the mean, here 3, for a missing value. A variable without spread keeps its mean, 7, in
+    // every case, and its missing value becomes 0, so that the range runs from 0 to 7.
     options.standardize = Standardize::On;
     ASSERT_TRUE(prepare(StarIcons, roles));
     EXPECT_EQ(codes_of(0), (Codes{35, 102, 57, 215}));
-    EXPECT_EQ(codes_of(1), (Codes{127, 127, 127, 127}));
+    EXPECT_EQ(codes_of(1), (Codes{215, 215, 215, 35}));
 }
 
 TEST_F(Multivariate, StandardizingTwiceLeavesOnlyWhichVariableLeads) {
