@@ -110,11 +110,6 @@ void Clocks::busy_clock_start(ClockPlace place, int period) {
         scr_write_text_attr(line, place.attribute, place.column, row++);
 }
 
-void Clocks::busy_clock_stop() {
-    if (!busy_clocks_.empty())
-        busy_clocks_.pop_back();
-}
-
 void Clocks::busy_clocks_tick() {
     if (previous_handler_)
         previous_handler_();

@@ -66,9 +66,6 @@ public:
     /// Draws a face of 9 x 5 cells whose hand steps once in `period` ticks. A fourth face is not started.
     void busy_clock_start(ClockPlace place, int period);
 
-    /// Stops the face started last. It stays on the screen as it is.
-    void busy_clock_stop();
-
 private:
     struct BusyClock {
         ClockPlace place;

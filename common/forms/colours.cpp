@@ -27,19 +27,4 @@ Attribute FormColours::named(char letter) const {
     }
 }
 
-FormColours FormColours::second_set() {
-    return {.normal_field = 0x05,
-            .marked_field = 0x04,
-            .current_field = 0x20,
-            .current_marked_field = 0x40,
-            .edited_field = 0x04,
-            .key_text = 0x04,
-            .spare = 0x03,
-            .text = 0x03,
-            .border = 0x02,
-            .title = 0x20,
-            .inverse = 0x03,
-            .in_colour = true};
-}
-
 } // namespace nuv

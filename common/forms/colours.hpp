@@ -27,9 +27,6 @@ struct FormColours {
 
     /// The attribute that a letter names; `text` for an unknown one.
     Attribute named(char letter) const;
-
-    /// The kit's second built-in set, in colours.
-    static FormColours second_set();
 };
 
 /// What a program gives its marked fields, where the screen colours do not say.

@@ -10,9 +10,6 @@ namespace {
 constexpr Attribute white = 0x07;
 constexpr Attribute bright_white = 0x0F;
 constexpr Attribute bright_white_on_white = 0x7F;
-constexpr Attribute bright_white_on_blue = 0x1F;
-constexpr Attribute black_on_green = 0x20;
-constexpr Attribute black_on_red = 0x40;
 
 } // namespace
 
@@ -32,12 +29,6 @@ FormColours form_colours_of(const SharedRecord& record, FieldMarks marks) {
             .title = (screen.border & white) == white ? bright_white_on_white : scr_swap_attr(screen.border),
             .inverse = screen.accent,
             .in_colour = true};
-}
-
-FormColours form_colours_of(const SharedRecord& record) {
-    const bool current_is_green = record.screen_colours && deref(record.screen_colours).current_field == black_on_green;
-    return form_colours_of(
-        record, {.marked = current_is_green ? bright_white_on_blue : black_on_green, .current_marked = black_on_red});
 }
 
 } // namespace nuv

@@ -10,7 +10,4 @@ struct SharedRecord;
 /// marked fields; else the kit's first set with bright normal fields.
 FormColours form_colours_of(const SharedRecord& record, FieldMarks marks);
 
-/// The same with marks that stand out from the user's current field.
-FormColours form_colours_of(const SharedRecord& record);
-
 } // namespace nuv

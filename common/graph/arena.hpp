@@ -48,9 +48,6 @@ public:
     /// The bytes between the two ends; a request must be smaller.
     std::int32_t free_bytes() const;
 
-    /// Frees everything that came from the high end.
-    void release_high() { state_.bot = state_.len; }
-
     /// What another program needs to open the arena.
     const ArenaState& state() const { return state_; }
 

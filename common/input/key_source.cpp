@@ -90,15 +90,8 @@ void KeySource::flush() {
         read();
 }
 
-bool KeySource::drain_check(KeyCode wanted) {
-    bool seen = false;
-    while (poll())
-        seen |= read() == wanted;
-    return seen;
-}
-
 void KeySource::deliver_break() {
-    if (!break_checking_ || !machine::take_break_signal() || !break_handler_ || breaks_ignored_)
+    if (!machine::take_break_signal() || !break_handler_ || breaks_ignored_)
         return;
     const ScopedValue asking(breaks_ignored_, true);
     break_handler_();

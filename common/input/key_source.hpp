@@ -28,20 +28,12 @@ public:
     /// Drops what was typed ahead.
     void flush();
 
-    /// Drops what was typed ahead, and tells whether `wanted` was among it.
-    bool drain_check(KeyCode wanted);
-
     /// The key that `read` gave last.
     KeyCode last_key() const { return last_key_; }
 
     /// Sets what runs when Ctrl-Break is pressed while the program works. It may throw. Further breaks are ignored
     /// while it runs.
     void set_break_handler(std::function<void()> handler) { break_handler_ = std::move(handler); }
-
-    /// Switches the checking for Ctrl-Break during work on or off, and tells what it was. While it is off, a break
-    /// waits until checking is on again.
-    bool break_flag_set(bool on) { return std::exchange(break_checking_, on); }
-    bool break_flag_get() const { return break_checking_; }
 
     /// Where keys come from: the keyboard and the mouse, as at first, or the keyboard alone.
     enum class Source { KeyboardAndMouse, Keyboard };
@@ -58,7 +50,6 @@ private:
     KeyCode last_key_ = 0;
     std::function<void()> break_handler_;
     bool breaks_ignored_ = false;
-    bool break_checking_ = true;
     Source source_ = Source::KeyboardAndMouse;
 };
 

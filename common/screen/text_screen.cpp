@@ -30,13 +30,6 @@ bool scr_put_char(char character, int column, int row) {
     return cell != nullptr;
 }
 
-bool scr_put_attr(Attribute attribute, int column, int row) {
-    machine::Cell* cell = cell_at(column, row);
-    if (cell)
-        cell->attribute = attribute;
-    return cell != nullptr;
-}
-
 bool scr_put_cell(char character, Attribute attribute, int column, int row) {
     machine::Cell* cell = cell_at(column, row);
     if (cell)
@@ -44,43 +37,10 @@ bool scr_put_cell(char character, Attribute attribute, int column, int row) {
     return cell != nullptr;
 }
 
-std::optional<char> scr_get_char(int column, int row) {
-    const machine::Cell* cell = cell_at(column, row);
-    return cell ? std::optional(cell->character) : std::nullopt;
-}
-
-std::optional<Attribute> scr_get_attr(int column, int row) {
-    const machine::Cell* cell = cell_at(column, row);
-    return cell ? std::optional(cell->attribute) : std::nullopt;
-}
-
-void scr_fill_char(char character, int count, int column, int row) {
-    for (machine::Cell& cell : cells_from(column, row, static_cast<std::size_t>(std::max(count, 0))))
-        cell.character = character;
-}
-
-void scr_fill_cells(char character, Attribute attribute, int count, int column, int row) {
-    for (machine::Cell& cell : cells_from(column, row, static_cast<std::size_t>(std::max(count, 0))))
-        cell = {character, attribute};
-}
-
-void scr_write_text(std::string_view text, int column, int row) {
-    auto character = text.begin();
-    for (machine::Cell& cell : cells_from(column, row, text.size()))
-        cell.character = *character++;
-}
-
 void scr_write_text_attr(std::string_view text, Attribute attribute, int column, int row) {
     auto character = text.begin();
     for (machine::Cell& cell : cells_from(column, row, text.size()))
         cell = {*character++, attribute};
-}
-
-bool scr_set_cursor_pos(int column, int row) {
-    if (column < 0 || column >= machine::text_columns || row < 0 || row > machine::standard_text_rows)
-        return false;
-    machine::set_cursor_position({.column = column, .row = row});
-    return true;
 }
 
 void scr_park_cursor() {

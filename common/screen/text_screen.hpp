@@ -19,39 +19,14 @@ constexpr Attribute scr_swap_attr(Attribute attribute) {
     return static_cast<Attribute>(attribute << 4 | attribute >> 4);
 }
 
-/// Where a cell lies in the text page: two bytes, the character and then the attribute, for each cell before it.
-constexpr int scr_cell_offset(std::uint8_t column, std::uint8_t row) {
-    return row * 160 + column * 2;
-}
-
 /// Writes a character and keeps the cell's attribute. False, with nothing written, for a cell off the screen.
 bool scr_put_char(char character, int column, int row);
-
-/// Writes an attribute and keeps the cell's character.
-bool scr_put_attr(Attribute attribute, int column, int row);
 
 /// Writes a character with its attribute.
 bool scr_put_cell(char character, Attribute attribute, int column, int row);
 
-/// What a cell holds; nothing for a cell off the screen.
-std::optional<char> scr_get_char(int column, int row);
-std::optional<Attribute> scr_get_attr(int column, int row);
-
-/// Writes a character into `count` cells and keeps their attributes. It runs on into the next row.
-void scr_fill_char(char character, int count, int column, int row);
-
-/// Writes a character with an attribute into `count` cells. It runs on into the next row.
-void scr_fill_cells(char character, Attribute attribute, int count, int column, int row);
-
-/// Writes a text and keeps the attributes. It runs on into the next row.
-void scr_write_text(std::string_view text, int column, int row);
-
 /// Writes a text in one attribute. It runs on into the next row.
 void scr_write_text_attr(std::string_view text, Attribute attribute, int column, int row);
-
-/// Moves the cursor to a cell, or to row 25 below the page, where it does not show. Any other place leaves it where it
-/// is and gives false.
-bool scr_set_cursor_pos(int column, int row);
 
 /// Moves the cursor below the last row, where it does not show.
 void scr_park_cursor();

@@ -191,16 +191,6 @@ private:
 
 } // namespace
 
-int NumberText::result() const {
-    switch (form) {
-    case NumberForm::Marked: return 0;
-    case NumberForm::Fixed: return point > 0 ? point : -1;
-    case NumberForm::Exponent: return -2;
-    case NumberForm::NegativeExponent: return -3;
-    }
-    return 0;
-}
-
 double numconv_make_missing(int code) {
     const auto low = static_cast<std::uint32_t>(-std::clamp(code, 1, 999));
     return std::bit_cast<double>(std::uint64_t{0xFFFF'FFFF} << 32 | low);

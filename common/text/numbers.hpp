@@ -36,10 +36,6 @@ struct NumberText : std::string {
     NumberForm form = NumberForm::Fixed;
     int point = 0;   ///< The cell of the decimal point, counting from 1 at the field's start; 0 without one.
     int advance = 0; ///< How far the position in the caller's line moves on.
-
-    /// The conversion's own result: the point's cell, or -1 for a fixed form without a point, -2 for the exponent
-    /// form, -3 for the negative-exponent form, 0 for a mark.
-    int result() const;
 };
 
 /// The missing value with a code: one of 1..999, of which 1..5 are told apart.

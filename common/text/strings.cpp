@@ -80,11 +80,6 @@ std::string_view str_in(std::span<const char> buffer) {
     return whole.substr(0, whole.find('\0'));
 }
 
-int str_index_of(std::string_view text, char character) {
-    const std::size_t index = text.find(character);
-    return index == std::string_view::npos ? -1 : static_cast<int>(index);
-}
-
 std::string two_digits(int number) {
     const int held = std::clamp(number, 0, 99);
     return {static_cast<char>('0' + held / 10), static_cast<char>('0' + held % 10)};

@@ -30,9 +30,6 @@ std::string str_right_justify(std::string_view text, int width);
 /// The text behind as many blanks as centre it in `width`; a longer text is cut. No blanks follow it.
 std::string str_centre(std::string_view text, int width);
 
-/// Where the character first stands in the text; -1 when it does not.
-int str_index_of(std::string_view text, char character);
-
 /// A number 0..99 as its tens digit and its units digit.
 std::string two_digits(int number);
 

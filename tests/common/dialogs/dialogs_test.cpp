@@ -78,15 +78,6 @@ TEST_F(Dialogs, ThreeBusyClocksTurnAtTheirOwnPace) {
     EXPECT_EQ(pc.row(1), "│     → │ │     → │ │    ↑  │");
     let_ticks_pass(9);
     EXPECT_EQ(pc.row(1), "│  ↑    │ │  ↑    │ │       │");
-    clocks.busy_clock_stop();
-    let_ticks_pass(4);
-    EXPECT_EQ(pc.row(2), "├─  ∙ →─┤ ├─  ∙ →─┤ ├─  ∙  ─┤");
-    EXPECT_EQ(pc.row(3), "│       │ │       │ │    ↓  │") << "the last face stays as it stood";
-    clocks.busy_clock_stop();
-    clocks.busy_clock_stop();
-    clocks.busy_clock_stop();
-    let_ticks_pass(1);
-    EXPECT_EQ(pc.row(2), "├─  ∙ →─┤ ├─  ∙ →─┤ ├─  ∙  ─┤");
 }
 
 TEST_F(Dialogs, TheClockCountsMinutesFromTheTimeItStartsWith) {

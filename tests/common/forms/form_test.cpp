@@ -97,7 +97,18 @@ TEST_F(Forms, TheWindowIsFramedTitledAndKeptOnTheScreen) {
 }
 
 TEST_F(Forms, AWindowMayHaveASizeAndColoursOfItsOwn) {
-    const FormColours own = FormColours::second_set();
+    const FormColours own{.normal_field = 0x05,
+                          .marked_field = 0x04,
+                          .current_field = 0x20,
+                          .current_marked_field = 0x40,
+                          .edited_field = 0x04,
+                          .key_text = 0x04,
+                          .spare = 0x03,
+                          .text = 0x03,
+                          .border = 0x02,
+                          .title = 0x20,
+                          .inverse = 0x03,
+                          .in_colour = true};
     Form form(kit, {.window = {.column = 2, .row = 1, .width = 8, .height = 4, .frame = Frame::Single},
                     .lines = {"ab^f[c]"},
                     .fields = {button()},

@@ -25,8 +25,6 @@ TEST_F(ArenaTest, GivesFromBothEndsAndKeepsOneByteFree) {
     EXPECT_THROW(arena.add_low(u8{0}, 100), ArenaFull);
     EXPECT_EQ(arena.alloc_low<u8>(99), start + 100);
     EXPECT_EQ(arena.free_bytes(), 1);
-    arena.release_high();
-    EXPECT_EQ(arena.free_bytes(), 801);
 }
 
 TEST_F(ArenaTest, StoresItsMarksAndLeavesTheStoredRegion) {

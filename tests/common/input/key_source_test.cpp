@@ -26,14 +26,6 @@ TEST_F(Keys, ClicksAreKeys) {
         EXPECT_EQ(keys.read(), expected);
 }
 
-TEST_F(Keys, DrainingFindsAKeyAmongOthers) {
-    pc.burst("a Ctrl+C b");
-    EXPECT_TRUE(keys.drain_check(key::ctrl_c));
-    EXPECT_FALSE(keys.poll());
-    pc.burst("a");
-    EXPECT_FALSE(keys.drain_check(key::ctrl_c));
-}
-
 TEST_F(Keys, CtrlBreakInterruptsWorkButNotAWait) {
     int breaks = 0;
     keys.set_break_handler([&] { ++breaks; });
@@ -44,19 +36,6 @@ TEST_F(Keys, CtrlBreakInterruptsWorkButNotAWait) {
 
     pc.then([&] { pc.burst("Enter Ctrl+Break"); });
     EXPECT_EQ(keys.read(), key::enter);
-    EXPECT_FALSE(keys.poll());
-    EXPECT_EQ(breaks, 1);
-}
-
-TEST_F(Keys, WithoutBreakCheckingABreakWaitsForIt) {
-    int breaks = 0;
-    keys.set_break_handler([&] { ++breaks; });
-    EXPECT_TRUE(keys.break_flag_set(false));
-    EXPECT_FALSE(keys.break_flag_get());
-    pc.burst("Ctrl+Break");
-    EXPECT_FALSE(keys.poll());
-    EXPECT_EQ(breaks, 0);
-    EXPECT_FALSE(keys.break_flag_set(true));
     EXPECT_FALSE(keys.poll());
     EXPECT_EQ(breaks, 1);
 }

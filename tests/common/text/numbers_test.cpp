@@ -63,20 +63,22 @@ TEST(NumberOutput, TellsWhereThePointWent) {
         double value;
         NumberLayout layout;
         NumberForm form;
-        int result;
+        int point; ///< For the fixed form: the point's cell, 0 without one.
     } cases[] = {
         {3.14159, {.width = 8, .decimals = 2}, NumberForm::Fixed, 6},
         {3.14159, {.width = 8, .decimals = 2, .unpadded = true}, NumberForm::Fixed, 2},
-        {42, {.width = 5, .bare_integers = true}, NumberForm::Fixed, -1},
-        {12345678, {.width = 4, .bare_integers = true}, NumberForm::Exponent, -2},
-        {0.000123, {.width = 6, .decimals = 3, .negative_exponents = true}, NumberForm::NegativeExponent, -3},
-        {12345678, {.width = 2, .bare_integers = true}, NumberForm::Marked, 0},
-        {numconv_make_missing(2), {.width = 6}, NumberForm::Marked, 0},
+        {42, {.width = 5, .bare_integers = true}, NumberForm::Fixed, 0},
+        {12345678, {.width = 4, .bare_integers = true}, NumberForm::Exponent},
+        {0.000123, {.width = 6, .decimals = 3, .negative_exponents = true}, NumberForm::NegativeExponent},
+        {12345678, {.width = 2, .bare_integers = true}, NumberForm::Marked},
+        {numconv_make_missing(2), {.width = 6}, NumberForm::Marked},
     };
-    for (const auto& [value, layout, form, result] : cases) {
+    for (const auto& [value, layout, form, point] : cases) {
         const NumberText text = numconv_put_real(value, layout);
         EXPECT_EQ(text.form, form) << text;
-        EXPECT_EQ(text.result(), result) << text;
+        if (form == NumberForm::Fixed) {
+            EXPECT_EQ(text.point, point) << text;
+        }
     }
 }
 

@@ -18,10 +18,7 @@ TEST(Strings, TrimPadAndCut) {
     EXPECT_EQ(str_pad_blank("abc", 2), "ab");
 }
 
-TEST(Strings, FindACharacterAndWriteTwoDigits) {
-    EXPECT_EQ(str_index_of("a.b.c", '.'), 1);
-    EXPECT_EQ(str_index_of("abc", '.'), -1);
-    EXPECT_EQ(str_index_of("", 'a'), -1);
+TEST(Strings, TwoDigits) {
     EXPECT_EQ(two_digits(7), "07");
     EXPECT_EQ(two_digits(42), "42");
     EXPECT_EQ(two_digits(0), "00");
