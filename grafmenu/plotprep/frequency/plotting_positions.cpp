@@ -10,8 +10,9 @@ double PlottingPositions::position(double rank) const {
     return (3 * rank - 1) / divisor_;
 }
 
-std::vector<PointXY> PlottingPositions::points(std::span<const Frequency> records) const {
-    return thinned() ? thinned_points(records) : point_per_case(records);
+std::vector<PointXY> PlottingPositions::points(std::span<const Frequency> records,
+                                               const std::function<void()>& before_record) const {
+    return thinned() ? thinned_points(records, before_record) : point_per_case(records, before_record);
 }
 
 PointXY PlottingPositions::point(float x, double rank) const {
@@ -21,17 +22,21 @@ PointXY PlottingPositions::point(float x, double rank) const {
     return {x, to_stored(prob_t_quantile(p, normal_degrees_of_freedom))};
 }
 
-std::vector<PointXY> PlottingPositions::point_per_case(std::span<const Frequency> records) const {
+std::vector<PointXY> PlottingPositions::point_per_case(std::span<const Frequency> records,
+                                                       const std::function<void()>& before_record) const {
     std::vector<PointXY> points;
     double cumulative = 0;
     int rank = 1;
-    for (const Frequency& record : records)
+    for (const Frequency& record : records) {
+        before_record();
         for (cumulative += record.weight; rank <= std::round(cumulative); ++rank)
             points.push_back(point(record.x, rank));
+    }
     return points;
 }
 
-std::vector<PointXY> PlottingPositions::thinned_points(std::span<const Frequency> records) const {
+std::vector<PointXY> PlottingPositions::thinned_points(std::span<const Frequency> records,
+                                                       const std::function<void()>& before_record) const {
     const auto bin_of = [&](double rank) { return std::trunc(rank / (divisor_ / 1000)); };
 
     // The very first case has a point of its own, so that the curve starts at the bottom.
@@ -41,6 +46,7 @@ std::vector<PointXY> PlottingPositions::thinned_points(std::span<const Frequency
 
     double cumulative = 0;
     for (const Frequency& record : records) {
+        before_record();
         cumulative += record.weight;
         if (cumulative > first_rank && (bin_of(cumulative) >= threshold || &record == &records.back())) {
             points.push_back(point(record.x, cumulative));

@@ -3,6 +3,8 @@
 #include "grafmenu/plotprep/frequency/frequencies.hpp"
 #include "records/points.hpp"
 
+#include <functional>
+
 namespace nuv::grafmenu {
 
 /// The distribution that a probability plot compares with.
@@ -21,13 +23,15 @@ public:
     double position(double rank) const;
 
     /// Each value of the ascending records with its expected normal value, which is missing in the outermost
-    /// thousandth at either end.
-    std::vector<PointXY> points(std::span<const Frequency> records) const;
+    /// thousandth at either end. `before_record` runs before each record is taken; it may throw to break off.
+    std::vector<PointXY> points(std::span<const Frequency> records, const std::function<void()>& before_record) const;
 
 private:
     PointXY point(float x, double rank) const;
-    std::vector<PointXY> point_per_case(std::span<const Frequency> records) const;
-    std::vector<PointXY> thinned_points(std::span<const Frequency> records) const;
+    std::vector<PointXY> point_per_case(std::span<const Frequency> records,
+                                        const std::function<void()>& before_record) const;
+    std::vector<PointXY> thinned_points(std::span<const Frequency> records,
+                                        const std::function<void()>& before_record) const;
 
     Expectation expectation_;
     double divisor_;

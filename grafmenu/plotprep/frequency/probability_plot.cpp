@@ -2,6 +2,7 @@
 
 #include "grafmenu/plotprep/axes/axes.hpp"
 #include "grafmenu/plotprep/builders/builder_2d.hpp"
+#include "grafmenu/plotprep/cases/case_pass.hpp"
 #include "grafmenu/plotprep/fits/computed_line.hpp"
 #include "grafmenu/plotprep/frequency/plotting_positions.hpp"
 #include "grafmenu/plotprep/labels/names.hpp"
@@ -35,8 +36,9 @@ ReferenceLine half_normal_line(const Moments& moments, ValueRange values, const 
 }
 
 /// Returns the range of the expected values.
-ValueRange add_points(Builder2D& graph, const PlottingPositions& positions, std::span<const Frequency> records) {
-    const std::vector<PointXY> points = positions.points(records);
+ValueRange add_points(const Preparation& prep, Builder2D& graph, const PlottingPositions& positions,
+                      std::span<const Frequency> records) {
+    const std::vector<PointXY> points = positions.points(records, [&] { abandon_if_stopped(prep); });
     const Series series = graph.plot_create_series(0, {.point_count = static_cast<int>(points.size())});
     std::ranges::copy(points, series.points.begin());
     graph.plot_set_type(series.plot, {.type = positions.thinned() ? PlotType2D::Step : PlotType2D::Scatter});
@@ -77,7 +79,7 @@ void prep_probability_plot(Preparation& prep, GraphDescription& description) {
     Builder2D& graph = description.begin_2d(prep.request.font_number);
     add_titles(prep, graph, expectation);
     ValueRange values = prep.slots[0].range;
-    ValueRange expected = add_points(graph, positions, frequencies.records);
+    ValueRange expected = add_points(prep, graph, positions, frequencies.records);
     if (moments.variance() > 0) {
         const ReferenceLine line = half ? half_normal_line(moments, values, positions) : normal_line(moments, values);
         expected.include(add_reference_line(graph, line));

@@ -1,6 +1,7 @@
 #include "grafmenu/plotprep/histogram/histograms.hpp"
 
 #include "grafmenu/plotprep/builders/builder_2d.hpp"
+#include "grafmenu/plotprep/cases/case_pass.hpp"
 #include "grafmenu/plotprep/fits/computed_line.hpp"
 #include "grafmenu/plotprep/histogram/bins.hpp"
 #include "grafmenu/plotprep/histogram/category_graph.hpp"
@@ -151,6 +152,7 @@ private:
                                 .point_count = NormalModel::curve_points,
                                 .horizontal = graph_.horizontal};
         heights_.left.include(add_computed_line(graph_.builder, 1, line, [&](double x) {
+            abandon_if_stopped(prep_);
             return cumulative() ? normal.count_up_to(x) : normal.count_at(x);
         }));
     }

@@ -1,4 +1,5 @@
 #include "grafmenu/plotprep/frequency/frequency_classes.hpp"
+#include "grafmenu/plotprep/frequency/plotting_positions.hpp"
 #include "tests/grafmenu/plotprep/prep_fixture.hpp"
 
 namespace nuv::grafmenu {
@@ -9,6 +10,18 @@ protected:
     const Roles x{{Role::X, {1}}};
     const Roles xy{{Role::X, {1}}, {Role::Y, {2}}};
 };
+
+TEST(PlottingPositions, TheUserMayBreakOffBeforeEachRecord) {
+    // 3 cases give D = 10, a point per case; 300 give D = 901 > 600, a few points for many records.
+    for (const int count : {3, 300}) {
+        const std::vector<Frequency> records(count, Frequency{.x = 1, .weight = 1});
+        const PlottingPositions positions(Expectation::Normal, count);
+        int polls = 0;
+        positions.points(records, [&] { ++polls; });
+        EXPECT_EQ(polls, count);
+        EXPECT_THROW(positions.points(records, [] { throw PreparationAbandoned{}; }), PreparationAbandoned);
+    }
+}
 
 TEST_F(FrequencyPlots, EachUnitOfWeightGetsItsExpectedNormalValue) {
     use_rows({{3, 1}, {1, 2}, {missing, 1}});
