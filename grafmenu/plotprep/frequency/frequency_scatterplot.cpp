@@ -36,23 +36,20 @@ int marker_size(int index, int class_count) {
     return stride * index + (sizes_used <= 6 ? 8 - sizes_used : 0);
 }
 
-/// The two legend lines of a class. The second is needed only where the numbers are too long for one.
-std::array<std::string, 2> class_legend(const FrequencyClass& members, double highest_of_all) {
+/// The legend of a class: its lowest frequency, and its highest where that differs. A long one is cut.
+std::string class_legend(const FrequencyClass& members, double highest_of_all) {
     const int width = static_cast<int>(formatted("%.9g", highest_of_all).size());
     const std::string from = formatted("%*.9g", width, members.lowest);
-    const std::string to = members.highest > members.lowest ? formatted("-%*.9g", width, members.highest) : "";
-    if (from.size() + to.size() > decltype(PlotRecord2D::name)::capacity)
-        return {from, to};
-    return {from + to, ""};
+    return members.highest > members.lowest ? from + formatted("-%*.9g", width, members.highest) : from;
 }
 
 void add_classes(Builder2D& graph, std::span<const FrequencyClass> classes) {
     const int class_count = static_cast<int>(classes.size());
     for (int slot = 0; slot < class_count; ++slot) {
         const std::vector<Frequency>& records = classes[slot].records;
-        const auto [name, label] = class_legend(classes[slot], classes.back().highest);
-        const Series series = graph.plot_create_series(
-            slot, {.name = name, .label = label, .point_count = static_cast<int>(records.size())});
+        const Series series =
+            graph.plot_create_series(slot, {.name = class_legend(classes[slot], classes.back().highest),
+                                            .point_count = static_cast<int>(records.size())});
         std::ranges::transform(records, series.points.begin(), [](const Frequency& record) {
             return PointXY{record.x, record.y};
         });

@@ -95,11 +95,12 @@ private:
         const Spread spread = style_ == BoxStyle::ColumnsSd   ? Spread::Deviation
                               : style_ == BoxStyle::ColumnsSe ? Spread::Error
                                                               : Spread::Constant;
-        add_interval({.spread = spread,
-                      .slot = 1,
-                      .lower_slot = 2,
-                      .width = 0.35,
-                      .style = whiskers ? BarStyle::Line : BarStyle::Box});
+        PlotRecord2D& interval = add_interval({.spread = spread,
+                                               .slot = 1,
+                                               .lower_slot = 2,
+                                               .width = 0.35,
+                                               .style = whiskers ? BarStyle::Line : BarStyle::Box});
+        graph_.builder.plot_set_line(interval, {.type = LineType::Solid, .colour = outline_colour});
     }
 
     void style_first_plot(PlotRecord2D& plot, bool whiskers) {
@@ -116,7 +117,6 @@ private:
                                             .bar_style = interval.style,
                                             .width = width_of(interval.width),
                                             .partner = interval.lower_slot});
-        graph_.builder.plot_set_line(plot, {.type = LineType::Solid, .colour = outline_colour});
         add_heights(interval.lower_slot, "", interval.spread, -coefficient_);
         return plot;
     }

@@ -119,20 +119,23 @@ private:
                                       .level = level.value_or(0),
                                       .width = places_.width()});
         graph_.builder.plot_set_fill(plot, {.pattern = variables_ == 1 ? single_bar_pattern : variable});
-        graph_.builder.plot_set_line(plot, {.type = LineType::Solid});
         if (prep_.options.fitted_function == HistogramFit::Spline) {
             graph_.builder.plot_set_fit(plot, {.type = FitType::Spline, .mark_points = true});
         }
     }
 
     /// Each bar hangs from the expected count, so that its lower end shows by how much the observed one differs.
+    /// Only the categories with cases reach the count axis, which keeps 0 when the bars lie.
     void add_hanging_bars(const NormalModel& normal) {
         constexpr int lower_ends_slot = 2;
         std::vector<double> tops;
         std::vector<double> ends;
+        ValueRange reach = graph_.horizontal ? ValueRange{0, 0} : ValueRange{};
         for (const double count : histograms_.front().counts) {
             tops.push_back(normal.count_at(graph_.categories.centre(static_cast<int>(tops.size()))));
             ends.push_back(count > 0 ? tops.back() - count : missing_value);
+            if (count > 0)
+                reach.include(ValueRange{to_stored(ends.back()), to_stored(tops.back())});
         }
         PlotRecord2D& plot = graph_.add_series(0, {}, tops).plot;
         graph_.builder.plot_set_type(plot, {.type = graph_.range_type(),
@@ -141,8 +144,8 @@ private:
                                             .partner = lower_ends_slot});
         graph_.builder.plot_set_fill(plot, {.pattern = single_bar_pattern});
         graph_.add_series(lower_ends_slot, {}, ends);
-        heights_.left.include(range_of(tops));
-        heights_.left.include(range_of(ends));
+        heights_.left = {range_widen(reach, point_margin).min, reach.max};
+        hanging_ = true;
     }
 
     void add_normal_curve(const NormalModel& normal) {
@@ -151,17 +154,19 @@ private:
                                 .last_x = normal.last_x(),
                                 .point_count = NormalModel::curve_points,
                                 .horizontal = graph_.horizontal};
-        heights_.left.include(add_computed_line(graph_.builder, 1, line, [&](double x) {
+        const ValueRange curve = add_computed_line(graph_.builder, 1, line, [&](double x) {
             abandon_if_stopped(prep_);
             return cumulative() ? normal.count_up_to(x) : normal.count_at(x);
-        }));
+        });
+        heights_.left.max = std::max(heights_.left.max, curve.max);
     }
 
+    /// Counts start at 0. Hanging bars need not reach it, and may reach below it.
     ScaleRecord left_scale() const {
         const ValueRange heights = heights_.left;
-        if (heights.min >= 0)
+        if (!hanging_)
             return count_scale(heights.max);
-        AxisSpan span = axis_nice_scale({range_widen(heights, point_margin).min, to_stored(1.1 * heights.max)});
+        AxisSpan span = axis_nice_scale({heights.min, to_stored(1.1 * heights.max)});
         span.step = std::max(span.step, 1.0f);
         return linear_scale(span);
     }
@@ -180,6 +185,7 @@ private:
     const int variables_, left_count_;
     const BarPlaces places_;
     SideRanges heights_;
+    bool hanging_ = false;
     ValueRange curve_reach_;
 };
 

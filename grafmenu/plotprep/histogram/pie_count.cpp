@@ -1,4 +1,3 @@
-#include "common/text/strings.hpp"
 #include "grafmenu/plotprep/axes/pie_frame.hpp"
 #include "grafmenu/plotprep/builders/builder_2d.hpp"
 #include "grafmenu/plotprep/histogram/bins.hpp"
@@ -9,21 +8,13 @@
 namespace nuv::grafmenu {
 namespace {
 
-/// A pie has no axis to tell what its slices stand for, so one without a value label is named by its values.
+/// The value labels of the categories name the slices of every panel; a category without one leaves its slices bare.
 std::vector<std::string> slice_names(const Preparation& prep, int slice_count) {
     const Slot& slot = prep.plotted().front();
-    const CategoryRecord& categories = slot.categories;
     const std::vector<std::string> labels = value_labels_by_category(prep, slot);
     std::vector<std::string> names;
-    for (int slice = 0; slice < slice_count; ++slice) {
-        const int index = slice % categories.count();
-        if (prep.options.alpha_categories && !labels[index].empty())
-            names.push_back(labels[index]);
-        else if (categories.kind() == CategoryKind::Integers)
-            names.push_back(formatted("%.9g:", categories.lower(index)));
-        else
-            names.push_back(interval_text(categories, index));
-    }
+    for (int slice = 0; slice < slice_count; ++slice)
+        names.push_back(labels[slice % slot.categories.count()]);
     return names;
 }
 
@@ -35,7 +26,8 @@ void prep_pie_count(Preparation& prep, GraphDescription& description) {
     CategoryGraph graph(prep, description);
     const Slot& slot = prep.plotted().front();
     graph.name_categories(var_name_from_letter(prep, slot));
-    graph.builder.set_case_labels(slice_names(prep, slice_count));
+    if (prep.options.alpha_categories)
+        graph.builder.set_case_labels(slice_names(prep, slice_count));
 
     const Series series = graph.add_series(0, {.with_codes = true}, counts);
     graph.builder.plot_set_type(series.plot, {.type = PlotType2D::Pie, .figures = FiguresMode::OnlyX});

@@ -71,6 +71,19 @@ TEST_F(FrequencyPlots, MarkersGrowWithTheFrequencyAndTheLineHasItsBands) {
     EXPECT_EQ(plot(1).marker.size, 6);
 }
 
+TEST_F(FrequencyPlots, ALongClassLegendIsCutOnItsOwnLine) {
+    // Eleven frequencies in ten classes: the first class holds 100001 and 100002.
+    std::vector<Row> rows;
+    for (int i = 1; i <= 11; ++i)
+        rows.push_back({1.0 * i, 1.0 * i, 100000.0 + i});
+    use_rows(rows);
+    data.weight = {.on = true, .variable = 3};
+    ASSERT_TRUE(prepare(GraphNumber::FrequencyScatterplot, xy));
+    EXPECT_EQ(points(0).size(), 2u);
+    EXPECT_EQ(plot(0).name.view(), "100001-100");
+    EXPECT_EQ(plot(0).label.view(), "");
+}
+
 TEST_F(FrequencyPlots, GriddedPointsLieAtTheCentresOfTheirCells) {
     use_cases(6901, [](int i) { return Row{i / 100.0, i / 50.0}; });
     ASSERT_TRUE(prepare(GraphNumber::FrequencyScatterplot, xy));

@@ -134,6 +134,46 @@ TEST_F(Histograms, HangFromTheNormalCurve) {
     EXPECT_EQ(plot(1).type, PlotType2D::None);
 }
 
+TEST_F(Histograms, HangingBarsThatLieKeepZeroOnTheirCountAxis) {
+    // One category 12 wide round the mean 3, with deviation 2.236: 8.56 cases expected, 4 observed, so the bar hangs
+    // from 8.56 down to 4.56. Upright, the count axis need not reach 0; lying, it holds 0 and 5 % of the range below.
+    use_rows({{0}, {2}, {4}, {6}});
+    options.x_categories = TextOption(TextMode::EqualSteps, 1);
+    ASSERT_TRUE(prepare_x(HangingBars, 1));
+    EXPECT_NEAR(ys(2)[0], 4.5638, 1e-3);
+    EXPECT_GT(scale(AxisId::LeftY)[0], 0);
+
+    options.orientation = OrientationChoice::Horizontal;
+    ASSERT_TRUE(prepare_x(HangingBars, 1));
+    EXPECT_LE(scale(AxisId::LowerX)[0], -0.428);
+}
+
+TEST_F(Histograms, OnlyWhiskersAndColumnsGetALineStyle) {
+    struct Case {
+        GraphNumber graph;
+        BoxStyle style;
+        std::array<LineStyle, 2> lines; ///< of slots 0 and 1
+    };
+    const LineStyle unset = unset_line;
+    const LineStyle coloured{LineType::Unset, 1, style_unset};
+    const LineStyle solid{LineType::Solid, 1, style_unset};
+    const Case cases[] = {
+        {Histogram, BoxStyle::Boxes, {unset, unset}},         {BoxPlot, BoxStyle::Boxes, {unset, unset}},
+        {BoxPlot, BoxStyle::Lines, {coloured, unset}},        {BoxPlot, BoxStyle::ColumnsSd, {unset, solid}},
+        {BoxWhisker, BoxStyle::ColumnsSe, {coloured, solid}},
+    };
+    use_sample("iris");
+    for (const Case& wanted : cases) {
+        options.box_style = wanted.style;
+        ASSERT_TRUE(prepare(wanted.graph, {{Role::X, {5}}, {Role::Y, {3}}}));
+        for (int slot = 0; slot < 2; ++slot) {
+            const LineStyle& line = plot(slot).line;
+            EXPECT_EQ(line.type, wanted.lines[slot].type) << static_cast<int>(wanted.graph) << " slot " << slot;
+            EXPECT_EQ(line.colour, wanted.lines[slot].colour) << static_cast<int>(wanted.graph) << " slot " << slot;
+        }
+    }
+}
+
 TEST(AlignBinStart, MovesByWholeStepsAndOnlyOutwards) {
     EXPECT_EQ(prep_align_bin_start(3, 4, 2), 4);
     EXPECT_EQ(prep_align_bin_start(4.1, 4, 2), 6);
@@ -214,7 +254,7 @@ TEST_F(Histograms, PanelsRunDownTheColumnsAndPiesKeepTheirFillsAndNames) {
     EXPECT_EQ(column(codes(0), &PointXY::y), (Numbers{0, 0, 256, 256, 1, 1, 257, 257}));
     // The fills count on through the panels, and skip every number of the form 16k + 1.
     EXPECT_EQ(column(codes(0), &PointXY::x), (Numbers{514, 771, 1028, 1285, 1542, 1799, 2056, 2313}));
-    EXPECT_EQ(case_label_text(record.g2d, 7), "6:");
+    EXPECT_EQ(record.g2d.case_label_count, 0) << "slices are named only by value labels";
 
     use_sample("iris");
     options.alpha_categories = true;
@@ -222,6 +262,9 @@ TEST_F(Histograms, PanelsRunDownTheColumnsAndPiesKeepTheirFillsAndNames) {
     ASSERT_TRUE(prepare_x(PieCount, 5));
     EXPECT_EQ(column(codes(0), &PointXY::x), (Numbers{2 * 256 + 2, 3 * 256 + 3, -(4 * 256 + 4)}));
     EXPECT_EQ(case_label_text(record.g2d, 0), "SETOSA");
+    options.alpha_categories = false;
+    ASSERT_TRUE(prepare_x(PieCount, 5));
+    EXPECT_EQ(record.g2d.case_label_count, 0);
 }
 
 TEST_F(Histograms, LyingPanelsCaptionTheSecondVariableAcrossTheColumnsAndTheFirstDownTheRows) {
