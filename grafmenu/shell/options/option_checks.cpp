@@ -72,7 +72,7 @@ bool Checks::smoothing_in_use() const {
 Verdict Checks::categories(Option option) const {
     const CategoryOption& categories = *std::get<TextOption*>(option_field(values_, option));
     const int most = gopt_max_categories(request_.entry, static_cast<int>(option));
-    const bool counted = categories.mode >= TextMode::EqualSteps && categories.count >= 1 && categories.count <= most;
+    const bool counted = categories.count >= 1 && categories.count <= most;
     if (categories.mode != TextMode::Integer && !counted)
         return Correction{option};
     return option == Option::XCategories && offered(Option::SecondCategories) ? cell_count() : std::nullopt;
@@ -90,8 +90,6 @@ Verdict Checks::cell_count() const {
         return Correction{Option::FirstCategories, Correction::Action::TooManyCategories};
     if (values_.x_categories.mode == TextMode::Integer || panels * values_.x_categories.count <= most_cells)
         return std::nullopt;
-    // Boundaries bring their own count, so only equal steps can be made fewer.
-    values_.x_categories.mode = TextMode::EqualSteps;
     values_.x_categories.count = static_cast<std::uint8_t>(most_cells / panels);
     return Correction{Option::XCategories, Correction::Action::TooManyCategories};
 }

@@ -51,6 +51,16 @@ TEST(OptionRules, AFailedCheckPointsAtItsOption) {
         Correction expected;
     } cases[] = {
         {G::Histogram3D, [&](V& v) { v.y_categories = steps(25); }, {Option::YCategories}},
+        {G::Histogram3D,
+         [&](V& v) {
+             v.y_categories = {TextMode::Off, 25};
+         },
+         {Option::YCategories}},
+        {G::Histogram3D,
+         [&](V& v) {
+             v.y_categories = {TextMode::NoRule, 0};
+         },
+         {Option::YCategories}},
         {G::CategorizedBoxPlot,
          [&](V& v) { v.first_categories = v.second_categories = steps(18); },
          {Option::FirstCategories, Action::TooManyCategories}},
@@ -78,6 +88,26 @@ TEST(OptionRules, AFailedCheckPointsAtItsOption) {
         c.change(options);
         EXPECT_EQ(check_options(request), c.expected) << "case " << &c - cases;
     }
+}
+
+TEST(OptionRules, ACategoryOptionIsCheckedByItsCountWhateverItsMode) {
+    for (const TextMode mode : {TextMode::Off, TextMode::NoRule, TextMode::EqualSteps, TextMode::Text}) {
+        OptionValues options = fresh_options();
+        const GraphSpecBlock request = set_up(options, G::Histogram3D);
+        options.x_categories = options.y_categories = {mode, 24};
+        EXPECT_EQ(check_options(request), std::nullopt) << static_cast<int>(mode);
+    }
+}
+
+TEST(OptionRules, TooManyCellsCutTheCountOfXCategoriesButNotTheirMode) {
+    OptionValues options = fresh_options();
+    const GraphSpecBlock request = set_up(options, G::CategorizedHistogram);
+    options.first_categories = options.second_categories = {TextMode::EqualSteps, 15};
+    options.x_categories = {TextMode::Text, 15};
+    const Correction expected{Option::XCategories, Action::TooManyCategories};
+    EXPECT_EQ(check_options(request), expected);
+    EXPECT_EQ(options.x_categories.count, 3000 / (15 * 15));
+    EXPECT_EQ(options.x_categories.mode, TextMode::Text);
 }
 
 TEST(OptionRules, AnOptionOfAnotherGraphDoesNotStandInTheWay) {
