@@ -62,7 +62,7 @@ public:
     FrontState settings;
     ConsoleHooks hooks;
     Screen screen{settings.colours};
-    ProgressState progress{screen};
+    ProgressState progress{screen, settings};
     KeyReader keys{*this};
     Output output{*this};
     /// Typing inserts rather than overwrites, in every field.

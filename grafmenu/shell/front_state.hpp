@@ -57,6 +57,8 @@ struct FrontState {
     /// Three digits: the mouse's movement divisor, the double-click wait, the length of sounds in ninths.
     int pointer_code = 555;
     int screen_rows = 25;
+    /// The row of the progress bar, which the box stands around: 15 as a rule.
+    int progress_row = 15;
     ColourTable colours = default_colours();
     OutputPaging paging;
     /// 0 is the first parallel port.

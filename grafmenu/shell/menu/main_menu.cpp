@@ -1,5 +1,6 @@
 #include "grafmenu/shell/menu/main_menu.hpp"
 
+#include "common/scoped_value.hpp"
 #include "grafmenu/shell/dialogs/messages.hpp"
 #include "grafmenu/shell/dialogs/text_entry.hpp"
 #include "grafmenu/shell/menu/menu_view.hpp"
@@ -38,6 +39,7 @@ private:
     Outcome run_side_menu(KeyCode first_key);
     MenuResult leave();
 
+    PanelOutcome call_panel(std::optional<KeyCode> key);
     void follow_panel(const PanelOutcome& outcome);
     void adopt_data_file();
 
@@ -126,6 +128,12 @@ void MainMenu::adopt_data_file() {
         selcond_recompile(data_);
 }
 
+/// Without a key, the pass at the start of a call. While the panel runs, the progress row lies below the screen.
+PanelOutcome MainMenu::call_panel(std::optional<KeyCode> key) {
+    const ScopedValue progress_row(console_.settings.progress_row, console_.screen.rows() + 1);
+    return key ? panel_.run(*key) : panel_.refresh();
+}
+
 void MainMenu::follow_panel(const PanelOutcome& outcome) {
     if (outcome.file_changed && data_.loaded())
         adopt_data_file();
@@ -155,7 +163,7 @@ void MainMenu::enter() {
 
     scan_user_graphs();
     draw();
-    follow_panel(panel_.refresh());
+    follow_panel(call_panel(std::nullopt));
     if (switches.add_to_menu_on)
         offer_to_add_graph();
 }
@@ -236,7 +244,7 @@ Outcome MainMenu::act_on(KeyCode key) {
     } else if (key == key::del) {
         delete_user_graph();
     } else if (is_function_key(key) || key == key::page_down) {
-        follow_panel(panel_.run(key));
+        follow_panel(call_panel(key));
     } else {
         view_.navigate(key);
     }

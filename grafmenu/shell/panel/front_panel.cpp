@@ -86,8 +86,8 @@ void FrontPanel::draw_items(Highlight highlight) {
     screen.write({second_row, 17}, weighted ? data_.file->variable_name(data_.weight.variable) : "OFF ", Ink::Item);
     screen.write({second_row, 48}, printer_text(console_.settings.output_mode), Ink::Item);
     screen.write({second_row, 73}, selection_text(data_.selection), Ink::Item);
-    draw_data_file();
     draw_header();
+    draw_data_file();
 }
 
 void FrontPanel::draw_data_file() {
@@ -95,9 +95,12 @@ void FrontPanel::draw_data_file() {
     const Place end = screen.write({first_row, 19}, data_.loaded() ? data_.name : "NONAME", Ink::Item);
     if (!data_.loaded())
         return;
-    const std::string counts = panel_counts(*data_.file);
-    const int last_possible = screen_columns - static_cast<int>(counts.size());
-    screen.write({first_row, std::min(end.column + 5, last_possible)}, counts, Ink::Item);
+    // Beyond column 66 the counts would not fit behind the name; they go to the message row.
+    constexpr int last_counts_column = 66;
+    constexpr Place counts_on_message_row{message_row, 9};
+    const Place behind_name{first_row, end.column + 5};
+    screen.write(behind_name.column > last_counts_column ? counts_on_message_row : behind_name,
+                 panel_counts(*data_.file), Ink::Item);
 }
 
 void FrontPanel::draw_header() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grafmenu/shell/front_state.hpp"
 #include "grafmenu/shell/screen/window.hpp"
 
 #include <limits>
@@ -14,9 +15,10 @@ namespace nuv::grafmenu {
 /// The box "Processing the data ..." and its bar.
 class ProgressState {
 public:
-    explicit ProgressState(Screen& screen) : screen_(screen) {}
+    ProgressState(Screen& screen, const FrontState& settings) : screen_(screen), settings_(settings) {}
 
-    /// Opens the box for a count from 1 to `total`, in place of one that is still open.
+    /// Opens the box for a count from 1 to `total`, in place of one that is still open. Its bar stands at the
+    /// settings' `progress_row`, or at row 15 when that is not one of the rows 3..20.
     void begin(std::int64_t total);
     /// The same for a pass over every case of the file.
     void begin_cases(const DataFile& file);
@@ -42,7 +44,9 @@ private:
     void grow(std::int64_t counter);
 
     Screen& screen_;
+    const FrontState& settings_;
     std::optional<Window> window_;
+    Place bar_at_;
     std::int64_t total_ = 0;
     /// The count at which the bar grows next.
     std::int64_t next_ = never;

@@ -88,5 +88,15 @@ TEST_F(ShellScreen, TheProgressBarFollowsTheCountAndClosesAtTheTotal) {
     EXPECT_FALSE(console.progress.running());
 }
 
+TEST_F(ShellScreen, TheProgressBarStandsAtTheProgressRowWhenThatIsOneOfRows3To20) {
+    for (const auto& [progress_row, bar_row] : {std::pair{3, 3}, {20, 20}, {2, 15}, {21, 15}, {26, 15}}) {
+        console.settings.progress_row = progress_row;
+        console.progress.begin(10);
+        EXPECT_NE(pc.row(bar_row - 2).find("Processing the data ..."), std::string::npos) << progress_row;
+        EXPECT_NE(pc.row(bar_row - 1).find("░░░░░░░░░░"), std::string::npos) << progress_row;
+        console.progress.finish();
+    }
+}
+
 } // namespace
 } // namespace nuv::grafmenu
