@@ -1,11 +1,10 @@
 // mvdefs readies a new icon or matrix graph for its first showing by giving it the default styles.
 
 #include "editors/shared/style/new_graph.hpp"
-#include "editors/shared/style/style_file.hpp"
 
 int main(int argc, char** argv) {
     using namespace nuv;
     return machine::run_program(argc, argv, [](machine::Arguments arguments) {
-        return editors::run_new_graph_program(arguments, editors::ensure_config_gmi);
+        return editors::run_new_graph_program(arguments, GraphFamily::Multivariate);
     });
 }

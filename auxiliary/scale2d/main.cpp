@@ -2,11 +2,10 @@
 
 #include "auxiliary/scale2d/scale_axes.hpp"
 #include "editors/shared/style/new_graph.hpp"
-#include "editors/shared/style/style_file.hpp"
 
 int main(int argc, char** argv) {
     using namespace nuv;
     return machine::run_program(argc, argv, [](machine::Arguments arguments) {
-        return editors::run_new_graph_program(arguments, editors::ensure_config_g2d, auxiliary::scale_automatic_axes);
+        return editors::run_new_graph_program(arguments, GraphFamily::Graph2D, auxiliary::scale_automatic_axes);
     });
 }

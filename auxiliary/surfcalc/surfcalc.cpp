@@ -46,7 +46,7 @@ void surf_autoscale_axes(Graph3D& graph) {
 void complete_fresh_graph(SharedRecord& record) {
     Graph3D& graph = record.g3d;
     surf_autoscale_axes(graph);
-    editors::exit_unless_none(editors::ensure_config_g3d(record));
+    editors::exit_unless_none(editors::ensure_config(GraphFamily::Graph3D, record));
     if (!graph.needs_grid())
         return;
     if (graph.surface_method == SurfaceMethod::RawData)

@@ -17,9 +17,6 @@ public:
     /// Puts back what was under the window. Later calls do nothing.
     void close() { form_.restore_under(); }
 
-    /// The cells that the window covers.
-    machine::CellRect rect() const { return form_.rect(); }
-
 private:
     /// Keeps the screen under the window and draws it.
     void open();

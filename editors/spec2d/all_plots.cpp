@@ -32,7 +32,7 @@ PlotType2D plots_common_type(const Graph2D& graph) {
 }
 
 /// Mixed where the plots differ in their figures, else the figures they share.
-FiguresMode plots_differ_in_figures(const Graph2D& graph) {
+FiguresMode plots_common_figures(const Graph2D& graph) {
     return common_setting<FiguresMode>(graph, [](const PlotRecord2D* plot) { return plot->figures.mode; });
 }
 
@@ -40,7 +40,7 @@ FiguresMode plots_differ_in_figures(const Graph2D& graph) {
 
 void note_common_settings(Graph2D& graph) {
     graph.plot_type = plots_common_type(graph);
-    graph.figures.mode = plots_differ_in_figures(graph);
+    graph.figures.mode = plots_common_figures(graph);
 }
 
 void apply_global_type(const Graph2D& graph) {

@@ -6,6 +6,6 @@
 int main(int argc, char** argv) {
     using namespace nuv;
     return machine::run_program(argc, argv, [](machine::Arguments arguments) {
-        return editors::run_editor_program(arguments, GraphFamily::Graph2D, editors::spec2d_main);
+        return editors::run_editor_program(arguments, GraphFamily::Graph2D, editors::spec2d_screen_loop);
     });
 }

@@ -64,7 +64,7 @@ void spec2d_copy_in(const Editor2D& editor, WorkingCopies& copies) {
 
 } // namespace
 
-ExitCode spec2d_main(GraphSession& session, FormKit& kit) {
+ExitCode spec2d_screen_loop(GraphSession& session, FormKit& kit) {
     Editor2D editor(session, kit);
     WorkingCopies copies;
     spec2d_copy_in(editor, copies);

@@ -6,6 +6,6 @@
 namespace nuv::editors {
 
 /// Runs GENERAL/LAYOUT and DATA/LAYOUT until the user asks for the graph and its settings pass all checks.
-ExitCode spec2d_main(GraphSession& session, FormKit& kit);
+ExitCode spec2d_screen_loop(GraphSession& session, FormKit& kit);
 
 } // namespace nuv::editors

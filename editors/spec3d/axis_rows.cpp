@@ -39,15 +39,10 @@ FormRow scaling_row(Graph3D& graph) {
 }
 
 /// Max, Step and Min are typed only while the scale is manual.
-bool spec3d_scale_fields_enable(const ScaleRecord& scale) {
-    return !scale.automatic();
-}
-
 FormRow limit_row(Graph3D& graph, const char* label, le::f32 ScaleRecord::*limit) {
     return per_axis(label, [&](Axis3D axis) {
         ScaleRecord& scale = graph.scales[axis];
-        return slot(cell_width,
-                    float_field(scale.*limit).protected_when([&scale] { return !spec3d_scale_fields_enable(scale); }));
+        return slot(cell_width, float_field(scale.*limit).protected_when([&scale] { return scale.automatic(); }));
     });
 }
 

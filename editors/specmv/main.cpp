@@ -22,7 +22,7 @@ void specmv_copy_in(SharedRecord& record, WorkingCopies& copies) {
 
 /// Runs ICON/LAYOUT or MATRIX/LAYOUT, by the kind of graph, and keeps the working copies once the user asks for the
 /// graph.
-ExitCode icon_spec_main(GraphSession& session, FormKit& kit) {
+ExitCode specmv_layout_screens(GraphSession& session, FormKit& kit) {
     SharedRecord& record = session.record();
     WorkingCopies copies;
     specmv_copy_in(record, copies);
@@ -40,6 +40,6 @@ ExitCode icon_spec_main(GraphSession& session, FormKit& kit) {
 int main(int argc, char** argv) {
     using namespace nuv;
     return machine::run_program(argc, argv, [](machine::Arguments arguments) {
-        return editors::run_editor_program(arguments, GraphFamily::Multivariate, editors::icon_spec_main);
+        return editors::run_editor_program(arguments, GraphFamily::Multivariate, editors::specmv_layout_screens);
     });
 }

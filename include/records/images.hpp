@@ -30,14 +30,12 @@ constexpr AxisDescTable axis_desc_table_image() {
     return table;
 }
 
-/// Where the 2D editor opens a graph that it has not seen.
-constexpr EditorState2D editor_state_2d_image() {
-    return {.general_field = 39, .data_field = 82, .shown_plots = {0, 1, 2}};
-}
-
-/// The 2D part of the shared record.
+/// The 2D part of the shared record. The 2D editor opens a graph that it has not seen on the graph type and the first
+/// plot's type.
 constexpr Graph2D graph_2d_image() {
-    return {.plot_count = max_plots, .figures = {.style = unset_text}, .editor = editor_state_2d_image()};
+    return {.plot_count = max_plots,
+            .figures = {.style = unset_text},
+            .editor = {.general_field = 39, .data_field = 82, .shown_plots = {0, 1, 2}}};
 }
 
 /// A frame with numbers along its left and lower axes.

@@ -68,7 +68,7 @@ void StyleDialogs::save_style_and_env(const OutputEnvironment& environment) {
     const std::string_view extension = style_extension(family_);
     name_ = name_with(extension);
     if (fsel_save_confirm(kit_, name_, extension, style_save_window(family_)))
-        exit_unless_none(style_file_routines(family_)->save_style(record_, name_));
+        exit_unless_none(save_style(family_, record_, name_));
 }
 
 bool StyleDialogs::ask_name_to_retrieve() {
@@ -93,7 +93,7 @@ std::optional<OutputEnvironment> StyleDialogs::retrieve_style_and_env() {
     if (!ask_name_to_retrieve() ||
         !fsel_open_review(kit_, name_, style_extension(family_), question_window(), list_window()))
         return std::nullopt;
-    exit_unless_none(style_file_routines(family_)->retrieve_style(record_, name_));
+    exit_unless_none(retrieve_style(family_, record_, name_));
     return read_env_for_style();
 }
 

@@ -26,7 +26,7 @@ ExitCode serve_request(GraphSession& session, GraphFamily family, const LayoutSc
         return ExitCode::GraphicsMenu;
     }
     if (has_graph && record.run_state == RunState::FreshGraph)
-        exit_unless_none(style_file_routines(family)->ensure_config(record), error_exit);
+        exit_unless_none(ensure_config(family, record), error_exit);
     if (record.request == RequestCode::OutputOptions)
         record.request = outopt_screen(kit, record);
     if (!has_graph || record.request == RequestCode::ShowGraph)

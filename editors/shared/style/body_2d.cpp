@@ -60,7 +60,7 @@ constexpr std::array<PlotLook, max_plots> default_plot_looks{{
 // clang-format on
 
 constexpr FrameStyle default_frame_style() {
-    FrameStyle frame{.page = default_page_style(),
+    FrameStyle frame{.page = built_in_page_style,
                      .figures = default_figures,
                      .gridline = {.type = LineType::Dots, .colour = 3},
                      .plot_count = max_plots};

@@ -49,7 +49,7 @@ constexpr std::array<MarkerType, max_plots> default_markers{
 };
 
 constexpr Style3D default_style() {
-    Style3D style{.page = default_page_style(),
+    Style3D style{.page = built_in_page_style,
                   .view_point = {-10.0f, -12.0f, 10.0f},
                   .proportions = {1.0f, 1.0f, 1.0f},
                   .options = default_options};

@@ -24,7 +24,7 @@ static_assert(sizeof(StyleMv) == 66);
 using FaceDefaults = std::array<le::f32, std::tuple_size_v<ChernoffFeatures>>;
 
 constexpr StyleMv default_style{
-    .page = default_page_style(),
+    .page = built_in_page_style,
     .frame = {.colour = 1},
     .legend = {.colour = 1, .size = 2},
     .names = {.colour = 1, .size = 0},

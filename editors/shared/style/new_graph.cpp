@@ -5,13 +5,13 @@
 
 namespace nuv::editors {
 
-int run_new_graph_program(machine::Arguments arguments, ErrorNumber (*ensure_config)(SharedRecord& record),
+int run_new_graph_program(machine::Arguments arguments, GraphFamily family,
                           const std::function<void(SharedRecord&)>& complete) {
     return run_graph_program(arguments, RunState::Auxiliary, [&](GraphSession& session) {
         SharedRecord& record = session.record();
         if (record.graph_file_name)
             deref(record.graph_file_name) = "";
-        exit_unless_none(ensure_config(record));
+        exit_unless_none(ensure_config(family, record));
         if (complete)
             complete(record);
         return ExitCode::ShowGraph;

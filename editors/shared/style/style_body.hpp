@@ -49,11 +49,11 @@ struct PageStyle {
 static_assert(sizeof(PageStyle) == 25);
 
 /// The built-in style of the page.
-constexpr PageStyle default_page_style() {
+inline constexpr PageStyle built_in_page_style = [] {
     PageStyle page{.background_colour = 0, .border_width = 0, .border_colour = 1};
     page.titles.fill({.colour = 6, .size = 4});
     return page;
-}
+}();
 
 /// What a style file keeps of an `AxisStyle`.
 struct AxisLook {

@@ -123,14 +123,13 @@ private:
     std::vector<FormField> point_fields(const Cell& cell) {
         PointXY& point = points_[cell.column][cell.point_row];
         // A typed pair goes into the column's plot at once, with the plot's sizes and counts.
-        const auto data2d_write_column = [this, cell, &point](Form&) {
+        const auto put_point = [this, cell, &point](Form&) {
             if (PlotData(editor_, slot_of(cell.column)).put(state_.first_rows[cell.column] + cell.point_row, point))
                 return;
             machine::beep();
             point = missing_point;
         };
-        return {optional_float_field(point.x).on_change(data2d_write_column),
-                optional_float_field(point.y).on_change(data2d_write_column)};
+        return {optional_float_field(point.x).on_change(put_point), optional_float_field(point.y).on_change(put_point)};
     }
 
     FormField type_field(int column) {

@@ -12,13 +12,13 @@ namespace {
 template <std::size_t Size>
 FormField switched_field(Flag& on, u8& value, const vocabulary::Words<Size>& entries) {
     constexpr int off = Size - 1;
-    const auto data2d_setup_fill_choices = [&on, &value] { return on ? int{value} : off; };
-    const auto data2d_store_choices = [&on, &value](int chosen) {
-        on = chosen != off;
+    const auto chosen = [&on, &value] { return on ? int{value} : off; };
+    const auto choose = [&on, &value](int entry) {
+        on = entry != off;
         if (on)
-            value = static_cast<u8>(chosen);
+            value = static_cast<u8>(entry);
     };
-    return list_field({data2d_setup_fill_choices, data2d_store_choices}, entries);
+    return list_field({chosen, choose}, entries);
 }
 
 FormField bar_style_field(PlotRecord2D& plot) {

@@ -44,18 +44,12 @@ void gen2d_scale_mode_changed(GeneralRecord2D& general, AxisId axis, ScalingMode
         copy_scale_to(manual, scale);
 }
 
-/// Max, Step and Min are typed only while the scale is manual.
-bool gen2d_scale_fields_enable(const ScaleRecord& scale) {
-    return !scale.automatic();
-}
-
 FormRow scale_type_slot(Editor2D& editor, AxisId axis) {
     ScaleRecord& scale = editor.general.scales[axis];
     const bool has_data = axis_data_range(editor.graph, axis).has_value();
-    return slot(column_width,
-                list_field(scale.type, {"LINEAR   ", "LOGARITHM"})
-                    .protected_when([&scale, has_data] { return !has_data && !gen2d_scale_fields_enable(scale); })
-                    .on_change([&editor, axis](Form&) { rescale(editor, axis); }));
+    return slot(column_width, list_field(scale.type, {"LINEAR   ", "LOGARITHM"})
+                                  .protected_when([&scale, has_data] { return !has_data && scale.automatic(); })
+                                  .on_change([&editor, axis](Form&) { rescale(editor, axis); }));
 }
 
 FormRow scaling_slot(Editor2D& editor, AxisId axis) {
@@ -72,11 +66,12 @@ FormRow scaling_slot(Editor2D& editor, AxisId axis) {
         }));
 }
 
+/// Max, Step and Min are typed only while the scale is manual.
 FormRow limit_row(Editor2D& editor, std::string_view label, le::f32 ScaleRecord::*limit) {
     return row_of(label, scaled_axes_2d, [&](AxisId axis) {
         ScaleRecord& scale = editor.general.scales[axis];
         return slot(column_width, float_field(scale.*limit)
-                                      .protected_when([&scale] { return !gen2d_scale_fields_enable(scale); })
+                                      .protected_when([&scale] { return scale.automatic(); })
                                       .on_change([&editor, &scale, axis, limit](Form&) {
                                           if (axis != AxisId::LowerX && editor.follows(other_y_axis(axis)))
                                               editor.general.scales[other_y_axis(axis)].*limit = scale.*limit;

@@ -33,7 +33,7 @@ public:
 
     RequestCode run() {
         const Graph2D before = graph_;
-        Form form(editor_.kit, spec2d_prepare_forms());
+        Form form(editor_.kit, layout_form());
         form.goto_field(graph_.editor.general_field);
         form.draw();
         const bool to_data = form.loop().has_value();
@@ -48,7 +48,7 @@ public:
 
 private:
     /// The form of GENERAL/LAYOUT, with the preview beside the axes.
-    FormSpec spec2d_prepare_forms() {
+    FormSpec layout_form() {
         FormSpec spec{.vertical_moves = VerticalMoves::ByColumn,
                       .panels = {side_panel},
                       .on_key = [this](Form& running, KeyCode key) { return gen2d_keys(running, key); },

@@ -16,7 +16,7 @@ protected:
     int run() {
         finish();
         const std::string arguments[] = {"CAAA"};
-        return editors::run_new_graph_program(arguments, editors::ensure_config_g2d, scale_automatic_axes);
+        return editors::run_new_graph_program(arguments, GraphFamily::Graph2D, scale_automatic_axes);
     }
 
     grafmenu::Builder2D& builder = description.begin_2d(0);

@@ -35,7 +35,7 @@ protected:
         (start.screen == RequestCode::GeneralLayout ? graph.editor.general_field : graph.editor.data_field) =
             start.field;
         const std::string arguments[] = {"CAAA"};
-        return editors::run_editor_program(arguments, GraphFamily::Graph2D, editors::spec2d_main);
+        return editors::run_editor_program(arguments, GraphFamily::Graph2D, editors::spec2d_screen_loop);
     }
 
     /// Lines up a look at the screen.

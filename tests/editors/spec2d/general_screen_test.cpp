@@ -241,7 +241,7 @@ TEST_F(GeneralLayout, AKeptCurveLastsUntilItsDataScalesOrFitChange) {
 TEST_F(GeneralLayout, WithoutAGraphThereIsNoStyleToSave) {
     record.request = RequestCode::SaveStyle;
     const std::string arguments[] = {"CAAA"};
-    EXPECT_EQ(editors::run_editor_program(arguments, GraphFamily::Graph2D, editors::spec2d_main), 213);
+    EXPECT_EQ(editors::run_editor_program(arguments, GraphFamily::Graph2D, editors::spec2d_screen_loop), 213);
 }
 
 TEST_F(GeneralLayout, CtrlQAndCtrlCInABoxLeaveForTheMenu) {

@@ -73,7 +73,7 @@ TEST_F(StyleFiles, AMissingOrUnreadableDefaultIsReplacedByTheBuiltInStyle) {
         {GraphFamily::Multivariate, "config.gmi", default_mv()},
     };
     for (const auto& [family, name, image] : families) {
-        EXPECT_EQ(style_file_routines(family)->ensure_config(new_graph(family)), ErrorNumber::None);
+        EXPECT_EQ(ensure_config(family, new_graph(family)), ErrorNumber::None);
         EXPECT_EQ(disk.read(name), image) << name;
 
         std::string cut = image.substr(0, image.size() - 1);
@@ -81,7 +81,7 @@ TEST_F(StyleFiles, AMissingOrUnreadableDefaultIsReplacedByTheBuiltInStyle) {
         for (const std::string& bad : {cut, "x" + image, file_start('E') + image, std::string()}) {
             disk.write(name, bad);
             SharedRecord& record = new_graph(family);
-            EXPECT_EQ(style_file_routines(family)->ensure_config(record), ErrorNumber::None);
+            EXPECT_EQ(ensure_config(family, record), ErrorNumber::None);
             EXPECT_EQ(record.head_colour, 0);
             EXPECT_EQ(disk.read(name), image) << name;
         }
@@ -95,8 +95,8 @@ TEST_F(StyleFiles, EveryByteThatIsRetrievedIsSavedAgain) {
             file[i] = static_cast<char>(i);
         disk.write("in.sty", file);
         SharedRecord& record = new_graph(family);
-        ASSERT_EQ(style_file_routines(family)->retrieve_style(record, "in.sty"), ErrorNumber::None);
-        ASSERT_EQ(style_file_routines(family)->save_style(record, "out.sty"), ErrorNumber::None);
+        ASSERT_EQ(retrieve_style(family, record, "in.sty"), ErrorNumber::None);
+        ASSERT_EQ(save_style(family, record, "out.sty"), ErrorNumber::None);
         EXPECT_EQ(disk.read("out.sty"), file);
     }
 }
@@ -105,12 +105,12 @@ TEST_F(StyleFiles, DefaultsFillOnlyWhatIsUnsetButARetrieveReplaces) {
     SharedRecord& record = new_graph(GraphFamily::Graph2D);
     MarkerStyle& marker = deref(record.g2d.plot_records[2]).marker;
     marker.colour = 4;
-    ASSERT_EQ(ensure_config_g2d(record), ErrorNumber::None);
+    ASSERT_EQ(ensure_config(GraphFamily::Graph2D, record), ErrorNumber::None);
     EXPECT_EQ(marker.colour, 4);
     EXPECT_EQ(marker.type, MarkerType::Square);
 
-    ASSERT_EQ(retrieve_style_g2d(record, "config.g2d"), ErrorNumber::None);
-    ASSERT_EQ(save_style_g2d(record, "mine.g2d"), ErrorNumber::None);
+    ASSERT_EQ(retrieve_style(GraphFamily::Graph2D, record, "config.g2d"), ErrorNumber::None);
+    ASSERT_EQ(save_style(GraphFamily::Graph2D, record, "mine.g2d"), ErrorNumber::None);
     std::string expected = default_2d();
     expected.replace(80 + 16, 4, bytes({2, 3}, 2)); // plot 0 has no categories to keep a style for
     EXPECT_EQ(disk.read("mine.g2d"), expected);
@@ -119,7 +119,7 @@ TEST_F(StyleFiles, DefaultsFillOnlyWhatIsUnsetButARetrieveReplaces) {
 TEST_F(StyleFiles, AnEyePositionIsTakenWholeOrNotAtAll) {
     SharedRecord& record = new_graph(GraphFamily::Graph3D);
     record.g3d.proportions.x = 2;
-    ASSERT_EQ(ensure_config_g3d(record), ErrorNumber::None);
+    ASSERT_EQ(ensure_config(GraphFamily::Graph3D, record), ErrorNumber::None);
     EXPECT_EQ(record.g3d.view_point.y, -12);
     EXPECT_TRUE(is_missing_value(record.g3d.proportions.y));
 }
@@ -130,7 +130,7 @@ TEST_F(StyleFiles, A2DFileMayHoldFewerOrMorePlots) {
         file[79] = static_cast<char>(count);
         disk.write("other.g2d", file);
         SharedRecord& record = new_graph(GraphFamily::Graph2D);
-        EXPECT_EQ(retrieve_style_g2d(record, "other.g2d"), ErrorNumber::None);
+        EXPECT_EQ(retrieve_style(GraphFamily::Graph2D, record, "other.g2d"), ErrorNumber::None);
         EXPECT_EQ(deref(record.g2d.plot_records[9]).line.colour, last_colour);
     }
 }
@@ -140,17 +140,17 @@ TEST_F(StyleFiles, FailuresHaveTheirNumbers) {
     disk.write("short", default_2d().substr(0, 309));
     disk.write("text", "no style file");
     disk.write("other", default_3d());
-    EXPECT_EQ(retrieve_style_g2d(record, "none"), ErrorNumber::FindFile);
-    EXPECT_EQ(retrieve_style_g2d(record, "short"), ErrorNumber::ReadFile);
-    EXPECT_EQ(retrieve_style_g2d(record, "text"), ErrorNumber::InvalidFile);
-    EXPECT_EQ(retrieve_style_g2d(record, "other"), ErrorNumber::ConfigKind);
-    EXPECT_EQ(ensure_config_gmi(record), ErrorNumber::ConfigKind);
-    EXPECT_EQ(save_style_g2d(record, "nowhere\\mine.g2d"), ErrorNumber::CreateFile);
+    EXPECT_EQ(retrieve_style(GraphFamily::Graph2D, record, "none"), ErrorNumber::FindFile);
+    EXPECT_EQ(retrieve_style(GraphFamily::Graph2D, record, "short"), ErrorNumber::ReadFile);
+    EXPECT_EQ(retrieve_style(GraphFamily::Graph2D, record, "text"), ErrorNumber::InvalidFile);
+    EXPECT_EQ(retrieve_style(GraphFamily::Graph2D, record, "other"), ErrorNumber::ConfigKind);
+    EXPECT_EQ(ensure_config(GraphFamily::Multivariate, record), ErrorNumber::ConfigKind);
+    EXPECT_EQ(save_style(GraphFamily::Graph2D, record, "nowhere\\mine.g2d"), ErrorNumber::CreateFile);
 
     std::pair<ErrorNumber, ErrorNumber> on_full_disk;
     {
         const test::DiskLimit full(100);
-        on_full_disk = {save_style_g2d(record, "text"), ensure_config_g2d(record)};
+        on_full_disk = {save_style(GraphFamily::Graph2D, record, "text"), ensure_config(GraphFamily::Graph2D, record)};
     }
     EXPECT_EQ(on_full_disk, std::pair(ErrorNumber::WriteFile, ErrorNumber::DiskFull));
     EXPECT_EQ(disk.read("text"), "no style file");
