@@ -65,13 +65,15 @@ public:
 
     /// With weights that fall exponentially, at a rate that the spacing of the points sets. That rate depends on the
     /// data's unit: beyond a few units it leaves a node so little weight in all points but the nearest that its
-    /// quadratic cannot be fitted. It is then halved for the whole surface until every node has weight enough, for
-    /// as long as halving still spreads the weights over the points.
+    /// quadratic cannot be fitted. It is then halved for the whole surface until every node has weight enough to fit
+    /// one, for as long as halving still spreads the weights over the points. Where the first rate fits every node, the
+    /// surface is that of the first rate.
     std::optional<Heights> exponentially_weighted(const GridNodes& nodes, Progress& progress) {
         // Where every point has a twin, the spacing is that of the places that the points take.
         const double spacing = squared_spacing(points_, Twins::Count);
         const double spacing_decay = 1 / std::sqrt(spacing > 0 ? spacing : squared_spacing(points_, Twins::Ignore));
-        // Below this the weights of the points differ by a thousandth at most, and halving changes nothing.
+        // Below this the exponential factors of any two points within the points' rectangle differ by a thousandth
+        // at most, and halving changes nothing that matters.
         const double slowest_decay = 1e-3 / squared_diagonal_;
         for (double decay = spacing_decay;; decay /= 2) {
             const auto height = [&](double x, double y) {
