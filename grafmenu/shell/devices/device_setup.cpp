@@ -99,7 +99,7 @@ DeviceSetupResult reconfigure(SharedBlock& block, const DeviceChoices& environme
 
 } // namespace
 
-DeviceSetupResult DeviceSetup::envfile_sync_devices(SharedBlock& block, OutputAsked asked, std::string_view file_name) {
+DeviceSetupResult DeviceSetup::sync_devices(SharedBlock& block, OutputAsked asked, std::string_view file_name) {
     for (DeviceChoice& choice : environment_)
         choice.output_mode = OutputKind::Unset;
     if (block.setup_area.env_reload)

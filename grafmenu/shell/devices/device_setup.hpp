@@ -22,7 +22,7 @@ class DeviceSetup {
 public:
     /// Loads "config.env" when `env_reload` asks for it, and rewrites "cgi.cfg" only when something differs or
     /// `devices_checked` asks for a rebuild. `file_name` counts for `DiskFile` alone.
-    DeviceSetupResult envfile_sync_devices(SharedBlock& block, OutputAsked asked, std::string_view file_name);
+    DeviceSetupResult sync_devices(SharedBlock& block, OutputAsked asked, std::string_view file_name);
 
 private:
     void load_environment(SharedBlock& block);

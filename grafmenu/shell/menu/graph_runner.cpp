@@ -69,8 +69,7 @@ bool GraphRunner::prepare(GraphSpecBlock& request) {
 std::optional<MenuResult> GraphRunner::execute(const GraphEntry& entry) {
     GraphMenuState& state = front_.state;
     const auto broken_off = [&] {
-        return state.batch.running && hand_over_.shell_batch_broken() &&
-               msg_question(front_.console, Question::BreakAction);
+        return state.batch.running && hand_over_.batch_broken() && msg_question(front_.console, Question::BreakAction);
     };
     GraphSpecBlock request{.entry = entry, .options = state.options};
     if (!choose_variables(request) || !gopt_options_screen(front_, request) || broken_off() || batch_interrupted()) {
@@ -93,9 +92,9 @@ DeviceSetupResult GraphRunner::set_up_output(bool print_and_return) {
     }
     if (print_and_return)
         switches.options_window_on = false;
-    return hand_over_.shell_device_setup({.mode = console.settings.output_mode,
-                                          .file_name = console.settings.output_file_name,
-                                          .print_and_return = print_and_return});
+    return hand_over_.device_setup({.mode = console.settings.output_mode,
+                                    .file_name = console.settings.output_file_name,
+                                    .print_and_return = print_and_return});
 }
 
 std::optional<MenuResult> GraphRunner::finish(MenuResult result) {
@@ -104,7 +103,7 @@ std::optional<MenuResult> GraphRunner::finish(MenuResult result) {
     // Only the programs that these lead to draw text screens of their own in the front end's colours.
     if (result == MenuResult::LoadGraphFile || result == MenuResult::BatchPrinting ||
         result == MenuResult::GeneralLayout)
-        hand_over_.shell_set_screen_colours(console.settings.colours);
+        hand_over_.set_screen_colours(console.settings.colours);
     for (;;) {
         if (batch_interrupted()) {
             state.end_batch();

@@ -266,7 +266,7 @@ MenuResult MainMenu::run() {
 } // namespace
 
 MenuResult gmenu_main_loop(FrontEnd front, HandOver& hand_over, const GraphPreparer& prepare_graph) {
-    while (hand_over.fresh_start() && !hand_over.shell_font_scan())
+    while (hand_over.fresh_start() && !hand_over.font_scan())
         if (!gmenu_ask_cgi_path(front.console, {23, 5}, hand_over))
             return MenuResult::Leave;
     return MainMenu(front, hand_over, prepare_graph).run();

@@ -182,7 +182,7 @@ KeyCode OptionList::next_key() {
     return keys.read_code();
 }
 
-bool OptionList::gopt_numeric_options() {
+bool OptionList::numeric_options() {
     for (;;) {
         draw(FrameStyle::Double);
         const KeyCode key = next_key();

@@ -20,7 +20,7 @@ public:
     void open_selected();
 
     /// Takes keys until Enter (true) or Esc (false). The window stays on the screen.
-    bool gopt_numeric_options();
+    bool numeric_options();
 
     /// What the bottom of the frame says.
     std::string_view hint = " F9/<esc>/<cr>-OK  ";

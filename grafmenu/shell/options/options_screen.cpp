@@ -26,10 +26,10 @@ bool options_pass(Console& console, const GraphSpecBlock& request, OptionList& l
 
 bool run_dialogue(FrontEnd front, const GraphSpecBlock& request) {
     OptionList list(front.console, front.data, request);
-    if (front.state.switches.options_window_on && !list.gopt_numeric_options())
+    if (front.state.switches.options_window_on && !list.numeric_options())
         return false;
     while (!options_pass(front.console, request, list))
-        if (!list.gopt_numeric_options())
+        if (!list.numeric_options())
             return false;
     return true;
 }

@@ -18,10 +18,10 @@ HandOver::HandOver(FarPtr<SharedBlock> block)
 }
 
 HandOver::~HandOver() {
-    shell_exit_handler();
+    exit_handler();
 }
 
-void HandOver::shell_exit_handler() {
+void HandOver::exit_handler() {
     deref(shared_.screen_colours) = colours_;
     deref(shared_.graph_file_name) = "";
     record_.screen_colours = shared_.screen_colours;
@@ -52,7 +52,7 @@ SettingsArea& HandOver::settings_area() {
     return *reinterpret_cast<SettingsArea*>(block_.settings_area.data());
 }
 
-bool HandOver::shell_font_scan() {
+bool HandOver::font_scan() {
     return setup_font_scan(block_.setup_area);
 }
 
@@ -68,7 +68,7 @@ void HandOver::set_cgi_path(std::string_view directory) {
     block_.setup_area.cfg_dir = directory;
 }
 
-DeviceSetupResult HandOver::shell_device_setup(const OutputRequest& output) {
+DeviceSetupResult HandOver::device_setup(const OutputRequest& output) {
     batch_mode_ = output.print_and_return;
     to_printer_ = output.print_and_return && output.mode != OutputMode::Off;
     if (output.mode == OutputMode::Disk && output.file_name.size() > decltype(DeviceChoice::output_name)::capacity)
@@ -77,14 +77,14 @@ DeviceSetupResult HandOver::shell_device_setup(const OutputRequest& output) {
     const OutputAsked asked = output.mode == OutputMode::Disk      ? OutputAsked::DiskFile
                               : output.mode == OutputMode::Printer ? OutputAsked::Printer
                                                                    : OutputAsked::None;
-    return devices_.envfile_sync_devices(block_, asked, output.file_name);
+    return devices_.sync_devices(block_, asked, output.file_name);
 }
 
-void HandOver::shell_restore_cgi_cfg() {
+void HandOver::restore_cgi_cfg() {
     cgicfg_restore_kit_file(block_.setup_area);
 }
 
-void HandOver::shell_set_screen_colours(const ColourTable& colours) {
+void HandOver::set_screen_colours(const ColourTable& colours) {
     std::ranges::copy(colours, stored_bytes(colours_).begin());
 }
 

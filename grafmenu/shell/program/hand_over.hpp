@@ -31,28 +31,28 @@ public:
     /// Whether an earlier run has left a graph in the arena.
     bool has_earlier_graph() const { return family_of(record_.graph_kind) != GraphFamily::Page; }
     /// Whether the graph window has broken off the last graph of a batch.
-    bool shell_batch_broken() const { return record_.batch_broken; }
+    bool batch_broken() const { return record_.batch_broken; }
 
     /// Looks for the installed fonts. False when neither the environment nor "cgi.cfg" says where they are.
-    bool shell_font_scan();
+    bool font_scan();
     /// The fonts that the last scan found; at least one.
     std::vector<FontChoice> fonts() const;
     /// Names the directory of "cgi.cfg" for this and all later programs.
     void set_cgi_path(std::string_view directory);
     /// Brings the devices and "cgi.cfg" into line with the output that is asked for.
-    DeviceSetupResult shell_device_setup(const OutputRequest& output);
+    DeviceSetupResult device_setup(const OutputRequest& output);
     /// Takes the system's own lines out of "cgi.cfg".
-    void shell_restore_cgi_cfg();
+    void restore_cgi_cfg();
 
     /// Has the settings editors and the graph window use the front end's colours.
-    void shell_set_screen_colours(const ColourTable& colours);
+    void set_screen_colours(const ColourTable& colours);
 
     /// Stores the request that goes with the menu's result, and gives the exit code. A new graph must be in the record.
     ExitCode conclude(MenuResult result);
 
 private:
     /// Writes the pointers, the arena's marks and the flags that the next program reads.
-    void shell_exit_handler();
+    void exit_handler();
     void clear_record_head();
     void bring_earlier_graph_back();
 

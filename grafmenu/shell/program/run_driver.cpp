@@ -29,7 +29,7 @@ void print_job_list(Console& console) {
 }
 
 [[noreturn]] void leave_graphics(Console& console, HandOver& hand_over) {
-    hand_over.shell_restore_cgi_cfg();
+    hand_over.restore_cgi_cfg();
     std::ignore = machine::remove_file(job_list_name);
     shell_fatal_exit(console);
 }
@@ -60,16 +60,16 @@ MenuResult shell_run(Console& console, DataSet& data, HandOver& hand_over, const
     SettingsFile settings(console, data);
     install_data_hooks(console, data);
     try {
-        settings.shell_startup();
+        settings.startup();
         const MenuResult result = run_menu({console, data, state}, hand_over, prepare_graph);
-        settings.shell_shutdown();
+        settings.shutdown();
         return result;
     } catch (const FatalExit& fatal) {
-        settings.shell_shutdown();
+        settings.shutdown();
         fatal.finish(console.screen);
         return MenuResult::Leave;
     } catch (const machine::PowerOff&) {
-        settings.shell_shutdown();
+        settings.shutdown();
         throw;
     }
 }

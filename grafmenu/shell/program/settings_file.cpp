@@ -224,7 +224,7 @@ SettingsLines carried_over(const SettingsLines& old) {
 
 SettingsFile::SettingsFile(Console& console, DataSet& data) : console_(console), data_(data), lines_(first_lines()) {}
 
-void SettingsFile::shell_startup() {
+void SettingsFile::startup() {
     FrontState& settings = console_.settings;
     const std::string contents = machine::read_file(settings_name).value_or("");
     ByteReader file(contents);
@@ -246,7 +246,7 @@ void SettingsFile::shell_startup() {
         resume_macro(console_, file, number_in(lines.resume_flags));
 }
 
-void SettingsFile::settings_write() {
+void SettingsFile::write() {
     const FrontState& settings = console_.settings;
     const auto macro = console_.keys.macro_state();
     write_console(lines_, settings);
@@ -261,8 +261,8 @@ void SettingsFile::settings_write() {
     std::ignore = machine::replace_file(settings_name, contents);
 }
 
-void SettingsFile::shell_shutdown() {
-    settings_write();
+void SettingsFile::shutdown() {
+    write();
     console_.output.close_unit();
     console_.keys.close_macro();
     console_.restore_cursor();

@@ -13,14 +13,14 @@ public:
 
     /// Reads the file, and goes on with the output and the macro that it names. When the file is missing or short the
     /// defaults stay, silently; a short one still gives the data directory and the list of modules.
-    void shell_startup();
+    void startup();
 
     /// Writes the file. A failure is not reported, and leaves the old one as it was.
-    void settings_write();
+    void write();
 
     /// Ends the run, normal or fatal: writes the file, closes the output and the macro file, and gives the cursor
     /// its shape back.
-    void shell_shutdown();
+    void shutdown();
 
 private:
     Console& console_;

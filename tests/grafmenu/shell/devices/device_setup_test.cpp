@@ -23,7 +23,7 @@ protected:
 
     /// One run of the front end.
     DeviceSetupResult sync(OutputAsked asked = OutputAsked::None, std::string_view name = "") {
-        const auto result = DeviceSetup().envfile_sync_devices(block_, asked, name);
+        const auto result = DeviceSetup().sync_devices(block_, asked, name);
         state_.devices_checked = false;
         return result;
     }

@@ -34,7 +34,7 @@ TEST_F(SettingsFileTest, AFileGoesBackAsItCameWithWhatOnlyOtherModulesUse) {
     DataSet data;
     SettingsFile settings(console, data);
 
-    settings.shell_startup();
+    settings.startup();
     EXPECT_EQ(data.state, DataFileState::Named);
     EXPECT_TRUE(data.weight.on && data.weight.variable == 4 && data.selection.on);
     EXPECT_EQ(console.settings.paging.line_width, 132);
@@ -43,7 +43,7 @@ TEST_F(SettingsFileTest, AFileGoesBackAsItCameWithWhatOnlyOtherModulesUse) {
     EXPECT_TRUE(console.output.is_on());
 
     folder.remove("conf_nuv");
-    settings.shell_shutdown();
+    settings.shutdown();
     EXPECT_EQ(folder.read("conf_nuv"), file);
     EXPECT_FALSE(console.output.is_on()) << "the output is closed";
 }
@@ -60,7 +60,7 @@ TEST_F(SettingsFileTest, WhatIsOutOfRangeOrGoneIsPutRight) {
                              }));
     Console console;
     DataSet data;
-    SettingsFile(console, data).shell_startup();
+    SettingsFile(console, data).startup();
 
     EXPECT_EQ(data.state, DataFileState::None);
     EXPECT_FALSE(data.selection.on);
@@ -95,7 +95,7 @@ TEST_F(SettingsFileTest, AnOutputPositionThatNoFileCanHaveSwitchesOutputOff) {
                                  }));
         Console console;
         DataSet data;
-        SettingsFile(console, data).shell_startup();
+        SettingsFile(console, data).startup();
         EXPECT_EQ(console.settings.output_mode, resumed ? OutputMode::Disk : OutputMode::Off) << position;
         if (resumed) {
             EXPECT_EQ(console.output.position(), *resumed) << position;
@@ -110,12 +110,12 @@ TEST_F(SettingsFileTest, AShortFileGivesOnlyItsDataDirectoryAndModules) {
     Console console;
     DataSet data;
     SettingsFile settings(console, data);
-    settings.shell_startup();
+    settings.startup();
 
     EXPECT_EQ(data.name, "data\\");
     EXPECT_EQ(console.settings.job_header, "");
     EXPECT_EQ(console.settings.output_mode, OutputMode::Off);
-    settings.settings_write();
+    settings.write();
     EXPECT_THAT(folder.read("conf_nuv"), testing::HasSubstr(" 2 2 6 "));
 }
 
