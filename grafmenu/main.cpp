@@ -13,9 +13,10 @@ ExitCode shell_refuse_start() {
     return ExitCode::RefusedStart;
 }
 
-bool lay_out_graph(Console& console, const DataSet& data, GraphSpecBlock& request, GraphDescription& description) {
+bool lay_out_graph(Console& console, const DataSet& data, GraphSpecBlock& request, Sampler& sampler,
+                   GraphDescription& description) {
     try {
-        if (!prepare_graph(console, data, request, description))
+        if (!prepare_graph(console, data, request, sampler, description))
             return false;
     } catch (const ArenaFull& error) {
         shell_fatal_box(console, arena_error_number(error));
@@ -35,8 +36,9 @@ ExitCode run(machine::Arguments arguments) {
     GraphDescription description(hand_over.arena());
     Console console;
     DataSet data;
+    Sampler sampler;
     const MenuResult result = shell_run(console, data, hand_over, [&](GraphSpecBlock& request) {
-        return lay_out_graph(console, data, request, description);
+        return lay_out_graph(console, data, request, sampler, description);
     });
     if (has_new_graph(result))
         description.finish(hand_over.record());

@@ -66,14 +66,14 @@ PlotFamilyRoutine routine_of_type(GraphType type) {
 
 } // namespace
 
-bool prepare_graph(Console& console, const DataSet& data, const GraphSpecBlock& request,
+bool prepare_graph(Console& console, const DataSet& data, const GraphSpecBlock& request, Sampler& sampler,
                    GraphDescription& description) {
     const PlotFamilyRoutine own = routine_of_graph(request.graph());
     const PlotFamilyRoutine routine = own ? own : routine_of_type(request.type());
     try {
         if (!routine)
             throw PreparationAbandoned{};
-        Preparation prep(console, data, request);
+        Preparation prep(console, data, request, sampler);
         routine(prep, description);
         return true;
     } catch (const PreparationAbandoned&) {

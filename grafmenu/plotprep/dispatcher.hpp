@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grafmenu/plotprep/builders/graph_description.hpp"
+#include "grafmenu/plotprep/statistics/sampler.hpp"
 #include "grafmenu/shell/console.hpp"
 #include "grafmenu/shell/data/data_set.hpp"
 #include "grafmenu/shell/menu/graph_spec_block.hpp"
@@ -9,6 +10,7 @@ namespace nuv::grafmenu {
 
 /// Reads the cases of the loaded data file and lays the requested graph out in `description`.
 /// False when the user broke the work off or has been told why there is no graph; the description is then empty.
-bool prepare_graph(Console& console, const DataSet& data, const GraphSpecBlock& request, GraphDescription& description);
+bool prepare_graph(Console& console, const DataSet& data, const GraphSpecBlock& request, Sampler& sampler,
+                   GraphDescription& description);
 
 } // namespace nuv::grafmenu

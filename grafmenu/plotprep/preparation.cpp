@@ -92,8 +92,8 @@ int variables_needed(const Preparation& prep) {
 
 } // namespace
 
-Preparation::Preparation(Console& console, const DataSet& data, const GraphSpecBlock& request)
-    : console(console), data(data), request(request), options(offered_values(request)),
+Preparation::Preparation(Console& console, const DataSet& data, const GraphSpecBlock& request, Sampler& sampler)
+    : console(console), data(data), request(request), sampler(sampler), options(offered_values(request)),
       group_count(request.group_count) {
     for (const int variable : request.variables)
         slots.push_back({.variable = variable});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grafmenu/plotprep/cases/slot.hpp"
+#include "grafmenu/plotprep/statistics/sampler.hpp"
 #include "grafmenu/shell/console.hpp"
 #include "grafmenu/shell/data/data_set.hpp"
 #include "grafmenu/shell/menu/graph_spec_block.hpp"
@@ -13,11 +14,12 @@ struct PreparationAbandoned {};
 /// What the routines that prepare one graph work from, and what they learn of its variables.
 struct Preparation {
     /// The data set must have a file loaded. The category variables get their rules from the request.
-    Preparation(Console& console, const DataSet& data, const GraphSpecBlock& request);
+    Preparation(Console& console, const DataSet& data, const GraphSpecBlock& request, Sampler& sampler);
 
     Console& console;
     const DataSet& data;
     const GraphSpecBlock& request;
+    Sampler& sampler;
 
     /// The values of the options that the graph offers. Any other is OFF, not set or at its first choice, except that
     /// the data points are ON.

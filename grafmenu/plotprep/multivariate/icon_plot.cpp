@@ -38,12 +38,12 @@ void standardize_table(DataValues& table, int variable_count, Standardize choice
             standardize(variable_count, [&](int column) -> float& { return table.row(row)[column]; });
 }
 
-void write_codes(const DataValues& table, int column, std::span<u8> codes) {
-    ValueRange range;
+/// The ranges of the values that the icons show.
+void take_ranges(const DataValues& table, std::span<Slot> slots) {
+    for (Slot& slot : slots)
+        slot.range = {};
     for (int row = 0; row < table.size(); ++row)
-        range.include(table.row(row)[column]);
-    for (int row = 0; row < table.size(); ++row)
-        codes[row] = prep_scale_to_code(table.row(row)[column], range);
+        widen_ranges(slots, table.row(row));
 }
 
 /// An icon without a label is captioned by its place, which is not its case's number once a case has been left out.
@@ -61,13 +61,9 @@ void prep_icon_plot(Preparation& prep, GraphDescription& description) {
     const int variable_count = static_cast<int>(prep.slots.size());
     LineRows rows = prep_line_data_pass(prep, {.row_limit = max_case_labels});
     standardize_table(rows.table, variable_count, prep.options.standardize);
+    take_ranges(rows.table, prep.slots);
 
-    BuilderMv& graph = description.begin_mv(
-        {.font_index = prep.request.font_number, .variable_count = variable_count, .case_count = rows.table.size()});
-    for (int column = 0; column < variable_count; ++column)
-        write_codes(rows.table, column, graph.var_create(column, var_name_from_letter(prep, prep.slots[column]), ""));
-    for (int row = 0; row < rows.table.size(); ++row)
-        graph.set_case_mark(row, rows.table.marks()[row]);
+    BuilderMv& graph = prep_scale_to_codes(prep, rows.table, Coding::OverRange, description);
     graph.set_case_labels(icon_labels(rows));
     graph.set_icons({.type = static_cast<IconType>(prep.request.subtype() - 1),
                      .standardized = prep.options.standardize != Standardize::Off,

@@ -10,23 +10,6 @@
 namespace nuv::grafmenu {
 namespace {
 
-/// A multiplicative generator with a fixed seed, so that the same data always give the same sample.
-class RandomNumbers {
-public:
-    /// The first number lies just above 1, all others between 0 and 1.
-    double prep_random_uniform() {
-        const double number = static_cast<double>(state_) / modulus;
-        state_ = state_ * multiplier % modulus;
-        return number;
-    }
-
-private:
-    static constexpr std::uint32_t modulus = 131072;
-    static constexpr std::uint32_t multiplier = 8197;
-    static constexpr std::uint32_t seed = 131075;
-    std::uint32_t state_ = seed;
-};
-
 /// Visits the cases that have any value, with their values.
 template <class Visit>
 void for_each_row(const Preparation& prep, Visit visit) {
@@ -37,16 +20,34 @@ void for_each_row(const Preparation& prep, Visit visit) {
     });
 }
 
-/// Leaves the ranges in the slots, and returns the number of cases with data.
-int read_ranges(Preparation& prep) {
-    int count = 0;
-    for_each_row(prep, [&](const TakenCase&, std::span<const float> row) {
-        widen_ranges(prep.slots, row);
-        ++count;
+/// The cases that a pass takes, and those of them with data.
+struct CaseCounts {
+    int taken = 0;
+    int with_data = 0;
+};
+
+/// Leaves the ranges in the slots.
+CaseCounts read_ranges(Preparation& prep) {
+    CaseCounts counts;
+    std::vector<float> row(prep.slots.size());
+    for_each_case(prep, [&](const TakenCase& taken) {
+        taken.read_row(prep.slots, row);
+        ++counts.taken;
+        if (!std::ranges::all_of(row, is_missing_value)) {
+            widen_ranges(prep.slots, row);
+            ++counts.with_data;
+        }
         return Pass::GoOn;
     });
-    plotvars_check_cases(prep, count > 0);
-    return count;
+    plotvars_check_cases(prep, counts.with_data > 0);
+    return counts;
+}
+
+/// A table of values holds a row for so many cases; a matrix of more keeps only the codes of their steps.
+Coding coding_for(const Preparation& prep, const CaseCounts& counts) {
+    constexpr int table_values = 6000;
+    const int rows = table_values / static_cast<int>(prep.slots.size());
+    return counts.taken > rows ? Coding::EqualSteps : Coding::OverRange;
 }
 
 int case_limit(int variable_count, int room) {
@@ -59,27 +60,13 @@ int case_limit(int variable_count, int room) {
 
 DataValues read_cases(const Preparation& prep, int case_count, int limit) {
     const double share = static_cast<double>(limit) / case_count;
-    RandomNumbers random;
     DataValues table(prep.slots.size());
     for_each_row(prep, [&](const TakenCase& taken, std::span<const float> row) {
-        if (share >= 1 || random.prep_random_uniform() <= share)
+        if (share >= 1 || prep.sampler.random_uniform() <= share)
             table.add(row, taken.marked);
         return table.size() < limit ? Pass::GoOn : Pass::Done;
     });
     return table;
-}
-
-/// Names the variables and writes the codes of their values. The variables of the rows come first: in a rectangular
-/// matrix those of the Y list, which follows the X list.
-void prep_scale_to_codes(const Preparation& prep, const DataValues& table, BuilderMv& graph) {
-    const int count = static_cast<int>(prep.slots.size());
-    for (int index = 0; index < count; ++index) {
-        const int column = (prep.request.roles.count(Role::XList) + index) % count;
-        const Slot& slot = prep.slots[column];
-        const std::span<u8> codes = graph.var_create(index, var_name_from_letter(prep, slot), "");
-        for (int row = 0; row < table.size(); ++row)
-            codes[row] = prep_scale_to_code(table.row(row)[column], slot.range);
-    }
 }
 
 MatrixOptions matrix_options(const Preparation& prep) {
@@ -103,15 +90,11 @@ FitOptions cell_fit(const Preparation& prep) {
 
 void prep_matrix_plot(Preparation& prep, GraphDescription& description) {
     const int variable_count = static_cast<int>(prep.slots.size());
-    const int case_count = read_ranges(prep);
+    const CaseCounts counts = read_ranges(prep);
     const DataValues table =
-        read_cases(prep, case_count, case_limit(variable_count, description.room_mv(variable_count)));
+        read_cases(prep, counts.with_data, case_limit(variable_count, description.room_mv(variable_count)));
 
-    BuilderMv& graph = description.begin_mv(
-        {.font_index = prep.request.font_number, .variable_count = variable_count, .case_count = table.size()});
-    prep_scale_to_codes(prep, table, graph);
-    if (prep.request.mark_selected_cases)
-        graph.alloc_case_bits(case_bits(table.marks()));
+    BuilderMv& graph = prep_scale_to_codes(prep, table, coding_for(prep, counts), description);
     graph.set_matrix(matrix_options(prep));
     graph.set_fit(cell_fit(prep));
     set_fit_params(prep, graph);

@@ -105,7 +105,7 @@ protected:
     /// Sets the categories up as a histogram does, and gives the count of each slot.
     std::vector<int> counts(GraphNumber graph, const Roles& roles) {
         const GraphSpecBlock wanted = request(graph, roles);
-        Preparation prep(console, data, wanted);
+        Preparation prep(console, data, wanted, sampler);
         categ_from_option_text(prep.plotted().front(), options.x_categories);
         categ_setup_slots(prep, {.ranged = prep.group_count + 1, .required = prep.group_count});
         std::vector<int> found;
@@ -141,7 +141,7 @@ TEST_F(Labels, ALongSequenceLabelsEveryFewCases) {
     use_cases(100, [](int i) { return Row{i + 1.25}; });
     options.case_labels.set(1);
     const GraphSpecBlock wanted = request(GraphNumber::LinePlot, {{Role::X, {1}}});
-    const std::vector<AxisLabel> labels = case_labels_place(Preparation(console, data, wanted), 100);
+    const std::vector<AxisLabel> labels = case_labels_place(Preparation(console, data, wanted, sampler), 100);
     ASSERT_EQ(labels.size(), 33u);
     EXPECT_EQ(labels[1].position, 6);
     EXPECT_EQ(labels[1].text, "#6.250");
@@ -156,7 +156,7 @@ TEST_F(Labels, ManyValueLabelsAreTakenEverySoManyFromBothEndsAndOnlyInTheRange) 
     use_cases(
         40, [](int i) { return Row{i + 1.0}; }, labels);
     const GraphSpecBlock wanted = request(GraphNumber::Histogram, {{Role::X, {1}}});
-    Preparation prep(console, data, wanted);
+    Preparation prep(console, data, wanted, sampler);
     prep.slots[0].range = {1, 40};
     std::vector<AxisLabel> found = axis_value_labels(prep, prep.slots[0]);
     std::ranges::sort(found, {}, &AxisLabel::position);

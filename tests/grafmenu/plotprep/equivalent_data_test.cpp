@@ -51,6 +51,7 @@ protected:
                 const bool category = line.role <= Role::SecondCategory;
                 roles[line.role].push_back(category ? 1 + static_cast<int>(line.role) : 3 + measurement++ % 4);
             }
+        sampler = Sampler(); // a large matrix takes the same sample only in a run of its own
         EXPECT_TRUE(prepare(entry.graph, roles));
         return stored_graph();
     }

@@ -63,7 +63,7 @@ TEST_F(Multivariate, ARectangularMatrixHasItsYVariablesInTheRows) {
     EXPECT_EQ(codes_of(1)[50], 125);
 }
 
-TEST_F(Multivariate, ALargeMatrixIsTheSameSampleOfTheWholeFileEachTime) {
+TEST_F(Multivariate, ALargeMatrixIsASampleOfTheWholeFileThatRunsOnThroughTheRun) {
     use_cases(60000, [](int i) { return Row{i + 0.0, i % 2 + 0.0}; });
     select("V2=1");
     options.select_points.mode = TextMode::Text;
@@ -72,14 +72,25 @@ TEST_F(Multivariate, ALargeMatrixIsTheSameSampleOfTheWholeFileEachTime) {
     const Codes odd = codes_of(1);
     EXPECT_NEAR(std::ssize(first), 7400, 100);
     EXPECT_NEAR(first[first.size() / 2], 125, 3);
+    // More cases than a table of values holds keep the codes of 180 steps, which end at 214.
     for (int index = 0; index < std::ssize(odd); ++index)
-        ASSERT_EQ(case_marked(record.gmv.marked_cases, index), odd[index] == 215);
+        ASSERT_EQ(case_marked(record.gmv.marked_cases, index), odd[index] == 214);
     EXPECT_EQ(title_text(0), "");
 
     ASSERT_TRUE(prepare(SquareMatrix, {{Role::XList, {1, 2}}}));
-    EXPECT_EQ(codes_of(0), first);
+    EXPECT_NE(codes_of(0), first) << "the random numbers run on";
+    sampler = Sampler();
+    ASSERT_TRUE(prepare(SquareMatrix, {{Role::XList, {1, 2}}}));
+    EXPECT_EQ(codes_of(0), first) << "a new run starts them afresh";
     for (const int count : {6, 7, 30, 100})
         EXPECT_TRUE(prepare(SquareMatrix, {{Role::XList, std::vector(count, 1)}})) << count;
+}
+
+TEST(Sampler, StartsJustAboveOneAndThenMultiplies) {
+    Sampler sampler;
+    EXPECT_EQ(sampler.random_uniform(), 131075 / 131072.0);
+    EXPECT_EQ(sampler.random_uniform(), 131075 * 8197 % 131072 / 131072.0);
+    EXPECT_EQ(sampler.random_uniform(), 131075ULL * 8197 * 8197 % 131072 / 131072.0);
 }
 
 } // namespace

@@ -66,7 +66,7 @@ protected:
 
     /// Prepares a graph and, if that succeeds, finishes it into `record`.
     bool prepare(const GraphSpecBlock& wanted) {
-        return prepare_graph(console, data, wanted, description) && description.finish(record);
+        return prepare_graph(console, data, wanted, sampler, description) && description.finish(record);
     }
     bool prepare(GraphNumber graph, const Roles& roles) { return prepare(request(graph, roles)); }
 
@@ -118,6 +118,8 @@ private:
 
 protected:
     GraphDescription description{arena_};
+    /// Runs on through the graphs of a test, as through those of a run.
+    Sampler sampler;
 };
 
 } // namespace nuv::grafmenu
