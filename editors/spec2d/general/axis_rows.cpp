@@ -22,7 +22,7 @@ FormRow row_of(std::string_view label, const Axes& axes, Cell cell) {
     return row;
 }
 
-/// An automatic scale follows a change of its type or mode at once.
+/// An automatic scale is scaled again when its type or mode changes, and a Y scale with data leads the other one.
 void rescale(Editor2D& editor, AxisId axis) {
     ScaleRecord& scale = editor.general.scales[axis];
     const bool made_linear =
@@ -61,7 +61,7 @@ FormRow scaling_slot(Editor2D& editor, AxisId axis) {
         column_width,
         list_field(mode, {"AUTO/0   ", "AUTO     ", "MANUAL/0 ", "MANUAL   "}).on_change([&editor, axis](Form&) {
             rescale(editor, axis);
-            if (axis != AxisId::LowerX)
+            if (axis != AxisId::LowerX) // a scale that has become automatic may follow the other one now
                 editor.lead_other_y_scale(other_y_axis(axis));
         }));
 }
