@@ -67,29 +67,6 @@ Autoscaled spec3d_autoscale(const Graph3D& graph, Axis3D axis, ScaleRecord& scal
     return scale_to(spec3d_data_range(graph, axis), scale);
 }
 
-void link_y_scales(const Graph2D& graph) {
-    auto& scales = deref(graph.general_record).scales;
-    const auto is_idle = [&](AxisId axis) { return scales[axis].automatic() && !axis_data_range(graph, axis); };
-    if (is_idle(AxisId::RightY))
-        copy_scale_to(scales[AxisId::LeftY], scales[AxisId::RightY]);
-    else if (is_idle(AxisId::LeftY))
-        copy_scale_to(scales[AxisId::RightY], scales[AxisId::LeftY]);
-}
-
-std::optional<AxisId> scale_automatic_axes(const Graph2D& graph) {
-    std::optional<AxisId> made_linear;
-    for (const AxisId axis : scaled_axes_2d) {
-        ScaleRecord& scale = deref(graph.general_record).scales[axis];
-        const Autoscaled result = scale.automatic() ? axis_autoscale(graph, axis, scale) : Autoscaled::Done;
-        if (result == Autoscaled::NoData)
-            scale2d_default_limits(scale);
-        if (result == Autoscaled::LogNotPositive && !made_linear)
-            made_linear = axis;
-    }
-    link_y_scales(graph);
-    return made_linear;
-}
-
 void copy_scale_to(const ScaleRecord& from, ScaleRecord& to) {
     to = {.type = from.type, .mode = to.mode, .min = from.min, .max = from.max, .step = from.step};
 }

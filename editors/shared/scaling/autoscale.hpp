@@ -24,12 +24,6 @@ std::optional<DataRange> axis_data_range(const Graph2D& graph, AxisId axis);
 /// The limits of an automatic axis without data: 0 (1 when logarithmic) to 100, step 25.
 void scale2d_default_limits(ScaleRecord& scale);
 
-/// An automatic Y axis that no plot uses repeats the other one.
-void link_y_scales(const Graph2D& graph);
-
-/// Scales all automatic axes of a 2D graph. Gives the first one that had to be made linear for it.
-[[nodiscard]] std::optional<AxisId> scale_automatic_axes(const Graph2D& graph);
-
 /// Gives a scale another's type, limits and step. Its mode stays.
 void copy_scale_to(const ScaleRecord& from, ScaleRecord& to);
 

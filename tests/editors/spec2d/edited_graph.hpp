@@ -29,7 +29,8 @@ protected:
         if (record.graph_kind != GraphKind::Graph2D) {
             finish();
             record.device_setup = areas_of(block).setup;
-            static_cast<void>(editors::scale_automatic_axes(graph)); // as on the way through the graph window
+            for (const AxisId axis : scaled_axes_2d) // as on the way through the graph window
+                static_cast<void>(editors::axis_autoscale(graph, axis, builder.scale(axis)));
         }
         record.request = start.screen;
         (start.screen == RequestCode::GeneralLayout ? graph.editor.general_field : graph.editor.data_field) =
