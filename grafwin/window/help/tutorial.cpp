@@ -45,7 +45,8 @@ FormMarkup read_help_section(std::string_view contents, int page) {
         const std::string_view line = take_line(contents);
         if (str_skip_blanks(line).starts_with(".end"))
             break;
-        lines.push_back(markup_without_fields(line) + ' '); // a page has nothing to enter
+        // A page has nothing to enter. An empty line stands as one blank, so that it keeps its row.
+        lines.push_back(line.empty() ? " " : markup_without_fields(line));
     }
     return lines;
 }

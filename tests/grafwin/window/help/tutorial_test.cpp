@@ -32,8 +32,13 @@ TEST_F(TutorialTest, APageShowsTheCodesOfFieldsAsText) {
     std::string shown;
     for (const auto& cell : text.rows[0])
         shown += cell.character;
-    EXPECT_EQ(shown, "F9 ^f[a] ^f[_] ^p[x] ^w[3] A ");
+    EXPECT_EQ(shown, "F9 ^f[a] ^f[_] ^p[x] ^w[3] A");
     EXPECT_TRUE(text.fields.empty());
+}
+
+TEST_F(TutorialTest, OnlyAnEmptyLineBecomesABlankAndTheOthersStayAsRead) {
+    const FormMarkup lines = read_help_section(".help_1\r\n  two  \r\n\r\n\tx\r\n.end", 1);
+    EXPECT_EQ(lines, (FormMarkup{"  two  ", " ", "\tx"}));
 }
 
 TEST_F(TutorialTest, LeafingPastEitherEndBeepsAndStays) {
