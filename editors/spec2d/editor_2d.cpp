@@ -64,7 +64,7 @@ void Editor2D::invalidate_fits() const {
 
 FillStyleCode Editor2D::next_case_style() {
     FillStyleCode style = FillStyleCode::numbered(++case_styles_given_);
-    if (style.colour == record.head_colour)
+    if (style.colour == record.background_colour)
         style.colour = (style.colour + colour_count / 2) % colour_count;
     if (style.code() == 0)
         style.pattern = FillStyleCode::numbered(++case_styles_given_).pattern;

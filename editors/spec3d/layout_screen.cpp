@@ -70,7 +70,7 @@ std::vector<FormRow> lower_rows(SharedRecord& record) {
         {"Scale values:",            colour_size_slots(graph.options.value_colour, graph.options.value_size)},
         {"Figures in gr:",           figures + " " + text_style_slots(graph.options.figures_style)},
         border_setting(record.border),
-        background_setting(record.head_colour),
+        background_setting(record.background_colour),
         {"Number of cuts",           cuts},
         {"Animated stratification:", slot(3, switch_field(graph.animated)) + " "},
         {"Perspective/eye position", ""},

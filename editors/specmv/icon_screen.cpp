@@ -83,7 +83,7 @@ std::array<SideSetting, title::count> side_settings(SharedRecord& record) {
         {"Area:",           area_slots(graph.styles.area.style)},
         {},
         font_setting(record),
-        background_setting(record.head_colour),
+        background_setting(record.background_colour),
     }};
     // clang-format on
 }

@@ -81,7 +81,7 @@ std::array<SideSetting, title::count> side_settings(SharedRecord& record) {
         {"Line:",               line_style_slots(styles.line.style)},
         {"Column:",             area_slots(styles.column.style)},
         font_setting(record),
-        background_setting(record.head_colour),
+        background_setting(record.background_colour),
     }};
     // clang-format on
 }

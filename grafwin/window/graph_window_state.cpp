@@ -39,7 +39,7 @@ Canvas& GraphWindowState::enter_graphics_mode() {
     if (device.on_screen())
         record.kept_value = static_cast<float>(device.info().max_y) / static_cast<float>(device.info().max_x);
     device.set_clip_rect(device.bounds());
-    device.clear_screen(record.head_colour);
+    device.clear_screen(record.background_colour);
     return *canvas_;
 }
 

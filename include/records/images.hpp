@@ -11,7 +11,7 @@ constexpr SharedRecord record_head_image(GraphKind kind) {
             .fit_points = static_cast<std::int16_t>(kind == GraphKind::Graph3D ? 100 : 0),
             .fit_smoothing = 0.25f,
             .font_index = 1,
-            .head_colour = style_unset,
+            .background_colour = style_unset,
             .border = {.on = false, .width = style_unset, .colour = style_unset},
             .colour_display = true,
             .kept_value = SharedRecord::default_kept_value,

@@ -46,7 +46,7 @@ struct SharedRecord {
     u8 font_index; ///< the font's number less one
     u8 embedded_count;
     le::u16 object_count;
-    u8 head_colour; ///< the colour that the whole graph stands on
+    u8 background_colour; ///< the colour that the whole graph stands on
     Border border;
     std::array<FarPtr<TitleItem>, title::count> title_items;
     u8 edited_object; ///< the drawing object being changed, from 1; 0 for none, one above the count for a new one

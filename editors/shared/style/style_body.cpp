@@ -10,7 +10,7 @@ void StyleTransfer::move_bytes(std::span<u8> in_file, std::span<u8> in_graph) co
 }
 
 void transfer_page(StyleTransfer move, PageStyle& page, SharedRecord& record) {
-    move.bytes(page.background_colour, record.head_colour);
+    move.bytes(page.background_colour, record.background_colour);
     move.bytes(page.border_width, record.border.width);
     move.bytes(page.border_colour, record.border.colour);
     for (std::size_t i = 0; i < page.titles.size(); ++i)

@@ -101,7 +101,7 @@ private:
             {"Scale values:",         text_style_slots(general_.axes[AxisId::LowerX].value_style)},
             {"Figures in gr:",        figures_slots()},
             border_setting(record_.border),
-            background_setting(record_.head_colour),
+            background_setting(record_.background_colour),
             {"Control limits:",       word_slot(7, list_field(general_.limit_mode, {"OFF", "LINES", "BOX"}))},
             {"        value    line", ""},
             {"Y1:",                   limit_slots(ControlLimitId::Y1)},

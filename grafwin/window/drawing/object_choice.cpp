@@ -15,7 +15,7 @@ namespace {
 constexpr KeyCode help_key = key::f(9);
 
 Colour label_colour(const SharedRecord& record, Colour colour) {
-    return contrasting(record.head_colour, record.colour_display || colour == 0 ? colour : 1);
+    return contrasting(record.background_colour, record.colour_display || colour == 0 ? colour : 1);
 }
 
 void objlist_entry_text(GraphWindowState& window, const PlacedShape& placed, int number) {

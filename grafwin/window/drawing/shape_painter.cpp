@@ -24,10 +24,10 @@ FillStyle background_fill(const Shape& shape) {
 Colour text_ground(const SharedRecord& record, const Shape& shape) {
     const Colour letters = shape.text_attrs.style.colour;
     if (shape.background <= clear_background)
-        return record.head_colour;
+        return record.background_colour;
     if (!record.colour_display)
         return letters == 0 ? 1 : 0;
-    return shape.line.colour == letters ? record.head_colour : shape.line.colour;
+    return shape.line.colour == letters ? record.background_colour : shape.line.colour;
 }
 
 Quad arrow_head(Point tip, Point tail, int shaft_width, int basic_length) {

@@ -93,7 +93,7 @@ void draw_embedded_file(const GraphContext& host, const Embedding& embedding,
         .canvas = host.canvas, .record = file.record, .arena = file.arena, .box = embedding.box, .drawn = drawn};
 
     Device& device = host.canvas.device;
-    const ScopedBackground background(device, embedding.opaque ? file.record.head_colour : device.get_color());
+    const ScopedBackground background(device, embedding.opaque ? file.record.background_colour : device.get_color());
     if (embedding.opaque)
         device.fill_rect_color(device.get_color(), embedding.box);
     draw_scaled(graph);

@@ -45,7 +45,7 @@ TEST_F(GeneralLayout, TheFieldsKeepTheirStoredNumbers) {
         {60, &frame.gridline.width},
         {65, &frame.axes[AxisId::LowerX].value_style.size},
         {76, &record.border.colour},
-        {81, &record.head_colour},
+        {81, &record.background_colour},
         {115, &deref(record.title_items[10]).style.size},
         {120, &frame.limits[ControlLimitId::X2].line.width},
     };
@@ -262,7 +262,7 @@ TEST_F(GeneralLayout, CtrlQKeepsWhatIsEditedInPlaceAndDropsTheRest) {
     // The gridlines' width and the background; a title's size; in DATA/LAYOUT the plot's type.
     pc.keys("3 Down Down Down Down 7 Left 8 Ctrl+D 1 Ctrl+Q");
     EXPECT_EQ(edit(general(60)), 213);
-    EXPECT_EQ(record.head_colour, 7);
+    EXPECT_EQ(record.background_colour, 7);
     EXPECT_EQ(plot.type, PlotType2D::Line);
     EXPECT_EQ(deref(record.title_items[4]).style.size, title_size);
     EXPECT_EQ(builder.general().gridline.width, gridline_width);

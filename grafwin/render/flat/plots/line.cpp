@@ -51,7 +51,7 @@ void clear_under_markers(const PlotView& view) {
     const int half_side = clearing_unit * view.plot.clearing_size;
     if (half_side == 0)
         return;
-    const FillStyle background{solid_pattern, view.panel.graph.record.head_colour};
+    const FillStyle background{solid_pattern, view.panel.graph.record.background_colour};
     for (const Point place : view.to_device(view.points_in_window()))
         view.draw_box(inset({place.x, place.y, place.x, place.y}, -half_side), background);
 }

@@ -103,7 +103,7 @@ void EditorScreen::draw_status(const Sketch& sketch) {
 }
 
 Colour EditorScreen::visible(Colour colour) const {
-    return contrasting(graph_.record.head_colour, colour);
+    return contrasting(graph_.record.background_colour, colour);
 }
 
 } // namespace nuv::grafwin

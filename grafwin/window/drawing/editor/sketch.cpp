@@ -129,8 +129,8 @@ Sketch new_sketch(const GraphContext& graph, const Shape& settings) {
     Sketch sketch{.shape = settings, .is_new = true, .fresh = true};
     Shape& shape = sketch.shape;
     shape.scale = {};
-    shape.line.colour = visible_on(graph.record.head_colour, shape.line.colour);
-    shape.text_attrs.style.colour = visible_on(graph.record.head_colour, shape.text_attrs.style.colour);
+    shape.line.colour = visible_on(graph.record.background_colour, shape.line.colour);
+    shape.text_attrs.style.colour = visible_on(graph.record.background_colour, shape.text_attrs.style.colour);
     if (!object_space(graph).world)
         shape.mode = ObjectMode::Fixed;
     start_miniature(graph, sketch, {max_coordinate / 2, height_of(graph.box) * 2 / 3});

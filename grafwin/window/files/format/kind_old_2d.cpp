@@ -44,7 +44,7 @@ constexpr std::array old_g_plot_code_map{MarkerType::Square, MarkerType::Plus,  
 
 void read_head(GraphReader& in, SharedRecord& record) {
     in.read_bytes(bytes_from_to(record.reserved1, record.embedded_count));
-    in.read_bytes(bytes_from_to(record.head_colour, record.border));
+    in.read_bytes(bytes_from_to(record.background_colour, record.border));
     require_valid(family_of(record.graph_kind) == GraphFamily::Graph2D);
     record.graph_kind = GraphKind::Graph2D;
     record.horizontal = record.fit_points_set = false;

@@ -82,7 +82,7 @@ TEST_F(StyleFiles, AMissingOrUnreadableDefaultIsReplacedByTheBuiltInStyle) {
             disk.write(name, bad);
             SharedRecord& record = new_graph(family);
             EXPECT_EQ(ensure_config(family, record), ErrorNumber::None);
-            EXPECT_EQ(record.head_colour, 0);
+            EXPECT_EQ(record.background_colour, 0);
             EXPECT_EQ(disk.read(name), image) << name;
         }
     }

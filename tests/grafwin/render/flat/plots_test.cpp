@@ -132,7 +132,7 @@ TEST_F(Plots, ALineWithPointsClearsASquareInTheBackgroundUnderEach) {
     line.markers_on = true;
     line.marker.type = MarkerType::None;
     line.clearing_size = 4;
-    record.head_colour = 2;
+    record.background_colour = 2;
     draw();
     constexpr std::uint8_t red_on_screen = 4;
     EXPECT_EQ(pixel_at({5, 5}), red_on_screen);

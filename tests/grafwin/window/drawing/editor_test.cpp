@@ -173,7 +173,7 @@ TEST_F(DrawEditorTest, AnObjectOutOfTheScreenCanBeCancelledButNotModified) {
 }
 
 TEST_F(DrawEditorTest, TheLettersOfATextStandOnTheGraphsColourOrOnThatOfTheirPattern) {
-    record.head_colour = 3;
+    record.background_colour = 3;
     Shape shape{.type = ObjectType::Text, .text = "a", .points = {{16000, 12000}}};
     struct Case {
         bool colour_display;

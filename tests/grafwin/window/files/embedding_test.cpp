@@ -14,7 +14,7 @@ protected:
     EmbeddingTest() {
         record.graph_kind = GraphKind::Page;
         SharedRecord page = record;
-        page.head_colour = 4;
+        page.background_colour = 4;
         page_file = gfile_write(page);
         machine.drive_c().write("page.ngf", page_file);
         window.enter_graphics_mode();
