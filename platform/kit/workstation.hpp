@@ -35,7 +35,6 @@ public:
     Colour background() const { return background_; }
     const LineStyle& line_style() const { return line_; }
     const FillStyle& fill_style() const { return fill_; }
-    const TextStyle& text_style() const { return text_; }
     Rect clip() const { return clip_; }
 
     /// These set an attribute to the nearest that the device has; read it back to learn which.

@@ -29,9 +29,20 @@ Device::Device(OutputDevice kind, std::string_view config_directory)
     set_clip_rect(bounds());
 }
 
+void Device::compute_text_sizes(double point) {
+    constexpr int thinnest_line = 20;
+    constexpr std::array<double, size_step_count> increments{0, 0.75, 1.5, 2.25, 3, 4, 5, 6, 7, 9};
+
+    const int first = float_to_device(std::max<double>(point * 0.7, std::max(info().min_line_width, thinnest_line)));
+    const double widest = std::min<double>(point * 9, info().max_line_width);
+    const double increment = std::max(0.0, (widest - first) / 9 + 0.5);
+    for (int step = 0; step < size_step_count; ++step)
+        steps_.line_widths.values[step] = float_to_device(first + 0.5 + increments[step] * increment);
+}
+
 void Device::rescale_text_sizes(double point) {
-    const TextSizeSteps widths = dev_compute_text_sizes(info(), point);
-    steps_ = {.line_widths = widths, .marker_radii = marker_sizes(widths, point)};
+    compute_text_sizes(point);
+    steps_.marker_radii = marker_sizes(steps_.line_widths, point);
 }
 
 void Device::apply_line_width(int size_step, Colour colour) {

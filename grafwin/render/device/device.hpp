@@ -86,10 +86,8 @@ public:
     /// The pen: where the next `line_to` starts.
     Point pen() const { return pen_; }
     void move_to(Point point) { pen_ = point; }
-    void move_by(Point offset) { pen_ = pen_ + offset; }
     /// A line from the pen, which moves to its end. One that is `LineType::Off` draws nothing and leaves the pen.
     void line_to(Point point);
-    void line_by(Point offset) { line_to(pen_ + offset); }
     /// Joins the points in the line style; `LineType::Off` counts as solid here and in the outlines below.
     void polyline(std::span<const Point> points);
     void rect_outline(Rect rect);
@@ -129,6 +127,8 @@ public:
     kit::Workstation& workstation() { return workstation_; }
 
 private:
+    /// The line widths of the size steps, for a point of the given device length.
+    void compute_text_sizes(double point);
     /// Hands the line style, or the fill, to the kit for the next figure.
     void apply_line_style();
     void fill_area_attrs();

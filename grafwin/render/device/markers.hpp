@@ -14,8 +14,6 @@ public:
     /// Draws the marker at each point; `MarkerType::None` draws nothing. The device's line style and fill play no part.
     void draw(MarkerStyle marker, std::span<const Point> points);
     void draw(MarkerStyle marker, Point point) { draw(marker, std::span(&point, 1)); }
-    /// How far a marker reaches from its point.
-    int radius(MarkerStyle marker) const { return look_of(marker).radius; }
 
     /// All that decides how a marker looks.
     struct Look {

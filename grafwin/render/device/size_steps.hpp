@@ -34,9 +34,7 @@ struct SizeSteps {
     MarkerSizes marker_radii;
 };
 
-/// The size steps on a device where one point, at the current view scale, measures `point` device units.
-TextSizeSteps dev_compute_text_sizes(const kit::DeviceInfo& device, double point);
-/// The marker sizes that go with them.
+/// The marker sizes that go with the line widths of the size steps, where a point measures `point` device units.
 MarkerSizes marker_sizes(const TextSizeSteps& widths, double point);
 
 } // namespace nuv::grafwin

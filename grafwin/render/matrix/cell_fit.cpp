@@ -11,7 +11,7 @@ namespace {
 /// goes on for one range of its data; the other curves cross the whole cell. Samples are shares of all cases, not of
 /// the pairs that have both values. Only the curves that are sampled show a progress box; a line and a spline come at
 /// once.
-FittedCurve gmv_cell_fit_curve(const MatrixCell& cell, std::span<const CodePair> pairs) {
+FittedCurve fitted_cell_curve(const MatrixCell& cell, std::span<const CodePair> pairs) {
     constexpr double side = MvVariable::max_code;
     const FitChoice choice = fit_setup(cell.record.gmv.fit, cell.record);
     ProgressBox box(cell.canvas);
@@ -33,7 +33,7 @@ ErrorNumber gmv_cell_fit(const MatrixCell& cell, std::span<const CodePair> pairs
     const MatrixFit& fit = cell.record.gmv.fit;
     if (fit.type == FitType::Off)
         return ErrorNumber::None;
-    const FittedCurve curve = gmv_cell_fit_curve(cell, pairs);
+    const FittedCurve curve = fitted_cell_curve(cell, pairs);
 
     std::vector<std::vector<Point>> pieces(1);
     for (const RealPoint point : curve.points) {

@@ -28,7 +28,7 @@ void gtext_draw_3d(TextLayer& layer, const TextPlane& plane, std::string_view te
             return project(world);
         };
     };
-    layer.font_draw_string(text, placement(is_mirrored(placement(1), layer.height()) ? -1 : 1));
+    layer.draw_mapped(text, placement(is_mirrored(placement(1), layer.height()) ? -1 : 1));
 }
 
 } // namespace nuv::grafwin

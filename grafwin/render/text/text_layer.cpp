@@ -145,17 +145,6 @@ void TextLayer::set_height_align(VAlign vertical, int nominal) {
     set_alignment(HAlign::Left, vertical);
 }
 
-bool TextLayer::shrink_until(const std::function<bool()>& fits) {
-    constexpr double reduction = 0.93;
-    for (double nominal = heights_[style_.size]; !fits(); nominal *= reduction) {
-        stroke_ = chosen_ ? chosen_ : fonts_.load(simplex_font);
-        if (!stroke_ || nominal < reduction * step_points[0] * capital_share(proportions_of(*stroke_)) * base_size_)
-            return false;
-        set_height(float_to_device(nominal));
-    }
-    return true;
-}
-
 void TextLayer::refresh_size(ViewScale scale) {
     view_ = scale.close_to({}) ? ViewScale{} : scale;
     set_style({.colour = style_.colour, .size = 4});
@@ -233,10 +222,10 @@ int TextLayer::line_step() const {
 }
 
 void TextLayer::draw(Point anchor, std::string_view text) {
-    font_draw_string(text, placed_at(anchor));
+    draw_mapped(text, placed_at(anchor));
 }
 
-void TextLayer::font_draw_string(std::string_view text, const TextPlacement& place) {
+void TextLayer::draw_mapped(std::string_view text, const TextPlacement& place) {
     if (!stroke_)
         return with_fixed_font().text(rounded(place({})), text);
 

@@ -50,9 +50,6 @@ public:
     void set_height(int nominal);
     /// The same, and the text begins at its anchor, with the vertical alignment given.
     void set_height_align(VAlign vertical, int nominal);
-    /// Makes the texts smaller until `fits` says so; false when even the smallest size does not do. The fixed font has
-    /// no small sizes, so the simplex font stands in for it. The next `set_style` ends this.
-    bool shrink_until(const std::function<bool()>& fits);
     /// Follows a change of the view scale; the style becomes horizontal, in size 4.
     void refresh_size(ViewScale scale);
 
@@ -75,7 +72,7 @@ public:
     /// Draws a text. The device's line style and fill play no part.
     void draw(Point anchor, std::string_view text);
     /// Draws a text through a mapping in place of the direction. The fixed font just starts at the mapped anchor.
-    void font_draw_string(std::string_view text, const TextPlacement& place);
+    void draw_mapped(std::string_view text, const TextPlacement& place);
 
 private:
     /// Takes the proportions and the size heights of the font just chosen.

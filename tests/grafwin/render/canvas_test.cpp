@@ -45,11 +45,13 @@ TEST(Geometry, FloatsAreCutToTheDevice) {
     EXPECT_EQ(float_to_offset(std::nan("")), 0);
 }
 
-TEST(TextSizeSteps, RunFromSevenTenthsOfAPointToNinePoints) {
-    // With a point of 50 units the first size is 35, the increment (450 - 35) / 9 + 0.5 = 46.61.
-    const TextSizeSteps widths = dev_compute_text_sizes(portrait_page, 50);
+TEST_F(CanvasTest, TextSizeStepsRunFromSevenTenthsOfAPointToNinePoints) {
+    // With a point of 50 units the first size is 35, the increment (450 - 35) / 9 + 0.5 = 46.61. The screen's lines
+    // are 25 to 1024 units wide, which sets no bound here.
+    device.rescale_text_sizes(50);
+    const TextSizeSteps& widths = device.steps().line_widths;
     EXPECT_THAT(widths.values, testing::ElementsAre(35, 70, 105, 140, 175, 221, 268, 315, 361, 455));
-    const MarkerSizes radii = marker_sizes(widths, 50);
+    const MarkerSizes& radii = device.steps().marker_radii;
     EXPECT_EQ(radii[0], 33);
     EXPECT_EQ(radii[4], 154);
     EXPECT_EQ(widths[style_unset], 455);
@@ -96,10 +98,9 @@ TEST_F(CanvasTest, ALineThatIsOffDrawsNothingAndGuardsRestore) {
 
 TEST_F(CanvasTest, ALineFromThePenTakesThePenToItsEnd) {
     device.set_line_style(thin_line(2));
-    device.move_to({2000, 2000});
-    device.move_by({1000, 1000});
+    device.move_to({3000, 3000});
     device.line_to({9000, 3000});
-    device.line_by({0, 4000});
+    device.line_to({9000, 7000});
     EXPECT_EQ(device.pen(), (Point{9000, 7000}));
 
     expect_ink({3000, 3000, 9000, 7000});
@@ -111,7 +112,7 @@ TEST_F(CanvasTest, AnInvisibleLineLeavesThePenWhereItIs) {
     device.set_line_style({.type = LineType::Off, .colour = 2, .width = 0});
     device.move_to({1000, 1000});
     device.line_to({9000, 1000});
-    device.line_by({0, 5000});
+    device.line_to({9000, 6000});
     EXPECT_EQ(device.pen(), (Point{1000, 1000}));
     EXPECT_EQ(ink_bounds(), Rect{});
 

@@ -33,10 +33,6 @@ void Rect2::include(RealPoint point) {
     high = {std::max(high.x, point.x), std::max(high.y, point.y)};
 }
 
-bool Rect2::overlaps(const Rect2& other) const {
-    return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
-}
-
 Rect g3d_square_rect(Rect rect) {
     const int excess = (width_of(rect) - height_of(rect)) / 2;
     if (excess >= 0)

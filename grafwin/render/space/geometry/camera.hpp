@@ -49,7 +49,6 @@ struct Rect2 {
     RealPoint low{far, far}, high{-far, -far};
 
     void include(RealPoint point);
-    bool overlaps(const Rect2& other) const;
 };
 
 /// Where the corners of a box appear on the view plane.
