@@ -34,7 +34,7 @@ struct TakenCase {
 };
 
 /// How a case takes part in the graph.
-struct FetchedCase {
+struct Participation {
     /// Above 0; 1 without weighting.
     double weight;
     /// The graph marks the selected cases, and this is one.
@@ -43,14 +43,14 @@ struct FetchedCase {
 
 /// Whether a case takes part: its weight must be above 0, and the case selection must take it, unless the graph marks
 /// the cases that the selection takes rather than leaving the others out.
-inline std::optional<FetchedCase> prep_fetch_case(const DataSet& data, bool marking, const Case& next) {
+inline std::optional<Participation> takes_part(const DataSet& data, bool marking, const Case& next) {
     const double weight = data.weight_of(next);
     if (!(weight > 0))
         return std::nullopt;
     const bool selected = data.selects(next);
     if (!selected && !marking)
         return std::nullopt;
-    return FetchedCase{.weight = weight, .marked = marking && selected};
+    return Participation{.weight = weight, .marked = marking && selected};
 }
 
 /// What a visitor may return to end a pass early.
@@ -108,12 +108,12 @@ private:
     int take_filtered(const DataSet& data, bool marking, int first, int length) {
         int count = 0;
         for (int number = first; number < first + length; ++number) {
-            const auto fetched = prep_fetch_case(data, marking, *reader_->read(number));
-            if (!fetched)
+            const auto part = takes_part(data, marking, *reader_->read(number));
+            if (!part)
                 continue;
             numbers_[count] = number;
-            weights_[count] = fetched->weight;
-            marks_[count] = fetched->marked;
+            weights_[count] = part->weight;
+            marks_[count] = part->marked;
             ++count;
         }
         return count;

@@ -3,6 +3,17 @@
 #include "grafmenu/plotprep/categories/cells.hpp"
 
 namespace nuv::grafmenu {
+namespace {
+
+/// The cell that each row's leading columns fall into; none for a row outside all cells.
+std::vector<std::optional<int>> cells_of_rows(std::span<const Slot> groups, const DataValues& table) {
+    std::vector<std::optional<int>> cells(table.size());
+    for (int index = 0; index < table.size(); ++index)
+        cells[index] = categ_case_cell_2d(groups, table.row(index));
+    return cells;
+}
+
+} // namespace
 
 void DataValues::add(std::span<const float> values, bool marked, std::string label) {
     values_.insert(values_.end(), values.begin(), values.end());
@@ -10,15 +21,8 @@ void DataValues::add(std::span<const float> values, bool marked, std::string lab
     labels_.push_back(std::move(label));
 }
 
-std::vector<std::optional<int>> categ_index_rows(std::span<const Slot> groups, const DataValues& table) {
-    std::vector<std::optional<int>> cells(table.size());
-    for (int index = 0; index < table.size(); ++index)
-        cells[index] = categ_case_cell_2d(groups, table.row(index));
-    return cells;
-}
-
 std::vector<int> DataValues::sort_two_keys(std::span<const Slot> groups) {
-    const std::vector<std::optional<int>> row_cells = categ_index_rows(groups, *this);
+    const std::vector<std::optional<int>> row_cells = cells_of_rows(groups, *this);
     std::vector<std::vector<int>> cells(cell_count(groups));
     for (int index = 0; index < size(); ++index)
         if (const auto cell = row_cells[index])

@@ -34,9 +34,6 @@ private:
     std::vector<std::string> labels_;
 };
 
-/// The cell that each row's leading columns fall into (`categ_case_cell_2d`); none for a row outside all cells.
-std::vector<std::optional<int>> categ_index_rows(std::span<const Slot> groups, const DataValues& table);
-
 /// Marks in the form that the builders take: bit i % 8 of byte i / 8 for case i.
 std::vector<std::uint8_t> case_bits(const std::vector<bool>& marks);
 

@@ -17,12 +17,12 @@ int set_up_categories(Preparation& prep, int ranged_slots, int counted) {
 /// The tallies of a counting pass over cases without weights. Every case adds 1, so the counts are whole numbers,
 /// which any order adds up alike. They go to several tallies in turn, so that a case need not wait for the one before
 /// it in the same bar.
-struct HistogramWork {
+struct UnweightedTallies {
     /// How many tallies a bar is counted in.
     static constexpr int tallies_per_bar = 4;
 
     /// No tallies for none of the tables, when the cases have weights.
-    HistogramWork(std::size_t tables, int cells)
+    UnweightedTallies(std::size_t tables, int cells)
         : cells(cells), tallies(tables * static_cast<std::size_t>(cells) * tallies_per_bar) {}
 
     /// The tally of a table's cell that the case of that index in its block adds to.
@@ -80,7 +80,7 @@ std::vector<HistogramTable> prep_histogram_bins(Preparation& prep, BinOptions op
 
     std::vector<HistogramTable> histograms(plotted.size(), {.counts = std::vector<double>(cells)});
     const bool weighted = prep.data.weight.on;
-    HistogramWork work(weighted ? 0 : plotted.size(), cells);
+    UnweightedTallies tallies(weighted ? 0 : plotted.size(), cells);
     std::array<int, CaseBlock::most_cases> categories_of{};
     for_each_block_in_panels(prep, [&](const CaseBlock& block, std::span<const int> first_cells) {
         // Each histogram takes the cases in their order, so a histogram at a time adds up as a case at a time does.
@@ -101,12 +101,12 @@ std::vector<HistogramTable> prep_histogram_bins(Preparation& prep, BinOptions op
                 if (weighted)
                     histogram.counts[cell] += block.weight(index);
                 else
-                    ++work.tally(i, cell, index);
+                    ++tallies.tally(i, cell, index);
             }
         }
     });
     if (!weighted)
-        work.add_to(histograms);
+        tallies.add_to(histograms);
     if (std::ranges::none_of(histograms, any_counted, &HistogramTable::counts))
         abandon_for_no_cases(prep);
     return histograms;

@@ -45,23 +45,15 @@ std::optional<CellGrid::Point> CellGrid::mean_point(int layer, Cells first, Cell
     return Point{to_stored(x_sum / total), to_stored(y_sum / total), to_stored(z_sum / total)};
 }
 
-std::vector<CellGrid::Point> prep_merge_cells_2d(const CellGrid& grid, int layer, int width, int height) {
-    return grid.block_means(layer, {.x = width, .y = height, .z = 1});
-}
-
 std::vector<std::vector<CellGrid::Point>> condense_2d(const CellGrid& grid, int budget) {
     return grid.condense(
-        budget, [&](int layer, CellGrid::Cells block) { return prep_merge_cells_2d(grid, layer, block.x, block.y); },
+        budget, [&](int layer, CellGrid::Cells block) { return grid.block_means(layer, block); },
         [](CellGrid::Cells& block) { ++(block.y <= block.x ? block.y : block.x); });
-}
-
-std::vector<CellGrid::Point> prep_3d_grid_blocks(const CellGrid& grid, int layer, CellGrid::Cells steps) {
-    return grid.block_means(layer, steps);
 }
 
 std::vector<std::vector<CellGrid::Point>> condense_3d(const CellGrid& grid, int budget) {
     return grid.condense(
-        budget, [&](int layer, CellGrid::Cells steps) { return prep_3d_grid_blocks(grid, layer, steps); },
+        budget, [&](int layer, CellGrid::Cells steps) { return grid.block_means(layer, steps); },
         [](CellGrid::Cells& steps) {
             ++(steps.z <= steps.x && steps.z <= steps.y   ? steps.z
                : steps.y <= steps.x && steps.y <= steps.z ? steps.y

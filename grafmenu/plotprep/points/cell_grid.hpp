@@ -82,16 +82,9 @@ private:
     std::vector<std::uint8_t> counts_;
 };
 
-/// The mean points of one layer of a plane's grid, one for each block of `height` rows of `width` cells that holds a
-/// count, walked a row of blocks after another.
-std::vector<CellGrid::Point> prep_merge_cells_2d(const CellGrid& grid, int layer, int width, int height);
-
 /// The mean points of a plane's grid, from the smallest blocks that give no more than `budget` points in all. The
 /// blocks grow by a row while they are no higher than wide, else by a column.
 std::vector<std::vector<CellGrid::Point>> condense_2d(const CellGrid& grid, int budget);
-
-/// The mean points of one grid of a space, one for each block of `steps` cells that holds a count.
-std::vector<CellGrid::Point> prep_3d_grid_blocks(const CellGrid& grid, int layer, CellGrid::Cells steps);
 
 /// The mean points of a space's grids, from the smallest blocks that give no more than `budget` points in all. The
 /// shortest step of the blocks grows, z before y before x.

@@ -36,11 +36,6 @@ public:
         return std::move(result_);
     }
 
-    /// How many series each cell of the categories has: a series for each height.
-    int series_count() const { return series_count_; }
-    /// The category variables, whose cells the series fall into.
-    std::span<const Slot> groups() const { return prep_.groups(); }
-
 private:
     /// The first column of which one value, at least, must be present.
     std::size_t first_optional() const { return pass_.gaps ? prep_.group_count : first_height_; }
@@ -221,7 +216,6 @@ private:
         return CellGrid(std::move(layers));
     }
 
-public:
     /// Counts the points of all series a block at a time, an axis at a time, which spares the loops' divisions from
     /// waiting on each other. Each layer still takes its points in the order of the cases. A layer holds a series of
     /// a cell: layer = cell x series count + series.
@@ -310,37 +304,13 @@ private:
     PointRows result_;
 };
 
-/// Counts a plane's cases without categories into a layer of cells for each Y variable.
-CellGrid prep_count_cells_2d(PointReader& reader) {
-    const int layers = reader.series_count();
-    return reader.count_cells(layers, CellGrid::side_for(2, layers));
-}
-
-/// Counts a plane's cases into a layer of cells for each cell of the categories, and each Y variable in it.
-CellGrid prep_scatter_case_pass(PointReader& reader) {
-    const int layers = cell_count(reader.groups()) * reader.series_count();
-    return reader.count_cells(layers, CellGrid::side_for(2, layers));
-}
-
-/// Counts a space's cases without categories into a grid for each Z variable.
-CellGrid prep_count_cells_3d(PointReader& reader) {
-    const int layers = reader.series_count();
-    return reader.count_cells(layers, CellGrid::side_for(3, layers));
-}
-
-/// Counts a space's cases into a grid for each category, and each Z variable in it.
-CellGrid prep_3d_grid_counts(PointReader& reader) {
-    const int layers = cell_count(reader.groups()) * reader.series_count();
-    return reader.count_cells(layers, CellGrid::side_for(3, layers));
-}
-
+/// The cases are counted into a layer of cells for each series of each cell of the categories, and the layers'
+/// counts are merged into mean points.
 void PointReader::take_mean_points() {
-    const bool categorized = prep_.group_count > 0;
-    const auto layers = pass_.dimensions == 2
-                            ? condense_2d(categorized ? prep_scatter_case_pass(*this) : prep_count_cells_2d(*this),
-                                          pass_.most_mean_points)
-                            : condense_3d(categorized ? prep_3d_grid_counts(*this) : prep_count_cells_3d(*this),
-                                          pass_.most_mean_points);
+    const int layer_count = cell_count(prep_.groups()) * series_count_;
+    const CellGrid grid = count_cells(layer_count, CellGrid::side_for(pass_.dimensions, layer_count));
+    const auto layers =
+        pass_.dimensions == 2 ? condense_2d(grid, pass_.most_mean_points) : condense_3d(grid, pass_.most_mean_points);
     result_.table = DataValues(row_.size());
     result_.cell_sizes.resize(cell_count(prep_.groups()));
     result_.merged = true;
