@@ -123,16 +123,9 @@ private:
         if (prep_.graph() == GraphNumber::RangeChart)
             titles.add_unclaimed("Range Plot");
         add_sequence_titles(prep_, rows_, titles);
-        if (names_fits())
-            titles.fit_marker_2d(static_cast<int>(std::ranges::count_if(
-                                     series_, [](const LineSeries& series) { return series.fit != FitType::Off; })),
-                                 line_fit(prep_));
-    }
-
-    /// Only the plain line graphs say which fit they show.
-    bool names_fits() const {
-        return prep_.request.type() == GraphType::LinePlots || prep_.graph() == GraphNumber::LineSequence ||
-               prep_.graph() == GraphNumber::VerticalTime;
+        titles.fit_marker_2d(static_cast<int>(std::ranges::count_if(
+                                 series_, [](const LineSeries& series) { return series.fit != FitType::Off; })),
+                             line_fit(prep_));
     }
 
     void add_axis_titles() {

@@ -39,15 +39,14 @@ void fill_grid(const DataValues& table, int variable_count, Builder3D& graph) {
             *node++ = value;
 }
 
-/// The graph's settings come from the options, also from those that these graphs do not offer, so that the settings
-/// editor starts from them.
+/// The settings that the options give the graph, for the settings editor to start from.
 Graph3DOptions graph_options(const Preparation& prep) {
     constexpr int most_sampled_points = 32000;
     const OptionValues& options = prep.options;
     std::optional<int> sample_size;
     if (const auto points = options.optimize_points.value())
         sample_size = std::min(*points, most_sampled_points);
-    // Without a base the Z axis takes the natural logarithm, as with e.
+    // OFF gives 2, which a logarithmic Z axis takes as the natural logarithm, as it does e's 1.
     const auto log_base = static_cast<AxisLogBase>(3 - std::max(1, static_cast<int>(options.log_base.get())));
     return {.font_index = prep.request.font_number,
             .type = prep.graph() == GraphNumber::BlockPlot ? PlotType3D::Block : PlotType3D::Ribbons,
@@ -58,7 +57,7 @@ Graph3DOptions graph_options(const Preparation& prep) {
             .contour_style =
                 options.contour_style == ContourChoice::Colours ? ContourStyle::Colours : ContourStyle::Lines,
             .legend = options.legend,
-            .deviation_level = prep.slots.size() > 2 ? prep.slots[2].range.min : 0.0f,
+            .deviation_level = prep.slots.size() > 2 ? prep.slots[2].range.min : 0.0f, // the third variable's lowest
             .function = options.custom_function.text()};
 }
 

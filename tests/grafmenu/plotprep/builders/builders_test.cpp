@@ -42,14 +42,13 @@ TEST_F(Builders, CategorizedPiesHaveNoAxesAndNumberTheirManyCategories) {
         EXPECT_TRUE(!axis.line_on && axis.values_mode == ValuesMode::Off && axis.major_kind == TickKind::Off);
 }
 
-// Reads a byte of a plot record at its offset, as the renderer and the settings editors do.
-int byte_at(const PlotRecord2D& plot, std::size_t offset) {
-    return reinterpret_cast<const u8*>(&plot)[offset];
-}
-
-TEST_F(Builders, PlotSettersStoreEveryByteTheyAreGiven) {
+TEST_F(Builders, PlotSettersStoreEverySwitchTheyAreGiven) {
     Builder2D& builder = description.begin_2d(0);
     PlotRecord2D& plot = test::add_points(builder, 0, {{1.0f, 2.0f}});
+    const auto switches = [&] {
+        return std::array{bool(plot.markers_on), bool(plot.area_on), bool(plot.connecting_line_on),
+                          plot.bar_style == BarStyle::Box};
+    };
     builder.plot_set_type(plot, {.type = PlotType2D::Line,
                                  .markers = true,
                                  .area = true,
@@ -57,23 +56,22 @@ TEST_F(Builders, PlotSettersStoreEveryByteTheyAreGiven) {
                                  .bar_style = BarStyle::Box,
                                  .figures = FiguresMode::Labels,
                                  .partner = 3});
-    EXPECT_EQ(byte_at(plot, 27), 1);
-    for (const std::size_t offset : {75, 79, 87, 89})
-        EXPECT_EQ(byte_at(plot, offset), 1) << offset;
-    EXPECT_EQ(byte_at(plot, 67), 4);
-    EXPECT_EQ(byte_at(plot, 26), 3);
+    EXPECT_EQ(switches(), (std::array{true, true, true, true}));
+    EXPECT_EQ(plot.type, PlotType2D::Line);
+    EXPECT_EQ(plot.figures.mode, FiguresMode::Labels);
+    EXPECT_EQ(plot.partner, 3);
 
     builder.plot_set_marker(plot, {.colour = 5});
-    EXPECT_EQ(byte_at(plot, 75), 1) << "left as it was";
-    EXPECT_EQ(byte_at(plot, 73), 5);
+    EXPECT_TRUE(plot.markers_on) << "left as it was";
+    EXPECT_EQ(plot.marker.colour, 5);
     builder.plot_set_marker(plot, {.on = false, .type = MarkerType::Circle, .size = 3});
-    EXPECT_EQ(byte_at(plot, 75), 0);
-    EXPECT_EQ(byte_at(plot, 72), 9);
-    EXPECT_EQ(byte_at(plot, 74), 3);
+    EXPECT_FALSE(plot.markers_on);
+    EXPECT_EQ(static_cast<int>(plot.marker.type), 9);
+    EXPECT_EQ(plot.marker.size, 3);
+    EXPECT_EQ(plot.marker.colour, 5);
 
     builder.plot_set_type(plot, {.type = PlotType2D::Scatter});
-    for (const std::size_t offset : {75, 79, 87, 89})
-        EXPECT_EQ(byte_at(plot, offset), 0) << offset;
+    EXPECT_EQ(switches(), (std::array{false, false, false, false}));
 }
 
 TEST_F(Builders, PieGeometryKeepsItsStartAngleAndCodesThickness) {
@@ -103,10 +101,10 @@ TEST_F(Builders, AFitKeepsItsOrderInRangeAndMayMarkThePoints) {
 
     EXPECT_EQ(deref(plain.fit.record).order, 4);
     EXPECT_EQ(plain.fit.function_length, 3);
-    EXPECT_EQ(byte_at(plain, 72), 0) << "no marker asked for: the plot keeps its own";
+    EXPECT_EQ(plain.marker.type, MarkerType::Plus) << "no marker asked for: the plot keeps its own";
     EXPECT_EQ(deref(marked.fit.record).order, 2);
-    EXPECT_EQ(byte_at(marked, 60), 1);
-    EXPECT_EQ(byte_at(marked, 72), 6);
+    EXPECT_TRUE(marked.fit.has_record);
+    EXPECT_EQ(static_cast<int>(marked.marker.type), 6);
 }
 
 TEST_F(Builders, AxisLabelsAreBoundedSortedAndRestarted) {
