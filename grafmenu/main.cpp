@@ -13,7 +13,7 @@ ExitCode shell_refuse_start() {
     return ExitCode::RefusedStart;
 }
 
-bool lay_out_graph(Console& console, const DataSet& data, GraphSpecBlock& request, Sampler& sampler,
+bool lay_out_graph(Console& console, const DataSet& data, GraphRequest& request, Sampler& sampler,
                    GraphDescription& description) {
     try {
         if (!prepare_graph(console, data, request, sampler, description))
@@ -37,7 +37,7 @@ ExitCode run(machine::Arguments arguments) {
     Console console;
     DataSet data;
     Sampler sampler;
-    const MenuResult result = shell_run(console, data, hand_over, [&](GraphSpecBlock& request) {
+    const MenuResult result = shell_run(console, data, hand_over, [&](GraphRequest& request) {
         return lay_out_graph(console, data, request, sampler, description);
     });
     if (has_new_graph(result))

@@ -53,7 +53,7 @@ public:
     }
 
     /// The stored value, in the file's full precision. Missing-data codes come as the numbers they are.
-    double get_value(int variable) const {
+    double value(int variable) const {
         return layout_.double_precision() ? load<double>(values_, variable) : load<float>(values_, variable);
     }
 

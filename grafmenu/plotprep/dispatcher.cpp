@@ -66,7 +66,7 @@ PlotFamilyRoutine routine_of_type(GraphType type) {
 
 } // namespace
 
-bool prepare_graph(Console& console, const DataSet& data, const GraphSpecBlock& request, Sampler& sampler,
+bool prepare_graph(Console& console, const DataSet& data, const GraphRequest& request, Sampler& sampler,
                    GraphDescription& description) {
     const PlotFamilyRoutine own = routine_of_graph(request.graph());
     const PlotFamilyRoutine routine = own ? own : routine_of_type(request.type());

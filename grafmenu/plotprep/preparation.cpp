@@ -68,7 +68,7 @@ constexpr Option graph_bound_options[] = {
 };
 
 /// Options keep their values while other graphs are drawn; those must not shape this one.
-OptionValues offered_values(const GraphSpecBlock& request) {
+OptionValues offered_values(const GraphRequest& request) {
     OptionValues values = request.options;
     for (const Option option : graph_bound_options)
         if (!request.offered(option))
@@ -92,7 +92,7 @@ int variables_needed(const Preparation& prep) {
 
 } // namespace
 
-Preparation::Preparation(Console& console, const DataSet& data, const GraphSpecBlock& request, Sampler& sampler)
+Preparation::Preparation(Console& console, const DataSet& data, const GraphRequest& request, Sampler& sampler)
     : console(console), data(data), request(request), sampler(sampler), options(offered_values(request)),
       group_count(request.group_count) {
     for (const int variable : request.variables)

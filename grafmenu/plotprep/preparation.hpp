@@ -4,7 +4,7 @@
 #include "grafmenu/plotprep/statistics/sampler.hpp"
 #include "grafmenu/shell/console.hpp"
 #include "grafmenu/shell/data/data_set.hpp"
-#include "grafmenu/shell/menu/graph_spec_block.hpp"
+#include "grafmenu/shell/menu/graph_request.hpp"
 
 namespace nuv::grafmenu {
 
@@ -14,11 +14,11 @@ struct PreparationAbandoned {};
 /// What the routines that prepare one graph work from, and what they learn of its variables.
 struct Preparation {
     /// The data set must have a file loaded. The category variables get their rules from the request.
-    Preparation(Console& console, const DataSet& data, const GraphSpecBlock& request, Sampler& sampler);
+    Preparation(Console& console, const DataSet& data, const GraphRequest& request, Sampler& sampler);
 
     Console& console;
     const DataSet& data;
-    const GraphSpecBlock& request;
+    const GraphRequest& request;
     Sampler& sampler;
 
     /// The values of the options that the graph offers. Any other is OFF, not set or at its first choice, except that

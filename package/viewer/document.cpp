@@ -102,13 +102,13 @@ private:
     }
 
     std::string cell(const Case& current, int variable) const {
-        if (current.has_missing_code(variable) || std::isnan(current.get_value(variable)))
+        if (current.has_missing_code(variable) || std::isnan(current.value(variable)))
             return "--";
         const auto& labels = labels_[static_cast<std::size_t>(variable - 1)];
         if (const auto label = labels.find(current.single(variable)); label != labels.end())
             return label->second;
-        const std::string number = formatted("%.7g", current.get_value(variable));
-        return number.size() < cell_width ? number : formatted("%.5g", current.get_value(variable));
+        const std::string number = formatted("%.7g", current.value(variable));
+        return number.size() < cell_width ? number : formatted("%.5g", current.value(variable));
     }
 
     DataFile file_;

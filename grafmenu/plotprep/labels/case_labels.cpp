@@ -36,7 +36,7 @@ std::string CaseLabeller::case_label_text(const Case& data) const {
     if (data.is_missing(*variable_))
         return {};
     const auto label = label_of_value(value_labels_, data.single(*variable_));
-    return label ? *label : number_label(data.get_value(*variable_));
+    return label ? *label : number_label(data.value(*variable_));
 }
 
 std::vector<AxisLabel> case_labels_place(const Preparation& prep, int case_count) {

@@ -50,7 +50,7 @@ struct DataSet {
     double weight_of(const Case& data) const {
         if (!weight.on)
             return 1;
-        return data.is_missing(weight.variable) ? 0 : data.get_value(weight.variable);
+        return data.is_missing(weight.variable) ? 0 : data.value(weight.variable);
     }
 
     /// Whether the case selection, if one is in force, keeps a case.

@@ -22,7 +22,7 @@ constexpr NumberLayout value_layout = {
 float single_keeping_mark(const Case& data, int variable, bool double_precision) {
     if (!double_precision)
         return data.single(variable);
-    const double value = data.get_value(variable);
+    const double value = data.value(variable);
     if (const int code = double_mark_code(value))
         return std::bit_cast<float>(-code);
     return static_cast<float>(value);

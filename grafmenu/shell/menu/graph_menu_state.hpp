@@ -2,7 +2,7 @@
 
 #include "grafmenu/shell/console.hpp"
 #include "grafmenu/shell/data/data_set.hpp"
-#include "grafmenu/shell/menu/graph_spec_block.hpp"
+#include "grafmenu/shell/menu/graph_request.hpp"
 #include "grafmenu/shell/options/option_defaults.hpp"
 #include "records/menu_settings.hpp"
 

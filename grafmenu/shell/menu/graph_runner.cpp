@@ -28,7 +28,7 @@ bool gmenu_ask_cgi_path(Console& console, Place at, HandOver& hand_over) {
     return path.has_value();
 }
 
-bool GraphRunner::choose_variables(GraphSpecBlock& request) {
+bool GraphRunner::choose_variables(GraphRequest& request) {
     GraphMenuState& state = front_.state;
     if (!state.batch.running) {
         if (!gopt_batch_variables(front_, request))
@@ -41,7 +41,7 @@ bool GraphRunner::choose_variables(GraphSpecBlock& request) {
     return take_batch_variable(request);
 }
 
-bool GraphRunner::take_batch_variable(GraphSpecBlock& request) {
+bool GraphRunner::take_batch_variable(GraphRequest& request) {
     GraphMenuState& state = front_.state;
     state.roles[batch_target(request.entry)] = {state.batch.variables.at(state.batch.done++)};
     gopt_collect_variables(request, state.roles);
@@ -54,7 +54,7 @@ bool GraphRunner::batch_interrupted() {
     return front_.state.batch.running && front_.console.keys.drain_until(key::esc);
 }
 
-bool GraphRunner::prepare(GraphSpecBlock& request) {
+bool GraphRunner::prepare(GraphRequest& request) {
     const MenuSwitches& switches = front_.state.switches;
     request.font_number = switches.font_number;
     if (switches.job_header_on)
@@ -71,7 +71,7 @@ std::optional<MenuResult> GraphRunner::execute(const GraphEntry& entry) {
     const auto broken_off = [&] {
         return state.batch.running && hand_over_.batch_broken() && msg_question(front_.console, Question::BreakAction);
     };
-    GraphSpecBlock request{.entry = entry, .options = state.options};
+    GraphRequest request{.entry = entry, .options = state.options};
     if (!choose_variables(request) || !gopt_options_screen(front_, request) || broken_off() || batch_interrupted()) {
         state.end_batch();
         return std::nullopt;

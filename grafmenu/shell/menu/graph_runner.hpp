@@ -8,7 +8,7 @@
 namespace nuv::grafmenu {
 
 /// Lays out the graph of a request. False when that has failed or was stopped, of which the user has been told.
-using GraphPreparer = std::function<bool(GraphSpecBlock&)>;
+using GraphPreparer = std::function<bool(GraphRequest&)>;
 
 /// Takes a chosen graph through its variables, its options and its preparation to the hand-over.
 class GraphRunner {
@@ -23,10 +23,10 @@ public:
     std::optional<MenuResult> finish(MenuResult result);
 
 private:
-    bool choose_variables(GraphSpecBlock& request);
-    bool take_batch_variable(GraphSpecBlock& request);
+    bool choose_variables(GraphRequest& request);
+    bool take_batch_variable(GraphRequest& request);
     bool batch_interrupted();
-    bool prepare(GraphSpecBlock& request);
+    bool prepare(GraphRequest& request);
     DeviceSetupResult set_up_output(bool print_and_return);
 
     FrontEnd front_;

@@ -2,7 +2,7 @@
 
 namespace nuv::grafmenu {
 
-std::optional<GridMode> default_gridlines(const GraphSpecBlock& request) {
+std::optional<GridMode> default_gridlines(const GraphRequest& request) {
     using G = GraphNumber;
     switch (request.graph()) {
     case G::CategorizedPie:

@@ -99,7 +99,7 @@ void assign_default_roles(RoleAssignment& roles, std::span<const RoleLine> lines
     roles = std::move(kept);
 }
 
-void gopt_collect_variables(GraphSpecBlock& request, const RoleAssignment& roles) {
+void gopt_collect_variables(GraphRequest& request, const RoleAssignment& roles) {
     request.roles = {};
     request.variables.clear();
     for (const RoleLine& line : lines_of(request.entry.roles)) {
@@ -109,7 +109,7 @@ void gopt_collect_variables(GraphSpecBlock& request, const RoleAssignment& roles
     request.group_count = request.roles.count(Role::FirstCategory) + request.roles.count(Role::SecondCategory);
 }
 
-int plot_count(const GraphSpecBlock& request) {
+int plot_count(const GraphRequest& request) {
     switch (request.type()) {
     case GraphType::Scatterplots:
     case GraphType::Fitting2D: return request.plain_count() - 1;
@@ -119,7 +119,7 @@ int plot_count(const GraphSpecBlock& request) {
     }
 }
 
-bool too_many_variables(const GraphSpecBlock& request) {
+bool too_many_variables(const GraphRequest& request) {
     const int limit = largest_list(request.entry);
     const int lists = request.graph() == GraphNumber::RectangularMatrix ? 2 : 1;
     const auto too_long = [&](const RoleLine& line) { return request.roles.count(line.role) > limit; };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grafmenu/shell/menu/graph_spec_block.hpp"
+#include "grafmenu/shell/menu/graph_request.hpp"
 
 namespace nuv::grafmenu {
 
@@ -24,13 +24,13 @@ int largest_list(const GraphEntry& entry);
 void assign_default_roles(RoleAssignment& roles, std::span<const RoleLine> lines, int variable_count, int list_limit);
 
 /// Puts the roles, all but the batch list, into the request and lines their variables up.
-void gopt_collect_variables(GraphSpecBlock& request, const RoleAssignment& roles);
+void gopt_collect_variables(GraphRequest& request, const RoleAssignment& roles);
 
 /// How many plots the collected variables make: the category variables and a shared X, or X and Y, make none.
-int plot_count(const GraphSpecBlock& request);
+int plot_count(const GraphRequest& request);
 
 /// Whether the collected variables are more than the graph can draw.
-bool too_many_variables(const GraphSpecBlock& request);
+bool too_many_variables(const GraphRequest& request);
 
 /// The role through which a batch passes its variables.
 Role batch_target(const GraphEntry& entry);

@@ -15,7 +15,7 @@ constexpr std::string_view accept_hint = " <esc>  <cr>-OK ";
 
 class VariableScreen {
 public:
-    VariableScreen(FrontEnd front, GraphSpecBlock& request, std::vector<RoleLine> lines);
+    VariableScreen(FrontEnd front, GraphRequest& request, std::vector<RoleLine> lines);
 
     bool run();
 
@@ -33,7 +33,7 @@ private:
     Console& console_;
     DataSet& data_;
     RoleAssignment& roles_;
-    GraphSpecBlock& request_;
+    GraphRequest& request_;
     std::vector<RoleLine> lines_;
     /// The cells that a variable number takes, with the blank after it.
     int number_width_;
@@ -42,7 +42,7 @@ private:
     MenuRecord menu_;
 };
 
-VariableScreen::VariableScreen(FrontEnd front, GraphSpecBlock& request, std::vector<RoleLine> lines)
+VariableScreen::VariableScreen(FrontEnd front, GraphRequest& request, std::vector<RoleLine> lines)
     : console_(front.console), data_(front.data), roles_(front.state.roles), request_(request),
       lines_(std::move(lines)), number_width_(static_cast<int>(std::to_string(data_.variable_count()).size()) + 1),
       list_limit_(std::min(data_.variable_count(), largest_list(request.entry))) {
@@ -172,7 +172,7 @@ bool VariableScreen::run() {
 
 } // namespace
 
-bool gopt_batch_variables(FrontEnd front, GraphSpecBlock& request) {
+bool gopt_batch_variables(FrontEnd front, GraphRequest& request) {
     GraphMenuState& state = front.state;
     std::vector<RoleLine> lines = role_lines(request.entry, state.switches.batch_on);
     if (lines.empty())

@@ -30,7 +30,7 @@ Verdict clear_if(bool useless, NumberOption<T>& number, Option shown) {
 
 class Checks {
 public:
-    explicit Checks(const GraphSpecBlock& request)
+    explicit Checks(const GraphRequest& request)
         : request_(request), values_(request.options), graph_(request.graph()) {}
 
     Verdict check(Option option) const;
@@ -56,7 +56,7 @@ private:
     Verdict outliers() const;
     Verdict axis_maximum(Option option, const RealOption& min, RealOption& max) const;
 
-    const GraphSpecBlock& request_;
+    const GraphRequest& request_;
     OptionValues& values_;
     GraphNumber graph_;
 };
@@ -202,7 +202,7 @@ Verdict Checks::check(Option option) const {
 
 } // namespace
 
-std::optional<Correction> check_options(const GraphSpecBlock& request) {
+std::optional<Correction> check_options(const GraphRequest& request) {
     // A fit that was drawn alone is ON when the user goes on to the multi-function graph.
     if (request.graph() >= G::LinearFit && request.graph() <= G::NegExpFit)
         *std::get<Flag*>(option_field(request.options, fit_switches[request.subtype() - 1])) = true;
@@ -214,7 +214,7 @@ std::optional<Correction> check_options(const GraphSpecBlock& request) {
     return std::nullopt;
 }
 
-bool too_many_for_custom_function(const GraphSpecBlock& request) {
+bool too_many_for_custom_function(const GraphRequest& request) {
     constexpr int most_fitted_variables = 9;
     const bool fitted = (request.offered(Option::CurveFit) && request.options.curve_fit != CurveFit::Off) ||
                         (request.type() == GraphType::Fitting2D && request.graph() != G::FunctionPlot);

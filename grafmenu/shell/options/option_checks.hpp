@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grafmenu/shell/menu/graph_spec_block.hpp"
+#include "grafmenu/shell/menu/graph_request.hpp"
 
 namespace nuv::grafmenu {
 
@@ -20,9 +20,9 @@ struct Correction {
 
 /// Tests the offered options against each other, in order, and gives the first that does not fit. An option that the
 /// graph does not offer never stands in the way of one that it does.
-std::optional<Correction> check_options(const GraphSpecBlock& request);
+std::optional<Correction> check_options(const GraphRequest& request);
 
 /// Whether the fitted curves leave no plot free for the custom function.
-bool too_many_for_custom_function(const GraphSpecBlock& request);
+bool too_many_for_custom_function(const GraphRequest& request);
 
 } // namespace nuv::grafmenu

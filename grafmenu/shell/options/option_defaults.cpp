@@ -25,11 +25,11 @@ void set_label_range(ShortOption& option, int lowest, const DataFacts& data) {
 }
 
 /// The ellipse and the confidence band of a linear fit belong to a single pair of variables.
-bool is_linear_fit_of_several(const GraphSpecBlock& request) {
+bool is_linear_fit_of_several(const GraphRequest& request) {
     return request.graph() == G::LinearFit && request.plain_count() != 2;
 }
 
-OptionMask options_offered(const GraphSpecBlock& request, const DataFacts& data) {
+OptionMask options_offered(const GraphRequest& request, const DataFacts& data) {
     OptionMask offered = request.entry.options;
     const auto offer_only_if = [&](Option option, bool condition) {
         offered.set(option, offered.has(option) && condition);
@@ -75,7 +75,7 @@ void apply_graph_essentials(GraphNumber graph, OptionValues& options) {
 }
 
 /// The options that no graph takes over from another.
-void restart_own_options(const GraphSpecBlock& request) {
+void restart_own_options(const GraphRequest& request) {
     OptionValues& options = request.options;
     if (request.offered(Option::Aggregation)) {
         const bool aggregated = request.graph() == G::AggregatedLinePlot;
@@ -100,7 +100,7 @@ void limit_categories(CategoryOption& categories, GraphType type) {
 }
 
 /// The default of an option that the last graph did not offer.
-void introduce(Option option, const GraphSpecBlock& request, const DataFacts& data, bool colour_display) {
+void introduce(Option option, const GraphRequest& request, const DataFacts& data, bool colour_display) {
     OptionValues& options = request.options;
     const GraphNumber graph = request.graph();
     switch (option) {
@@ -172,7 +172,7 @@ void fit_options_to_data(OptionValues& options, const DataFacts& data) {
     set_label_range(options.slice_labels, data.case_names ? 0 : 1, data);
 }
 
-void set_up_options(GraphSpecBlock& request, const DataFacts& data, const OptionHistory& history) {
+void set_up_options(GraphRequest& request, const DataFacts& data, const OptionHistory& history) {
     OptionValues& options = request.options;
     fit_options_to_data(options, data);
     request.offered_options = options_offered(request, data);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grafmenu/shell/menu/graph_spec_block.hpp"
+#include "grafmenu/shell/menu/graph_request.hpp"
 
 namespace nuv::grafmenu {
 
@@ -25,6 +25,6 @@ struct OptionHistory {
 };
 
 /// Decides which options the request offers and, when the graph is not the last one, gives them its defaults.
-void set_up_options(GraphSpecBlock& request, const DataFacts& data, const OptionHistory& history);
+void set_up_options(GraphRequest& request, const DataFacts& data, const OptionHistory& history);
 
 } // namespace nuv::grafmenu

@@ -46,7 +46,7 @@ float start_value(Option option, const RealOption& number, const OptionValues& v
 
 /// The variable whose values the deviation level is given in: the Y variable, or the first of the Y list, of a 2D
 /// graph; the Z variable of a 3D one. The frequency graphs have none, since their levels are counts.
-int deviation_variable(const GraphSpecBlock& request) {
+int deviation_variable(const GraphRequest& request) {
     const RoleAssignment& roles = request.roles;
     const Role role = request.type() == GraphType::Scatterplots3D ? Role::Z
                       : roles.count(Role::Y) > 0                  ? Role::Y
@@ -55,7 +55,7 @@ int deviation_variable(const GraphSpecBlock& request) {
 }
 
 /// The variable that a category option divides: a category variable, or the (first) X or Y variable.
-int categorised_variable(const GraphSpecBlock& request, Option option) {
+int categorised_variable(const GraphRequest& request, Option option) {
     const auto first_of = [&](Role role, Role list) {
         const RoleAssignment& roles = request.roles;
         return roles.count(role) > 0 ? roles[role].front() : roles.count(list) > 0 ? roles[list].front() : 0;
@@ -78,7 +78,7 @@ void store(NumberOption<T>& number, std::optional<Entered> entered) {
 
 } // namespace
 
-OptionList::OptionList(Console& console, DataSet& data, const GraphSpecBlock& request)
+OptionList::OptionList(Console& console, DataSet& data, const GraphRequest& request)
     : console_(console), data_(data), request_(request), options_(request.offered_options.list()),
       area_(window_for(options_)), menu_{.row = area_.row + 1,
                                          .columns = {{.column = area_.column + 2,

@@ -11,7 +11,7 @@ namespace nuv::grafmenu {
 class OptionList {
 public:
     /// The request must offer at least one option.
-    OptionList(Console& console, DataSet& data, const GraphSpecBlock& request);
+    OptionList(Console& console, DataSet& data, const GraphRequest& request);
 
     /// Moves the highlight to an option.
     void select(Option option);
@@ -41,7 +41,7 @@ private:
 
     Console& console_;
     DataSet& data_;
-    const GraphSpecBlock& request_;
+    const GraphRequest& request_;
     std::vector<Option> options_;
     Area area_;
     MenuRecord menu_;

@@ -8,7 +8,7 @@ namespace nuv::grafmenu {
 namespace {
 
 /// Whether the options fit together. If not, the list points at what is wrong.
-bool options_pass(Console& console, const GraphSpecBlock& request, OptionList& list) {
+bool options_pass(Console& console, const GraphRequest& request, OptionList& list) {
     const auto correction = check_options(request);
     if (!correction && !too_many_for_custom_function(request))
         return true;
@@ -24,7 +24,7 @@ bool options_pass(Console& console, const GraphSpecBlock& request, OptionList& l
     return false;
 }
 
-bool run_dialogue(FrontEnd front, const GraphSpecBlock& request) {
+bool run_dialogue(FrontEnd front, const GraphRequest& request) {
     OptionList list(front.console, front.data, request);
     if (front.state.switches.options_window_on && !list.numeric_options())
         return false;
@@ -34,13 +34,13 @@ bool run_dialogue(FrontEnd front, const GraphSpecBlock& request) {
     return true;
 }
 
-void take_case_range(GraphSpecBlock& request, int case_count) {
+void take_case_range(GraphRequest& request, int case_count) {
     request.first_case = request.offered(Option::CasesFrom) ? request.options.cases_from.stored.get() : 1;
     request.last_case = request.offered(Option::CasesTo) ? request.options.cases_to.stored.get() : case_count;
 }
 
 /// A graph that cannot mark the selected points must not leave out the others instead.
-void take_point_selection(GraphSpecBlock& request, CaseSelection& selection) {
+void take_point_selection(GraphRequest& request, CaseSelection& selection) {
     TextOption& points = request.options.select_points;
     if (points.on() && !request.offered(Option::SelectPoints)) {
         points.mode = TextMode::Off;
@@ -51,7 +51,7 @@ void take_point_selection(GraphSpecBlock& request, CaseSelection& selection) {
 
 } // namespace
 
-bool gopt_options_screen(FrontEnd front, GraphSpecBlock& request) {
+bool gopt_options_screen(FrontEnd front, GraphRequest& request) {
     const MenuSwitches& switches = front.state.switches;
     set_up_options(request, facts_of(front.data),
                    {.last_graph = switches.last_graph_number, .colour_display = switches.colour_display != 0});

@@ -6,6 +6,6 @@ namespace nuv::grafmenu {
 
 /// Sets up the options of a request whose variables are collected, and lets the user edit them until they pass the
 /// checks; with the options window switched off, only when they do not. False after Esc.
-bool gopt_options_screen(FrontEnd front, GraphSpecBlock& request);
+bool gopt_options_screen(FrontEnd front, GraphRequest& request);
 
 } // namespace nuv::grafmenu

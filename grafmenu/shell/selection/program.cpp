@@ -50,7 +50,7 @@ bool CompiledCondition::holds_for(const Case& data) const {
     const auto operand = [&](int code) -> double {
         if (code >= first_constant_code)
             return constants[static_cast<std::size_t>(code - first_constant_code)];
-        return code == 0 ? data.number() : data.get_value(code);
+        return code == 0 ? data.number() : data.value(code);
     };
     TruthStack stack = 0;
     for (std::size_t i = 0; i < codes.size(); ++i) {

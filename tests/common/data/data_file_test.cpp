@@ -75,7 +75,7 @@ TEST_F(DataFiles, GiveTheirCasesWithNamesAndMissingValues) {
     EXPECT_FALSE(reader.read(1)->is_missing(1));
     EXPECT_TRUE(reader.read(1)->is_missing(3)) << "a missing mark";
     EXPECT_TRUE(reader.read(2)->is_missing(1)) << "the variable's code";
-    EXPECT_EQ(reader.read(2)->get_value(3), 2);
+    EXPECT_EQ(reader.read(2)->value(3), 2);
     EXPECT_EQ(reader.read(0), nullptr);
     EXPECT_EQ(reader.read(3), nullptr);
 }
@@ -163,10 +163,10 @@ TEST_F(DataFiles, AreReadAcrossBlocksUpToWhereTheyAreCutShort) {
     CaseReader reader(file);
     for (int number = 1; number < count; ++number) {
         const Case* current = reader.read(number);
-        ASSERT_TRUE(current && current->get_value(2) == number / 10.0 && current->name() == std::to_string(number));
+        ASSERT_TRUE(current && current->value(2) == number / 10.0 && current->name() == std::to_string(number));
     }
     EXPECT_EQ(reader.read(count), nullptr);
-    EXPECT_EQ(reader.read(7)->get_value(1), 7);
+    EXPECT_EQ(reader.read(7)->value(1), 7);
 }
 
 } // namespace

@@ -104,7 +104,7 @@ class CategorySetUp : public PrepFixture {
 protected:
     /// Sets the categories up as a histogram does, and gives the count of each slot.
     std::vector<int> counts(GraphNumber graph, const Roles& roles) {
-        const GraphSpecBlock wanted = request(graph, roles);
+        const GraphRequest wanted = request(graph, roles);
         Preparation prep(console, data, wanted, sampler);
         categ_from_option_text(prep.plotted().front(), options.x_categories);
         categ_setup_slots(prep, {.ranged = prep.group_count + 1, .required = prep.group_count});
@@ -140,7 +140,7 @@ using Labels = PrepFixture;
 TEST_F(Labels, ALongSequenceLabelsEveryFewCases) {
     use_cases(100, [](int i) { return Row{i + 1.25}; });
     options.case_labels.set(1);
-    const GraphSpecBlock wanted = request(GraphNumber::LinePlot, {{Role::X, {1}}});
+    const GraphRequest wanted = request(GraphNumber::LinePlot, {{Role::X, {1}}});
     const std::vector<AxisLabel> labels = case_labels_place(Preparation(console, data, wanted, sampler), 100);
     ASSERT_EQ(labels.size(), 33u);
     EXPECT_EQ(labels[1].position, 6);
@@ -155,7 +155,7 @@ TEST_F(Labels, ManyValueLabelsAreTakenEverySoManyFromBothEndsAndOnlyInTheRange) 
         labels.push_back({static_cast<float>(value), "L" + std::to_string(value)});
     use_cases(
         40, [](int i) { return Row{i + 1.0}; }, labels);
-    const GraphSpecBlock wanted = request(GraphNumber::Histogram, {{Role::X, {1}}});
+    const GraphRequest wanted = request(GraphNumber::Histogram, {{Role::X, {1}}});
     Preparation prep(console, data, wanted, sampler);
     prep.slots[0].range = {1, 40};
     std::vector<AxisLabel> found = axis_value_labels(prep, prep.slots[0]);

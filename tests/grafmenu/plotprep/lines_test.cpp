@@ -27,7 +27,7 @@ private:
 TEST_F(Lines, AMissingValueKeepsItsPlaceAndAnExcludedCaseDoesNot) {
     use_rows({{1, 1}, {2, 1}, {missing, 1}, {4, 0}, {5, 1}});
     select("V2=1");
-    GraphSpecBlock wanted = request(LinePlot, {{Role::X, {1}}});
+    GraphRequest wanted = request(LinePlot, {{Role::X, {1}}});
     wanted.first_case = 2;
     ASSERT_TRUE(prepare(wanted));
     EXPECT_EQ(xs(0), (Values{2, 3, 4}));
@@ -169,7 +169,7 @@ TEST_F(Lines, TheFullestGraphsFitTheArena) {
     options.alpha_categories = true;
     select("V1>1");
     options.select_points.mode = TextMode::Text;
-    GraphSpecBlock marked = request(LinePlot, {{Role::X, {1}}});
+    GraphRequest marked = request(LinePlot, {{Role::X, {1}}});
     marked.last_case = 5800;
     EXPECT_TRUE(prepare(marked));
     data.selection.active = false;

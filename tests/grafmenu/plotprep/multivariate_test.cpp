@@ -44,7 +44,7 @@ TEST_F(Multivariate, IconsKeepTheirCaseNumbersAndMarks) {
     use_cases(400, [](int i) { return Row{i + 1.0}; });
     select("V1=52");
     options.select_points.mode = TextMode::Text;
-    GraphSpecBlock wanted = request(ChernoffFaces, {{Role::XList, {1}}});
+    GraphRequest wanted = request(ChernoffFaces, {{Role::XList, {1}}});
     wanted.first_case = 51;
     ASSERT_TRUE(prepare(wanted));
     EXPECT_EQ(record.gmv.case_count, 256);

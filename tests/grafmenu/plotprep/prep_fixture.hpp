@@ -51,9 +51,9 @@ protected:
     }
 
     /// The request that the menu would make of `options`, over all cases.
-    GraphSpecBlock request(GraphNumber graph, const Roles& roles) {
+    GraphRequest request(GraphNumber graph, const Roles& roles) {
         const GraphEntry& entry = *find_graph(graph);
-        GraphSpecBlock made{.entry = entry, .options = options, .offered_options = entry.options};
+        GraphRequest made{.entry = entry, .options = options, .offered_options = entry.options};
         for (const auto& [role, variables] : roles) {
             made.roles[role] = variables;
             made.variables.insert(made.variables.end(), variables.begin(), variables.end());
@@ -65,7 +65,7 @@ protected:
     }
 
     /// Prepares a graph and, if that succeeds, finishes it into `record`.
-    bool prepare(const GraphSpecBlock& wanted) {
+    bool prepare(const GraphRequest& wanted) {
         return prepare_graph(console, data, wanted, sampler, description) && description.finish(record);
     }
     bool prepare(GraphNumber graph, const Roles& roles) { return prepare(request(graph, roles)); }

@@ -144,7 +144,7 @@ TEST_F(Scatterplot, ASelectionFiltersUnlessItMarks) {
     use_sample("cars");
     select("v2>30");
     options.case_labels.set(0);
-    GraphSpecBlock headed = request(GraphNumber::Scatterplot, xy);
+    GraphRequest headed = request(GraphNumber::Scatterplot, xy);
     headed.graph_header = "Thrifty cars";
     ASSERT_TRUE(prepare(headed));
     EXPECT_EQ(points(0).size(), 4u);
@@ -236,13 +236,13 @@ TEST_F(Scatterplot, EveryCountNearTheBudgetFitsTheArena) {
     options.curve_fit = CurveFit::Linear;
     const Roles panels{{Role::FirstCategory, {3}}, {Role::X, {1}}, {Role::Y, {2}}};
     for (int cases = 6000; cases <= 6300; cases += 4) {
-        GraphSpecBlock plain = request(GraphNumber::Scatterplot, xy);
+        GraphRequest plain = request(GraphNumber::Scatterplot, xy);
         plain.last_case = cases;
         ASSERT_TRUE(prepare(plain));
         EXPECT_EQ(title_text(0), "");
         EXPECT_GE(points(0).size(), 6000u);
 
-        GraphSpecBlock categorized = request(GraphNumber::CategorizedScatterplot, panels);
+        GraphRequest categorized = request(GraphNumber::CategorizedScatterplot, panels);
         categorized.last_case = cases;
         ASSERT_TRUE(prepare(categorized));
     }
@@ -282,7 +282,7 @@ TEST_F(Scatterplot, APanelsFitNameJoinsATitleLineThatHasRoom) {
     use_cases(90, [](int i) { return Row{1.0 * (i % 2), 1.0 * i, noise(i)}; });
     select("V2>5");
     options.curve_fit = CurveFit::Linear;
-    GraphSpecBlock wanted =
+    GraphRequest wanted =
         request(GraphNumber::CategorizedScatterplot, {{Role::FirstCategory, {1}}, {Role::X, {2}}, {Role::Y, {3}}});
     wanted.job_header = "Job";
     wanted.graph_header = "Graph";

@@ -100,7 +100,7 @@ TEST_F(SpacePlots, FormulasLeaveALineToNameTheTwoViews) {
     use_cloud(100);
     select("V1>0");
     options.display_function = true;
-    GraphSpecBlock wanted = request(SurfacePlot4D, two_views);
+    GraphRequest wanted = request(SurfacePlot4D, two_views);
     wanted.job_header = wanted.graph_header = "Header";
     ASSERT_TRUE(prepare(wanted));
     EXPECT_EQ(title_text(3), "@df");
@@ -111,7 +111,7 @@ TEST_F(SpacePlots, MarksCountFromTheFirstCaseOfTheRange) {
     use_cases(400, [](int i) { return Row{i + 1.0, 0, 0}; });
     options.select_points.mode = TextMode::Text;
     select("V1=300");
-    GraphSpecBlock wanted = request(TracePlot, xyz);
+    GraphRequest wanted = request(TracePlot, xyz);
     wanted.first_case = 300;
     ASSERT_TRUE(prepare(wanted));
     EXPECT_EQ(series(0).value_count, 101);

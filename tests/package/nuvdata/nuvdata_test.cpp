@@ -33,7 +33,7 @@ std::vector<std::optional<double>> column(const DataFile& file, int variable) {
     std::vector<std::optional<double>> values;
     CaseReader reader(file);
     while (const Case* current = reader.read(static_cast<int>(values.size()) + 1))
-        values.push_back(current->is_missing(variable) ? std::nullopt : std::optional(current->get_value(variable)));
+        values.push_back(current->is_missing(variable) ? std::nullopt : std::optional(current->value(variable)));
     return values;
 }
 
@@ -73,7 +73,7 @@ TEST_F(NuvData, StoresAnEmptyCellOrNaAsTheMissingMarkOfCode1) {
         const auto stored_bits = [&](int number, int variable) {
             const Case& data = *reader.read(number);
             return options.empty() ? std::bit_cast<std::uint32_t>(data.single(variable))
-                                   : std::bit_cast<std::uint64_t>(data.get_value(variable));
+                                   : std::bit_cast<std::uint64_t>(data.value(variable));
         };
         const std::uint64_t mark = options.empty() ? float_mark : double_mark;
         EXPECT_EQ(stored_bits(2, 1), mark) << options;

@@ -11,8 +11,8 @@ using testing::ElementsAre;
 
 class Roles : public testing::Test {
 protected:
-    GraphSpecBlock with_defaults(GraphNumber graph, int variable_count) {
-        GraphSpecBlock request{.entry = *find_graph(graph), .options = options};
+    GraphRequest with_defaults(GraphNumber graph, int variable_count) {
+        GraphRequest request{.entry = *find_graph(graph), .options = options};
         assign_default_roles(roles, role_lines(request.entry, false), variable_count, largest_list(request.entry));
         gopt_collect_variables(request, roles);
         return request;
@@ -25,7 +25,7 @@ protected:
 TEST_F(Roles, DefaultsFitTheDataFile) {
     EXPECT_THAT(with_defaults(G::Scatterplot3D, 2).variables, ElementsAre(1, 2, 2));
 
-    const GraphSpecBlock double_y = with_defaults(G::DoubleYLinePlot, 7);
+    const GraphRequest double_y = with_defaults(G::DoubleYLinePlot, 7);
     EXPECT_THAT(double_y.roles[Role::LeftList], ElementsAre(1, 2, 3));
     EXPECT_THAT(double_y.roles[Role::RightList], ElementsAre(4, 5, 6));
 
@@ -33,7 +33,7 @@ TEST_F(Roles, DefaultsFitTheDataFile) {
 }
 
 TEST_F(Roles, CategoryVariablesComeFirstAndMayBeOff) {
-    GraphSpecBlock request = with_defaults(G::CategorizedScatterplot, 5);
+    GraphRequest request = with_defaults(G::CategorizedScatterplot, 5);
     EXPECT_EQ(request.group_count, 2);
 
     roles[Role::SecondCategory].clear();

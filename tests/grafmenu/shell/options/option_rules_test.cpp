@@ -14,8 +14,8 @@ using Action = Correction::Action;
 constexpr DataFacts iris{.cases = 150, .variables = 5, .value_labels = true};
 
 /// The graph with the default variables of a file that has `variables` of them.
-GraphSpecBlock set_up(OptionValues& options, GraphNumber graph, GraphNumber last = G::None, int variables = 5) {
-    GraphSpecBlock request{.entry = *find_graph(graph), .options = options};
+GraphRequest set_up(OptionValues& options, GraphNumber graph, GraphNumber last = G::None, int variables = 5) {
+    GraphRequest request{.entry = *find_graph(graph), .options = options};
     RoleAssignment roles;
     assign_default_roles(roles, role_lines(request.entry, false), variables, largest_list(request.entry));
     gopt_collect_variables(request, roles);
@@ -84,7 +84,7 @@ TEST(OptionRules, AFailedCheckPointsAtItsOption) {
     };
     for (const auto& c : cases) {
         OptionValues options = fresh_options();
-        const GraphSpecBlock request = set_up(options, c.graph);
+        const GraphRequest request = set_up(options, c.graph);
         c.change(options);
         EXPECT_EQ(check_options(request), c.expected) << "case " << &c - cases;
     }
@@ -93,7 +93,7 @@ TEST(OptionRules, AFailedCheckPointsAtItsOption) {
 TEST(OptionRules, ACategoryOptionIsCheckedByItsCountWhateverItsMode) {
     for (const TextMode mode : {TextMode::Off, TextMode::NoRule, TextMode::EqualSteps, TextMode::Text}) {
         OptionValues options = fresh_options();
-        const GraphSpecBlock request = set_up(options, G::Histogram3D);
+        const GraphRequest request = set_up(options, G::Histogram3D);
         options.x_categories = options.y_categories = {mode, 24};
         EXPECT_EQ(check_options(request), std::nullopt) << static_cast<int>(mode);
     }
@@ -101,7 +101,7 @@ TEST(OptionRules, ACategoryOptionIsCheckedByItsCountWhateverItsMode) {
 
 TEST(OptionRules, TooManyCellsCutTheCountOfXCategoriesButNotTheirMode) {
     OptionValues options = fresh_options();
-    const GraphSpecBlock request = set_up(options, G::CategorizedHistogram);
+    const GraphRequest request = set_up(options, G::CategorizedHistogram);
     options.first_categories = options.second_categories = {TextMode::EqualSteps, 15};
     options.x_categories = {TextMode::Text, 15};
     const Correction expected{Option::XCategories, Action::TooManyCategories};
@@ -113,7 +113,7 @@ TEST(OptionRules, TooManyCellsCutTheCountOfXCategoriesButNotTheirMode) {
 TEST(OptionRules, AnOptionOfAnotherGraphDoesNotStandInTheWay) {
     OptionValues options = fresh_options();
     set_up(options, G::AggregatedLinePlot);
-    const GraphSpecBlock scatterplot = set_up(options, G::Scatterplot, G::AggregatedLinePlot);
+    const GraphRequest scatterplot = set_up(options, G::Scatterplot, G::AggregatedLinePlot);
     options.case_labels.set(5);
     EXPECT_EQ(check_options(scatterplot), std::nullopt);
 }

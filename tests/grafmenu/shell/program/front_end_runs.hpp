@@ -41,7 +41,7 @@ protected:
         HandOver hand_over(block);
         Console console;
         DataSet data;
-        const MenuResult result = shell_run(console, data, hand_over, [&](GraphSpecBlock& request) {
+        const MenuResult result = shell_run(console, data, hand_over, [&](GraphRequest& request) {
             prepared.push_back({request.graph(), request.variables, request.options, request.first_case,
                                 request.last_case, request.mark_selected_cases, data.selection.active,
                                 request.graph_header, request.font_number});

@@ -25,8 +25,8 @@ private:
     std::array<std::vector<int>, static_cast<std::size_t>(Role::Batch) + 1> variables_;
 };
 
-/// Everything that the user chose for one graph: what the plot preparation works from.
-struct GraphSpecBlock {
+/// A request for one preparation: everything that the user chose for the graph.
+struct GraphRequest {
     /// The graph, with its number, type and subtype.
     const GraphEntry& entry;
     /// The user's own values: what a preparation changes here shows on the next OPTIONS screen.
