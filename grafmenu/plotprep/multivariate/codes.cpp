@@ -9,6 +9,17 @@ namespace {
 constexpr int lowest_code = 35;
 constexpr int code_steps = 180;
 
+/// The code of a value of a variable with that range, by `Coding::OverRange`.
+u8 range_code(float value, ValueRange range) {
+    constexpr u8 constant_code = 127;
+    if (is_missing_value(value))
+        return MvVariable::missing_code;
+    if (range.width() == 0)
+        return constant_code;
+    const double share = std::clamp((double{value} - range.min) / range.width(), 0.0, 1.0);
+    return static_cast<u8>(lowest_code + share * code_steps);
+}
+
 /// The codes of one slot's values in the table's rows.
 void write_codes(const Preparation& prep, const DataValues& table, int column, Coding coding, std::span<u8> codes) {
     const Slot& slot = prep.slots[column];
@@ -27,16 +38,6 @@ void write_codes(const Preparation& prep, const DataValues& table, int column, C
 }
 
 } // namespace
-
-u8 range_code(float value, ValueRange range) {
-    constexpr u8 constant_code = 127;
-    if (is_missing_value(value))
-        return MvVariable::missing_code;
-    if (range.width() == 0)
-        return constant_code;
-    const double share = std::clamp((double{value} - range.min) / range.width(), 0.0, 1.0);
-    return static_cast<u8>(lowest_code + share * code_steps);
-}
 
 BuilderMv& prep_scale_to_codes(const Preparation& prep, const DataValues& table, Coding coding,
                                GraphDescription& description) {

@@ -16,9 +16,6 @@ enum class Coding {
     EqualSteps,
 };
 
-/// The code of a value of a variable with that range, `Coding::OverRange`.
-u8 range_code(float value, ValueRange range);
-
 /// Begins the icon or matrix graph of the table's rows, with the cases' marks and a variable for each slot, named and
 /// coded by the slot's range. The variables of the rows come first: in a rectangular matrix those of the Y list,
 /// which follows the X list.

@@ -72,9 +72,10 @@ TEST_F(Multivariate, ALargeMatrixIsASampleOfTheWholeFileThatRunsOnThroughTheRun)
     const Codes odd = codes_of(1);
     EXPECT_NEAR(std::ssize(first), 7400, 100);
     EXPECT_NEAR(first[first.size() / 2], 125, 3);
-    // More cases than a table of values holds keep the codes of 180 steps, which end at 214.
+    // More cases than a table of values holds keep the codes of 180 steps, from 35 to 214.
     for (int index = 0; index < std::ssize(odd); ++index)
         ASSERT_EQ(case_marked(record.gmv.marked_cases, index), odd[index] == 214);
+    EXPECT_EQ(std::ranges::min(odd), 35);
     EXPECT_EQ(title_text(0), "");
 
     ASSERT_TRUE(prepare(SquareMatrix, {{Role::XList, {1, 2}}}));
