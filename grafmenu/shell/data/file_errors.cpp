@@ -32,20 +32,21 @@ std::string explanation(DataFileKind expected, const DataFileError& error) {
 
 } // namespace
 
-void datafile_show_error(Console& console, std::string_view name, DataFileKind expected, const DataFileError& error) {
+void datafile_show_error(Console& console, Place at, std::string_view name, DataFileKind expected,
+                         const DataFileError& error) {
+    constexpr int row_above_the_prompt = 24, prompt_row = 25;
     Screen& screen = console.screen;
-    const int row = screen.rows() - 1;
-    const Window message(screen, screen.from_row(row));
+    const Window message(screen, screen.from_row(at.row));
     if (error.reason == Reason::Empty) {
         msg_error(console, Message::EmptyFile);
     } else if (error.reason == Reason::Unreadable) {
         msg_read_error(console);
     } else {
-        screen.write(screen.write({row, 2}, "File "), std::string(name) + "  ", Ink::Prompt);
-        screen.write({row + 1, 2}, explanation(expected, error));
+        screen.write(screen.write(at, "File "), std::string(name) + "  ", Ink::Prompt);
+        screen.write({at.row + 1, at.column}, explanation(expected, error));
     }
     console.beep();
-    press_any_key_here(console, {row + 1, prompt_column});
+    press_any_key_here(console, {at.row == row_above_the_prompt ? prompt_row : screen.rows(), prompt_column});
 }
 
 } // namespace nuv::grafmenu

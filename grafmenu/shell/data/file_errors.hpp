@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/data/container.hpp"
+#include "grafmenu/shell/screen/screen.hpp"
 
 #include <string_view>
 
@@ -8,7 +9,9 @@ namespace nuv::grafmenu {
 
 class Console;
 
-/// Says on the last two rows why a file could not be opened as the expected kind, and waits for a key.
-void datafile_show_error(Console& console, std::string_view name, DataFileKind expected, const DataFileError& error);
+/// Says in two lines from `at` why a file could not be opened as the expected kind, and waits for a key: at the end of
+/// row 25 when the message stands on row 24, else on the bottom row.
+void datafile_show_error(Console& console, Place at, std::string_view name, DataFileKind expected,
+                         const DataFileError& error);
 
 } // namespace nuv::grafmenu

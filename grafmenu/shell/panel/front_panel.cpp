@@ -229,7 +229,7 @@ bool FrontPanel::load_data_file() {
     try {
         data_.file.emplace(data_.name);
     } catch (const DataFileError& error) {
-        datafile_show_error(console_, data_.name, DataFileKind::Raw, error);
+        datafile_show_error(console_, {message_row, 2}, data_.name, DataFileKind::Raw, error);
         return false;
     }
     data_.state = DataFileState::Loaded;

@@ -71,7 +71,8 @@ std::optional<Container> open_condition_file(Console& console, const std::string
     try {
         return Container(name, DataFileKind::Select);
     } catch (const DataFileError& error) {
-        datafile_show_error(console, name, DataFileKind::Select, error);
+        const Screen& screen = console.screen;
+        datafile_show_error(console, {screen.rows() - 1, 2}, name, DataFileKind::Select, error);
         return std::nullopt;
     }
 }
@@ -152,11 +153,12 @@ bool condfile_load(Console& console, DataSet& data, std::optional<std::string> n
         if (!point_length_check(console, data, file->shape().value_bytes))
             continue;
         if (!take_condition(console, data, *file, *name))
-            return false;
+            break;
         if (asked)
             report_loaded(console, data, *name);
         return true;
     }
+    data.selection.condition_name.clear();
     return false;
 }
 

@@ -20,7 +20,8 @@ inline constexpr std::string_view no_condition_name = "noname";
 void condfile_save(Console& console, DataSet& data);
 
 /// Loads a condition that suits the loaded data file, asking for the file's name unless one is given.
-/// After a failure the old condition is as it was.
+/// After a failure the old condition is as it was. When the user gives up or the condition cannot be read, the
+/// condition file's name becomes blank.
 bool condfile_load(Console& console, DataSet& data, std::optional<std::string> name = std::nullopt);
 
 } // namespace nuv::grafmenu

@@ -47,5 +47,18 @@ TEST_F(FrontPanelTest, TheCountsStandBehindTheNameUnlessTheyWouldPassColumn66) {
     EXPECT_EQ(text_at({message_row, 9}, 12), "   150c * 5v");
 }
 
+TEST_F(FrontPanelTest, TheReadersMessageStandsThreeRowsBelowThePanelsFirstRowOnATallScreenToo) {
+    console.settings.screen_rows = 43;
+    console.apply_settings();
+    data.name = "\\NONE.NUV";
+    data.state = DataFileState::Named;
+    pc.then([&] {
+          EXPECT_EQ(text_at({message_row, 2}, 5), "File ");
+          EXPECT_EQ(text_at({message_row + 1, 2}, 32), "was not found on specified disk.");
+      }).keys("Space");
+    FrontPanel(console, data).refresh();
+    EXPECT_FALSE(data.loaded());
+}
+
 } // namespace
 } // namespace nuv::grafmenu

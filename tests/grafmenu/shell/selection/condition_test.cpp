@@ -129,7 +129,7 @@ TEST_F(Conditions, LoadedFromAFileAreReportedWithTheFilesHeader) {
     data_.selection.condition_name = "c.s";
     machine_.then([&] { EXPECT_TRUE(machine_.shows("CASE SELECTION")); }).keys("l Esc");
     selcond_menu(console, data_, 10);
-    EXPECT_EQ(data_.selection.condition_name, "noname");
+    EXPECT_EQ(data_.selection.condition_name, "") << "given up";
 }
 
 TEST_F(Conditions, AreNotInForceWhenTheyNoLongerCompile) {
@@ -150,8 +150,10 @@ TEST_F(Conditions, AreLoadedOnlyWhenTheyAreSound) {
         {}, {4, 1001, -1}, {2, 1002, -1}, {2, 1001, -8}, {2, 1001}, {-7}, {2, 1, -1, -9}, {2, 1, -1, 2, 1, -1},
     };
     for (const auto& codes : unsound) {
+        data_.selection.condition_name = "c.s";
         machine_.then([&] { EXPECT_TRUE(machine_.shows("c.s can no longer be accessed")); }).keys("Space");
         EXPECT_FALSE(load(codes));
+        EXPECT_EQ(data_.selection.condition_name, "");
     }
     EXPECT_EQ(taken(data_.selection.program), "13");
 }
