@@ -139,17 +139,23 @@ NumberListAnswer numlist_entry(Console& console, TextField& field, NumberListRul
 }
 
 BoundaryList read_boundaries(std::string_view text) {
+    constexpr std::size_t most_values = 75;
+    text = text.substr(0, boundary_list_capacity);
     BoundaryList list;
     std::size_t start = text.find_first_not_of(' ');
-    while (start < text.size()) {
-        const std::size_t end = std::min(text.find_first_not_of("0123456789.+-", start), text.size());
-        const std::optional<float> value = boundary_value(text.substr(start, end - start));
+    while (start < text.size() && list.values.size() < most_values) {
+        const std::size_t end = text.find_first_not_of("0123456789.+-", start);
+        // A number that the text cuts off is not read: it may go on beyond the characters read.
+        if (end == std::string_view::npos && text.size() == boundary_list_capacity)
+            break;
+        const std::size_t length = std::min(end, text.size()) - start;
+        const std::optional<float> value = boundary_value(text.substr(start, length));
         if (!value) {
             list.unexpected = static_cast<int>(start);
             break;
         }
         list.values.push_back(*value);
-        start = text.find_first_not_of(' ', end);
+        start = text.find_first_not_of(' ', start + length);
     }
     return list;
 }

@@ -30,7 +30,8 @@ struct BoundaryList {
     std::optional<int> unexpected{};
 };
 
-/// Reads a list of category boundaries.
+/// Reads up to 75 category boundaries from the first 151 characters of a list. A number that reaches the 151st
+/// character is not read.
 BoundaryList read_boundaries(std::string_view text);
 
 /// The entry of category boundaries.

@@ -192,6 +192,21 @@ TEST_F(Entry, BoundariesMustLeaveACategoryForTheVariablesValues) {
         << "the case at 1 falls in the second category, and the one at 10 in none";
 }
 
+TEST(Boundaries, AreReadFromTheFirst151CharactersUnlessTheyReachTheirEnd) {
+    // 76 numbers fill 151 characters; the last one reaches the end and does not count.
+    std::string ones = "1";
+    for (int i = 1; i < 76; ++i)
+        ones += " 1";
+    ASSERT_EQ(ones.size(), 151u);
+    EXPECT_EQ(read_boundaries(ones).values.size(), 75u);
+    EXPECT_EQ(read_boundaries(ones.substr(0, 149)).values.size(), 75u) << "the 75th ends the text before the 151st";
+
+    const std::string padded = std::string(140, ' ') + "1 2 3 456";
+    EXPECT_EQ(read_boundaries(padded).values, (std::vector{1.f, 2.f, 3.f, 456.f}));
+    EXPECT_EQ(read_boundaries(padded + "78").values, (std::vector{1.f, 2.f, 3.f})) << "45678 goes on beyond 151";
+    EXPECT_EQ(read_boundaries(padded + " 9").values, (std::vector{1.f, 2.f, 3.f, 456.f})) << "9 is not read";
+}
+
 TEST(FileNames, AreCompletedOrRefused) {
     EXPECT_EQ(file_name_normalise(" c:data  "), "c:data.NUV");
     EXPECT_EQ(file_name_normalise("data.text"), "data.tex");
