@@ -61,7 +61,8 @@ private:
     }
 
     void skip_to_number() {
-        while (!at_end() && !is_digit(next()) && !next_is("+-.") && (next() == ' ' || syntax_.skip_others))
+        while (!at_end() && !is_digit(next()) && !next_is("+-.") &&
+               ((next() == ' ' && syntax_.skip_blanks) || syntax_.skip_others))
             ++position_;
     }
 
@@ -82,7 +83,7 @@ private:
             return failure(NumberError::TooManyDigits);
         if (take("."))
             literal += "." + take_digits();
-        if (take("EeDd")) {
+        if (syntax_.exponent && take("EeDd")) {
             literal += take_sign() ? "e-0" : "e0";
             if (at_end())
                 return failure(NumberError::ExponentMissing);

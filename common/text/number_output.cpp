@@ -173,8 +173,6 @@ private:
             return std::nullopt;
 
         std::string text = digits.value_or("1" + repeated('0', count));
-        if (text.empty() && spare_cell)
-            text = "0";
         if (has_point()) {
             text.insert(text.end() - decimals, '.');
             if (layout_.blank_trailing_zeros)

@@ -58,10 +58,12 @@ inline NumberText numconv_put_real(float value, const NumberLayout& layout) {
 /// Writes an integer; one that is too wide for the field is written as a real.
 NumberText numconv_put_long(std::int32_t value, const NumberLayout& layout);
 
-/// What a number that is read may be like. Blanks may stand before it, and E, e, D or d starts an exponent.
+/// What a number that is read may be like.
 struct NumberSyntax {
     bool integer = false;     ///< Only digits, up to 2147483647.
-    bool skip_others = false; ///< Any character before the number is passed over, not only blanks.
+    bool skip_others = false; ///< Any character before the number is passed over.
+    bool skip_blanks = true;  ///< Blanks before the number are passed over.
+    bool exponent = true;     ///< E, e, D or d starts an exponent; else it ends the number.
 };
 
 /// Why no number could be read.

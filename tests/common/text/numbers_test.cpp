@@ -22,7 +22,8 @@ TEST(NumberOutput, ChoosesAndRoundsTheForm) {
         {99.999, {.width = 8, .decimals = 2}, "  100.00"},
         {99.999, {.width = 5, .decimals = 2}, "100.0"},
         {-9.999, {.width = 5, .decimals = 2}, "-10.0"},
-        {0.4, {.width = 3, .bare_integers = true}, " 0."},
+        {0.4, {.width = 3, .bare_integers = true}, "  ."},
+        {0.6, {.width = 3, .bare_integers = true}, " 1."},
         {2, {.width = 5, .decimals = 1, .always_sign = true}, " +2.0"},
         {42, {.width = 5, .decimals = 2, .bare_integers = true}, "   42"},
         {12345678, {.width = 4, .bare_integers = true}, "12E6"},
@@ -130,6 +131,16 @@ TEST(NumberInput, ReadsUpToTheFirstOtherCharacter) {
     EXPECT_EQ(seven.value, 7);
     EXPECT_EQ(seven.end, 4U);
     EXPECT_EQ(numconv_parse("n/a", {.skip_others = true}).error, NumberError::Empty);
+}
+
+TEST(NumberInput, TakesBlanksAndExponentsOnlyWhenAsked) {
+    EXPECT_EQ(numconv_parse("  7", {.skip_blanks = false}).error, NumberError::NotANumber);
+    EXPECT_EQ(numconv_parse("  7", {.skip_others = true, .skip_blanks = false}).value, 7)
+        << "a blank is another character";
+    const ParsedNumber plain = numconv_parse("-12.5e2", {.exponent = false});
+    EXPECT_EQ(plain.value, -12.5);
+    EXPECT_EQ(plain.end, 5U);
+    EXPECT_EQ(numconv_parse("1e400", {.exponent = false}).value, 1);
 }
 
 TEST(NumberInput, TellsWhatIsWrong) {
