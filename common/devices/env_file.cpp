@@ -29,11 +29,14 @@ std::optional<EnvFile> envfile_read_records(std::string_view contents) {
 
 } // namespace
 
-bool envfile_read(std::string_view name, PageOptions& page_options, ColourPatternTable& colour_patterns,
-                  DeviceChoices& devices) {
-    const auto records = envfile_read_records(machine::read_file(name).value_or(""));
+ErrorNumber envfile_read(std::string_view name, PageOptions& page_options, ColourPatternTable& colour_patterns,
+                         DeviceChoices& devices) {
+    const auto contents = machine::read_file(name);
+    if (!contents)
+        return ErrorNumber::FindFile;
+    const auto records = envfile_read_records(*contents);
     if (!records)
-        return false;
+        return ErrorNumber::ReadFile;
     const EnvFile& file = *records;
 
     page_options = file.page_options;
@@ -41,7 +44,7 @@ bool envfile_read(std::string_view name, PageOptions& page_options, ColourPatter
     for (const DriverClass driver_class : all_driver_classes)
         if (!file.devices[driver_class].driver_name.empty())
             devices[driver_class] = file.devices[driver_class];
-    return true;
+    return ErrorNumber::None;
 }
 
 ErrorNumber envfile_write(std::string_view name, const PageOptions& page_options,

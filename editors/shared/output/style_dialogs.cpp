@@ -112,7 +112,8 @@ std::optional<OutputEnvironment> StyleDialogs::read_env_for_style() const {
     OutputEnvironment environment{};
     for (DeviceChoice& choice : environment.devices)
         choice.output_mode = OutputKind::Unset;
-    if (!envfile_read(name_with(env_extension), environment.page, environment.patterns, environment.devices))
+    if (envfile_read(name_with(env_extension), environment.page, environment.patterns, environment.devices) !=
+        ErrorNumber::None)
         return std::nullopt;
     return environment;
 }

@@ -117,9 +117,12 @@ DeviceSetupResult DeviceSetup::sync_devices(SharedBlock& block, OutputAsked aske
 }
 
 void DeviceSetup::load_environment(SharedBlock& block) {
-    block.page_option_area = default_page_options;
-    block.colour_pattern_area = default_colour_patterns;
-    envfile_read(default_env_file_name, block.page_option_area, block.colour_pattern_area, environment_);
+    // Without a sound file the defaults hold, and nobody is told.
+    if (envfile_read(default_env_file_name, block.page_option_area, block.colour_pattern_area, environment_) !=
+        ErrorNumber::None) {
+        block.page_option_area = default_page_options;
+        block.colour_pattern_area = default_colour_patterns;
+    }
     block.setup_area.env_reload = false;
 }
 

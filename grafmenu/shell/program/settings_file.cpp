@@ -224,7 +224,7 @@ SettingsLines carried_over(const SettingsLines& old) {
 
 SettingsFile::SettingsFile(Console& console, DataSet& data) : console_(console), data_(data), lines_(first_lines()) {}
 
-void SettingsFile::startup() {
+bool SettingsFile::startup() {
     FrontState& settings = console_.settings;
     const std::string contents = machine::read_file(settings_name).value_or("");
     ByteReader file(contents);
@@ -244,6 +244,7 @@ void SettingsFile::startup() {
     console_.apply_settings();
     if (whole && settings_reopen_unit(console_, file))
         resume_macro(console_, file, number_in(lines.resume_flags));
+    return whole.has_value();
 }
 
 void SettingsFile::write() {

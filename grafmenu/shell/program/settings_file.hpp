@@ -12,8 +12,9 @@ public:
     SettingsFile(Console& console, DataSet& data);
 
     /// Reads the file, and goes on with the output and the macro that it names. When the file is missing or short the
-    /// defaults stay, silently; a short one still gives the data directory and the list of modules.
-    void startup();
+    /// defaults stay, silently; a short one still gives the data directory and the list of modules. Returns whether
+    /// the file was read whole.
+    bool startup();
 
     /// Writes the file. A failure is not reported, and leaves the old one as it was.
     void write();

@@ -176,10 +176,19 @@ TEST_F(Devices, AnEnvironmentWithCodesThatNoGraphFileTakesIsPassedOver) {
         PageOptions read_page = default_page_options;
         ColourPatternTable read_patterns = default_colour_patterns;
         DeviceChoices devices{};
-        EXPECT_EQ(envfile_read("test.env", read_page, read_patterns, devices), test.taken) << test.at;
+        EXPECT_EQ(envfile_read("test.env", read_page, read_patterns, devices),
+                  test.taken ? ErrorNumber::None : ErrorNumber::ReadFile)
+            << test.at;
         EXPECT_EQ(read_page.width, test.taken ? 60 : 100) << test.at;
         EXPECT_EQ(devices[Plotter].driver_name.view(), std::string_view(test.taken ? "PLOTTER" : "")) << test.at;
     }
+    PageOptions page_read = default_page_options;
+    ColourPatternTable patterns_read = default_colour_patterns;
+    DeviceChoices devices_read{};
+    EXPECT_EQ(envfile_read("none.env", page_read, patterns_read, devices_read), ErrorNumber::FindFile);
+    folder_.write("short.env", sound.substr(0, sound.size() - 1));
+    EXPECT_EQ(envfile_read("short.env", page_read, patterns_read, devices_read), ErrorNumber::ReadFile);
+    EXPECT_EQ(page_read.width, 100);
 }
 
 TEST(OutputNames, AreClassifiedCompletedAndNumbered) {

@@ -34,7 +34,7 @@ TEST_F(SettingsFileTest, AFileGoesBackAsItCameWithWhatOnlyOtherModulesUse) {
     DataSet data;
     SettingsFile settings(console, data);
 
-    settings.startup();
+    EXPECT_TRUE(settings.startup());
     EXPECT_EQ(data.state, DataFileState::Named);
     EXPECT_TRUE(data.weight.on && data.weight.variable == 4 && data.selection.on);
     EXPECT_EQ(console.settings.paging.line_width, 132);
@@ -110,7 +110,7 @@ TEST_F(SettingsFileTest, AShortFileGivesOnlyItsDataDirectoryAndModules) {
     Console console;
     DataSet data;
     SettingsFile settings(console, data);
-    settings.startup();
+    EXPECT_FALSE(settings.startup()) << "the defaults are used";
 
     EXPECT_EQ(data.name, "data\\");
     EXPECT_EQ(console.settings.job_header, "");
