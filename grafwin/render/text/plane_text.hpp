@@ -20,7 +20,9 @@ struct TextPlane {
 /// Where a point of the world appears on the device.
 using WorldProjection = std::function<RealPoint(const WorldPoint&)>;
 
-/// Draws a text in perspective, in the current style and alignment. It runs whichever way keeps it from being mirrored.
+/// Draws a text in perspective, in the current style and alignment. A text that would be seen from behind, and so come
+/// out mirrored, runs the other way along its plane; the texts after it start from that side. A plane seen edge on
+/// shows nothing.
 void gtext_draw_3d(TextLayer& layer, const TextPlane& plane, std::string_view text, const WorldProjection& project);
 
 } // namespace nuv::grafwin

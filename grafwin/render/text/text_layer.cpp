@@ -213,6 +213,37 @@ TextExtent TextLayer::extent(Point anchor, std::string_view text) const {
             .end = at(pen, 0)};
 }
 
+std::vector<double> TextLayer::pen_stops(std::string_view text) const {
+    const double start =
+        stroke_ ? stroke_->start(text, setting_) : -0.5 * width(text) * static_cast<int>(setting_.h_align);
+    std::vector<double> stops;
+    for (std::size_t end = 0; end <= text.size(); ++end) {
+        const std::string_view before = text.substr(0, end);
+        stops.push_back(start + (stroke_ ? stroke_->advance(before, setting_) : width(before)));
+    }
+    return stops;
+}
+
+TextLayer::LineLevels TextLayer::line_levels() const {
+    if (stroke_)
+        return {.bottom = stroke_->level(VAlign::Bottom, setting_),
+                .base = stroke_->level(VAlign::Base, setting_),
+                .top = stroke_->level(VAlign::Top, setting_)};
+    // The fixed font's cell, in the proportions that it reports.
+    const double cell = height();
+    const double anchor_share = [&] {
+        switch (setting_.v_align) {
+        case VAlign::Base: return proportions_.low;
+        case VAlign::Half: return proportions_.mid;
+        case VAlign::Cap: return proportions_.high;
+        case VAlign::Bottom: return 0.0;
+        default: return 1.0;
+        }
+    }();
+    const double bottom = -anchor_share * cell;
+    return {.bottom = bottom, .base = bottom + proportions_.low * cell, .top = bottom + cell};
+}
+
 int TextLayer::line_step() const {
     int step = 0;
     if (std::ranges::count(bold_stroke_fonts, font_) != 0)

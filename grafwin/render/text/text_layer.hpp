@@ -69,6 +69,20 @@ public:
     /// Where `draw` would draw.
     TextExtent extent(Point anchor, std::string_view text) const;
 
+    /// Where the pen stands before each character of a text and after the last, along the base line of the text's own
+    /// frame, with the current alignment.
+    std::vector<double> pen_stops(std::string_view text) const;
+    /// The bottom, the base line and the top of a line, above the anchor in the text's own frame.
+    struct LineLevels {
+        double bottom, base, top;
+    };
+    LineLevels line_levels() const;
+
+    /// +1, or -1 while texts in the planes of a 3D graph run the other way along their planes, since the last one
+    /// would have been seen from behind.
+    int plane_sign() const { return plane_sign_; }
+    void flip_plane_sign() { plane_sign_ = -plane_sign_; }
+
     /// Draws a text. The device's line style and fill play no part.
     void draw(Point anchor, std::string_view text);
     /// Draws a text through a mapping in place of the direction. The fixed font just starts at the mapped anchor.
@@ -104,6 +118,7 @@ private:
     Typesetting setting_;
     int angle_ = 0;
     double ratio_ = 1; ///< From a nominal height to the one drawn.
+    int plane_sign_ = 1;
 };
 
 } // namespace nuv::grafwin

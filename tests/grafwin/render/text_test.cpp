@@ -225,13 +225,22 @@ TEST_F(TextTest, TextInAPlaneIsNeverMirrored) {
     const TextPlane plane{.base = {0, 0, 0}, .along_axis = 0, .up_axis = 2, .scale = {0.5, 1, 0.25}};
     text.draw({16000, 12000}, "R");
     const Rect flat = ink_bounds();
-    for (const double side : {1, -1}) {
+    // Seen from behind, the text runs the other way along the plane, and the next text starts from that side.
+    const std::pair<double, int> views[] = {{1, 1}, {-1, -1}, {-1, -1}, {1, 1}};
+    for (const auto& [side, sign] : views) {
         canvas.device.clear_screen(0);
         gtext_draw_3d(text, plane, "R", [&](const WorldPoint& point) {
             return RealPoint{16000 + side * 2 * point[0], 12000 + 4 * point[2]};
         });
         EXPECT_EQ(ink_bounds(), flat);
+        EXPECT_EQ(text.plane_sign(), sign);
     }
+
+    // A plane seen edge on shows nothing, and turns no text round.
+    canvas.device.clear_screen(0);
+    gtext_draw_3d(text, plane, "R", [&](const WorldPoint& point) { return RealPoint{16000 + 2 * point[0], 12000}; });
+    EXPECT_EQ(ink_bounds(), Rect{});
+    EXPECT_EQ(text.plane_sign(), 1);
 }
 
 TEST_F(TextTest, TitlesAndLegendTakeTheirRoomFromTheirOwnSide) {
