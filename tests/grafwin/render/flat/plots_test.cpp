@@ -199,6 +199,22 @@ TEST_F(Plots, AFitIsWrittenOncePerPlotAndComesBackToThePixel) {
     EXPECT_EQ(title(1).text.view(), "@df");
 }
 
+TEST_F(Plots, LayeredStripsRunBetweenTheAxesOfTheMainPanel) {
+    record.g2d.mode = Graph2DMode::Layered;
+    for (AxisStyle& axis : general().axes)
+        axis = {.line_on = true, .line = {.colour = 1, .width = 2}, .values_mode = ValuesMode::Off};
+    add(Scatter, {});
+    draw();
+    const GraphScaling& main = drawn.scaling.value();
+    const int right = main.origin.x + static_cast<int>(10 * main.x_factor);
+    const int top = main.origin.y + static_cast<int>(10 * main.y_factor);
+    const Rect panel = test::ink_bounds(Rect{0, 0, right + 200, top + 200});
+    const Rect above = test::ink_bounds(Rect{0, top + 200, right + 200, max_coordinate});
+    const Rect beside = test::ink_bounds(Rect{right + 200, 0, max_coordinate, top + 200});
+    EXPECT_EQ(std::pair(above.x1, above.x2), std::pair(panel.x1, panel.x2));
+    EXPECT_EQ(std::pair(beside.y1, beside.y2), std::pair(panel.y1, panel.y2));
+}
+
 TEST_F(Plots, AHorizontalGraphFitsXOnY) {
     record.horizontal = true;
     add(Scatter, {{3, 1}, {5, 2}, {7, 3}}).fit.type = FitType::Linear;
