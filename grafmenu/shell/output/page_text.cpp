@@ -54,13 +54,6 @@ std::string printed_line(std::string_view text, const OutputPaging& paging) {
     return line;
 }
 
-PrinterGlyphs printer_glyphs(PrinterKind kind) {
-    constexpr std::string_view code_page_437 = "\xDA\xC3\xC0\xBF\xB4\xD9\xC2\xC1\xC5\xB3\xC4\xCD\xFE\x7F\xB2     ";
-    constexpr std::string_view ascii = "+++++++++|-=*+#     ";
-    static_assert(code_page_437.size() == 20 && ascii.size() == 20);
-    return {kind == PrinterKind::CodePage437 ? code_page_437 : ascii};
-}
-
 std::string page_header(const FrontState& settings) {
     const bool titled = settings.report_style != ReportStyle::Brief;
     std::string header(line_end);

@@ -126,12 +126,5 @@ TEST_F(Reports, AFailedDiskWriteShowsTheWriteErrorBeforeOfferingANewFileAndThenT
     EXPECT_EQ(settings.output_mode, OutputMode::Off);
 }
 
-TEST(PrinterGlyphs, DrawBoxesInWhatThePrinterHas) {
-    EXPECT_EQ(printer_glyphs(PrinterKind::CodePage437).characters,
-              "\xDA\xC3\xC0\xBF\xB4\xD9\xC2\xC1\xC5\xB3\xC4\xCD\xFE\x7F\xB2     ");
-    EXPECT_EQ(printer_glyphs(PrinterKind::Ascii).characters, "+++++++++|-=*+#     ");
-    EXPECT_EQ(printer_glyphs(PrinterKind::Ascii).horizontal_line(), '-');
-}
-
 } // namespace
 } // namespace nuv::grafmenu
