@@ -54,7 +54,7 @@ void condfile_write_program(std::string& bytes, const ConditionFile& condition, 
                       .code_end = static_cast<std::int16_t>(condition.codes.size() + 1),
                   });
     for (const double constant : condition.constants)
-        case_put_value(bytes, constant, value_bytes);
+        append_value(bytes, constant, value_bytes);
     for (const std::int16_t code : condition.codes)
         append_stored(bytes, code);
     bytes += str_pad_blank(condition.text, condition_text_length) + (condition.recompile ? recompile_mark : ' ');

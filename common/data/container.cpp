@@ -104,7 +104,7 @@ std::string container_bytes(const ContainerShape& shape, std::span<const std::st
     return bytes;
 }
 
-void case_put_value(std::string& bytes, double value, int value_bytes) {
+void append_value(std::string& bytes, double value, int value_bytes) {
     if (value_bytes == sizeof(double))
         append_stored(bytes, value);
     else if (const int code = double_mark_code(value))

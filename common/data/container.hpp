@@ -83,7 +83,7 @@ void append_stored(std::string& bytes, const T& record) {
 }
 
 /// Appends a data value in single or double precision. A missing mark stays the mark of its code.
-void case_put_value(std::string& bytes, double value, int value_bytes);
+void append_value(std::string& bytes, double value, int value_bytes);
 
 /// The first multiple of 512 at or after `position`.
 constexpr std::int64_t aligned_for_cases(std::int64_t position) {

@@ -52,7 +52,7 @@ std::string datafile_front(const DataFileDescription& description) {
     for (const VariableDescription& variable : description.variables) {
         names += str_pad_blank(variable.name, variable_name_length);
         append_stored(formats, std::int16_t{0});
-        case_put_value(missing_codes, variable.missing_code, description.value_bytes);
+        append_value(missing_codes, variable.missing_code, description.value_bytes);
     }
 
     std::vector<std::string> sections = {information, header, names, formats, missing_codes};
@@ -72,7 +72,7 @@ void datafile_append_case(std::string& bytes, const DataFileDescription& descrip
                           std::span<const double> values) {
     bytes += str_pad_blank(name, description.case_name_bytes);
     for (const double value : values)
-        case_put_value(bytes, value, description.value_bytes);
+        append_value(bytes, value, description.value_bytes);
 }
 
 } // namespace nuv

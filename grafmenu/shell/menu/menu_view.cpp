@@ -16,7 +16,7 @@ constexpr int last_side_row = 16;
 constexpr Place execute_hint{16, 58};
 
 /// Draws a menu of one column in a frame, which is double while the menu has the keys.
-void gmenu_box(Screen& screen, const MenuRecord& menu, int width, bool active, Highlight highlight) {
+void draw_framed_menu(Screen& screen, const MenuRecord& menu, int width, bool active, Highlight highlight) {
     const int items = static_cast<int>(menu.columns.front().items.size());
     screen.frame({.row = menu.row - 1, .column = box_column, .width = width, .height = items + 2},
                  active ? FrameStyle::Double : FrameStyle::Single);
@@ -81,7 +81,7 @@ void MenuView::draw_subtypes() {
     for (const std::string& item : menu.columns.front().items)
         longest = std::max(longest, static_cast<int>(item.size()));
     if (longest > 0)
-        gmenu_box(front_.console.screen, menu, longest + 4, focus == Focus::Subtypes, Highlight::Shown);
+        draw_framed_menu(front_.console.screen, menu, longest + 4, focus == Focus::Subtypes, Highlight::Shown);
 }
 
 void MenuView::draw_side_menu() {
@@ -89,7 +89,7 @@ void MenuView::draw_side_menu() {
     constexpr int batch_state_column = 50;
     Screen& screen = front_.console.screen;
     const MenuRecord menu = side_menu();
-    gmenu_box(screen, menu, width, focus == Focus::SideMenu, Highlight::Hidden);
+    draw_framed_menu(screen, menu, width, focus == Focus::SideMenu, Highlight::Hidden);
     if (front_.state.graph_type == GraphType::Basic)
         gmenu_show_on_off(screen, {menu.row, batch_state_column}, front_.state.switches.batch_on);
 }

@@ -171,8 +171,9 @@ void write_data(SettingsLines& lines, const DataSet& data) {
     put(lines.weight_variable, data.weight.on ? data.weight.variable : 0);
 }
 
-/// False when the disk file of the last run cannot be opened again, which switches output off.
-bool settings_reopen_unit(Console& console, ByteReader& later_lines) {
+/// Goes on with the output of the last run where it stopped. False when its disk file cannot be opened again, which
+/// switches output off.
+bool resume_output(Console& console, ByteReader& later_lines) {
     if (console.settings.output_mode == OutputMode::Off)
         return true;
     const OpenFileLine line = take<OpenFileLine>(later_lines).value_or(OpenFileLine{});
@@ -242,7 +243,7 @@ bool SettingsFile::startup() {
         lines_.kept_file_flag = "";
     }
     console_.apply_settings();
-    if (whole && settings_reopen_unit(console_, file))
+    if (whole && resume_output(console_, file))
         resume_macro(console_, file, number_in(lines.resume_flags));
     return whole.has_value();
 }
