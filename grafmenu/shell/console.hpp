@@ -56,9 +56,6 @@ public:
     /// Sounds an error. During a command run the next wait for a key ends the run.
     void beep();
 
-    /// Whether the user has asked to break off the running work and confirmed it. Cheap enough for every case.
-    bool key_poll_stop() { return keys.poll_stop(); }
-
     FrontState settings;
     ConsoleHooks hooks;
     Screen screen{settings.colours};

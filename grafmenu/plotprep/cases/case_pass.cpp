@@ -5,7 +5,7 @@
 namespace nuv::grafmenu {
 
 void abandon_if_stopped(const Preparation& prep) {
-    if (prep.console.key_poll_stop())
+    if (prep.console.keys.poll_stop())
         throw PreparationAbandoned{};
 }
 

@@ -46,7 +46,7 @@ std::optional<ReadValues> read_values(Console& console, const DataSet& data, int
 
     int number = 1;
     for (; number <= case_count && !distinct.full(); ++number) {
-        if (console.key_poll_stop())
+        if (console.keys.poll_stop())
             return std::nullopt;
         console.progress.step(number);
         const Case* current = reader.read(number);

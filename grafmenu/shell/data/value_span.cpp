@@ -15,7 +15,7 @@ std::optional<ValueSpan> variable_value_span(Console& console, const DataSet& da
     CaseReader reader(*data.file);
     std::optional<ValueSpan> range;
     for (int number = 1; number <= case_count; ++number) {
-        if (console.key_poll_stop())
+        if (console.keys.poll_stop())
             return std::nullopt;
         console.progress.step(number);
         const Case* current = reader.read(number);

@@ -32,7 +32,7 @@ KeyCode KeyReader::read_code() {
         const SavedCursor cursor;
         check_pending_error();
         const std::optional<KeyCode> key = playing_ ? next_played() : next_typed();
-        if (key == key::f(9) && enable_.has(HotKey::OptionsWindow)) {
+        if (key == key::f(9) && hot_keys.has(HotKey::OptionsWindow)) {
             const HotKeyOff only_one(*this, HotKey::OptionsWindow);
             console_.screen.park_cursor();
             console_.hooks.options_window();

@@ -74,8 +74,7 @@ public:
     }
 
     /// The hot keys and F9 window entries that are on.
-    HotKeys enable() const { return enable_; }
-    void enable_set(HotKeys keys) { enable_ = keys; }
+    HotKeys hot_keys = HotKeys::all();
 
     /// Ctrl-C and Ctrl-Break do not offer to leave the program, just as under the progress box.
     bool busy = false;
@@ -112,18 +111,17 @@ private:
     KeyCode current_{};
     bool from_mouse_ = false;
     bool error_pending_ = false;
-    HotKeys enable_ = HotKeys::all();
 };
 
 /// Switches a hot key off for a scope.
 class [[nodiscard]] HotKeyOff {
 public:
-    HotKeyOff(KeyReader& keys, HotKey key) : keys_(keys), key_(key), was_on_(keys.enable().has(key)) {
-        keys.enable_set(keys.enable().without(key));
+    HotKeyOff(KeyReader& keys, HotKey key) : keys_(keys), key_(key), was_on_(keys.hot_keys.has(key)) {
+        keys.hot_keys = keys.hot_keys.without(key);
     }
     ~HotKeyOff() {
         if (was_on_)
-            keys_.enable_set(keys_.enable().with(key_));
+            keys_.hot_keys = keys_.hot_keys.with(key_);
     }
     HotKeyOff(const HotKeyOff&) = delete;
     HotKeyOff& operator=(const HotKeyOff&) = delete;

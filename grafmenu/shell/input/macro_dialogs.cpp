@@ -86,7 +86,7 @@ void save_recorded_macro(Console& console) {
 }
 
 void review_macros(Console& console) {
-    if (console.keys.enable().has(HotKey::MacroList))
+    if (console.keys.hot_keys.has(HotKey::MacroList))
         console.hooks.macro_list();
     else
         msg_error(console, Message::OptionNotAvailable, AnswerFrom::Keyboard);

@@ -173,9 +173,9 @@ void OptionList::open_selected() {
 /// F9 is the side help here, and the F9 window only from under that help.
 KeyCode OptionList::next_key() {
     KeyReader& keys = console_.keys;
-    keys.enable_set(option_list_hot_keys);
+    keys.hot_keys = option_list_hot_keys;
     const KeyCode key = keys.read_code();
-    keys.enable_set(options_hot_keys);
+    keys.hot_keys = options_hot_keys;
     if (key != key::f(9))
         return key;
     const Window help = gopt_side_help(console_, request_.graph());

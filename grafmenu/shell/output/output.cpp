@@ -146,7 +146,7 @@ void Output::page_break() {
 /// False when output is off, was switched off on the way, or is held.
 bool Output::send_line(std::string_view bytes) {
     while (console_.settings.output_mode != OutputMode::Off) {
-        if (console_.key_poll_stop()) {
+        if (console_.keys.poll_stop()) {
             stop();
             return false;
         }

@@ -14,15 +14,6 @@
 namespace nuv::grafmenu {
 namespace {
 
-/// The review of the data file's variables is there while a data file is loaded.
-void varlist_key_on(KeyReader& keys) {
-    keys.enable_set(keys.enable().with(HotKey::DataSpecs));
-}
-
-void varlist_key_off(KeyReader& keys) {
-    keys.enable_set(keys.enable().without(HotKey::DataSpecs));
-}
-
 constexpr Area panel_box{20, 1, screen_columns, 4};
 constexpr int first_row = panel_box.row + 1;
 constexpr int second_row = first_row + 1;
@@ -202,7 +193,7 @@ void FrontPanel::drop_data_file() {
     data_.file.reset();
     data_.weight.on = false;
     data_.selection.switch_off();
-    varlist_key_off(console_.keys);
+    console_.keys.hot_keys = console_.keys.hot_keys.without(HotKey::DataSpecs);
     draw_items(Highlight::Shown);
 }
 
@@ -234,7 +225,8 @@ bool FrontPanel::load_data_file() {
     }
     data_.state = DataFileState::Loaded;
     data_.weight.on = data_.weight.on && data_.file->has_variable(data_.weight.variable);
-    varlist_key_on(console_.keys);
+    // The review of the data file's variables is there while a data file is loaded.
+    console_.keys.hot_keys = console_.keys.hot_keys.with(HotKey::DataSpecs);
     return true;
 }
 

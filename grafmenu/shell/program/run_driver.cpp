@@ -35,7 +35,7 @@ void print_job_list(Console& console) {
 }
 
 MenuResult run_menu(FrontEnd front, HandOver& hand_over, const GraphPreparer& prepare_graph) {
-    front.console.keys.enable_set(main_menu_hot_keys);
+    front.console.keys.hot_keys = main_menu_hot_keys;
     if (!hand_over.fresh_start()) {
         load_settings_area(front, hand_over.settings_area());
         print_job_list(front.console);

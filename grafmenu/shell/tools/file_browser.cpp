@@ -30,15 +30,10 @@ bool has_bad_drive(std::string_view pattern) {
     return pattern.size() > 1 && pattern[1] == ':' && (to_upper(pattern[0]) < 'A' || to_upper(pattern[0]) > 'Z');
 }
 
-/// The line that says the directory is being read.
-void wait_line_show(Screen& screen, Place at) {
-    win_wait_line(screen, at, "data transmitting ...  ");
-}
-
 /// A name without an extension gets a dot, so that no default extension is added to it later.
 std::vector<std::string> dir_list_files(Screen& screen, std::string_view pattern) {
     const Window wait = Window::open_plain(screen, {1, 1, 32, 3});
-    wait_line_show(screen, {2, 2});
+    win_wait_line(screen, {2, 2}, "data transmitting ...  ");
 
     std::vector<std::string> names;
     for (const machine::DirectoryEntry& entry : machine::find_files(pattern))

@@ -134,7 +134,7 @@ private:
     }
 
     void run(HotKey entry) {
-        if (!console_.keys.enable().has(entry) || (entry == HotKey::DataSpecs && !data_.loaded()))
+        if (!console_.keys.hot_keys.has(entry) || (entry == HotKey::DataSpecs && !data_.loaded()))
             return msg_error(console_, Message::OptionNotAvailable);
         switch (entry) {
         case HotKey::QuickEditor: file_view_prompt(console_, data_.loaded() ? data_.name : "*.nuv"); break;

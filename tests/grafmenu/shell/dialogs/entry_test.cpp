@@ -96,11 +96,11 @@ struct ValueEntry : Entry {
 TEST_F(ValueEntry, F1ReviewsTheVariablesValuesAndEnterTakesOne) {
     pc.then([this] {
           EXPECT_EQ(pc.row(console.screen.rows() - 1), " Use F1 key to review ALL values of that variable");
-          EXPECT_FALSE(console.keys.enable().has(HotKey::OptionsWindow)) << "F9 is off";
+          EXPECT_FALSE(console.keys.hot_keys.has(HotKey::OptionsWindow)) << "F9 is off";
       }).keys("F1");
     sees("V2: SIZE values").keys("Down Enter");
     EXPECT_EQ(real_entry(console, owned_by(2), 0.0f, {0, 100}), 7);
-    EXPECT_TRUE(console.keys.enable().has(HotKey::OptionsWindow));
+    EXPECT_TRUE(console.keys.hot_keys.has(HotKey::OptionsWindow));
     EXPECT_EQ(pc.row(console.screen.rows() - 1), "");
 
     pc.keys("F1");
@@ -127,7 +127,7 @@ TEST_F(ValueEntry, AQuoteNamesAValueByItsLabel) {
 }
 
 TEST_F(ValueEntry, AFieldOfNoVariableKnowsNoLabelsAndNoReview) {
-    pc.then([this] { EXPECT_TRUE(console.keys.enable().has(HotKey::OptionsWindow)) << "F9 stays on"; })
+    pc.then([this] { EXPECT_TRUE(console.keys.hot_keys.has(HotKey::OptionsWindow)) << "F9 stays on"; })
         .keys("F1")
         .type("'red'")
         .keys("Enter");

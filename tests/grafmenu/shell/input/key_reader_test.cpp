@@ -111,28 +111,28 @@ TEST_F(KeyReading, CtrlCAsksWhileIdleAndIsSwallowedWhileWorking) {
 TEST_F(KeyReading, OnlyAConfirmedBreakStopsWork) {
     console.progress.begin(10);
     pc.burst("Esc");
-    EXPECT_FALSE(console.key_poll_stop());
+    EXPECT_FALSE(console.keys.poll_stop());
     EXPECT_EQ(console.keys.read_code(), key::esc);
 
     pc.burst("Ctrl+C");
     pc.keys("n");
-    EXPECT_FALSE(console.key_poll_stop());
+    EXPECT_FALSE(console.keys.poll_stop());
     EXPECT_TRUE(console.progress.running());
 
     pc.burst("Ctrl+Break");
     pc.then([&] { EXPECT_EQ(pc.row(24), " Break current action? (Y/N)"); }).keys("y");
-    EXPECT_TRUE(console.key_poll_stop());
+    EXPECT_TRUE(console.keys.poll_stop());
     EXPECT_FALSE(console.progress.running());
 }
 
 TEST_F(KeyReading, ABreakBehindAKeyIsFoundOnceTheKeyIsRead) {
     console.progress.begin(10);
     pc.burst("a Ctrl+C");
-    EXPECT_FALSE(console.key_poll_stop());
-    EXPECT_FALSE(console.key_poll_stop());
+    EXPECT_FALSE(console.keys.poll_stop());
+    EXPECT_FALSE(console.keys.poll_stop());
     EXPECT_EQ(console.keys.read_keyboard(), key::typed('a'));
     pc.then([&] { EXPECT_EQ(pc.row(24), " Break current action? (Y/N)"); }).keys("y");
-    EXPECT_TRUE(console.key_poll_stop());
+    EXPECT_TRUE(console.keys.poll_stop());
 }
 
 TEST_F(KeyReading, AMacroAnswersQuestionsButNotItsOwnInterruption) {
