@@ -63,6 +63,7 @@ TEST_F(ArenaTest, ValidPointsAreCountedOverTheWholeCapacity) {
     list.write_at(12, {1.0f, 2.0f});
     ASSERT_TRUE(list.set_count(3));
     EXPECT_EQ(list.count_valid(), 1);
+    EXPECT_TRUE(point_is_missing(list.read_at(12))) << "a point beyond the count reads as missing";
 }
 
 TEST_F(ArenaTest, APointWithOneMissingCoordinateIsMissing) {
