@@ -36,7 +36,7 @@ void report_saved(Console& console, const SaveAs& target) {
     console.output.advance_lines(1);
 }
 
-/// Only a load that the user asks for is reported: the file in use comes back at every start without one.
+/// Every load is reported, the front panel's reloading of the file in use at the start of a run too.
 void report_loaded(Console& console, const DataSet& data, const std::string& name) {
     if (console.output.is_on())
         console.output.line_flush("file: " + name + " header: " + data.selection.condition_header);
@@ -143,7 +143,6 @@ bool point_length_check(Console& console, const DataSet& data, int value_bytes) 
 } // namespace
 
 bool condfile_load(Console& console, DataSet& data, std::optional<std::string> name) {
-    const bool asked = !name;
     if (!name)
         name = ask_for_name(console, usual_name(data));
     for (; name; name = ask_for_name(console, *name)) {
@@ -154,8 +153,7 @@ bool condfile_load(Console& console, DataSet& data, std::optional<std::string> n
             continue;
         if (!take_condition(console, data, *file, *name))
             break;
-        if (asked)
-            report_loaded(console, data, *name);
+        report_loaded(console, data, *name);
         return true;
     }
     data.selection.condition_name.clear();

@@ -129,7 +129,10 @@ TEST_F(Automation, ReportsReachThePrinterAsOneJob) {
     EXPECT_NE(folder.read("spool/" + jobs[0]).find(" saved in: iris.s\r\n"), std::string::npos);
 
     Nuv(folder).expect("printer: ON").keys("Esc");
-    EXPECT_EQ(folder.list("spool"), jobs) << "a run without reports prints nothing";
+    const auto next_jobs = folder.list("spool");
+    ASSERT_EQ(next_jobs.size(), 2u);
+    EXPECT_EQ(folder.read("spool/" + next_jobs[1]), "file: iris.s header:\r\n")
+        << "the next run reports the condition file it reloads";
 }
 
 TEST_F(Automation, CtrlCLeavesOnlyAfterAYes) {

@@ -121,10 +121,11 @@ TEST_F(Conditions, LoadedFromAFileAreReportedWithTheFilesHeader) {
     console.output.set_mode(OutputMode::Disk);
     console.output.select_unit();
     ASSERT_TRUE(condfile_load(console, data_, "c.s"));
-    EXPECT_EQ(machine_.drive_c().read("out.d"), "") << "the file in use, loaded again, is no news";
+    EXPECT_EQ(machine_.drive_c().read("out.d"), "file: c.s header: Adults only\r\n") << "the file in use, reloaded";
     machine_.keys("Ctrl+Backspace").type("c.s").keys("Enter");
     ASSERT_TRUE(condfile_load(console, data_));
-    EXPECT_EQ(machine_.drive_c().read("out.d"), "file: c.s header: Adults only\r\n");
+    EXPECT_EQ(machine_.drive_c().read("out.d"), "file: c.s header: Adults only\r\n"
+                                                "file: c.s header: Adults only\r\n");
 
     data_.selection.condition_name = "c.s";
     machine_.then([&] { EXPECT_TRUE(machine_.shows("CASE SELECTION")); }).keys("l Esc");
