@@ -2,7 +2,9 @@
 
 #include "grafmenu/shell/menu/roles.hpp"
 #include "grafmenu/shell/options/option_table.hpp"
+#include "platform/machine/memory.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace nuv::grafmenu {
@@ -83,7 +85,8 @@ Verdict Checks::cell_count() const {
         return std::nullopt;
     const bool boxes = graph_ == G::CategorizedBoxPlot;
     const int most_panels = boxes ? 300 : 1500;
-    const int most_cells = boxes ? 600 : 3000;
+    // A cell takes a paragraph of the largest free block.
+    const int most_cells = std::min(boxes ? 600 : 3000, machine::largest_free_block / 16);
 
     const int panels = values_.first_categories.count * values_.second_categories.count;
     if (panels > most_panels)

@@ -100,14 +100,29 @@ TEST(OptionRules, ACategoryOptionIsCheckedByItsCountWhateverItsMode) {
 }
 
 TEST(OptionRules, TooManyCellsCutTheCountOfXCategoriesButNotTheirMode) {
-    OptionValues options = fresh_options();
-    const GraphRequest request = set_up(options, G::CategorizedHistogram);
-    options.first_categories = options.second_categories = {TextMode::EqualSteps, 15};
-    options.x_categories = {TextMode::Text, 15};
-    const Correction expected{Option::XCategories, Action::TooManyCategories};
-    EXPECT_EQ(check_options(request), expected);
-    EXPECT_EQ(options.x_categories.count, 3000 / (15 * 15));
-    EXPECT_EQ(options.x_categories.mode, TextMode::Text);
+    // The cell limit is 3000, or 600 for box plots, since the largest free block holds 25600 paragraphs.
+    const struct {
+        GraphNumber graph;
+        int panel_side, x_count, cut_count;
+    } cases[] = {
+        {G::CategorizedHistogram, 15, 15, 3000 / (15 * 15)},
+        {G::CategorizedHistogram, 10, 31, 30},
+        {G::CategorizedBoxPlot, 17, 3, 600 / (17 * 17)},
+        {G::CategorizedBoxPlot, 10, 7, 6},
+    };
+    for (const auto& c : cases) {
+        OptionValues options = fresh_options();
+        const GraphRequest request = set_up(options, c.graph);
+        options.first_categories = options.second_categories = {TextMode::EqualSteps, static_cast<u8>(c.panel_side)};
+        options.x_categories = {TextMode::Text, static_cast<u8>(c.x_count)};
+        const Correction expected{Option::XCategories, Action::TooManyCategories};
+        EXPECT_EQ(check_options(request), expected) << "case " << &c - cases;
+        EXPECT_EQ(options.x_categories.count, c.cut_count) << "case " << &c - cases;
+        EXPECT_EQ(options.x_categories.mode, TextMode::Text);
+
+        options.x_categories.count = static_cast<u8>(c.cut_count);
+        EXPECT_EQ(check_options(request), std::nullopt) << "case " << &c - cases;
+    }
 }
 
 TEST(OptionRules, AnOptionOfAnotherGraphDoesNotStandInTheWay) {
