@@ -4,6 +4,7 @@
 #include "common/text/numbers.hpp"
 #include "grafmenu/shell/data/distinct_values.hpp"
 #include "grafmenu/shell/dialogs/messages.hpp"
+#include "grafmenu/shell/output/page_text.hpp"
 
 #include <algorithm>
 #include <bit>
@@ -14,8 +15,14 @@ namespace {
 
 constexpr int window_width = 26;
 constexpr int rows_around_list = 4;
-constexpr NumberLayout value_layout = {
-    .width = 12, .decimals = 4, .negative_exponents = true, .blank_trailing_zeros = true};
+
+NumberLayout value_layout(PrinterKind printer) {
+    return {.width = 12,
+            .decimals = 4,
+            .negative_exponents = true,
+            .blank_trailing_zeros = true,
+            .own_mark = horizontal_line(printer)};
+}
 
 /// The value in single precision. A double's missing mark becomes the float mark with the same code, which a plain
 /// conversion would not give.
@@ -106,11 +113,13 @@ bool review_afresh(Console& console, DataSet& data, int variable, ValueReviewSta
     return true;
 }
 
-void draw_values(Screen& screen, Place first, const ValueReviewState& state) {
+void draw_values(Console& console, Place first, const ValueReviewState& state) {
+    Screen& screen = console.screen;
+    const NumberLayout layout = value_layout(console.settings.paging.printer_kind);
     const ListAxis& rows = state.rows;
     for (int line = 0; line < rows.visible; ++line) {
         const auto index = static_cast<std::size_t>(rows.scroll + line);
-        std::string text = numconv_put_real(state.values[index], value_layout);
+        std::string text = numconv_put_real(state.values[index], layout);
         if (!state.labels.empty())
             text += "   " + state.labels[index].text;
         screen.write_field({first.row + line, first.column}, text, window_width - 2,
@@ -161,7 +170,7 @@ ReviewResult categ_pick_values(Console& console, const DataFile& file, ValueRevi
     screen.write({area.last_row(), area.last_column() - static_cast<int>(keys.size())}, keys, Ink::Prompt);
 
     for (;;) {
-        draw_values(screen, {area.row + 2, area.column + 1}, state);
+        draw_values(console, {area.row + 2, area.column + 1}, state);
         const KeyCode pressed = console.keys.read_code();
         if (pressed == key::esc)
             return {};

@@ -25,7 +25,7 @@ std::string single(float value) {
 constexpr std::uint32_t missing_mark_1 = 0xFFFFFFFF, missing_mark_2 = 0xFFFFFFFE;
 
 /// GROUP has the value labels MALE for 1, with a long label, and FEMALE for 2; SCORE has two missing marks.
-std::string labelled_file(int male_long_label_offset = 0) {
+std::string labelled_file(int male_long_label_offset = 0, std::uint32_t second_mark = missing_mark_2) {
     std::string bytes = "NUV " + dword(-9876) + dword(5) + dword(2) + dword(4) + dword(8);
     for (const int length : {20, 80, 16, 4, 8, 4, 8, 12})
         bytes += word(length);
@@ -41,7 +41,7 @@ std::string labelled_file(int male_long_label_offset = 0) {
     for (const auto& [group, score] : {std::pair{single(1), single(10)},
                                        {single(2), single(20)},
                                        {single(3), single(30)},
-                                       {single(2), dword(missing_mark_2)},
+                                       {single(2), dword(second_mark)},
                                        {single(1), dword(missing_mark_1)}})
         bytes += group + score;
     return bytes;
@@ -64,8 +64,8 @@ protected:
         open("many.nuv");
     }
 
-    void open_labelled(int male_long_label_offset = 0) {
-        machine_.drive_c().write("labels.nuv", labelled_file(male_long_label_offset));
+    void open_labelled(int male_long_label_offset = 0, std::uint32_t second_mark = missing_mark_2) {
+        machine_.drive_c().write("labels.nuv", labelled_file(male_long_label_offset, second_mark));
         open("labels.nuv");
     }
 
@@ -173,6 +173,20 @@ TEST_F(ValueReview, ListsEachMissingMarkOnceAfterTheNumbers) {
     EXPECT_EQ(std::bit_cast<std::uint32_t>(*value(2)), missing_mark_2) << "five entries in all";
     machine_.keys("Down Down Enter");
     EXPECT_EQ(value(2), 30);
+}
+
+TEST_F(ValueReview, MarksAValueMissingWithCode4ByThePrintersHorizontalLine) {
+    constexpr std::uint32_t missing_mark_4 = 0xFFFFFFFC;
+    open_labelled(0, missing_mark_4);
+    const std::pair<PrinterKind, std::string> marks[] = {
+        {PrinterKind::CodePage437, "\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500"},
+        {PrinterKind::Ascii, "------------"},
+    };
+    for (const auto& [printer, mark] : marks) {
+        console_.settings.paging.printer_kind = printer;
+        machine_.then([&] { EXPECT_TRUE(machine_.shows(mark)) << machine_.screen(); }).keys("End Enter");
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(*value(2)), missing_mark_4);
+    }
 }
 
 } // namespace
