@@ -21,7 +21,7 @@ std::optional<DataRange> axis_data_range(const Graph2D& graph, AxisId axis);
 [[nodiscard]] Autoscaled axis_autoscale(const Graph2D& graph, AxisId axis, ScaleRecord& scale);
 [[nodiscard]] Autoscaled spec3d_autoscale(const Graph3D& graph, Axis3D axis, ScaleRecord& scale);
 
-/// The limits of an automatic axis without data: 0 (1 when logarithmic) to 100, step 25.
+/// The limits of an automatic axis without data: 0 (1 when logarithmic) to 100, in steps of 25.
 void scale2d_default_limits(ScaleRecord& scale);
 
 /// Gives a scale another's type, limits and step. Its mode stays.

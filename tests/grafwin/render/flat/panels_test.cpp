@@ -53,7 +53,7 @@ TEST_F(PanelScaling, BarsWidenTheRangeByHalfTheirWidthAndNoZeroIsForced) {
     // 0.8. The scale starts at the last multiple below 41 and takes steps until one passes 44.
     expect_scale(general.scales[AxisId::LeftY], {40.8f, 44.8f, 0.8f});
     expect_scale(general.scales[AxisId::RightY], {40.8f, 44.8f, 0.8f});
-    // The bars' half-widths make x 19.5..21.5, which gives the step 0.5 the same way; 19.5 is itself a multiple, so
+    // The bars' half-widths make x 19.5..21.5, which gives a step of 0.5 the same way; 19.5 is itself a multiple, so
     // the scale starts one step lower.
     expect_scale(general.scales[AxisId::LowerX], {19, 22, 0.5f});
 }
@@ -62,7 +62,7 @@ TEST_F(PanelScaling, CountsKeepTheStepOfTheirRange) {
     add(PlotType2D::Scatter, {{1, 0}, {2, 7}});
     general.scales[AxisId::LeftY].mode = ScalingMode::AutoFromZero;
     scale_to_cases(general, record.g2d, {.first = 0, .count = 2});
-    // 0..7 widened by a fifth spans 8.4, which gives the step 1.7, not a whole one. Zero lies in the data, so each end
+    // 0..7 widened by a fifth spans 8.4, which gives a step of 1.7, not a whole one. Zero lies in the data, so each end
     // of the scale is the first multiple beyond that end of the data.
     expect_scale(general.scales[AxisId::LeftY], {-1.7f, 8.5f, 1.7f});
 }
