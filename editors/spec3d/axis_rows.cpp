@@ -68,12 +68,13 @@ FormRow scale_values_row(GraphSession& session) {
     });
 }
 
-/// While the renderer chooses an axis' format, the screen's keys and Esc go on working in its field.
-constexpr GeneralFormat automatic_format{.word = "  AUTO  ", .holds_cursor = false};
+/// While the renderer chooses an axis' format, its field has only the screen's keys, Esc and the cursor keys.
+constexpr KeyCode moving_keys[] = {key::esc, key::up, key::left, key::right, key::down};
 
-FormRow value_format_row(Graph3D& graph) {
+FormRow value_format_row(Graph3D& graph, const KeyCallback& screen_keys) {
+    const GeneralFormat automatic{.word = "  AUTO  ", .moving_keys = moving_keys, .screen_keys = screen_keys};
     return per_axis("Value format:",
-                    [&](Axis3D axis) { return value_format_slot(graph.axes[axis], automatic_format, cell_width); });
+                    [&](Axis3D axis) { return value_format_slot(graph.axes[axis], automatic, cell_width); });
 }
 
 FormRow tick_row(Graph3D& graph, const char* label, TickKind AxisStyle::*kind, u8 AxisStyle::*size) {
@@ -106,7 +107,7 @@ FormRow gridlines(Graph3D& graph, const char* label, BoxFace wall) {
 
 } // namespace
 
-std::vector<FormRow> axis_rows(GraphSession& session) {
+std::vector<FormRow> axis_rows(GraphSession& session, const KeyCallback& screen_keys) {
     Graph3D& graph = session.record().g3d;
     // clang-format off
     return {
@@ -117,7 +118,7 @@ std::vector<FormRow> axis_rows(GraphSession& session) {
         limit_row(graph, "Step:", &ScaleRecord::step) + heading("Gridlines"),
         limit_row(graph, "Min:", &ScaleRecord::min)   + gridlines(graph, "xy:", BoxFace::MinZ),
         scale_values_row(session)                     + gridlines(graph, "xz:", BoxFace::MaxY),
-        value_format_row(graph)                       + gridlines(graph, "zy:", BoxFace::MaxX),
+        value_format_row(graph, screen_keys)          + gridlines(graph, "zy:", BoxFace::MaxX),
         tick_row(graph, "Major tick-m:", &AxisStyle::major_kind, &AxisStyle::major_size)
                                                       + gridlines(graph, "xy':", BoxFace::MaxZ),
         tick_row(graph, "Minor tick-m:", &AxisStyle::minor_kind, &AxisStyle::minor_size)

@@ -33,13 +33,13 @@ bool spec3d_user_function_check(UserFunctionWindow& window, Form& form, KeyCode 
 }
 
 /// "Type:" and "Data:" stand under the picture, beside the last two axis rows.
-std::vector<FormRow> upper_rows(GraphSession& session) {
+std::vector<FormRow> upper_rows(GraphSession& session, const KeyCallback& screen_keys) {
     Graph3D& graph = session.record().g3d;
     const auto ask_function = [&graph](Form& form) {
         if (graph.surface_method == SurfaceMethod::UserFunction)
             edit_user_function(form.kit(), deref(graph.user_function).text, spec3d_user_function_check);
     };
-    std::vector<FormRow> rows = axis_rows(session);
+    std::vector<FormRow> rows = axis_rows(session, screen_keys);
     std::vector<FormRow> left(rows.size() - 2);
     left.push_back("Type: " + slot(type_choice_width, graph_type_field(graph)));
     left.push_back("Data: " + slot(type_choice_width, surface_method_field(graph).on_change(ask_function)));
@@ -81,9 +81,9 @@ std::vector<FormRow> lower_rows(SharedRecord& record) {
     // clang-format on
 }
 
-std::vector<FormRow> screen_rows(GraphSession& session) {
+std::vector<FormRow> screen_rows(GraphSession& session, const KeyCallback& screen_keys) {
     SharedRecord& record = session.record();
-    std::vector<FormRow> rows = upper_rows(session);
+    std::vector<FormRow> rows = upper_rows(session, screen_keys);
     rows.insert(rows.begin(), heading_bar("NUV:GRAPHICS", "GENERAL/LAYOUT"));
     rows.push_back(spread(title_ruler() + "  Font:", word_slot(font_width, font_field(record)), machine::text_columns));
     for (const FormRow& row : lower_rows(record))
@@ -111,11 +111,11 @@ public:
           plots_(kit, multiple_plots_form(graph_)),
           form_(kit, with_rows({.vertical_moves = VerticalMoves::ByColumn,
                                 .panels = {edge_panel, font_panel, side_panel},
-                                .on_key = [this](Form&, KeyCode key) { return spec3d_layout_keys(key); },
+                                .on_key = layout_keys(),
                                 .on_change = [this](Form&) { spec3d_field_changed(); },
                                 .on_leave = [this](Form&) { spec3d_field_left(); },
                                 .on_draw = [this](Form&) { spec3d_type_picture(graph_); }},
-                               screen_rows(session))) {}
+                               screen_rows(session, layout_keys()))) {}
 
     Leaving run() {
         form_.goto_field(graph_.layout_field);
@@ -135,6 +135,10 @@ private:
         form_.loop();
         if (const std::optional<BadSetting> bad = spec3d_check_axes(graph_))
             raise_settings_error(bad->screen, bad->field, bad->number);
+    }
+
+    KeyCallback layout_keys() {
+        return [this](Form&, KeyCode key) { return spec3d_layout_keys(key); };
     }
 
     bool spec3d_layout_keys(KeyCode key) {

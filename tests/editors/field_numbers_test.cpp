@@ -84,6 +84,8 @@ protected:
 
 TEST_F(FieldNumbers, OfThe3DScreen) {
     load(GraphNumber::LinearFit3D);
+    for (AxisStyle& axis : record.g3d.axes)
+        axis.value_format = 63; // an automatic one would take F10 too
     const Screen screen = [&](SharedRecord& copy, int field) {
         copy.g3d.layout_field = static_cast<u8>(field);
         GraphSession session(copy, RunState::Editor);

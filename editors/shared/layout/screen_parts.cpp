@@ -58,7 +58,7 @@ struct FormatSwitch {
     bool on;
     u8 format; ///< What switching on brings back.
 
-    bool take_key(Form& form, KeyCode key, u8& value, bool holds_cursor) {
+    bool take_key(Form& form, KeyCode key, u8& value, const GeneralFormat& general) {
         if (key == key::space) {
             if (on && value != 0)
                 format = value;
@@ -67,11 +67,11 @@ struct FormatSwitch {
             form.value_changed();
             return true;
         }
-        if (on)
+        if (on || std::ranges::find(general.moving_keys, key) != general.moving_keys.end())
             return false;
-        if (holds_cursor)
-            return key != key::up && key != key::down && key != key::left && key != key::right;
-        return key == key::f(2) || is_digit(static_cast<char>(key::character_of(key)));
+        if (general.screen_keys)
+            general.screen_keys(form, key);
+        return true;
     }
 };
 
@@ -188,8 +188,8 @@ FormRow value_format_slot(AxisStyle& axis, const GeneralFormat& general, int wid
                           .covered_by([state, word = general.word] {
                               return state->on ? std::nullopt : std::optional<std::string>(word);
                           })
-                          .on_key([state, &value, holds = general.holds_cursor](Form& form, KeyCode key) {
-                              return state->take_key(form, key, value, holds);
+                          .on_key([state, &value, general](Form& form, KeyCode key) {
+                              return state->take_key(form, key, value, general);
                           });
     return {"^f[" + str_pad_blank(slots, width) + "]", {std::move(field)}};
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "common/forms/form_kit.hpp"
 #include "editors/shared/layout/form_row.hpp"
 #include "records/shared_record.hpp"
+
+#include <span>
 
 /// What the layout screens of all graph families are made of. Each comment gives the columns that a part takes.
 namespace nuv::editors {
@@ -66,10 +69,12 @@ FormRow short_fill_slots(u8& pattern, u8& colour);
 inline constexpr int font_width = 8;
 FormField font_field(SharedRecord& record);
 
-/// How an editor shows an axis' general value format, which the renderer chooses for itself.
+/// How an editor shows an axis' general value format, which the renderer chooses for itself. The field then takes
+/// every key but those that move on from it, and does nothing with them.
 struct GeneralFormat {
-    std::string_view word; ///< what covers the field
-    bool holds_cursor;     ///< only the arrow keys do anything in the field then; the screen's keys too otherwise
+    std::string_view word;                ///< what covers the field
+    std::span<const KeyCode> moving_keys; ///< go on to the form as in any other field
+    KeyCallback screen_keys = {};         ///< the screen's own keys, which come before the field's when given
 };
 
 /// An axis' value format, which reads ` "6.3"` and takes `width` columns. Space switches it to the general format and

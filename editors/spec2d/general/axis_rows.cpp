@@ -97,7 +97,7 @@ FormRow scale_values_slot(Editor2D& editor, AxisId axis) {
 }
 
 /// While the renderer chooses an axis' format, its field keeps the cursor until an arrow key moves it on.
-constexpr GeneralFormat automatic_format{.word = "AUTOMATIC", .holds_cursor = true};
+constexpr KeyCode cursor_keys[] = {key::up, key::down, key::left, key::right};
 
 FormRow tick_slots(TickKind& kind, u8& size) {
     return {"^w[7] ^w[1]", {list_field(kind, {"OFF", "OUTSIDE", "INSIDE", "CROSSED"}), size_field(size)}};
@@ -120,7 +120,10 @@ std::vector<FormRow> axis_rows(Editor2D& editor) {
         limit_row(editor, "Min:", &ScaleRecord::min),
         row_of("Scale values:", all_axes_2d, [&](AxisId axis) { return scale_values_slot(editor, axis); }),
         row_of("Value format:", all_axes_2d,
-               [&](AxisId axis) { return value_format_slot(axes[axis], automatic_format, column_width); }),
+               [&](AxisId axis) {
+                   return value_format_slot(axes[axis], {.word = "AUTOMATIC", .moving_keys = cursor_keys},
+                                            column_width);
+               }),
         row_of("Major tick-m/\xE4", all_axes_2d,
                [&](AxisId axis) { return tick_slots(axes[axis].major_kind, axes[axis].major_size); }),
         row_of("Minor tick-m/\xE4", all_axes_2d,

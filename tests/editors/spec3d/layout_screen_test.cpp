@@ -68,5 +68,35 @@ TEST_F(Layout3D, EnterLeavesAnOptionWindowAsTheFormDoes) {
     EXPECT_EQ(edit("Space Ctrl+Q"), 213);
 }
 
+TEST_F(Layout3D, AnAutomaticValueFormatTakesAllButTheScreensKeysEscAndTheCursorKeys) {
+    constexpr u8 y_value_format = 30;
+    ASSERT_EQ(edit("Esc"), 205);
+    const u8& format = graph.axes[Axis3D::Y].value_format;
+    ASSERT_EQ(format, 0);
+
+    for (const std::string_view taken : {"Tab", "Shift+Tab", "Keypad*", "Keypad+", "F2", "PgDn", "Backspace", "7"}) {
+        graph.layout_field = y_value_format;
+        pc.keys(taken);
+        EXPECT_EQ(edit("Esc"), 205);
+        EXPECT_EQ(graph.layout_field, y_value_format) << taken;
+        EXPECT_EQ(format, 0) << taken;
+    }
+    pc.keys("Ctrl+O").then([&] { EXPECT_THAT(pc.screen(), HasSubstr("<esc>-Back")); });
+    pc.keys("Esc F9").then([&] { EXPECT_THAT(pc.screen(), HasSubstr("Press <Ctrl> O")); });
+    EXPECT_EQ(edit("Esc Esc"), 205);
+
+    for (const std::string_view arrow : {"Up", "Left", "Right", "Down"}) {
+        graph.layout_field = y_value_format;
+        pc.keys(arrow);
+        EXPECT_EQ(edit("Esc"), 205);
+        EXPECT_NE(graph.layout_field, y_value_format) << arrow;
+    }
+
+    graph.layout_field = y_value_format;
+    EXPECT_EQ(edit("Space Tab Esc"), 205);
+    EXPECT_EQ(format, 63);
+    EXPECT_NE(graph.layout_field, y_value_format) << "a format lets Tab move on";
+}
+
 } // namespace
 } // namespace nuv::test
