@@ -134,6 +134,33 @@ TEST_F(Histograms, HangFromTheNormalCurve) {
     EXPECT_EQ(plot(1).type, PlotType2D::None);
 }
 
+TEST_F(Histograms, MayBeStoppedBeforeEachPointOfTheNormalCurve) {
+    // Every look for a break finds one: each question about a break is answered no, and the next break is typed with
+    // the answer. The question numbered yes_at is answered yes.
+    int questions = 0, yes_at = 0;
+    std::function<void()> answer = [&] {
+        if (++questions == yes_at) {
+            machine.burst("y");
+            return;
+        }
+        machine.burst("n Ctrl+C");
+        machine.then(answer);
+    };
+    machine.then(answer).burst("Ctrl+C");
+    use_rows({{1}, {1}, {3}, {3}});
+
+    options.fitted_function = HistogramFit::Off;
+    ASSERT_TRUE(prepare_x(Histogram, 1));
+    const int by_cases = questions;
+    options.fitted_function = HistogramFit::Normal;
+    ASSERT_TRUE(prepare_x(Histogram, 1));
+    EXPECT_EQ(questions - by_cases, by_cases + 200) << "a look before each point of the curve";
+
+    yes_at = questions + by_cases + 1;
+    EXPECT_FALSE(prepare_x(Histogram, 1)) << "stopped at the curve's first point";
+    EXPECT_EQ(questions, yes_at);
+}
+
 TEST_F(Histograms, HangingBarsThatLieKeepZeroOnTheirCountAxis) {
     // One category 12 wide round the mean 3, with deviation 2.236: 8.56 cases expected, 4 observed, so the bar hangs
     // from 8.56 down to 4.56. Upright, the count axis need not reach 0; lying, it holds 0 and 5 % of the range below.
