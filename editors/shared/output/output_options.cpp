@@ -30,16 +30,6 @@ CgiConfig load_config(DeviceSet& devices, DeviceSetupState& setup) {
     return std::move(*config);
 }
 
-/// The page's origin and size, which the screen shows as whole percentages.
-constexpr std::array<le::f32 PageOptions::*, 4> percentages = {&PageOptions::origin_x, &PageOptions::origin_y,
-                                                               &PageOptions::width, &PageOptions::height};
-
-/// A percentage without its fraction, as the screen edits it.
-int whole_percent(float percent) {
-    constexpr float widest = std::numeric_limits<std::int16_t>::max();
-    return is_missing_value(percent) ? 0 : static_cast<int>(std::clamp(percent, -widest, widest));
-}
-
 /// A typed percentage is one byte.
 FormRow percent_slot(int& percent) {
     return slot(3, byte_field({[&percent] { return percent; },
@@ -84,13 +74,13 @@ private:
     bool has_style() const { return family_ != GraphFamily::Page; }
 
     void take_percentages() {
-        for (std::size_t index = 0; index < percentages.size(); ++index)
-            percents_[index] = whole_percent(page_.*percentages[index]);
+        for (std::size_t index = 0; index < page_percentages.size(); ++index)
+            percents_[index] = whole_percent(page_.*page_percentages[index]);
     }
 
     void give_percentages() {
-        for (std::size_t index = 0; index < percentages.size(); ++index)
-            page_.*percentages[index] = static_cast<float>(percents_[index]);
+        for (std::size_t index = 0; index < page_percentages.size(); ++index)
+            page_.*page_percentages[index] = static_cast<float>(percents_[index]);
     }
 
     void follow_fixed_orientation() {
@@ -217,7 +207,7 @@ private:
     GraphFamily family_;
     StyleDialogs styles_;
     PageOptions page_;
-    std::array<int, percentages.size()> percents_{};
+    std::array<int, page_percentages.size()> percents_{};
     ColourPatternTable patterns_;
     DeviceSet devices_;
     CgiConfig config_;

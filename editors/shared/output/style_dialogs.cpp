@@ -10,6 +10,9 @@
 #include "editors/shared/style/style_file.hpp"
 #include "platform/machine/memory.hpp"
 
+#include <algorithm>
+#include <limits>
+
 namespace nuv::editors {
 
 namespace {
@@ -45,8 +48,16 @@ DeviceChoices choices_of(const DeviceSet& set) {
     return choices;
 }
 
+int whole_percent(float percent) {
+    constexpr float widest = std::numeric_limits<std::int16_t>::max();
+    return is_missing_value(percent) ? 0 : static_cast<int>(std::clamp(percent, -widest, widest));
+}
+
 OutputEnvironment stored_environment(const SharedRecord& record) {
-    return {deref(record.page_options), deref(record.colour_patterns), choices_of(deref(record.device_records))};
+    PageOptions page = deref(record.page_options);
+    for (le::f32 PageOptions::*const percentage : page_percentages)
+        page.*percentage = static_cast<float>(whole_percent(page.*percentage));
+    return {page, deref(record.colour_patterns), choices_of(deref(record.device_records))};
 }
 
 StyleDialogs::StyleDialogs(FormKit& kit, SharedRecord& record)

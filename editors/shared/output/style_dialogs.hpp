@@ -4,6 +4,8 @@
 #include "common/forms/form_kit.hpp"
 #include "records/shared_record.hpp"
 
+#include <array>
+
 namespace nuv::editors {
 
 /// The output choices that are saved beside a style.
@@ -16,7 +18,14 @@ struct OutputEnvironment {
 /// What each device of a set has chosen.
 DeviceChoices choices_of(const DeviceSet& set);
 
-/// The output choices that are in force.
+/// The page's origin and size, which the output options hold as whole percentages.
+inline constexpr std::array<le::f32 PageOptions::*, 4> page_percentages = {
+    &PageOptions::origin_x, &PageOptions::origin_y, &PageOptions::width, &PageOptions::height};
+
+/// A percentage without its fraction, as the output options take it.
+int whole_percent(float percent);
+
+/// The output choices that are in force, the page's percentages without their fractions.
 OutputEnvironment stored_environment(const SharedRecord& record);
 
 /// Saves and retrieves the graph's style together with an output environment of the same name. A style that cannot be

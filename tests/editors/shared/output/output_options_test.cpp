@@ -1,5 +1,9 @@
 #include "editors/shared/output/output_options.hpp"
 
+#include "common/devices/env_file.hpp"
+#include "editors/shared/program/editor_program.hpp"
+#include "editors/spec2d/screen_loop.hpp"
+
 #include "platform/machine/environment.hpp"
 #include "tests/support/built_graph.hpp"
 
@@ -87,6 +91,22 @@ TEST_F(OutputOptions, PercentagesAreShownAndKeptWithoutTheirFractions) {
     EXPECT_EQ(page.origin_y, 25.0f);
     EXPECT_EQ(page.width, 150.0f);
     EXPECT_EQ(page.height, 99.0f);
+}
+
+TEST_F(OutputOptions, AStyleSavedStraightFromTheMenuHasAnEnvironmentOfWholePercentages) {
+    page.origin_x = 12.7f;
+    page.width = 150.0f;
+    prepared.request = RequestCode::SaveStyle;
+    pc.type("mine").keys("Enter Enter");
+    const std::string arguments[] = {"CAAA"};
+    EXPECT_EQ(editors::run_editor_program(arguments, GraphFamily::Graph2D, editors::spec2d_screen_loop), 213);
+    PageOptions saved{};
+    ColourPatternTable patterns{};
+    DeviceChoices devices{};
+    ASSERT_EQ(envfile_read("mine.env", saved, patterns, devices), ErrorNumber::None);
+    EXPECT_EQ(saved.origin_x, 12.0f);
+    EXPECT_EQ(saved.width, 150.0f);
+    EXPECT_TRUE(pc.drive_c().has("mine.g2d"));
 }
 
 TEST_F(OutputOptions, TheEnvironmentTakesTheStyleNameUpToItsFirstDot) {
