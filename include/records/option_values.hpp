@@ -210,7 +210,8 @@ struct OptionValues {
     Flag min_max_marks = false;
     Flag range_marks = false;
     ChoiceOption<Standardize, 16> standardize{"ON", "OFF", "TWICE"};
-    std::uint8_t reserved = 0;
+    /// 255 leaves the line of the case selection out of a graph's titles. No screen shows it.
+    std::uint8_t selection_title = 0;
     RealOption deviation_level{std::nullopt, -999999.0f, 999999.0f};
     Flag alpha_categories = false;
     /// The variable that labels the points; 0 stands for the case names.

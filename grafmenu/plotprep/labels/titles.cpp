@@ -23,9 +23,10 @@ bool has_panels(const Preparation& prep) {
     return prep.request.type() == GraphType::Multiplots && prep.group_count > 0;
 }
 
-/// A condition of the points option marks the cases that it takes and keeps the others, so its line is left out.
+/// The line stands whether the selection leaves cases out or only marks them.
 bool shows_selection(const Preparation& prep) {
-    return prep.data.selection.active && prep.request.options.select_points.mode != TextMode::Text;
+    constexpr std::uint8_t without_title = 255;
+    return prep.data.selection.active && prep.request.options.selection_title != without_title;
 }
 
 std::string selection_title_line(const SelectionProgram& selection) {

@@ -134,7 +134,8 @@ TEST_F(Lines, ALongSequenceKeepsItsExtremesButLosesItsMarks) {
     EXPECT_NEAR(xs(0)[peak - values.begin()], 70001, 64);
     EXPECT_EQ(std::ranges::min(values), -7);
     EXPECT_EQ(record.g2d.marked_cases.count, 0);
-    EXPECT_EQ(title_text(0), "Condensed Data Plot");
+    EXPECT_EQ(title_text(0), "INCLUDED IF V1>5");
+    EXPECT_EQ(title_text(1), "Condensed Data Plot");
 }
 
 TEST_F(Lines, ALongSequenceIsFittedByRealCases) {

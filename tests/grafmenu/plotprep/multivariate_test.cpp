@@ -48,7 +48,8 @@ TEST_F(Multivariate, IconsKeepTheirCaseNumbersAndMarks) {
     wanted.first_case = 51;
     ASSERT_TRUE(prepare(wanted));
     EXPECT_EQ(record.gmv.case_count, 256);
-    EXPECT_EQ(title_text(0), "Truncated Data");
+    EXPECT_EQ(title_text(0), "INCLUDED IF V1=52");
+    EXPECT_EQ(title_text(1), "Truncated Data");
     EXPECT_EQ(case_label_text(record.gmv, 1), " Case # 52");
     EXPECT_TRUE(record.gmv.framed_icons[1] && !record.gmv.framed_icons[0]);
 }
@@ -76,7 +77,7 @@ TEST_F(Multivariate, ALargeMatrixIsASampleOfTheWholeFileThatRunsOnThroughTheRun)
     for (int index = 0; index < std::ssize(odd); ++index)
         ASSERT_EQ(case_marked(record.gmv.marked_cases, index), odd[index] == 214);
     EXPECT_EQ(std::ranges::min(odd), 35);
-    EXPECT_EQ(title_text(0), "");
+    EXPECT_EQ(title_text(1), "");
 
     ASSERT_TRUE(prepare(SquareMatrix, {{Role::XList, {1, 2}}}));
     EXPECT_NE(codes_of(0), first) << "the random numbers run on";

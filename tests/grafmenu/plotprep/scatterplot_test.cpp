@@ -140,7 +140,7 @@ TEST_F(Scatterplot, OptionsLeftOverFromOtherGraphsAreIgnored) {
     EXPECT_EQ(plot(0).type, PlotType2D::BarDev);
 }
 
-TEST_F(Scatterplot, ASelectionFiltersUnlessItMarks) {
+TEST_F(Scatterplot, ASelectionFiltersUnlessItMarksAndIsTitledEitherWay) {
     use_sample("cars");
     select("v2>30");
     options.case_labels.set(0);
@@ -156,6 +156,10 @@ TEST_F(Scatterplot, ASelectionFiltersUnlessItMarks) {
     ASSERT_EQ(points(0).size(), 32u);
     for (int i = 0; i < 32; ++i)
         EXPECT_EQ(case_marked(record.g2d.marked_cases, i), points(0)[i].y > 30);
+    EXPECT_EQ(title_text(0), "INCLUDED IF v2>30");
+
+    options.selection_title = 255;
+    ASSERT_TRUE(prepare(GraphNumber::Scatterplot, xy));
     EXPECT_EQ(title_text(0), "");
 }
 
@@ -239,7 +243,7 @@ TEST_F(Scatterplot, EveryCountNearTheBudgetFitsTheArena) {
         GraphRequest plain = request(GraphNumber::Scatterplot, xy);
         plain.last_case = cases;
         ASSERT_TRUE(prepare(plain));
-        EXPECT_EQ(title_text(0), "");
+        EXPECT_EQ(title_text(1), "");
         EXPECT_GE(points(0).size(), 6000u);
 
         GraphRequest categorized = request(GraphNumber::CategorizedScatterplot, panels);
@@ -273,7 +277,7 @@ TEST_F(Scatterplot, MeanPointsKeepAStrayCaseAndDropLabelsAndMarks) {
     ASSERT_TRUE(prepare(GraphNumber::Scatterplot, xy));
     ASSERT_EQ(points(0).size(), 101u);
     EXPECT_FLOAT_EQ(points(0).back().x, 99);
-    EXPECT_EQ(title_text(0), "");
+    EXPECT_EQ(title_text(1), "");
     EXPECT_EQ(record.g2d.marked_cases.count, 0);
     EXPECT_EQ(plot(0).figures.mode, FiguresMode::None);
 }
