@@ -12,10 +12,6 @@ namespace {
 
 constexpr std::size_t most_value_labels = INT16_MAX;
 
-bool is_missing(std::string_view cell) {
-    return cell.empty() || cell == "NA";
-}
-
 /// The cell as a number, infinite when no double holds it. "inf" and "nan" are words.
 std::optional<double> number_in(std::string_view cell) {
     if (cell.starts_with('+') && !cell.starts_with("+-"))
@@ -41,9 +37,16 @@ std::string ShortNames::take(const std::string& text) {
 
 void Column::survey(const CsvReader& csv) {
     const std::string& cell = csv.cells()[index_];
-    if (is_missing(cell))
+    if (missing_.contains(cell)) {
+        ++contents_.missing_cells;
         return;
-    if (const auto number = has_words_ ? std::nullopt : number_in(cell))
+    }
+    const auto number = number_in(cell);
+    if (number)
+        ++contents_.number_cells;
+    else
+        contents_.words.add({.line = csv.line(), .text = cell});
+    if (number && !has_words_)
         note_number(*number, csv);
     else
         note_word(cell, csv);
@@ -63,13 +66,19 @@ void Column::note_word(const std::string& word, const CsvReader& csv) {
     if (labels_.size() == most_value_labels)
         csv.fail("column " + std::to_string(index_ + 1) + " has more than " + std::to_string(most_value_labels) +
                  " different words; if they name the cases, use --case-names");
-    labels_.push_back({static_cast<float>(code), label_texts_.take(str_upper(machine::from_utf8(word)))});
+    const std::string capitals = str_upper(machine::from_utf8(word));
+    std::string label = label_texts_.take(capitals);
+    if (label != capitals)
+        contents_.changed_labels.add({.word = word, .label = label});
+    labels_.push_back({static_cast<float>(code), std::move(label)});
 }
 
 void Column::restart() {
-    const bool has_words = has_words_;
-    *this = Column(index_, double_precision_);
-    has_words_ = has_words;
+    has_numbers_ = false;
+    contents_ = {};
+    codes_.clear();
+    labels_.clear();
+    label_texts_ = {};
 }
 
 VariableDescription Column::describe() const {
@@ -78,7 +87,7 @@ VariableDescription Column::describe() const {
 
 double Column::convert(const CsvReader& csv) const {
     const std::string& cell = csv.cells()[index_];
-    if (is_missing(cell))
+    if (missing_.contains(cell))
         return missing_mark_double(1);
     if (const auto code = codes_.find(cell); code != codes_.end())
         return code->second;

@@ -30,17 +30,33 @@ void name_variables(std::vector<VariableDescription>& variables, const std::vect
     }
 }
 
+Naming naming(const std::string& title, const std::string& name) {
+    if (title.empty())
+        return Naming::Given;
+    if (title.size() > variable_name_length)
+        return Naming::Cut;
+    return name == title ? Naming::AsInFile : Naming::MadeUnique;
+}
+
+MissingEntries missing_entries(const Conversion& conversion) {
+    MissingEntries entries(conversion.missing_entries.begin(), conversion.missing_entries.end());
+    entries.insert({"", "NA"});
+    return entries;
+}
+
 /// Goes through the CSV file once to learn what the columns hold, and once more to write the cases.
 class Converter {
 public:
-    explicit Converter(const Conversion& conversion) : conversion_(conversion), csv_(conversion.input) {
+    explicit Converter(const Conversion& conversion)
+        : conversion_(conversion), missing_(missing_entries(conversion)), csv_(conversion.input) {
         read_titles();
         survey();
         if (std::ranges::any_of(columns_, &Column::mixed))
             survey();
     }
 
-    void write();
+    /// Writes the data file and says what it holds.
+    Summary write();
 
 private:
     void read_titles();
@@ -49,8 +65,10 @@ private:
     bool next_case();
     std::string case_name() const { return name_column_ ? machine::from_utf8(csv_.cells()[*name_column_]) : ""; }
     DataFileDescription describe() const;
+    Summary summarize(const DataFileDescription& description) const;
 
     const Conversion& conversion_;
+    const MissingEntries missing_;
     CsvReader csv_;
     std::size_t row_width_ = 0;
     std::optional<std::size_t> name_column_;
@@ -58,6 +76,7 @@ private:
     std::vector<Column> columns_;
     int case_count_ = 0;
     int case_name_bytes_ = 0;
+    long case_names_cut_ = 0;
 };
 
 void Converter::read_titles() {
@@ -70,7 +89,7 @@ void Converter::read_titles() {
             continue;
         }
         titles_.push_back(machine::from_utf8(csv_.cells()[i]));
-        columns_.emplace_back(i, conversion_.double_precision);
+        columns_.emplace_back(i, conversion_.double_precision, missing_);
     }
     if (conversion_.case_name_column && !name_column_)
         csv_.fail("no column is named " + *conversion_.case_name_column);
@@ -101,13 +120,16 @@ bool Converter::next_case() {
 void Converter::survey() {
     std::ranges::for_each(columns_, &Column::restart);
     start_pass();
+    case_names_cut_ = 0;
     for (case_count_ = 0; next_case(); ++case_count_) {
         if (case_count_ == max_cases)
             csv_.fail("too many rows");
         for (Column& column : columns_)
             column.survey(csv_);
-        const auto name_bytes = std::min<std::size_t>(case_name().size(), longest_case_name);
-        case_name_bytes_ = std::max(case_name_bytes_, static_cast<int>(name_bytes));
+        const std::size_t name_bytes = case_name().size();
+        case_names_cut_ += name_bytes > longest_case_name;
+        case_name_bytes_ =
+            std::max(case_name_bytes_, static_cast<int>(std::min<std::size_t>(name_bytes, longest_case_name)));
     }
     if (case_count_ == 0)
         csv_.fail("no rows of data below the names");
@@ -124,7 +146,26 @@ DataFileDescription Converter::describe() const {
     return description;
 }
 
-void Converter::write() {
+Summary Converter::summarize(const DataFileDescription& description) const {
+    Summary summary = {.input = conversion_.input,
+                       .output = conversion_.output,
+                       .case_count = case_count_,
+                       .case_name_column = conversion_.case_name_column,
+                       .case_names_cut = case_names_cut_};
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        const VariableDescription& variable = description.variables[i];
+        summary.variables.push_back({.column = titles_[i],
+                                     .name = variable.name,
+                                     .naming = naming(titles_[i], variable.name),
+                                     .long_label_cut = variable.label.size() > variable_label_length,
+                                     .has_categories = columns_[i].has_categories(),
+                                     .label_count = static_cast<int>(variable.value_labels.size()),
+                                     .contents = columns_[i].contents()});
+    }
+    return summary;
+}
+
+Summary Converter::write() {
     const DataFileDescription description = describe();
     OutputFile output(conversion_.output);
     output.write(datafile_front(description));
@@ -142,16 +183,17 @@ void Converter::write() {
         output.write(bytes);
     }
     output.commit();
+    return summarize(description);
 }
 
 } // namespace
 
-void convert(const Conversion& conversion) {
+Summary convert(const Conversion& conversion) {
     if (!machine::fits_8_3(fs::path(conversion.output).filename().string()))
         throw ConversionError(conversion.output + ": the name must be 8.3: up to 8 characters, a dot and up to 3 more");
     if (std::error_code no_such_file; fs::equivalent(conversion.input, conversion.output, no_such_file))
         throw ConversionError(conversion.output + ": this is the input file");
-    Converter(conversion).write();
+    return Converter(conversion).write();
 }
 
 } // namespace nuv::nuvdata

@@ -26,6 +26,9 @@ public:
     /// The cells of the current row, still in UTF-8, without quotes and surrounding blanks.
     const std::vector<std::string>& cells() const { return cells_; }
 
+    /// The line of the file on which the current row begins.
+    long line() const { return row_line_; }
+
     /// Throws a ConversionError about the current row.
     [[noreturn]] void fail(const std::string& problem) const;
 

@@ -10,13 +10,20 @@ namespace {
 
 using nuv::nuvdata::Conversion;
 
-constexpr const char* usage = R"(usage: nuvdata [--double] [--case-names COLUMN] IN.csv OUT.nuv
+constexpr const char* usage = R"(usage: nuvdata [--double] [--case-names COLUMN] [--missing TEXT]... IN.csv OUT.nuv
 
 Makes a data file for NUV:GRAPHICS from a CSV file whose first row names the variables.
 A column of words becomes codes with value labels. An empty cell or NA is missing.
+It then says what it made: a line per variable with its name, whether it holds numbers
+or categories, and its missing cells.
 
   --double             store the values in double precision
   --case-names COLUMN  take the names of the cases from this column
+  --missing TEXT       an entry that also means missing, such as ? or -99; may be repeated
+
+It warns of a column of numbers in which a few entries, at most one filled cell in ten,
+are not numbers, as these make the whole column categories; and of a column of at
+least 10 filled cells that has as many categories as 9 in 10 of them.
 )";
 
 std::optional<Conversion> parse(const std::vector<std::string>& arguments) {
@@ -27,6 +34,8 @@ std::optional<Conversion> parse(const std::vector<std::string>& arguments) {
             conversion.double_precision = true;
         else if (*argument == "--case-names" && argument + 1 != arguments.end())
             conversion.case_name_column = *++argument;
+        else if (*argument == "--missing" && argument + 1 != arguments.end())
+            conversion.missing_entries.push_back(*++argument);
         else if (argument->starts_with("--"))
             return std::nullopt;
         else
@@ -56,7 +65,9 @@ int main(int argc, char** argv) {
     // A file size limit is then a failed write like any other, and the draft is removed.
     std::signal(SIGXFSZ, SIG_IGN);
     try {
-        nuv::nuvdata::convert(*conversion);
+        const nuv::nuvdata::Summary summary = nuv::nuvdata::convert(*conversion);
+        std::fputs(summary_text(summary).c_str(), stdout);
+        std::fputs(warning_text(summary).c_str(), stderr);
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "nuvdata: %s\n", error.what());

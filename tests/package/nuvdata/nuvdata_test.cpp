@@ -4,12 +4,14 @@
 #include <gmock/gmock.h>
 
 #include <bit>
+#include <climits>
 
 namespace nuv {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class NuvData : public testing::Test {
 protected:
@@ -83,6 +85,104 @@ TEST_F(NuvData, StoresAnEmptyCellOrNaAsTheMissingMarkOfCode1) {
     }
 }
 
+/// A CSV file of one column named X.
+std::string column_of(const std::vector<std::string>& cells) {
+    std::string csv = "X\n";
+    for (const std::string& cell : cells)
+        csv += cell + '\n';
+    return csv;
+}
+
+/// `count` cells of the numbers 1 to `different` over and over, with `entry` in place of those at the given places
+/// from 1.
+std::vector<std::string> numbers_but(int count, std::string_view entry, std::initializer_list<int> places,
+                                     int different = INT_MAX) {
+    std::vector<std::string> cells;
+    for (int i = 1; i <= count; ++i)
+        cells.push_back(std::ranges::count(places, i) > 0 ? std::string(entry)
+                                                          : std::to_string((i - 1) % different + 1));
+    return cells;
+}
+
+TEST_F(NuvData, SaysWhatItMadeOfEachColumn) {
+    const std::string long_title = "a name of forty characters that is kept.";
+    const test::CommandResult result = run("WHO,pressure_in,pressure_out,group,A,A,," + long_title + "x\n" +
+                                               "The Hon. Member for Ealing,1,,treatment a,1,2,x,5\n" +
+                                               "B,2,NA,treatment b,1,2,x,5\n" + "C,3,4,Control,1,2,,5\n",
+                                           "--case-names WHO in.csv out.nuv");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.output,
+              "out.nuv: 3 cases of 7 variables, named by the column \"WHO\" (1 name cut to 20 characters)\n"
+              "  pressure  number                0 missing   name cut to 8 characters from \"pressure_in\"\n"
+              "  pressur2  number                2 missing   name cut to 8 characters from \"pressure_out\"\n"
+              "  group     category, 3 labels    0 missing\n"
+              "            label TREATMEN stands for \"treatment a\"\n"
+              "            label TREATME2 stands for \"treatment b\"\n"
+              "  A         number                0 missing\n"
+              "  A2        number                0 missing   name made unique, as another column is also \"A\"\n"
+              "  VAR6      category, 1 label     1 missing   the column has no name\n"
+              "  a name o  number                0 missing   name cut to 8 characters from \"" +
+                  long_title + "x\"; its label keeps the first 40\n");
+}
+
+TEST_F(NuvData, WarnsOfAFewEntriesThatTurnNumbersIntoCategories) {
+    const std::string csv = column_of(numbers_but(30, "?", {11}));
+    const test::CommandResult plain = run(csv, "in.csv out.nuv");
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_THAT(plain.output, HasSubstr("  X         category, 30 labels   0 missing\n"));
+    EXPECT_THAT(plain.output, HasSubstr("nuvdata: warning: column \"X\" holds numbers, but 1 entry is not one, so the "
+                                        "column is stored as 30 categories:\n"
+                                        "  in.csv:12: \"?\"\n"
+                                        "  If it means a missing value, give --missing '?'.\n"));
+
+    const test::CommandResult missing = run(csv, "--missing ? --missing n/a in.csv out2.nuv");
+    EXPECT_EQ(missing.status, 0);
+    EXPECT_EQ(missing.output, "out2.nuv: 30 cases of 1 variable\n"
+                              "  X         number                1 missing\n");
+    const std::vector<std::optional<double>> values = column(DataFile("out2.nuv"), 1);
+    ASSERT_EQ(values.size(), 30);
+    EXPECT_EQ(values[9], 10);
+    EXPECT_EQ(values[10], std::nullopt);
+    EXPECT_EQ(values[11], 12);
+}
+
+TEST_F(NuvData, WarnsWhereEntriesMayNotMeanWhatTheyReadAs) {
+    struct Case {
+        std::vector<std::string> cells;
+        std::string warning; ///< Empty for none.
+    };
+    const auto words = [](int count, int different) {
+        std::vector<std::string> cells;
+        for (int i = 0; i < count; ++i)
+            cells.push_back("id" + std::to_string(i % different));
+        return cells;
+    };
+    const Case cases[] = {
+        // Numbers with at most one filled cell in ten that is not.
+        {numbers_but(30, "n/a", {2, 5, 9}), "but 3 entries are not, so the column is stored as 28 categories:\n"
+                                            "  in.csv:3: \"n/a\"\n  in.csv:6: \"n/a\"\n  in.csv:10: \"n/a\"\n"
+                                            "  If they mean a missing value, give --missing n/a.\n"},
+        {numbers_but(70, "-", {1, 2, 3, 4, 5, 6, 7}), "  in.csv:6: \"-\"\n  and 2 more\n"},
+        {numbers_but(30, "it's", {30}), "give --missing 'it'\\''s'.\n"},
+        {numbers_but(30, "x", {2, 3, 4, 5}, 5), ""},
+        // Categories that differ on nearly every filled row.
+        {words(10, 9),
+         "column \"X\" has a different category on nearly every row: 9 categories in 10 cells.\n"
+         "  If it names the cases, give --case-names X. A date or a time is better written as numbers.\n"},
+        {words(10, 8), ""},
+        {words(9, 9), ""},
+    };
+    for (const Case& test_case : cases) {
+        const test::CommandResult result = run(column_of(test_case.cells), "in.csv out.nuv");
+        EXPECT_EQ(result.status, 0);
+        if (test_case.warning.empty())
+            EXPECT_THAT(result.output, Not(HasSubstr("warning"))) << result.output;
+        else
+            EXPECT_THAT(result.output, HasSubstr(test_case.warning)) << result.output;
+        folder_.remove("out.nuv");
+    }
+}
+
 TEST_F(NuvData, RefusesBadInputAndKeepsTheOldOutput) {
     struct Refusal {
         std::string csv, arguments, message;
@@ -97,6 +197,7 @@ TEST_F(NuvData, RefusesBadInputAndKeepsTheOldOutput) {
         {"A\n1\n", "--case-names B in.csv out.nuv", "no column is named B"},
         {"A\n1\n", "in.csv much_too_long.nuv", "8.3"},
         {"A\n1\n", "none.csv out.nuv", "none.csv: No such file"},
+        {"A\n1\n", "in.csv out.nuv --missing", "usage"},
     };
     folder_.write("out.nuv", "old");
     for (const Refusal& refusal : refusals) {
