@@ -81,8 +81,10 @@ private:
     void add_case_axis() {
         const AxisId axis = upwards_ ? AxisId::LeftY : AxisId::LowerX;
         const int group = aggregation_index(prep_);
-        const double before_first = prep_.request.first_case - 1;
-        const ValueRange places{to_stored(before_first), to_stored(before_first + rows_.length + group)};
+        // The axis ends one place after the last row. A condensed graph counts the cases that it takes, so that
+        // cases left out of it leave no empty stretch behind its line.
+        const double first = prep_.request.first_case;
+        const ValueRange places{to_stored(first - 1), to_stored(first + rows_.length)};
         graph_.scale(axis) = linear_scale({places.min, places.max, case_axis_step(prep_, places, rows_.cases_per_row)});
         if (pie_)
             return;

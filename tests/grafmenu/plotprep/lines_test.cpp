@@ -155,6 +155,22 @@ TEST_F(Lines, ACondensedSequenceStepsItsAxisByHalfTheCasesOfARowAndThenByRows) {
     EXPECT_EQ(scale(AxisId::LowerX), (std::array<float, 3>{0, 7001, 195}));
 }
 
+TEST_F(Lines, AnAggregatedAxisEndsOnePlaceAfterTheLastGroup) {
+    // 144 months in groups of 10 give a series of 15 means, 14 of ten months and one of four. The axis ends at
+    // 1 + 15 x 10 = 151 and starts before the first case, at 0; its step is the index, as 151 holds 15 of them.
+    use_sample("airline");
+    options.aggregation.set(10);
+    ASSERT_TRUE(prepare(AggregatedLinePlot, {{Role::X, {1}}}));
+    EXPECT_EQ(plot(0).used_count, 15);
+    EXPECT_EQ(scale(AxisId::LowerX), (std::array<float, 3>{0, 151, 10}));
+
+    // From case 21 the 124 cases give 13 means: the axis runs from 20 to 21 + 13 x 10 = 151.
+    GraphRequest wanted = request(AggregatedLinePlot, {{Role::X, {1}}});
+    wanted.first_case = 21;
+    ASSERT_TRUE(prepare(wanted));
+    EXPECT_EQ(scale(AxisId::LowerX), (std::array<float, 3>{20, 151, 10}));
+}
+
 TEST_F(Lines, ChartsOfValuesFarAboveZeroDoNotStartAtZero) {
     use_rows({{100}, {110}});
     for (const GraphNumber graph : {AreaChart, ColumnChart, BarChart}) {
