@@ -78,7 +78,7 @@ struct GraphMv {
     Reserved<3> reserved1;
     Reserved<5> carried1;
     Reserved<1> reserved2;
-    le::i16 label_variable; ///< the variable that the case labels came from; -1 for none
+    le::i16 label_variable; ///< the variable that the case labels came from; 0 for the cases themselves, -1 for none
     Reserved<22> carried2;
     Flag standardized;
     u8 criterion_length;

@@ -41,7 +41,7 @@ void BuilderMv::set_icons(const IconOptions& options) {
     part.icon_type = options.type;
     part.standardized = options.standardized;
     part.legend_on = options.legend;
-    part.label_variable = -1; // the cases are named by the data file itself, never by a variable
+    part.label_variable = static_cast<std::int16_t>(options.label_variable);
     part.features = arena_.add_low(chernoff_features_image());
 
     const std::string_view criterion = options.criterion.substr(0, UINT8_MAX);

@@ -25,6 +25,9 @@ struct IconOptions {
     IconType type = IconType::ChernoffFaces;
     bool standardized = false;
     std::string_view criterion; ///< the text of the case selection
+    /// Where the case labels come from, for the settings editor to show: a variable's number, 0 for the cases
+    /// themselves, -1 for nowhere.
+    int label_variable = -1;
     bool legend = true;
 };
 

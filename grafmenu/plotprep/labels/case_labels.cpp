@@ -7,9 +7,6 @@
 namespace nuv::grafmenu {
 namespace {
 
-/// The label variable that stands for the case itself.
-constexpr int own_name = 0;
-
 std::string number_label(double number) {
     return "#" +
            numconv_put_real(

@@ -4,6 +4,9 @@
 
 namespace nuv::grafmenu {
 
+/// The label variable that stands for each case's own name, or its number in a file without names.
+inline constexpr int own_name = 0;
+
 /// Names cases as the option "case Labels" asks: by a variable's values or value labels, or by name or number.
 class CaseLabeller {
 public:

@@ -1,6 +1,7 @@
 #include "grafmenu/plotprep/multivariate/icon_plot.hpp"
 
 #include "common/graph/cases.hpp"
+#include "grafmenu/plotprep/labels/case_labels.hpp"
 #include "grafmenu/plotprep/labels/names.hpp"
 #include "grafmenu/plotprep/labels/titles.hpp"
 #include "grafmenu/plotprep/lines/line_rows.hpp"
@@ -68,6 +69,7 @@ void prep_icon_plot(Preparation& prep, GraphDescription& description) {
     graph.set_icons({.type = static_cast<IconType>(prep.request.subtype() - 1),
                      .standardized = prep.options.standardize != Standardize::Off,
                      .criterion = prep.data.selection.program.text,
+                     .label_variable = own_name,
                      .legend = prep.options.legend});
 
     TopTitles titles(prep, graph);

@@ -54,6 +54,16 @@ TEST_F(Multivariate, IconsKeepTheirCaseNumbersAndMarks) {
     EXPECT_TRUE(record.gmv.framed_icons[1] && !record.gmv.framed_icons[0]);
 }
 
+TEST_F(Multivariate, IconsAreNamedByTheirCasesAndHaveALegendWhenTheOptionAsks) {
+    use_rows({{1, 2}, {3, 4}});
+    for (const bool legend : {false, true}) {
+        options.legend = legend;
+        ASSERT_TRUE(prepare(StarIcons, {{Role::XList, {1, 2}}}));
+        EXPECT_EQ(record.gmv.label_variable, 0) << "the cases themselves";
+        EXPECT_EQ(record.gmv.legend_on, legend);
+    }
+}
+
 TEST_F(Multivariate, ARectangularMatrixHasItsYVariablesInTheRows) {
     use_sample("iris");
     ASSERT_TRUE(prepare(RectangularMatrix, {{Role::XList, {1, 2, 3}}, {Role::YList, {4, 5}}}));

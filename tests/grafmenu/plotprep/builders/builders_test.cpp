@@ -205,7 +205,7 @@ TEST_F(Builders, BlocksHaveAFixedGridOfBoundedSize) {
 
 TEST_F(Builders, FacesTakeTheVariablesInOrder) {
     BuilderMv& builder = description.begin_mv({.variable_count = 5, .case_count = 300});
-    builder.set_icons({.criterion = "v1 > 3"});
+    builder.set_icons({.criterion = "v1 > 3", .label_variable = 3});
     builder.set_case_labels(std::vector<std::string>(300, "a name of more than twenty characters"));
     EXPECT_EQ(builder.var_create(4, "MPG", "miles").size(), 300u);
 
@@ -216,7 +216,7 @@ TEST_F(Builders, FacesTakeTheVariablesInOrder) {
     EXPECT_EQ(deref(graph.features)[4].variable, 5);
     EXPECT_EQ(deref(graph.features)[5].variable, 0);
     EXPECT_STREQ(&deref(graph.criterion), "v1 > 3");
-    EXPECT_EQ(graph.label_variable, -1) << "no variable gives the labels";
+    EXPECT_EQ(graph.label_variable, 3) << "the caller's source of the labels";
     EXPECT_EQ(case_label_text(graph, 255), "a name of more than");
     EXPECT_EQ(case_label_text(graph, 256), "");
 }
