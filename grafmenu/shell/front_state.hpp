@@ -56,7 +56,11 @@ struct FrontState {
     int fatal_code = 0;
     /// Three digits: the mouse's movement divisor, the double-click wait, the length of sounds in ninths.
     int pointer_code = 555;
+    /// The rows of the front end's screen: 25, or the most that the display has.
     int screen_rows = 25;
+    /// The rows of the second screen layout, which the settings file keeps beside the first: 25, or the most that the
+    /// display has.
+    int second_layout_rows = 25;
     /// The row of the progress bar, which the box stands around: 15 as a rule.
     int progress_row = 15;
     ColourTable colours = default_colours();

@@ -40,7 +40,7 @@ struct SettingsLines {
 
     Columns<5> swap_mode, output_mode, datafile_state, selection_state, weight_variable, report_style, key_option;
     Columns<5> run_flags, print_flags, fatal_flag, pointer_code;
-    Columns<5> screen_rows; ///< The row count in both bytes of a word.
+    Columns<5> screen_rows; ///< The rows of the two screen layouts, one byte each, the front end's in the low one.
     Columns<5> fatal_code;
     Columns<5> resume_flags; ///< 1 while keys come from a file, 2 while they are recorded.
     Columns<9> unused5;

@@ -37,12 +37,14 @@ struct CaseSelection {
 /// The data that graphs are made of: the data file, the weight and the case selection.
 struct DataSet {
     std::string name; ///< The data file's name, or what the prompt for it starts with.
+    /// Loaded also when the settings file says that the last run had the file loaded; the main menu then loads it
+    /// again.
     DataFileState state = DataFileState::None;
-    std::optional<DataFile> file; ///< Holds a file whenever the state is Loaded.
+    std::optional<DataFile> file;
     CaseWeight weight;
     CaseSelection selection;
 
-    bool loaded() const { return state == DataFileState::Loaded; }
+    bool loaded() const { return state == DataFileState::Loaded && file; }
     int variable_count() const { return loaded() ? file->variable_count() : 0; }
     int case_count() const { return loaded() ? file->case_count() : 0; }
 

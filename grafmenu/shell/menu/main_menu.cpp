@@ -152,6 +152,9 @@ void MainMenu::draw() {
 }
 
 void MainMenu::enter() {
+    // A file that the last run had loaded is loaded again, by the front panel's first pass.
+    if (data_.state == DataFileState::Loaded && !data_.file)
+        data_.state = DataFileState::Named;
     MenuSwitches& switches = state_.switches;
     if (std::ranges::none_of(fonts_, [&](const FontChoice& font) { return font.number == switches.font_number; }))
         switches.font_number = static_cast<std::int16_t>(fonts_.front().number);

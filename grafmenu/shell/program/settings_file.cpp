@@ -18,7 +18,8 @@ namespace {
 constexpr std::string_view settings_name = "conf_nuv";
 constexpr std::size_t line_bytes = sizeof(OpenFileLine);
 constexpr int playing_flag = 1, recording_flag = 2;
-constexpr int both_bytes = 0x0101;
+/// The rows of the second screen layout stand in the high byte of the word that holds both.
+constexpr int second_layout_shift = 8;
 /// The line after a page's header. It is stored as the next one, so that the page does not pass for unused.
 constexpr int top_of_page = 4;
 
@@ -59,6 +60,11 @@ SettingsLines lines_of_short_file(ByteReader& file) {
     SettingsLines lines;
     file.read_bytes(stored_bytes(lines).first(file.remaining() / line_bytes * line_bytes));
     return lines;
+}
+
+/// A row count other than the standard one becomes the most that the display has.
+int usable_rows(int rows) {
+    return rows == machine::standard_text_rows ? rows : machine::most_text_rows;
 }
 
 template <class Record>
@@ -109,8 +115,9 @@ void read_console(const SettingsLines& lines, FrontState& settings) {
     settings.fatal_flag = number_in(lines.fatal_flag) > 0;
     settings.fatal_code = number_in(lines.fatal_code);
     settings.pointer_code = number_in(lines.pointer_code);
-    const bool standard_rows = (number_in(lines.screen_rows) & 0xFF) == machine::standard_text_rows;
-    settings.screen_rows = standard_rows ? machine::standard_text_rows : machine::most_text_rows;
+    const int rows = number_in(lines.screen_rows);
+    settings.screen_rows = usable_rows(rows & 0xFF);
+    settings.second_layout_rows = usable_rows((rows >> second_layout_shift) & 0xFF);
     settings.colours = read_colours(lines);
     settings.paging = read_paging(lines);
     settings.printer_port = number_in(lines.printer_port);
@@ -127,7 +134,7 @@ void write_console(SettingsLines& lines, const FrontState& settings) {
     put(lines.fatal_flag, settings.fatal_flag);
     put(lines.fatal_code, settings.fatal_code);
     put(lines.pointer_code, settings.pointer_code);
-    put(lines.screen_rows, settings.screen_rows * both_bytes);
+    put(lines.screen_rows, settings.screen_rows | settings.second_layout_rows << second_layout_shift);
     for (std::size_t slot = 0; slot < settings.colours.size(); ++slot)
         put(lines.colours[slot], settings.colours[slot]);
 
@@ -149,10 +156,10 @@ std::optional<std::string> settings_check_name(std::string_view name, bool chose
 
 /// A name that is not valid gives way to the data directory, and takes the file's state with it.
 void read_data(const SettingsLines& lines, const std::string& data_directory, DataSet& data) {
-    const bool chosen = number_in(lines.datafile_state) > static_cast<int>(DataFileState::None);
-    const auto name = settings_check_name(lines.datafile_name.view(), chosen);
+    const auto state = clamped(lines.datafile_state, DataFileState::None, DataFileState::Loaded);
+    const auto name = settings_check_name(lines.datafile_name.view(), state != DataFileState::None);
     data.name = name.value_or(data_directory);
-    data.state = name ? DataFileState::Named : DataFileState::None;
+    data.state = name ? state : DataFileState::None;
 
     // A condition file counts as chosen in both states of the selection.
     const auto condition = settings_check_name(lines.condition_name.view(), true);

@@ -48,6 +48,42 @@ TEST_F(SettingsFileTest, AFileGoesBackAsItCameWithWhatOnlyOtherModulesUse) {
     EXPECT_FALSE(console.output.is_on()) << "the output is closed";
 }
 
+TEST_F(SettingsFileTest, EachScreenRowsByteIsKeptOnItsOwnAndALoadedFileStaysLoaded) {
+    const auto file = [](std::string_view rows) {
+        return lines({"", "", "iris.nuv", name_and("", "                  1 2"),
+                      "    1    1    3    2    0    1    0    0    0    0  555" + std::string(rows) + "    0    0",
+                      "           112 121 116 127  23   7   7   79    1    1 3085    2   60 0 0 0"});
+    };
+    // clang-format off
+    const struct { const char* stored; int front_end_rows, second_layout_rows; const char* written; } cases[] = {
+        {"12825", 25, 43, "11033"}, // 25 and 50: 25 | 43 << 8
+        {" 6450", 43, 25, " 6443"}, // 50 and 25: 43 | 25 << 8
+        {" 6425", 25, 25, " 6425"},
+    };
+    // clang-format on
+    for (const auto& row : cases) {
+        folder.write("conf_nuv", file(row.stored));
+        Console console;
+        DataSet data;
+        SettingsFile settings(console, data);
+        EXPECT_TRUE(settings.startup());
+        EXPECT_EQ(console.screen.rows(), row.front_end_rows) << row.stored;
+        EXPECT_EQ(console.settings.second_layout_rows, row.second_layout_rows) << row.stored;
+        EXPECT_EQ(data.state, DataFileState::Loaded) << row.stored;
+        EXPECT_FALSE(data.loaded()) << "the main menu loads the file";
+
+        folder.remove("conf_nuv");
+        settings.shutdown();
+        EXPECT_EQ(folder.read("conf_nuv"), file(row.written)) << row.stored;
+    }
+}
+
+TEST_F(SettingsFileTest, AFileThatTheLastRunHadLoadedIsLoadedAgain) {
+    folder.write("conf_nuv", lines({"", "", "iris.nuv", "", "    1    1    3    2", ""}));
+    then_expect("D A T A");
+    EXPECT_EQ(run("Esc"), 211);
+}
+
 TEST_F(SettingsFileTest, WhatIsOutOfRangeOrGoneIsPutRight) {
     folder.write("conf_nuv", lines({
                                  "",
