@@ -49,7 +49,9 @@ bool FileSelector::open(std::string& name, std::string_view extension, const Pla
             return false;
         reason = reply == Reply::NewName ? OpenReason::NewName : OpenReason::Review;
     }
-    const FileSelectionList choice = pick_one(list, std::string("*.").append(extension));
+    Placement review = list;
+    review.frame = Frame::DoubleHorizontal;
+    const FileSelectionList choice = pick_one(review, std::string("*.").append(extension));
     if (!choice.paths.empty())
         name = choice.paths.front();
     return !choice.paths.empty();

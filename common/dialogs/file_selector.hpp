@@ -44,6 +44,7 @@ public:
     FileSelectionList pick_several(const Placement& window, std::string_view pattern);
 
     /// Asks until `name` is that of an existing file, with the extension added where it has none. False: cancelled.
+    /// The list that Review shows has the double-horizontal frame, whatever frame `list` gives.
     bool open(std::string& name, std::string_view extension, const Placement& question, const Placement& list,
               OpenReason reason = OpenReason::NewName);
 

@@ -66,6 +66,13 @@ TEST_F(Selector, AsksUntilAFileExists) {
     EXPECT_FALSE(selector.open(name, "ngf", window, window, OpenReason::LoadFailed));
 }
 
+TEST_F(Selector, ReviewListsTheFilesInADoubleHorizontalFrame) {
+    std::string name = "gone";
+    pc.then([this] { EXPECT_EQ(pc.row(5).substr(20, 3), "╔"); }).keys("Enter");
+    pc.then([this] { EXPECT_EQ(pc.row(5).substr(20, 3), "╒"); }).keys("Esc");
+    EXPECT_FALSE(selector.open(name, "ngf", window, window));
+}
+
 TEST_F(Selector, AsksAboutEachFileThatWouldBeOverwritten) {
     std::string name = "a";
     expect_then("already exists", "Down b Enter Enter");
