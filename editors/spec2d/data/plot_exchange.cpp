@@ -114,8 +114,9 @@ void PlotExchange::data2d_clear_plots() {
         PlotData(editor_, plot).clear();
     if (clearing == Clearing::Data)
         return;
-    for (const FarPtr<PlotRecord2D> pointer : editor_.graph.plots()) {
-        PlotRecord2D& plot = deref(pointer);
+    // Every plot the graph can have, also those beyond the plot count.
+    for (int slot = 0; slot < max_plots; ++slot) {
+        PlotRecord2D& plot = editor_.plot(slot);
         plot.name = "";
         plot.label = "";
         plot_reset_type_options(plot);

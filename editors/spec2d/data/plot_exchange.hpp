@@ -15,7 +15,7 @@ public:
     /// Writes the plots' points to a text file.
     void text_data_export();
 
-    /// Removes the plots' points, the legends and options of all plots, or both.
+    /// Removes the points of a range of plots, the legends and type options of all ten, or both.
     void data2d_clear_plots();
 
 private:

@@ -184,14 +184,30 @@ TEST_F(DataLayout, AnExportThatFailsLeavesTheOldFile) {
     }
 }
 
-TEST_F(DataLayout, ClearingTheGraphSpecKeepsTheData) {
+TEST_F(DataLayout, ClearingTheGraphSpecResetsEveryPlotAndKeepsTheData) {
+    PlotRecord2D& beyond = add_points(builder, 5, {{1.0f, 2.0f}});
+    pc.keys("Esc");
+    edit(first_cell);
+    graph.plot_count = 2; // as a graph file of two plots leaves it
     plot.name = "sales";
     plot.fit.type = FitType::Linear;
+    beyond.type = PlotType2D::Line;
+    beyond.name = "late";
+    beyond.label = "plot";
+    beyond.fit.type = FitType::Linear;
+    beyond.marker.size = 7;
+    beyond.markers_on = beyond.area_on = true;
     pc.keys("Ctrl+C 1 Enter Esc");
     edit(first_cell);
+
     EXPECT_TRUE(plot.name.empty());
     EXPECT_EQ(plot.fit.type, FitType::Off);
     EXPECT_EQ(plot.created_count, 3);
+    EXPECT_TRUE(beyond.name.empty() && beyond.label.empty());
+    EXPECT_EQ(beyond.fit.type, FitType::Off);
+    EXPECT_EQ(beyond.marker.size, 4);
+    EXPECT_FALSE(beyond.markers_on || beyond.area_on);
+    EXPECT_EQ(points_of(5), "1,2");
 }
 
 TEST_F(DataLayout, ThePieWindowStoresNamesAndCodesAtTheCasesPoints) {
