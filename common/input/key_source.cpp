@@ -90,6 +90,12 @@ void KeySource::flush() {
         read();
 }
 
+bool KeySource::drain_check(KeyCode key) {
+    while (poll())
+        drained_.insert(read());
+    return drained_.erase(key) != 0;
+}
+
 void KeySource::deliver_break() {
     if (!machine::take_break_signal() || !break_handler_ || breaks_ignored_)
         return;

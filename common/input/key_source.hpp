@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <utility>
 
 namespace nuv {
@@ -28,6 +29,11 @@ public:
     /// Drops what was typed ahead.
     void flush();
 
+    /// Reads and drops every key that waits, and tells whether `key` was among them. Long work asks it for Ctrl+C
+    /// between its steps, and a batch of prints for Esc between its graphs; a key that one of them drops counts for
+    /// the next that asks for it, so that an Esc typed while a graph prints still ends the batch.
+    bool drain_check(KeyCode key);
+
     /// The key that `read` gave last.
     KeyCode last_key() const { return last_key_; }
 
@@ -46,6 +52,7 @@ private:
     std::optional<KeyCode> mouse_poll();
 
     std::optional<KeyCode> pending_mouse_key_;
+    std::set<KeyCode> drained_;   ///< Keys that `drain_check` dropped and nobody has asked for since.
     machine::MouseVector travel_; ///< Motion that has not yet become a cursor key.
     KeyCode last_key_ = 0;
     std::function<void()> break_handler_;

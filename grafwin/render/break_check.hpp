@@ -15,14 +15,13 @@ public:
     KeySource& keys() { return keys_; }
 
     /// Drops the keys typed ahead, and throws `UserBreak` when Ctrl+C was among them.
-    void check_user_break();
-
-    /// Whether Esc was among the keys dropped since the last call, or waits now. That is what ends a batch of prints.
-    bool take_escape();
+    void check_user_break() {
+        if (keys_.drain_check(key::ctrl_c))
+            throw UserBreak{};
+    }
 
 private:
     KeySource& keys_;
-    bool escape_seen_ = false;
 };
 
 } // namespace nuv::grafwin

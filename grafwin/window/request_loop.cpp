@@ -30,7 +30,7 @@ void print_graph(GraphWindowState& window, PrintRun run) {
         window.current_name = path;
         if (window.commands.load_graph_file(window, FileNaming::Typed))
             print_graph(window, PrintRun::Batch);
-        if (window.breaks.take_escape())
+        if (window.breaks.keys().drain_check(key::esc))
             break;
     }
     exit_program(ExitCode::GraphicsMenu);
@@ -53,7 +53,7 @@ void open_chosen_file(GraphWindowState& window) {
 void print_current_graph(GraphWindowState& window) {
     SharedRecord& record = window.record;
     print_graph(window, record.batch_mode ? PrintRun::Batch : PrintRun::Single);
-    if (record.batch_mode && window.breaks.take_escape())
+    if (record.batch_mode && window.breaks.keys().drain_check(key::esc))
         record.batch_broken = true;
     record.print_request = OutputDevice::Screen;
     window.session.store();

@@ -32,10 +32,7 @@ bool ViewState::drop_keys() const {
         canvas.check_user_break();
         return true;
     }
-    bool broken = false;
-    while (canvas.keys().poll())
-        broken |= canvas.keys().read() == key::ctrl_c;
-    return !broken;
+    return !canvas.keys().drain_check(key::ctrl_c);
 }
 
 } // namespace nuv::grafwin

@@ -40,6 +40,34 @@ TEST_F(Keys, CtrlBreakInterruptsWorkButNotAWait) {
     EXPECT_EQ(breaks, 1);
 }
 
+TEST_F(Keys, ADrainDropsEveryWaitingKeyAndTellsWhetherTheOneAskedForWasAmongThem) {
+    pc.burst("a Ctrl+C b");
+    pc.click(MouseButtons::Left);
+    EXPECT_TRUE(keys.drain_check(key::ctrl_c));
+    EXPECT_FALSE(keys.poll());
+    EXPECT_FALSE(keys.drain_check(key::ctrl_c));
+
+    pc.burst("a b");
+    EXPECT_FALSE(keys.drain_check(key::ctrl_c));
+    EXPECT_FALSE(keys.poll());
+}
+
+TEST_F(Keys, AKeyThatADrainDropsCountsForTheNextDrainThatAsksForIt) {
+    // An Esc typed while a graph prints is dropped by the checks for Ctrl+C, and still ends the batch.
+    pc.burst("Esc a");
+    EXPECT_FALSE(keys.drain_check(key::ctrl_c));
+    pc.burst("b Ctrl+C");
+    EXPECT_TRUE(keys.drain_check(key::esc));
+    EXPECT_FALSE(keys.drain_check(key::esc));
+    EXPECT_TRUE(keys.drain_check(key::ctrl_c));
+    EXPECT_FALSE(keys.drain_check(key::ctrl_c));
+
+    // What a read takes is no longer there to be dropped.
+    pc.burst("Esc");
+    EXPECT_EQ(keys.read(), key::esc);
+    EXPECT_FALSE(keys.drain_check(key::esc));
+}
+
 TEST_F(Keys, TheMouseCanBeLeftOut) {
     EXPECT_EQ(keys.set_source(KeySource::Source::Keyboard), KeySource::Source::KeyboardAndMouse);
     pc.click(MouseButtons::Left).keys("b");

@@ -1,6 +1,7 @@
 #include "common/graph/fatal_error.hpp"
 #include "grafwin/render/space/axes/axis_labels.hpp"
 #include "grafwin/render/space/graph_3d.hpp"
+#include "grafwin/render/space/rotate.hpp"
 #include "grafwin/render/space/texts/fit_text.hpp"
 #include "tests/grafwin/render/space/space_graph.hpp"
 
@@ -453,6 +454,28 @@ TEST_F(SpaceGraph, AStoppedAnimationGoesOnToTheWholePicture) {
     }
     machine.keys("Ctrl+C");
     EXPECT_THROW(draw(), UserBreak);
+}
+
+TEST_F(SpaceGraph, CtrlCStopsTheMiniGraphOfRotateAndBreaksNothingOff) {
+    graph.type = Scatter;
+    std::vector<Vec3> points;
+    for (double at = 1; at < 10; ++at)
+        points.push_back({at, at, at});
+    add_plot(points);
+    const auto preview_ink = [&](std::string_view typed_ahead) {
+        canvas.device.clear_screen(0);
+        machine.burst(typed_ahead);
+        machine.keys("Esc");
+        EXPECT_TRUE(g3d_rotate_view(context()));
+        return pixels_in(marker_colour);
+    };
+    const long whole = preview_ink("");
+    const long stopped = preview_ink("a Ctrl+C b");
+    EXPECT_GT(stopped, 0);
+    EXPECT_LT(stopped, whole / 4);
+    // The Ctrl+C is spent, and the other keys are gone with it.
+    EXPECT_NO_THROW(canvas.check_user_break());
+    EXPECT_FALSE(canvas.keys().poll());
 }
 
 TEST_F(SpaceGraph, DamagedSettingsGiveAPictureOrAMessage) {
