@@ -4,7 +4,7 @@
 
 namespace nuv::grafwin {
 
-MarkerSizes marker_sizes(const TextSizeSteps& widths, double point) {
+MarkerSizes marker_sizes(const LineWidths& widths, double point) {
     constexpr std::array<double, size_step_count> reduction{0.6, 0.8, 1, 1, 1, 1, 1, 1, 1, 1};
 
     MarkerSizes radii;

@@ -21,20 +21,19 @@ constexpr StepTable step_points{{5, 7, 9, 11, 14, 18, 24, 36, 52, 72}};
 /// The width step of the lines that a marker or letter of a size step is drawn with.
 constexpr StepTable stroke_width_steps{{0, 0, 0, 1, 1, 2, 2, 3, 4, 5}};
 
-/// The device length of each size step at one view scale: the width of a line of that width step, and the room that
-/// frames and letters of that step take.
-struct TextSizeSteps : StepTable {};
+/// The device width of a line of each width step at one view scale; a frame takes as much room.
+struct LineWidths : StepTable {};
 
 /// The radius of a marker of each size step at one view scale.
 struct MarkerSizes : StepTable {};
 
 /// What the size steps measure in device units at one view scale.
 struct SizeSteps {
-    TextSizeSteps line_widths;
+    LineWidths line_widths;
     MarkerSizes marker_radii;
 };
 
 /// The marker sizes that go with the line widths of the size steps, where a point measures `point` device units.
-MarkerSizes marker_sizes(const TextSizeSteps& widths, double point);
+MarkerSizes marker_sizes(const LineWidths& widths, double point);
 
 } // namespace nuv::grafwin

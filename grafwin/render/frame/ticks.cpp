@@ -35,7 +35,7 @@ double as_written(float stored) {
 }
 
 /// With one part to a step, the major ticks; with more, the places that divide the steps.
-std::vector<double> march_major_ticks(const ScaleRecord& scale, int parts) {
+std::vector<double> march_ticks(const ScaleRecord& scale, int parts) {
     const double min = as_written(scale.min);
     const double max = as_written(scale.max);
     const double step = as_written(scale.step);
@@ -83,7 +83,7 @@ std::vector<ValueLabel> table_labels(const AxisDescTable& table, const ScaleReco
 } // namespace
 
 std::vector<double> major_ticks(const ScaleRecord& scale) {
-    return march_major_ticks(scale, 1);
+    return march_ticks(scale, 1);
 }
 
 int axis_minor_division(double step) {
@@ -96,7 +96,7 @@ int axis_minor_division(double step) {
 std::vector<double> minor_ticks(const ScaleRecord& scale) {
     if (scale.logarithmic())
         return {};
-    return march_major_ticks(scale, axis_minor_division(scale.step));
+    return march_ticks(scale, axis_minor_division(scale.step));
 }
 
 std::vector<double> grid_values(const ScaleRecord& scale) {

@@ -102,7 +102,7 @@ bool take_shortcut(GDialog& dialog, KeyCode key) {
     return true;
 }
 
-DialogSpec font_tables_place(const DialogScreen& screen, const FontLibrary& fonts, int& font_entry, int& size) {
+DialogSpec font_tables_dialog(const DialogScreen& screen, const FontLibrary& fonts, int& font_entry, int& size) {
     constexpr int columns = 64;
     std::vector<std::string> font_names, sizes;
     for (int entry = 0; entry < fonts.count(); ++entry)
@@ -135,7 +135,7 @@ FontTablesEnd font_tables_loop(GraphWindowState& window) {
     const FontLibrary& fonts = window.canvas().fonts;
     u8& font = window.drawing.last_object.text_attrs.font;
     int entry = fonts.font_entry_of_number(font);
-    GDialog dialog = GDialog::place(screen, font_tables_place(screen, fonts, entry, window.drawing.font_table_size));
+    GDialog dialog = GDialog::place(screen, font_tables_dialog(screen, fonts, entry, window.drawing.font_table_size));
     for (;;) {
         screen.keys.read();
         const DialogResult result = dialog.run();

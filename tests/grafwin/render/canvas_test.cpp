@@ -45,11 +45,11 @@ TEST(Geometry, FloatsAreCutToTheDevice) {
     EXPECT_EQ(float_to_offset(std::nan("")), 0);
 }
 
-TEST_F(CanvasTest, TextSizeStepsRunFromSevenTenthsOfAPointToNinePoints) {
+TEST_F(CanvasTest, LineWidthsRunFromSevenTenthsOfAPointToNinePoints) {
     // With a point of 50 units the first size is 35, the increment (450 - 35) / 9 + 0.5 = 46.61. The screen's lines
     // are 25 to 1024 units wide, which sets no bound here.
     device.rescale_text_sizes(50);
-    const TextSizeSteps& widths = device.steps().line_widths;
+    const LineWidths& widths = device.steps().line_widths;
     EXPECT_THAT(widths.values, testing::ElementsAre(35, 70, 105, 140, 175, 221, 268, 315, 361, 455));
     const MarkerSizes& radii = device.steps().marker_radii;
     EXPECT_EQ(radii[0], 33);

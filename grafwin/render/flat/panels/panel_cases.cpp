@@ -6,6 +6,7 @@
 #include "platform/machine/memory.hpp"
 
 #include <limits>
+#include <utility>
 
 namespace nuv::grafwin {
 namespace {
@@ -21,12 +22,6 @@ struct Extent {
         hi = std::max(hi, static_cast<float>(value));
     }
 };
-
-/// Gives an axis the tick step of a range; a logarithmic axis over values that are not all positive ends the program.
-void g2d_tick_step(ScaleRecord& scale, Extent data) {
-    if (!choose_tick_step(scale, {data.lo, data.hi}))
-        fatal_error(ErrorNumber::LogNotPositive);
-}
 
 /// The categories of a case, as the y of its point in the list of codes holds them: the first variable's in the low
 /// byte, and the second one's in the high byte.
@@ -97,10 +92,11 @@ void scale_to_cases(GeneralRecord2D& general, const Graph2D& graph, CaseRun case
         x = {x.lo - margins.x, x.hi + margins.x};
         y = {y.lo - margins.y, y.hi + margins.y};
     }
-    // The top axis shows the lower one's scale.
-    g2d_tick_step(general.scales[AxisId::LeftY], y);
-    g2d_tick_step(general.scales[AxisId::RightY], y);
-    g2d_tick_step(general.scales[AxisId::LowerX], x);
+    // The top axis shows the lower one's scale. A logarithmic axis over values that are not all positive ends the
+    // program.
+    for (const auto& [axis, data] : {std::pair{AxisId::LeftY, y}, {AxisId::RightY, y}, {AxisId::LowerX, x}})
+        if (!choose_tick_step(general.scales[axis], {data.lo, data.hi}))
+            fatal_error(ErrorNumber::LogNotPositive);
 }
 
 } // namespace nuv::grafwin

@@ -30,7 +30,7 @@ bool within(RealPoint a, RealPoint b, RealPoint tolerance) {
 }
 
 /// Whether a point is a site of its own, and not one too near a site before it. The sites run from left to right.
-bool voronoi_accept_point(std::span<const RealPoint> sites, RealPoint point, RealPoint tolerance) {
+bool is_new_site(std::span<const RealPoint> sites, RealPoint point, RealPoint tolerance) {
     const auto first_near = std::ranges::lower_bound(sites, point.x - tolerance.x, {}, &RealPoint::x);
     return std::none_of(first_near, sites.end(), [&](RealPoint site) { return within(site, point, tolerance); });
 }
@@ -46,7 +46,7 @@ std::vector<RealPoint> sites_of(std::span<const RealPoint> points, DataWindow wi
     const RealPoint tolerance = fraction_of(window, site_tolerance);
     std::vector<RealPoint> sites;
     for (const RealPoint point : inside)
-        if (voronoi_accept_point(sites, point, tolerance))
+        if (is_new_site(sites, point, tolerance))
             sites.push_back(point);
     return sites;
 }
