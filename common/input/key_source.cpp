@@ -44,6 +44,12 @@ KeySource::KeySource() {
 }
 
 KeyCode KeySource::read() {
+    // A key that the program takes ends what it waited for; keys dropped before it no longer count.
+    drained_.clear();
+    return take();
+}
+
+KeyCode KeySource::take() {
     if (!poll()) {
         const ScopedValue waiting(breaks_ignored_, true);
         do
@@ -86,13 +92,14 @@ std::optional<KeyCode> KeySource::poll() {
 }
 
 void KeySource::flush() {
+    drained_.clear();
     while (poll())
-        read();
+        take();
 }
 
 bool KeySource::drain_check(KeyCode key) {
     while (poll())
-        drained_.insert(read());
+        drained_.insert(take());
     return drained_.erase(key) != 0;
 }
 

@@ -31,7 +31,8 @@ public:
 
     /// Reads and drops every key that waits, and tells whether `key` was among them. Long work asks it for Ctrl+C
     /// between its steps, and a batch of prints for Esc between its graphs; a key that one of them drops counts for
-    /// the next that asks for it, so that an Esc typed while a graph prints still ends the batch.
+    /// the next that asks for it, so that an Esc typed while a graph prints still ends the batch, until the program
+    /// reads a key or drops the keys typed ahead.
     bool drain_check(KeyCode key);
 
     /// The key that `read` gave last.
@@ -48,11 +49,12 @@ public:
     Source set_source(Source source) { return std::exchange(source_, source); }
 
 private:
+    KeyCode take();
     void deliver_break();
     std::optional<KeyCode> mouse_poll();
 
     std::optional<KeyCode> pending_mouse_key_;
-    std::set<KeyCode> drained_;   ///< Keys that `drain_check` dropped and nobody has asked for since.
+    std::set<KeyCode> drained_;   ///< Keys that `drain_check` dropped and nobody has asked for or read past since.
     machine::MouseVector travel_; ///< Motion that has not yet become a cursor key.
     KeyCode last_key_ = 0;
     std::function<void()> break_handler_;

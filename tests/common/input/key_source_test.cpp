@@ -66,6 +66,17 @@ TEST_F(Keys, AKeyThatADrainDropsCountsForTheNextDrainThatAsksForIt) {
     pc.burst("Esc");
     EXPECT_EQ(keys.read(), key::esc);
     EXPECT_FALSE(keys.drain_check(key::esc));
+
+    // A key that the program reads, or a flush, ends the wait: keys dropped before it count no more.
+    pc.burst("Esc");
+    EXPECT_FALSE(keys.drain_check(key::ctrl_c));
+    pc.burst("a");
+    EXPECT_EQ(keys.read(), key::typed('a'));
+    EXPECT_FALSE(keys.drain_check(key::esc));
+    pc.burst("Ctrl+C");
+    EXPECT_FALSE(keys.drain_check(key::esc));
+    keys.flush();
+    EXPECT_FALSE(keys.drain_check(key::ctrl_c));
 }
 
 TEST_F(Keys, TheMouseCanBeLeftOut) {
