@@ -25,12 +25,9 @@ bool has_many_categories(FarPtr<PieRecord> categories) {
     return categories && deref(categories).entry_count >= PieRecord::max_entries;
 }
 
-/// Fills an entry of a category table.
-void gdoc_pie_set_entry(PieRecord& pie, std::size_t index, const CategoryEntry& entry) {
-    pie.names[index] = entry.name;
-    pie.values[index] = entry.value;
-    pie.lower_bounds[index] = entry.lower_bound;
-    pie.upper_bounds[index] = entry.upper_bound;
+/// The categories of a variable are described in the graph's first plot.
+FarPtr<PieRecord>& category_table(PlotRecord2D& first, CategoryVariable variable) {
+    return variable == CategoryVariable::X ? first.x_categories : first.y_categories;
 }
 
 } // namespace
@@ -88,13 +85,18 @@ void Builder2D::set_categorized(const CategorizedOptions& options) {
     record_.g2d.categ_scale = options.scales;
 }
 
-void Builder2D::plot_create_pie(CategoryVariable variable, std::string_view name, int count,
-                                std::span<const CategoryEntry> entries) {
-    PieRecord pie{
-        .title = name, .caption_style = unset_text, .entry_count = static_cast<u8>(std::clamp(count, 0, UINT8_MAX))};
-    for (std::size_t i = 0; i < entries.size() && i < PieRecord::max_entries; ++i)
-        gdoc_pie_set_entry(pie, i, entries[i]);
-    (variable == CategoryVariable::X ? plot(0).x_categories : plot(0).y_categories) = arena_.add_low(pie);
+void Builder2D::plot_create_pie(CategoryVariable variable, std::string_view name, int count) {
+    category_table(plot(0), variable) = arena_.add_low(PieRecord{
+        .title = name, .caption_style = unset_text, .entry_count = static_cast<u8>(std::clamp(count, 0, UINT8_MAX))});
+}
+
+void Builder2D::pie_set_entry(CategoryVariable variable, int index, const CategoryEntry& entry) {
+    PieRecord& pie = deref(category_table(plot(0), variable));
+    const auto at = static_cast<std::size_t>(index);
+    pie.names.at(at) = entry.name;
+    pie.values.at(at) = entry.value;
+    pie.lower_bounds.at(at) = entry.lower_bound;
+    pie.upper_bounds.at(at) = entry.upper_bound;
 }
 
 void Builder2D::hide_axes() {

@@ -80,7 +80,10 @@ public:
     /// Places a pie.
     void plot_set_pie_geometry(PlotRecord2D& plot, const PieOptions& options);
 
-    /// Gives the plot the ellipse of `gdoc_ellipse_params`, if there is one.
+    /// The equation of the ellipse in that box; nothing when it has no area.
+    static std::optional<DataEllipse> ellipse_params(const EllipseBox& box);
+
+    /// Gives the plot the ellipse of `ellipse_params`, if there is one.
     void plot_set_ellipse(PlotRecord2D& plot, const EllipseBox& box);
 
     /// Styles the tick marks of an axis.
@@ -99,9 +102,10 @@ public:
     /// Makes the graph a grid of panels, or not.
     void set_categorized(const CategorizedOptions& options);
 
-    /// Describes a variable of a categorized graph: `count` categories, of which `entries` gives the first.
-    void plot_create_pie(CategoryVariable variable, std::string_view name, int count,
-                         std::span<const CategoryEntry> entries);
+    /// Describes a variable of a categorized graph of `count` categories, the first `PieRecord::max_entries` of
+    /// which are then filled in one by one.
+    void plot_create_pie(CategoryVariable variable, std::string_view name, int count);
+    void pie_set_entry(CategoryVariable variable, int index, const CategoryEntry& entry);
 
     /// Switches off all axis lines, values, ticks and gridlines.
     void hide_axes();

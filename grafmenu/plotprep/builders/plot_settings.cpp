@@ -65,7 +65,7 @@ void Builder2D::plot_set_pie_geometry(PlotRecord2D& plot, const PieOptions& opti
     plot.pie.set_y_radius(options.y_radius, options.thick);
 }
 
-std::optional<DataEllipse> gdoc_ellipse_params(const EllipseBox& box) {
+std::optional<DataEllipse> Builder2D::ellipse_params(const EllipseBox& box) {
     const double centre_x = (box.left + box.right) / 2;
     const double centre_y = (box.bottom + box.top) / 2;
     const double half_width = box.right - centre_x;
@@ -85,7 +85,7 @@ std::optional<DataEllipse> gdoc_ellipse_params(const EllipseBox& box) {
 }
 
 void Builder2D::plot_set_ellipse(PlotRecord2D& plot, const EllipseBox& box) {
-    const std::optional<DataEllipse> ellipse = gdoc_ellipse_params(box);
+    const std::optional<DataEllipse> ellipse = ellipse_params(box);
     plot.ellipse = ellipse.value_or(DataEllipse{});
     plot.ellipse_on = ellipse.has_value();
 }

@@ -59,9 +59,6 @@ struct EllipseBox {
     double top_x;
 };
 
-/// The equation of that ellipse; nothing when it has no area.
-std::optional<DataEllipse> gdoc_ellipse_params(const EllipseBox& box);
-
 /// The tick marks of an axis.
 struct TickOptions {
     std::optional<int> major_size;

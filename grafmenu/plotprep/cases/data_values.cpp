@@ -21,7 +21,7 @@ void DataValues::add(std::span<const float> values, bool marked, std::string lab
     labels_.push_back(std::move(label));
 }
 
-std::vector<int> DataValues::sort_two_keys(std::span<const Slot> groups) {
+std::vector<int> DataValues::group_by_cell(std::span<const Slot> groups) {
     const std::vector<std::optional<int>> row_cells = cells_of_rows(groups, *this);
     std::vector<std::vector<int>> cells(cell_count(groups));
     for (int index = 0; index < size(); ++index)

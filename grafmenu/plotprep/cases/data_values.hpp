@@ -25,7 +25,7 @@ public:
 
     /// Orders the rows by the cell that their leading columns fall into (`categ_case_cell_2d`), keeping the order
     /// within a cell, and returns the number of rows in each cell. Rows outside all cells are dropped.
-    std::vector<int> sort_two_keys(std::span<const Slot> groups);
+    std::vector<int> group_by_cell(std::span<const Slot> groups);
 
 private:
     std::size_t columns_;

@@ -11,16 +11,15 @@ void category_legends(const Preparation& prep, int variable_index, CategoryVaria
     const Slot& slot = prep.slots[variable_index];
     const CategoryRecord& categories = slot.categories;
     const std::vector<std::string> texts = category_texts(prep, slot);
-    std::vector<CategoryEntry> entries;
-    entries.reserve(texts.size());
-    for (int index = 0; index < categories.count(); ++index)
-        entries.push_back({.name = texts[index],
-                           .value = 1,
-                           .lower_bound = to_stored(categories.lower(index)),
-                           .upper_bound = to_stored(categories.upper(index))});
-    if (variable_index == 1)
-        std::ranges::reverse(entries);
-    graph.plot_create_pie(variable, var_name_from_letter(prep, slot), categories.count(), entries);
+    graph.plot_create_pie(variable, var_name_from_letter(prep, slot), categories.count());
+    for (int entry = 0; entry < std::min(categories.count(), PieRecord::max_entries); ++entry) {
+        const int index = variable_index == 1 ? categories.count() - 1 - entry : entry;
+        graph.pie_set_entry(variable, entry,
+                            {.name = texts[index],
+                             .value = 1,
+                             .lower_bound = to_stored(categories.lower(index)),
+                             .upper_bound = to_stored(categories.upper(index))});
+    }
 }
 
 } // namespace

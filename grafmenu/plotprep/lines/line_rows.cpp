@@ -143,7 +143,7 @@ private:
 
     /// Every panel counts its rows afresh. A group stands at its last case.
     void number_rows() {
-        result_.cell_sizes = result_.table.sort_two_keys(prep_.groups());
+        result_.cell_sizes = result_.table.group_by_cell(prep_.groups());
         if (prep_.group_count > 0)
             result_.case_numbers.clear();
         for (const int run : result_.cell_sizes) {

@@ -29,7 +29,7 @@ public:
         } else {
             if (result_.overflowed && pass_.overflow == Overflow::Sample)
                 sample_rows();
-            result_.cell_sizes = result_.table.sort_two_keys(prep_.groups());
+            result_.cell_sizes = result_.table.group_by_cell(prep_.groups());
             result_.labelled = labeller_.on();
             result_.marked = prep_.request.mark_selected_cases;
         }

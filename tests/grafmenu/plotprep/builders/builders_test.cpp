@@ -34,8 +34,14 @@ TEST_F(Builders, CategorizedPiesHaveNoAxesAndNumberTheirManyCategories) {
     Builder2D& builder = description.begin_2d(0);
     builder.plot_set_type(test::add_points(builder, 0, {{1.0f, 2.0f}}), {.type = PlotType2D::Pie});
     builder.set_categorized({.mode = Graph2DMode::CategorizedByOne});
-    builder.plot_create_pie(CategoryVariable::X, "AGE", 20, std::vector<CategoryEntry>(20, {.name = "young"}));
+    builder.plot_create_pie(CategoryVariable::X, "AGE", 20);
+    for (int entry = 0; entry < PieRecord::max_entries; ++entry)
+        builder.pie_set_entry(CategoryVariable::X, entry, {.name = "young", .lower_bound = 1.0f * entry});
     const Graph2D& graph = finish().g2d;
+    const PieRecord& ages = deref(deref(graph.plot_records[0]).x_categories);
+    EXPECT_EQ(ages.entry_count, 20);
+    EXPECT_EQ(ages.names[15].view(), "young");
+    EXPECT_EQ(ages.lower_bounds[15], 15);
     EXPECT_EQ(graph.categ_form_x, CategoryCaptionForm::ByIndices);
     EXPECT_EQ(graph.categ_form_y, CategoryCaptionForm::ByNames);
     for (const AxisStyle& axis : deref(graph.general_record).axes)
@@ -153,7 +159,7 @@ TEST_F(Builders, AFailedGraphLeavesNothingBehind) {
 }
 
 TEST(Ellipse, TouchesItsBoxWhereItShould) {
-    const auto ellipse = gdoc_ellipse_params({.left = 6, .bottom = 1, .right = 14, .top = 5, .top_x = 12});
+    const auto ellipse = Builder2D::ellipse_params({.left = 6, .bottom = 1, .right = 14, .top = 5, .top_x = 12});
     ASSERT_TRUE(ellipse);
     const auto form = [&](float x, float y) {
         const float dx = x - ellipse->centre_x, dy = y - ellipse->centre_y;
@@ -163,8 +169,8 @@ TEST(Ellipse, TouchesItsBoxWhereItShould) {
     EXPECT_NEAR(form(14, 4), 1, 1e-5);
     EXPECT_GT(form(11.9f, 5), 1);
     EXPECT_GT(form(12.1f, 5), 1);
-    EXPECT_FALSE(gdoc_ellipse_params({.left = 6, .bottom = 1, .right = 14, .top = 5, .top_x = 14}));
-    EXPECT_FALSE(gdoc_ellipse_params({.left = 6, .bottom = 5, .right = 14, .top = 5, .top_x = 10}));
+    EXPECT_FALSE(Builder2D::ellipse_params({.left = 6, .bottom = 1, .right = 14, .top = 5, .top_x = 14}));
+    EXPECT_FALSE(Builder2D::ellipse_params({.left = 6, .bottom = 5, .right = 14, .top = 5, .top_x = 10}));
 }
 
 TEST_F(Builders, PlotsIn3DShareArraysAndMarks) {

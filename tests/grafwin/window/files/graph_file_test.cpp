@@ -50,7 +50,7 @@ protected:
         series.plot.type = PlotType2D::Scatter;
         series.plot.fit.cached = true;
         series.plot.curve_cache = shared.arena.add_high(FitCurveCache{.parameters = {2.5f}});
-        builder.plot_create_pie(grafmenu::CategoryVariable::X, "GROUP", 0, {});
+        builder.plot_create_pie(grafmenu::CategoryVariable::X, "GROUP", 0);
         builder.add_axis_label(AxisId::LowerX, 1, "one");
         builder.set_case_labels(labels);
         builder.alloc_case_bits(points, marks);
