@@ -24,22 +24,6 @@ std::vector<AxisLabel> thinned(const std::vector<AxisLabel>& labels, int most, F
     return kept;
 }
 
-/// All of the bounds while they fit; else every so many, from both ends towards the middle.
-std::vector<AxisLabel> thinned_bounds(std::vector<AxisLabel> labels) {
-    const int count = static_cast<int>(labels.size());
-    if (count <= max_axis_labels)
-        return labels;
-    // Rounding the stride up lets the two walks meet, so the middle of the axis is not left bare.
-    const int stride = (count - 2) / (max_axis_labels - 1) + 1;
-    std::vector<AxisLabel> kept;
-    for (int low = 0, high = count - 1; low <= high; low += stride, high -= stride) {
-        kept.push_back(labels[low]);
-        if (high - low >= stride)
-            kept.push_back(labels[high]);
-    }
-    return kept;
-}
-
 } // namespace
 
 std::vector<AxisLabel> axis_value_labels(const Preparation& prep, const Slot& slot) {
@@ -55,7 +39,7 @@ std::vector<AxisLabel> axis_category_labels(const Slot& slot) {
     std::vector<AxisLabel> labels;
     for (const float bound : slot.categories.bounds())
         labels.push_back({bound, bound_text(slot.categories, bound, number_width)});
-    return thinned_bounds(std::move(labels));
+    return thinned(labels, max_axis_labels, [](const AxisLabel&) { return true; });
 }
 
 std::vector<std::string> value_labels_by_category(const Preparation& prep, const Slot& slot) {

@@ -17,7 +17,8 @@ struct AxisLabel {
 /// The value labels of the slot's variable that lie in its range. Of too many, some are taken from both ends.
 std::vector<AxisLabel> axis_value_labels(const Preparation& prep, const Slot& slot);
 
-/// The bounds of a slot's categories as labels; none unless they are the user's boundaries.
+/// The bounds of a slot's categories as labels; none unless they are the user's boundaries. Of too many, some are
+/// taken from both ends.
 std::vector<AxisLabel> axis_category_labels(const Slot& slot);
 
 /// For each category of the slot a value label that falls into it, or else an empty text: the names of a pie's slices.

@@ -169,17 +169,37 @@ TEST_F(Labels, ManyValueLabelsAreTakenEverySoManyFromBothEndsAndOnlyInTheRange) 
     EXPECT_EQ(positions, odd);
 }
 
-TEST(AxisLabels, ManyBoundsAreThinnedEvenly) {
-    for (int count = 2; count <= 75; ++count) {
+TEST(AxisLabels, ManyBoundsAreTakenEverySoManyFromBothEnds) {
+    // n bounds give m = min(n, 36) labels, n div (m - 1) apart, walking in from both ends.
+    const auto every = [](int from, int to, int stride) {
+        std::vector<int> bounds;
+        for (int bound = from; bound <= to; bound += stride)
+            bounds.push_back(bound);
+        return bounds;
+    };
+    const auto both = [](std::vector<int> low, const std::vector<int>& high) {
+        low.insert(low.end(), high.begin(), high.end());
+        return low;
+    };
+    const std::pair<int, std::vector<int>> cases[] = {
+        {2, {0, 1}},
+        {36, every(0, 35, 1)},
+        {37, both(every(0, 17, 1), every(19, 36, 1))}, // stride 1; the middle bound is left out
+        {74, both(every(0, 34, 2), every(39, 73, 2))}, // stride 2
+        {75, both(every(0, 34, 2), every(40, 74, 2))},
+    };
+    for (const auto& [count, wanted] : cases) {
         std::vector<float> bounds(count);
         for (int i = 0; i < count; ++i)
             bounds[i] = 10.0f * i;
         std::vector<AxisLabel> labels = axis_category_labels({.categories = CategoryRecord::boundaries(bounds)});
         std::ranges::sort(labels, {}, &AxisLabel::position);
-        ASSERT_LE(std::ssize(labels), max_axis_labels);
-        EXPECT_EQ(labels.back().text, std::to_string(10 * (count - 1)));
-        for (std::size_t i = 1; i < labels.size(); ++i)
-            EXPECT_LE(labels[i].position - labels[i - 1].position, 60) << count;
+        std::vector<int> found;
+        for (const AxisLabel& label : labels) {
+            found.push_back(static_cast<int>(label.position) / 10);
+            EXPECT_EQ(label.text, std::to_string(static_cast<int>(label.position)));
+        }
+        EXPECT_EQ(found, wanted) << count << " bounds";
     }
 }
 
