@@ -13,30 +13,6 @@ ScaleRecord scale_between(const RealOption& min, const RealOption& max) {
     return linear_scale({.start = limits.min, .end = limits.max, .step = axis_nice_scale(limits).step});
 }
 
-bool place_axis_labels(Builder2D& graph, AxisId axis, std::span<const AxisLabel> labels) {
-    bool placed = false;
-    for (const AxisLabel& label : labels)
-        placed |= graph.add_axis_label(axis, label.position, label.text);
-    if (placed)
-        graph.axis_set_ticks(axis, plain_ticks);
-    return placed;
-}
-
-bool place_axis_labels(Builder3D& graph, Axis3D axis, std::span<const AxisLabel> labels) {
-    bool placed = false;
-    for (const AxisLabel& label : labels)
-        placed |= graph.add_axis_label(axis, label.position, label.text);
-    return placed;
-}
-
-bool place_value_labels(const Preparation& prep, Builder2D& graph, AxisId axis, const Slot& slot) {
-    return prep.options.alpha_categories && place_axis_labels(graph, axis, axis_value_labels(prep, slot));
-}
-
-bool place_value_labels(const Preparation& prep, Builder3D& graph, Axis3D axis, const Slot& slot) {
-    return prep.options.alpha_categories && place_axis_labels(graph, axis, axis_value_labels(prep, slot));
-}
-
 void scale_axis_for_points(Builder2D& graph, AxisId axis, ValueRange range) {
     const AxisSpan whole_steps{.start = range.min - 1, .end = range.max + 1, .step = 1};
     const bool labelled = graph.axis(axis).values_mode == ValuesMode::Text && whole_steps.start < whole_steps.end;

@@ -45,6 +45,7 @@ CategoryAxis axis_of_boundaries(const Slot& slot, Spacing spacing) {
         return axis;
 
     // Evenly spaced numbers would not tell where such categories end.
+    axis.kind = CategoryLabels::Bounds;
     axis.labels = axis_category_labels(slot);
     if (spacing == Spacing::Even)
         for (AxisLabel& label : axis.labels) {
@@ -73,8 +74,10 @@ CategoryAxis category_axis(const Preparation& prep, const Slot& slot, Spacing sp
         return axis_of_steps(range, categories.step(), categories.count(), spacing);
 
     CategoryAxis axis = axis_of_integers(range, spacing);
-    if (prep.options.alpha_categories)
+    if (prep.options.alpha_categories) {
+        axis.kind = CategoryLabels::Values;
         axis.labels = axis_value_labels(prep, slot);
+    }
     return axis;
 }
 

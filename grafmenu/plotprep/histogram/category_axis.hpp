@@ -11,9 +11,17 @@ enum class Spacing {
     Even,    ///< Each gets an equal part, however far its boundaries lie apart.
 };
 
+/// What stands along an axis of categories besides its numbers.
+enum class CategoryLabels {
+    None,
+    Values, ///< the value labels of integer categories, which leave the ticks to the style
+    Bounds, ///< the boundaries, each at a plain tick
+};
+
 /// The scale of an axis of categories, and how its values are written.
 struct CategoryAxis {
     ScaleRecord scale;
+    CategoryLabels kind = CategoryLabels::None;
     std::vector<AxisLabel> labels; ///< None where numbers say it all.
     u8 value_format = 0;
 };

@@ -55,12 +55,14 @@ Series CategoryGraph::plot_create_series(int slot, const SeriesOptions& options)
 
 void CategoryGraph::set_axes(const CategoryAxis& across, const ScaleRecord& heights) {
     const AxisId axis = category_axis_id();
-    builder.axis_set_ticks(
-        axis, {.major_size = 2, .major_kind = TickKind::Inside, .minor_size = 1, .minor_kind = TickKind::Off});
+    if (across.kind != CategoryLabels::Values)
+        builder.axis_set_ticks(
+            axis, {.major_size = 2, .major_kind = TickKind::Inside, .minor_size = 1, .minor_kind = TickKind::Off});
     builder.axis_set_ticks(
         opposite(axis),
         {.major_size = 2, .major_kind = TickKind::Inside, .minor_size = 1, .minor_kind = TickKind::Inside});
-    place_axis_labels(builder, axis, across.labels);
+    if (place_axis_labels(builder, axis, across.labels) && across.kind == CategoryLabels::Bounds)
+        builder.axis_set_ticks(axis, plain_ticks);
     builder.axis(axis).value_format = across.value_format;
     builder.scale(axis) = across.scale;
     builder.scale(horizontal ? AxisId::LowerX : AxisId::LeftY) = heights;

@@ -31,7 +31,7 @@ public:
     PlotType2D range_type() const { return horizontal ? PlotType2D::MinMaxY : PlotType2D::MinMaxX; }
 
     AxisId category_axis_id() const { return horizontal ? AxisId::LeftY : AxisId::LowerX; }
-    /// Scales both axes, and the right one like the left.
+    /// Scales both axes, the right one like the left, and writes the categories' labels.
     void set_axes(const CategoryAxis& across, const ScaleRecord& heights);
     void name_categories(std::string_view title);
     void name_heights(std::string_view title);

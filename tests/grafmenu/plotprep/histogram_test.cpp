@@ -343,6 +343,29 @@ TEST_F(Histograms, OfTwoVariablesFillTheGridRowByRow) {
     EXPECT_EQ(graph.scales[Axis3D::X].max, 3.5f);
 }
 
+TEST_F(Histograms, OnlyAnAxisOfBoundariesTakesPlainTicks) {
+    const auto ticks = [&] {
+        const AxisStyle& axis = general().axes[AxisId::LowerX];
+        return std::tuple(int{axis.major_size}, axis.major_kind, int{axis.minor_size}, axis.minor_kind);
+    };
+    use_rows({{0.5}, {2}, {6}});
+    use_boundaries("0 1 3 7");
+    ASSERT_TRUE(prepare_x(Histogram, 1));
+    EXPECT_EQ(deref(general().scale_tables[AxisId::LowerX]).labels[2].view(), "3");
+    EXPECT_EQ(ticks(), std::tuple(2, TickKind::Inside, 0, TickKind::Off));
+
+    // Integers get 2 major ticks and 1 minor one, unless their value labels stand there; those leave the sizes to the
+    // style, and a table of labels switches the minor ticks off.
+    use_sample("iris");
+    options.x_categories = TextOption(TextMode::Integer);
+    ASSERT_TRUE(prepare_x(Histogram, 5));
+    EXPECT_EQ(ticks(), std::tuple(2, TickKind::Inside, 1, TickKind::Off));
+    options.alpha_categories = true;
+    ASSERT_TRUE(prepare_x(Histogram, 5));
+    EXPECT_EQ(deref(general().scale_tables[AxisId::LowerX]).labels[0].view(), "SETOSA");
+    EXPECT_EQ(ticks(), std::tuple(int{style_unset}, TickKind::Inside, int{style_unset}, TickKind::Off));
+}
+
 TEST_F(Histograms, PiesStandAboveTheMiddleOfTheirCountsInEveryPanel) {
     use_sample("iris");
     options.pie_ellipse = true;

@@ -170,6 +170,7 @@ TEST_F(Scatterplot, ValueLabelsReplaceTheNumbersOfAnAxis) {
     EXPECT_EQ(deref(general().scale_tables[AxisId::LowerX]).labels[0].view(), "SETOSA");
     EXPECT_EQ(scale(AxisId::LowerX), (Span{0, 4, 1}));
     EXPECT_FALSE(general().scale_tables[AxisId::LeftY]);
+    EXPECT_EQ(general().axes[AxisId::LowerX].major_size, style_unset) << "the style decides the ticks";
 }
 
 TEST_F(Scatterplot, TheEllipseFollowsTheWeightsAndNeedsAnArea) {
