@@ -39,6 +39,12 @@ void add_category_axis(const Preparation& prep, const Slot& slot, Builder3D& gra
         graph.graph().axes[id].value_format = axis.value_format;
 }
 
+/// The counts rise from 0 by whole steps, also where weights make them fractions.
+ScaleRecord z_scale(float largest) {
+    const AxisSpan nice = axis_nice_scale({0, to_stored(1.1 * largest)});
+    return linear_scale({.start = 0, .end = nice.end, .step = std::max(nice.step, 1.0f)});
+}
+
 /// The counts stand in the grid, which is drawn, and in plot 0 with the numbers of their categories.
 void add_counts(std::span<const double> counts, int columns, int rows, Builder3D& graph) {
     const Series3D series = graph.plot_create(0, {.value_count = columns * rows});
@@ -64,7 +70,7 @@ void prep_3d_histograms(Preparation& prep, GraphDescription& description) {
     add_category_axis(prep, x, graph, Axis3D::X);
     add_category_axis(prep, y, graph, Axis3D::Y);
     graph.set_title(title::right_y_axis, count_title);
-    graph.scale(Axis3D::Z) = count_scale(range_of(counts).max);
+    graph.scale(Axis3D::Z) = z_scale(range_of(counts).max);
     add_counts(counts, x.categories.count(), y.categories.count(), graph);
 }
 

@@ -343,6 +343,21 @@ TEST_F(Histograms, OfTwoVariablesFillTheGridRowByRow) {
     EXPECT_EQ(graph.scales[Axis3D::X].max, 3.5f);
 }
 
+TEST_F(Histograms, ThreeDimensionalCountsStepByAtLeastOneAlsoWhenWeightsMakeFractions) {
+    // Largest count 0.5: 1.1 x 0.5 = 0.55 is scaled 0..0.6 by tenths, and the step is raised to 1. Largest 7: 7.7 is
+    // scaled 0..8 by ones.
+    data.weight = {.on = true, .variable = 3};
+    for (const auto& [rows, end] : {std::pair(std::vector<Row>{{1, 1, 0.2}, {2, 1, 0.3}, {2, 1, 0.2}}, 0.6f),
+                                    {std::vector<Row>{{1, 1, 3.5}, {1, 1, 3.5}, {2, 1, 1}}, 8.0f}}) {
+        use_rows(rows);
+        ASSERT_TRUE(prepare(Histogram3D, {{Role::X, {1}}, {Role::Y, {2}}}));
+        const ScaleRecord& z = record.g3d.scales[Axis3D::Z];
+        EXPECT_EQ(z.min, 0);
+        EXPECT_FLOAT_EQ(z.max, end);
+        EXPECT_EQ(z.step, 1);
+    }
+}
+
 TEST_F(Histograms, OnlyAnAxisOfBoundariesTakesPlainTicks) {
     const auto ticks = [&] {
         const AxisStyle& axis = general().axes[AxisId::LowerX];
