@@ -41,8 +41,9 @@ void add_category_axis(const Preparation& prep, const Slot& slot, Builder3D& gra
 
 /// The counts rise from 0 by whole steps, also where weights make them fractions.
 ScaleRecord z_scale(float largest) {
-    const AxisSpan nice = axis_nice_scale({0, to_stored(1.1 * largest)});
-    return linear_scale({.start = 0, .end = nice.end, .step = std::max(nice.step, 1.0f)});
+    ScaleRecord scale = count_scale(largest);
+    scale.step = std::max(float{scale.step}, 1.0f);
+    return scale;
 }
 
 /// The counts stand in the grid, which is drawn, and in plot 0 with the numbers of their categories.
