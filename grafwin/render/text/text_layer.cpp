@@ -56,14 +56,17 @@ FontProportions proportions_of(const kit::TextMetrics& metrics) {
             .high = (metrics.descent + metrics.char_height) / cell};
 }
 
+/// Measured in whole device units, as the font reports its metrics, at a height large enough for the cut fractions not
+/// to matter. A line is as high as the font is set.
 FontProportions proportions_of(const StrokeFont& font) {
-    // Any height serves, since the proportions do not depend on it.
-    constexpr int sample_height = 2000;
-    const Typesetting setting{.height = sample_height, .v_align = VAlign::Bottom};
-    const double cell = font.level(VAlign::Top, setting);
-    const double base = font.level(VAlign::Base, setting);
-    return {
-        .low = base / cell, .mid = font.level(VAlign::Half, setting) / cell, .high = (base + setting.height) / cell};
+    constexpr double sample_height = 2000;
+    const Typesetting from_bottom{.height = static_cast<int>(sample_height), .v_align = VAlign::Bottom};
+    const Typesetting from_base{.height = static_cast<int>(sample_height), .v_align = VAlign::Base};
+    const double descent = std::trunc(font.level(VAlign::Base, from_bottom));
+    const double half = std::trunc(font.level(VAlign::Half, from_base));
+    return {.low = descent / sample_height,
+            .mid = (descent + half) / sample_height,
+            .high = (descent + sample_height) / sample_height};
 }
 
 /// A nominal size in points spans the capitals and the descenders.
@@ -76,34 +79,47 @@ double capital_share(FontProportions font) {
 TextLayer::TextLayer(Device& device, FontLibrary& fonts, double base_size)
     : device_(device), fonts_(fonts), base_size_(base_size) {
     font_proportions();
+    apply_direction();
 }
 
 bool TextLayer::use_font(int number) {
-    const int installed = fonts_.nearest_installed(number);
-    const StrokeFont* font = fonts_.load(installed);
-    if (installed != fixed_font && !font)
+    if (!choose_font(number))
         return false;
-    font_ = installed;
-    chosen_ = font;
-    font_proportions();
+    apply_direction();
     return true;
 }
 
 void TextLayer::load_font_fallback(int number) {
+    choose_font_fallback(number);
+    apply_direction();
+}
+
+bool TextLayer::choose_font(int number) {
+    const int installed = fonts_.nearest_installed(number);
+    const StrokeFont* font = fonts_.load(installed);
+    if (installed != fixed_font && !font)
+        return false;
+    refit_font_ = false;
+    font_ = installed;
+    stroke_ = font;
+    font_proportions();
+    return true;
+}
+
+void TextLayer::choose_font_fallback(int number) {
     for (const int candidate : {number, simplex_font, duplex_font, fixed_font})
-        if (use_font(candidate))
+        if (choose_font(candidate))
             return;
     fatal_error(ErrorNumber::Fonts);
 }
 
 void TextLayer::font_proportions() {
-    proportions_ = chosen_ ? proportions_of(*chosen_) : proportions_of(with_fixed_font().text_metrics());
+    proportions_ = stroke_ ? proportions_of(*stroke_) : proportions_of(with_fixed_font().text_metrics());
     const double capital_per_point = base_size_ * capital_share(proportions_);
     for (int step = 0; step < size_step_count; ++step) {
         const double wanted = step_points[step] * capital_per_point;
-        heights_.values[step] = chosen_ ? float_to_device(wanted) : fixed_font_height(wanted);
+        heights_.values[step] = stroke_ ? float_to_device(wanted) : fixed_font_height(wanted);
     }
-    apply_direction();
 }
 
 /// The fixed font's heights go with the device's width. A graph on a part of the paper gets that share of them, so
@@ -151,19 +167,26 @@ void TextLayer::refresh_size(ViewScale scale) {
 }
 
 void TextLayer::apply_direction() {
+    if (refit_font_)
+        choose_font(fixed_font);
     const Distortion view = distortion(direction_, view_);
+    const int nominal = heights_[style_.size];
     ratio_ = view.height_ratio;
+    // The stand-in is set at the fixed font's height, and gives way to the fixed font at the next style.
+    if (font_ == fixed_font && fixed_font_too_coarse(nominal * ratio_, view.width_ratio)) {
+        choose_font_fallback(simplex_font);
+        refit_font_ = true;
+    }
     set_angle(view.angle);
     set_width_factor(view.width_ratio * natural_width);
     set_shear(view.shear);
-    set_height(heights_[style_.size]);
-    stroke_ = !chosen_ && fixed_font_too_coarse(view.width_ratio) ? fonts_.load(simplex_font) : chosen_;
+    set_height(nominal);
 }
 
 /// The fixed font can be neither narrowed nor made smaller than its smallest height.
-bool TextLayer::fixed_font_too_coarse(double width_ratio) const {
+bool TextLayer::fixed_font_too_coarse(double height, double width_ratio) const {
     constexpr double least_height = 0.8, least_width = 0.7;
-    return setting_.height < least_height * device_.info().min_char_height || width_ratio < least_width;
+    return height < least_height * device_.info().min_char_height || width_ratio < least_width;
 }
 
 kit::Workstation& TextLayer::with_fixed_font() const {
@@ -192,9 +215,8 @@ int TextLayer::width(std::string_view text) const {
 }
 
 int TextLayer::height() const {
-    if (stroke_)
-        return float_to_offset(stroke_->level(VAlign::Top, setting_) - stroke_->level(VAlign::Bottom, setting_) + 0.5);
-    return with_fixed_font().text_metrics().cell_height;
+    const Quad corners = extent({}, "W").corners;
+    return distance(corners[0], corners[1]);
 }
 
 TextExtent TextLayer::extent(Point anchor, std::string_view text) const {
@@ -203,9 +225,10 @@ TextExtent TextLayer::extent(Point anchor, std::string_view text) const {
     if (!stroke_)
         return with_fixed_font().text_extent(anchor, text);
 
-    const double left = stroke_->start(text, setting_), right = left + stroke_->text_width(text, setting_);
-    const double bottom = stroke_->level(VAlign::Bottom, setting_), top = stroke_->level(VAlign::Top, setting_);
-    const double lean = setting_.shear * (top - bottom);
+    const double left = stroke_->start(text, setting_), right = left + width(text);
+    // The box stands on the bottom line and is as high as the font is set, whatever the font's lines above.
+    const double bottom = std::trunc(stroke_->level(VAlign::Bottom, setting_)), top = bottom + setting_.height;
+    const double lean = std::trunc(setting_.shear * setting_.height);
     const double pen = stroke_->advance(text, setting_) * (1 - static_cast<int>(setting_.h_align));
 
     const auto at = [place = placed_at(anchor)](double x, double y) { return rounded(place({x, y})); };

@@ -64,9 +64,9 @@ public:
 
     /// The length of a text along its base line.
     int width(std::string_view text) const;
-    /// The height of a line.
+    /// The height of a line: the upright side of the box of "W".
     int height() const;
-    /// Where `draw` would draw.
+    /// Where `draw` would draw. A stroke font's box stands on the font's bottom line and is as high as the font is set.
     TextExtent extent(Point anchor, std::string_view text) const;
 
     /// Where the pen stands before each character of a text and after the last, along the base line of the text's own
@@ -89,6 +89,10 @@ public:
     void draw_mapped(std::string_view text, const TextPlacement& place);
 
 private:
+    /// Makes a font current, with nothing else changed; false, with nothing changed, when its file cannot be read.
+    bool choose_font(int number);
+    /// Makes the first font current that can be had of a font and the fallbacks.
+    void choose_font_fallback(int number);
     /// Takes the proportions and the size heights of the font just chosen.
     void font_proportions();
     int fixed_font_height(double wanted);
@@ -96,7 +100,7 @@ private:
     void set_angle(int angle) { angle_ = angle; }
     void set_width_factor(double factor) { setting_.width_factor = factor; }
     void set_shear(double shear) { setting_.shear = shear; }
-    bool fixed_font_too_coarse(double width_ratio) const;
+    bool fixed_font_too_coarse(double height, double width_ratio) const;
     /// The size step whose line width the strokes of the letters take.
     int line_step() const;
     kit::Workstation& with_fixed_font() const;
@@ -108,8 +112,10 @@ private:
     ViewScale view_;
 
     int font_ = fixed_font;
-    const StrokeFont* chosen_ = nullptr; ///< Null for the fixed font.
-    const StrokeFont* stroke_ = nullptr; ///< The chosen font, or the one that stands in for the fixed font.
+    const StrokeFont* stroke_ = nullptr; ///< Null for the fixed font.
+    /// A stroke font stands in for the fixed font, which is too coarse for the style; the fixed font is to be taken
+    /// back at the next style.
+    bool refit_font_ = false;
     TextHeights heights_;
     FontProportions proportions_;
 

@@ -2,6 +2,7 @@
 #include "grafwin/render/text/number_text.hpp"
 #include "grafwin/render/text/plane_text.hpp"
 #include "grafwin/render/text/title_layout.hpp"
+#include "platform/machine/files.hpp"
 #include "tests/grafwin/test_graph.hpp"
 
 #include <gmock/gmock.h>
@@ -149,7 +150,8 @@ TEST_F(TextTest, ACharacterStopsAtTheFirstFigureThatLeavesTheDevice) {
     EXPECT_LE(ink.y2, 12000 + 200 + pixel);
 }
 
-TEST_F(TextTest, EveryTextFontStaysWithinItsExtent) {
+TEST_F(TextTest, EveryTextFontDrawsWithinItsCellAlongItsExtent) {
+    constexpr Point anchor{16000, 12000};
     for (int font = 1; font <= 17; ++font)
         for (const Heading direction : {Heading::Right, Heading::Up}) {
             SCOPED_TRACE(font);
@@ -157,19 +159,65 @@ TEST_F(TextTest, EveryTextFontStaysWithinItsExtent) {
             canvas.device.clear_screen(0);
             text.set_style({.colour = 1, .size = 6}, direction);
             text.set_alignment(HAlign::Centre, VAlign::Half);
-            text.draw({16000, 12000}, "Weight (kg)");
+            text.draw(anchor, "Weight (kg)");
 
-            const Quad box = text.extent({16000, 12000}, "Weight (kg)").corners;
+            // Along the base line the ink keeps to the extent; across it, to the cell, which the extent stands on.
+            const Quad box = text.extent(anchor, "Weight (kg)").corners;
+            const auto [bottom, base_line, top] = text.line_levels();
+            const bool up = direction == Heading::Up;
             const Rect ink = ink_bounds();
-            const int slack = text.height() / 4;
-            EXPECT_GE(ink.x1, std::min(box[0].x, box[2].x) - slack);
-            EXPECT_LE(ink.x2, std::max(box[0].x, box[2].x) + slack);
-            EXPECT_GE(ink.y1, std::min(box[0].y, box[2].y) - slack);
-            EXPECT_LE(ink.y2, std::max(box[0].y, box[2].y) + slack);
-            EXPECT_GT(direction == Heading::Up ? height_of(ink) : width_of(ink), 0.9 * text.width("Weight (kg)"));
+            const double slack = (top - bottom) / 4;
+            const auto [along_low, along_high] = up ? std::pair{ink.y1, ink.y2} : std::pair{ink.x1, ink.x2};
+            const auto [across_low, across_high] =
+                up ? std::pair{anchor.x - ink.x2, anchor.x - ink.x1} : std::pair{ink.y1 - anchor.y, ink.y2 - anchor.y};
+            EXPECT_GE(along_low, (up ? box[0].y : box[0].x) - slack);
+            EXPECT_LE(along_high, (up ? box[3].y : box[3].x) + slack);
+            EXPECT_GE(across_low, bottom - slack);
+            EXPECT_LE(across_high, top + slack);
+            if (!text.is_fixed()) {
+                EXPECT_EQ(up ? anchor.x - box[0].x : box[0].y - anchor.y, std::trunc(bottom));
+            }
+            EXPECT_GT(along_high - along_low, 0.9 * text.width("Weight (kg)"));
         }
 }
 
+TEST_F(TextTest, ALineIsAsHighAsTheBoxOfW) {
+    // Font 2 has the lines 49, 123, 196, 0 and 224 and a size of 147 units. At the height 2000 its metrics are 2000,
+    // 3047 for the cell and 666 below the base line, so that a point of 32767 / 720 device units gives
+    // 32767 / 720 / 2666 * 2000 of a line.
+    ASSERT_TRUE(text.use_font(2));
+    const int stroke_heights[] = {170, 238, 307, 375, 477, 614, 819, 1229, 1775, 2458};
+    for (u8 step = 0; step < size_step_count; ++step) {
+        text.set_style({.colour = 1, .size = step});
+        EXPECT_EQ(text.step_height(step), stroke_heights[step]) << int{step};
+        EXPECT_EQ(text.height(), stroke_heights[step]) << int{step};
+    }
+
+    // The box of "W" at the height 1000 (6.8027 device units to the font's unit, 168 units wide) stands on the bottom
+    // line, 49 or 123 units below the base line or the half line, and turns exactly.
+    text.set_height(1000);
+    const std::tuple<Heading, VAlign, Quad> boxes[] = {
+        {Heading::Right, VAlign::Base, {{{10000, 9667}, {10000, 10667}, {11142, 10667}, {11142, 9667}}}},
+        {Heading::Right, VAlign::Half, {{{10000, 9164}, {10000, 10164}, {11142, 10164}, {11142, 9164}}}},
+        {Heading::Up, VAlign::Base, {{{10333, 10000}, {9333, 10000}, {9333, 11142}, {10333, 11142}}}},
+    };
+    for (const auto& [direction, vertical, corners] : boxes) {
+        text.set_style({.colour = 1, .size = 4}, direction);
+        text.set_height(1000);
+        text.set_alignment(HAlign::Left, vertical);
+        EXPECT_EQ(text.extent({10000, 10000}, "W").corners, corners);
+        EXPECT_EQ(text.height(), 1000);
+    }
+
+    // The fixed font comes in whole multiples of 512 for a capital, and its cell is 32 / 20 of that: 14, 24 and 72
+    // points of 0.769 capital ask for 490, 841 and 2522.
+    ASSERT_TRUE(text.use_font(1));
+    const std::pair<u8, int> fixed_heights[] = {{4, 819}, {6, 1638}, {9, 4096}};
+    for (const auto& [step, height] : fixed_heights) {
+        text.set_style({.colour = 1, .size = step});
+        EXPECT_EQ(text.height(), height) << int{step};
+    }
+}
 TEST_F(TextTest, AnUnevenViewStretchesTextLikeTheRestOfThePicture) {
     ASSERT_TRUE(text.use_font(2));
     const auto drawn_size = [&](Heading direction) {
@@ -207,6 +255,54 @@ TEST_F(TextTest, AStrokeFontStandsInWhileTheFixedOneIsTooLarge) {
         EXPECT_LT(text.height(), 0.7 * full_height);
     }
     EXPECT_TRUE(text.is_fixed());
+}
+
+TEST_F(TextTest, TheStandInIsTheFirstOfTheFallbacksThatCanBeHad) {
+    // Fonts 2 and 3 share a file. The installed fonts are given by their numbers less 1.
+    struct Case {
+        std::vector<u8> installed;
+        bool simplex_damaged;
+        int stand_in; ///< 1 for none
+    };
+    const Case cases[] = {
+        {{0, 1, 2, 3}, false, 2},
+        {{0, 1, 2, 3}, true, 1},
+        {{0, 1, 3}, true, 4},
+        {{0, 4}, false, 5},
+    };
+    for (const auto& [installed, simplex_damaged, stand_in] : cases) {
+        SCOPED_TRACE(stand_in);
+        DeviceSetupState setup = deref(record.device_setup);
+        setup.font_count = static_cast<u8>(installed.size());
+        std::ranges::copy(installed, setup.font_indexes.begin());
+        if (simplex_damaged) {
+            setup.font_dir = "C:";
+            machine.drive_c().write("vsmrn02.f91", "not a font");
+            machine.drive_c().write("vcmrn02.f91", *machine::read_file("N:\\FONT\\vcmrn02.f91"));
+        }
+        FontLibrary fonts(setup);
+        TextLayer layer(canvas.device, fonts, canvas.area.base_size);
+        const auto width_in_small_view = [](TextLayer& pen) {
+            pen.refresh_size({0.5, 0.5});
+            pen.set_height(1000);
+            return pen.width("Wavy lines");
+        };
+        const int width = width_in_small_view(layer);
+        EXPECT_EQ(layer.is_fixed(), stand_in == fixed_font);
+        // The stand-in is set at half the fixed font's 512, and at the same height it draws as the font itself.
+        if (stand_in != fixed_font) {
+            layer.refresh_size({0.5, 0.5});
+            EXPECT_EQ(layer.height(), 256);
+            FontLibrary all_fonts(deref(record.device_setup));
+            TextLayer font_itself(canvas.device, all_fonts, canvas.area.base_size);
+            ASSERT_TRUE(font_itself.use_font(stand_in));
+            EXPECT_EQ(width, width_in_small_view(font_itself));
+        }
+        // The next style brings the fixed font back, with its own heights.
+        layer.refresh_size({});
+        EXPECT_TRUE(layer.is_fixed());
+        EXPECT_EQ(layer.height(), 819);
+    }
 }
 
 TEST_F(TextTest, FixedTextShrinksWithTheGraphOnThePaper) {
