@@ -42,6 +42,9 @@ const std::string print_and_return = "F4 F4 PgUp z r Esc ", layout_first = "z t 
 const std::string two_cases = "F1 Ctrl+Backspace 'two' Enter ", failed_fit = two_cases + "f 5 Enter Enter Enter ";
 const std::string bad_formula = "Down 6 'log(x-1000)' Enter ";
 const std::string large_titles = times(7, "Down 'Large' Enter Right Right 9 Left Left");
+/// A 2D graph keeps room for its plot under seven such titles; under all eleven and scale values of size 9 it has none.
+const std::string crowded_2d_layout =
+    times(12, "Down 'Large' Enter Right Right 9 Left Left") + " Up Up Up Up Up Up Up Up Up Right Right Right Right 9";
 /// On a full disk the environment's box comes first; the editor goes on to the style, which it cannot save.
 const std::string save_on_full_disk = options + "Ctrl+S 'a' Enter Enter Space",
                   zero_step = "Right Up Up Up Up Up 0 Enter Esc", y_max_below_min = "Up Up Up Up Up Up 0 Enter Esc";
@@ -108,7 +111,7 @@ const Road roads[] = {
     // From errbox.
     {"BoxToMenu",        two_cases + plane,                     "Space",  "errbox 213", ShowGraph,     "grafmenu"},
     {"BoxToData2D",      failed_fit,                            "Space",  "errbox 206", DataLayout,    "spec2d"},
-    {"BoxToLayout2D",    flat + layout + large_titles + "Esc",  "Space",  "errbox 206", GeneralLayout, "spec2d"},
+    {"BoxToLayout2D",    flat + layout + crowded_2d_layout + " Esc", "Space", "errbox 206", GeneralLayout, "spec2d"},
     {"BoxToLayoutIcons", icons + layout + large_titles + "Esc", "Space",  "errbox 208", GeneralLayout, "specmv"},
     {"QuitInBox",        failed_fit,                            "Ctrl+C", "errbox 255", DataLayout,    "none"},
 };
