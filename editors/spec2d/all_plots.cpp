@@ -68,7 +68,10 @@ void plot_reset_type_options(PlotRecord2D& plot) {
     } else if (is_range_type(plot.type)) {
         plot.bar_style = BarStyle::Line;
     } else if (is_bar_type(plot.type)) {
-        plot.markers_on = plot.connecting_line_on = false;
+        // A bar of deviations keeps its markers.
+        if (plot.type != PlotType2D::BarDev)
+            plot.markers_on = false;
+        plot.connecting_line_on = false;
         plot.bar_style = BarStyle::Box;
     }
 }

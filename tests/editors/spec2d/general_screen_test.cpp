@@ -1,6 +1,7 @@
 #include "tests/editors/spec2d/edited_graph.hpp"
 
 #include <set>
+#include <tuple>
 
 namespace nuv::test {
 namespace {
@@ -142,6 +143,22 @@ TEST_F(GeneralLayout, TheGraphsTypeAndFiguresReachThePlotsOnlyWhenChanged) {
         EXPECT_EQ(bars.figures.mode, FiguresMode::XY);
     }
     EXPECT_EQ(builder.plot(2).type, PlotType2D::None);
+}
+
+TEST_F(GeneralLayout, ABarOfDeviationsKeepsTheMarkersThatOtherBarsLose) {
+    for (const auto& [key, type, markers] : {std::tuple{"5", PlotType2D::BarX, false},
+                                             {"8", PlotType2D::BarTop, false},
+                                             {"9", PlotType2D::BarDev, true}}) {
+        plot.type = PlotType2D::Line;
+        plot.markers_on = plot.connecting_line_on = true;
+        plot.bar_style = BarStyle::Line;
+        pc.keys(std::string(key) + " Esc");
+        edit(graph_type);
+        EXPECT_EQ(plot.type, type);
+        EXPECT_EQ(plot.markers_on, markers) << key;
+        EXPECT_FALSE(plot.connecting_line_on);
+        EXPECT_EQ(plot.bar_style, BarStyle::Box);
+    }
 }
 
 TEST_F(GeneralLayout, SpaceSwitchesAValueFormat) {
