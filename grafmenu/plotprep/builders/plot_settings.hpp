@@ -23,7 +23,7 @@ struct PlotTypeOptions {
 
 /// The markers of a plot.
 struct MarkerOptions {
-    std::optional<bool> on; ///< on lines and bars; other types have their own rule
+    std::optional<Flag> on; ///< on lines and bars; other types have their own rule
     std::optional<MarkerType> type;
     std::optional<int> size;
     std::optional<int> colour;

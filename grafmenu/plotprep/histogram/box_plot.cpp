@@ -37,15 +37,19 @@ std::string prep_whisker_legend(Spread spread, float coefficient) {
     return plus_minus + number + (errors ? "*SE" : "*SD");
 }
 
-/// An interval round each mean. It takes two slots, one for the upper ends and one for the lower.
-struct Interval {
-    Spread spread;
-    int slot, lower_slot;
-    double width; ///< In categories.
-    BarStyle style;
-};
+/// The widths of boxes and caps, in categories.
+constexpr double outer_width = 0.7, inner_width = 0.8, column_width = 0.8, interval_width = 0.35, lower_width = 0.4;
 
-/// Writes the description of a box plot whose moments are known.
+/// The means' markers are switched on with a 2, which every reader takes as on.
+constexpr Flag means_marked = [] {
+    Flag flag;
+    flag.byte = 2;
+    return flag;
+}();
+
+/// Writes the description of a box plot whose moments are known. Each interval takes two slots: a range plot of the
+/// upper ends that names as its partner the slot of the lower ends. Those are not drawn themselves, but keep a width
+/// and a style of their own, and like the means they name the partner of the interval before them.
 class BoxLayout {
 public:
     BoxLayout(const Preparation& prep, std::span<const Moments> boxes, GraphDescription& description)
@@ -66,41 +70,61 @@ private:
     /// The standard deviation round the standard error round the mean.
     void add_boxes() {
         const bool whiskers = style_ == BoxStyle::Lines;
-        PlotRecord2D& outer = add_interval({.spread = Spread::Deviation,
-                                            .slot = 0,
-                                            .lower_slot = 4,
-                                            .width = 0.7,
-                                            .style = whiskers ? BarStyle::Line : BarStyle::Box});
+        constexpr int deviation_end = 4, error_end = 3;
+        PlotRecord2D& outer = add_heights(0, upper_legend(Spread::Deviation), Spread::Deviation, coefficient_);
+        graph_.builder.plot_set_type(outer, {.type = graph_.range_type(),
+                                             .area = !whiskers,
+                                             .bar_style = whiskers ? BarStyle::Line : BarStyle::Box,
+                                             .width = width_of(outer_width),
+                                             .partner = deviation_end});
         style_first_plot(outer, whiskers);
 
-        PlotRecord2D& inner =
-            add_interval({.spread = Spread::Error, .slot = 1, .lower_slot = 3, .width = 0.8, .style = BarStyle::Box});
+        PlotRecord2D& inner = add_heights(1, upper_legend(Spread::Error), Spread::Error, coefficient_);
+        const PlotTypeOptions inner_box{.type = graph_.range_type(),
+                                        .area = !whiskers,
+                                        .bar_style = BarStyle::Box,
+                                        .width = width_of(inner_width),
+                                        .partner = error_end};
+        graph_.builder.plot_set_type(inner, inner_box);
         graph_.builder.plot_set_fill(
             inner, {.area = true, .pattern = whiskers ? hollow_pattern : 3, .colour = outline_colour});
 
         PlotRecord2D& means = add_heights(2, mean_legend, Spread::Constant, 0);
-        graph_.builder.plot_set_type(means, {.type = PlotType2D::Scatter});
+        graph_.builder.plot_set_type(means, {.type = PlotType2D::Scatter, .partner = error_end});
         graph_.builder.plot_set_marker(
-            means, {.on = true, .type = MarkerType::FilledSquare, .size = 5, .colour = outline_colour});
+            means, {.on = means_marked, .type = MarkerType::FilledSquare, .size = 5, .colour = outline_colour});
+
+        graph_.builder.plot_set_type(add_heights(error_end, "", Spread::Error, -coefficient_), not_drawn(inner_box));
+        graph_.builder.plot_set_type(add_heights(deviation_end, "", Spread::Deviation, -coefficient_),
+                                     {.type = PlotType2D::None, .width = width_of(lower_width), .partner = error_end});
     }
 
     /// A column up to the mean, with one interval round its top.
     void add_columns() {
         const bool whiskers = prep_.graph() == GraphNumber::BoxWhisker;
-        PlotRecord2D& means = add_heights(0, mean_legend, Spread::Constant, 0);
-        graph_.builder.plot_set_type(means,
-                                     {.type = graph_.bar_type(), .bar_style = BarStyle::Box, .width = width_of(0.8)});
-        style_first_plot(means, whiskers);
-
+        constexpr int lower_end = 2;
         const Spread spread = style_ == BoxStyle::ColumnsSd   ? Spread::Deviation
                               : style_ == BoxStyle::ColumnsSe ? Spread::Error
                                                               : Spread::Constant;
-        PlotRecord2D& interval = add_interval({.spread = spread,
-                                               .slot = 1,
-                                               .lower_slot = 2,
-                                               .width = 0.35,
-                                               .style = whiskers ? BarStyle::Line : BarStyle::Box});
+        PlotRecord2D& interval = add_heights(1, upper_legend(spread), spread, coefficient_);
+        graph_.builder.plot_set_type(interval, {.type = graph_.range_type(),
+                                                .bar_style = whiskers ? BarStyle::Line : BarStyle::Box,
+                                                .width = width_of(interval_width),
+                                                .partner = lower_end});
         graph_.builder.plot_set_line(interval, {.type = LineType::Solid, .colour = outline_colour});
+
+        const PlotTypeOptions column{.type = graph_.bar_type(),
+                                     .area = !whiskers,
+                                     .bar_style = BarStyle::Box,
+                                     .width = width_of(column_width),
+                                     .partner = lower_end};
+        PlotRecord2D& means = add_heights(0, mean_legend, Spread::Constant, 0);
+        graph_.builder.plot_set_type(means, column);
+        style_first_plot(means, whiskers);
+
+        PlotTypeOptions lower = not_drawn(column);
+        lower.width = width_of(lower_width);
+        graph_.builder.plot_set_type(add_heights(lower_end, "", spread, -coefficient_), lower);
     }
 
     void style_first_plot(PlotRecord2D& plot, bool whiskers) {
@@ -110,16 +134,12 @@ private:
             graph_.builder.plot_set_fill(plot, {.area = true, .pattern = hollow_pattern, .colour = outline_colour});
     }
 
-    PlotRecord2D& add_interval(const Interval& interval) {
-        const std::string legend = prep_whisker_legend(interval.spread, coefficient_);
-        PlotRecord2D& plot = add_heights(interval.slot, legend, interval.spread, coefficient_);
-        graph_.builder.plot_set_type(plot, {.type = graph_.range_type(),
-                                            .bar_style = interval.style,
-                                            .width = width_of(interval.width),
-                                            .partner = interval.lower_slot});
-        add_heights(interval.lower_slot, "", interval.spread, -coefficient_);
-        return plot;
+    static PlotTypeOptions not_drawn(PlotTypeOptions options) {
+        options.type = PlotType2D::None;
+        return options;
     }
+
+    std::string upper_legend(Spread spread) const { return prep_whisker_legend(spread, coefficient_); }
 
     /// A series that lies a multiple of a spread above each mean.
     PlotRecord2D& add_heights(int slot, std::string_view legend, Spread spread, double multiple) {

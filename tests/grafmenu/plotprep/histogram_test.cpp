@@ -238,6 +238,73 @@ TEST_F(Histograms, BoxPlotsShowTheMeansAndDeviationsOfIris) {
     EXPECT_EQ(scale(AxisId::LeftY), (std::array{0.0f, 7.0f, 1.0f}));
 }
 
+TEST_F(Histograms, BoxPlotsKeepTheWidthsAndStylesOfEveryEndOfTheirIntervals) {
+    struct End {
+        PlotType2D type;
+        float width; ///< in categories, which are 1 wide here
+        bool area;
+        BarStyle bar_style;
+        int partner;
+    };
+    struct Case {
+        GraphNumber graph;
+        BoxStyle style;
+        std::array<End, 5> ends; ///< of slots 0..4; columns take only three
+    };
+    using enum PlotType2D;
+    constexpr BarStyle box = BarStyle::Box, line = BarStyle::Line;
+    // The lower ends are not drawn, and like the means they name the partner of the interval before them.
+    const Case cases[] = {
+        {BoxPlot,
+         BoxStyle::Boxes,
+         {{{MinMaxX, 0.7f, true, box, 4},
+           {MinMaxX, 0.8f, true, box, 3},
+           {Scatter, 0, false, line, 3},
+           {None, 0.8f, true, box, 3},
+           {None, 0.4f, false, line, 3}}}},
+        {BoxPlot,
+         BoxStyle::Lines,
+         {{{MinMaxX, 0.7f, false, line, 4},
+           {MinMaxX, 0.8f, true, box, 3},
+           {Scatter, 0, false, line, 3},
+           {None, 0.8f, false, box, 3},
+           {None, 0.4f, false, line, 3}}}},
+        {BoxPlot,
+         BoxStyle::ColumnsSd,
+         {{{BarX, 0.8f, true, box, 2}, {MinMaxX, 0.35f, false, box, 2}, {None, 0.4f, true, box, 2}}}},
+        {BoxWhisker,
+         BoxStyle::ColumnsSe,
+         {{{BarX, 0.8f, false, box, 2}, {MinMaxX, 0.35f, false, line, 2}, {None, 0.4f, false, box, 2}}}},
+    };
+    use_sample("iris");
+    for (const Case& wanted : cases) {
+        options.box_style = wanted.style;
+        ASSERT_TRUE(prepare(wanted.graph, {{Role::X, {5}}, {Role::Y, {2}}}));
+        const int ends = wanted.style > BoxStyle::Lines ? 3 : 5;
+        for (int slot = 0; slot < ends; ++slot) {
+            const End& end = wanted.ends[slot];
+            const PlotRecord2D& found = plot(slot);
+            const std::string where = std::to_string(static_cast<int>(wanted.style)) + " slot " + std::to_string(slot);
+            EXPECT_EQ(found.type, end.type) << where;
+            EXPECT_FLOAT_EQ(found.width, end.width) << where;
+            EXPECT_EQ(bool(found.area_on), end.area) << where;
+            EXPECT_EQ(found.bar_style, end.bar_style) << where;
+            EXPECT_EQ(found.partner, end.partner) << where;
+            EXPECT_EQ(found.created_count, 3) << where;
+        }
+    }
+
+    // The means are marked by filled squares of size 5 in colour 1, switched on with a 2.
+    options.box_style = BoxStyle::Boxes;
+    ASSERT_TRUE(prepare(BoxPlot, {{Role::X, {5}}, {Role::Y, {2}}}));
+    const PlotRecord2D& means = plot(2);
+    EXPECT_EQ(means.markers_on.byte, 2);
+    EXPECT_EQ(means.marker.type, MarkerType::FilledSquare);
+    EXPECT_EQ(means.marker.size, 5);
+    EXPECT_EQ(means.marker.colour, 1);
+    EXPECT_EQ(plot(3).name.view(), "");
+}
+
 TEST_F(Histograms, BoxPlotsLeaveEmptyCategoriesOutAndKeepOutliersInView) {
     use_rows({{1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 100}, {2, missing}, {3, 7}});
     options.outliers_level.set(1.5f);
