@@ -25,8 +25,20 @@ CategoryAxis axis_of_steps(ValueRange edges, double width, int count, Spacing sp
     return {.scale = linear_scale(span, ScalingMode::Manual), .value_format = edge_format(span)};
 }
 
+/// Integers step by 1 while they span no more than the labels an axis holds, and past that by about a 36th of their
+/// span. Beyond six figures they step as a round scale does.
+double integer_step(ValueRange centres) {
+    constexpr double six_figures = 999999;
+    const double span = centres.width();
+    if (span <= max_axis_labels)
+        return 1;
+    if (std::max(std::abs(centres.min), std::abs(centres.max)) < six_figures)
+        return std::round(span / max_axis_labels + 0.5);
+    return axis_nice_scale(centres).step;
+}
+
 CategoryAxis axis_of_integers(ValueRange centres, Spacing spacing) {
-    const double step = std::max(std::ceil(centres.width() / max_axis_labels), 1.0);
+    const double step = integer_step(centres);
     const double margin = spacing == Spacing::Even ? 0.5 : step / 2;
     const ValueRange ends{to_stored(centres.min - margin), to_stored(centres.max + margin)};
     // Single precision cannot tell very large whole numbers from their halves.

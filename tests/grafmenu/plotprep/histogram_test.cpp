@@ -305,6 +305,30 @@ TEST_F(Histograms, BoxPlotsKeepTheWidthsAndStylesOfEveryEndOfTheirIntervals) {
     EXPECT_EQ(plot(3).name.view(), "");
 }
 
+TEST_F(Histograms, ManyIntegerCategoriesStepByTheNearestWholeNumberAboveA36thOfTheirSpan) {
+    struct Case {
+        double first, last;
+        std::array<float, 3> scale; ///< start, end and step
+    };
+    // Up to 36 they step by 1; past it by ANINT(span / 36 + 0.5), half a step beyond the first and last. Beyond six
+    // figures a round scale sets the step: 100 over 2000000 takes 20, as 10 would make more than 8 steps.
+    const Case cases[] = {
+        {0, 36, {-0.5f, 36.5f, 1}},
+        {0, 37, {-1, 38, 2}},
+        {0, 54, {-1, 55, 2}},
+        {0, 72, {-1.5f, 73.5f, 3}},
+        {-10, 100, {-12, 102, 4}},
+        {1000000, 1000030, {999999.5f, 1000030.5f, 1}},
+        {2000000, 2000100, {1999990, 2000110, 20}},
+    };
+    options.x_categories = TextOption(TextMode::Integer);
+    for (const Case& wanted : cases) {
+        use_rows({{wanted.first, 1}, {wanted.last, 2}});
+        ASSERT_TRUE(prepare(BoxPlot, {{Role::X, {1}}, {Role::Y, {2}}}));
+        EXPECT_EQ(scale(AxisId::LowerX), wanted.scale) << wanted.first << ".." << wanted.last;
+    }
+}
+
 TEST_F(Histograms, BoxPlotsLeaveEmptyCategoriesOutAndKeepOutliersInView) {
     use_rows({{1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 100}, {2, missing}, {3, 7}});
     options.outliers_level.set(1.5f);
