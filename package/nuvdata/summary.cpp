@@ -11,9 +11,6 @@
 namespace nuv::nuvdata {
 namespace {
 
-// A column of numbers holds a few other entries when they are at most one in ten of its filled cells.
-constexpr long filled_cells_per_stray_entry = 10;
-
 // A column of categories differs on nearly every row when it has at least ten filled cells and as many categories as
 // nine in ten of them.
 constexpr long fewest_cells_for_row_names = 10;
@@ -45,11 +42,11 @@ long filled_cells(const VariableSummary& variable) {
     return variable.contents.number_cells + variable.contents.words.count;
 }
 
-/// Numbers with a few entries that are not: the entries are likely missing values, yet the column became categories.
+/// Mostly numbers, with fewer entries that are not: those are likely missing values, yet they made the column
+/// categories.
 bool has_stray_entries(const VariableSummary& variable) {
     const ColumnContents& contents = variable.contents;
-    return variable.has_categories && contents.number_cells > 0 &&
-           contents.words.count * filled_cells_per_stray_entry <= filled_cells(variable);
+    return variable.has_categories && contents.number_cells > contents.words.count;
 }
 
 /// Categories that hardly group the cases: dates, times, identifiers.

@@ -158,13 +158,15 @@ TEST_F(NuvData, WarnsWhereEntriesMayNotMeanWhatTheyReadAs) {
         return cells;
     };
     const Case cases[] = {
-        // Numbers with at most one filled cell in ten that is not.
+        // Numbers in most of the filled cells.
         {numbers_but(30, "n/a", {2, 5, 9}), "but 3 entries are not, so the column is stored as 28 categories:\n"
                                             "  in.csv:3: \"n/a\"\n  in.csv:6: \"n/a\"\n  in.csv:10: \"n/a\"\n"
                                             "  If they mean a missing value, give --missing n/a.\n"},
         {numbers_but(70, "-", {1, 2, 3, 4, 5, 6, 7}), "  in.csv:6: \"-\"\n  and 2 more\n"},
         {numbers_but(30, "it's", {30}), "give --missing 'it'\\''s'.\n"},
-        {numbers_but(30, "x", {2, 3, 4, 5}, 5), ""},
+        {numbers_but(10, "x", {1, 2, 3, 4}, 5), "but 4 entries are not, so the column is stored as 6 categories:\n"},
+        {numbers_but(10, "?", {3, 7}), "but 2 entries are not, so the column is stored as 9 categories:\n"},
+        {numbers_but(10, "x", {1, 2, 3, 4, 5}, 5), ""},
         // Categories that differ on nearly every filled row.
         {words(10, 9),
          "column \"X\" has a different category on nearly every row: 9 categories in 10 cells.\n"
