@@ -40,6 +40,9 @@ std::string prep_whisker_legend(Spread spread, float coefficient) {
 /// The widths of boxes and caps, in categories.
 constexpr double outer_width = 0.7, inner_width = 0.8, column_width = 0.8, interval_width = 0.35, lower_width = 0.4;
 
+/// The inner boxes are hatched with wide diagonals, the fill pattern "\ \ \ \".
+constexpr std::uint8_t wide_hatching = 3;
+
 /// The means' markers are switched on with a 2, which every reader takes as on.
 constexpr Flag means_marked = [] {
     Flag flag;
@@ -87,7 +90,7 @@ private:
                                         .partner = error_end};
         graph_.builder.plot_set_type(inner, inner_box);
         graph_.builder.plot_set_fill(
-            inner, {.area = true, .pattern = whiskers ? hollow_pattern : 3, .colour = outline_colour});
+            inner, {.area = true, .pattern = whiskers ? hollow_pattern : wide_hatching, .colour = outline_colour});
 
         PlotRecord2D& means = add_heights(2, mean_legend, Spread::Constant, 0);
         graph_.builder.plot_set_type(means, {.type = PlotType2D::Scatter, .partner = error_end});
