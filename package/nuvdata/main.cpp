@@ -21,9 +21,9 @@ or categories, and its missing cells.
   --case-names COLUMN  take the names of the cases from this column
   --missing TEXT       an entry that also means missing, such as ? or -99; may be repeated
 
-It warns of a column that holds numbers in most of its filled cells, as the entries that
-are not numbers make the whole column categories; and of a column of at least 10 filled
-cells that has as many categories as 9 in 10 of them.
+It warns of a column that holds numbers in most of its filled cells but also entries that
+are not numbers, as these make the whole column categories; and of a column of at least
+10 filled cells that has as many categories as 9 in 10 of them.
 )";
 
 std::optional<Conversion> parse(const std::vector<std::string>& arguments) {
