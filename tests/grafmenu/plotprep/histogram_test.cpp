@@ -254,21 +254,18 @@ TEST_F(Histograms, BoxPlotsKeepTheWidthsAndStylesOfEveryEndOfTheirIntervals) {
     using enum PlotType2D;
     constexpr BarStyle box = BarStyle::Box, line = BarStyle::Line;
     // The lower ends are not drawn, and like the means they name the partner of the interval before them.
+    constexpr std::array<End, 5> boxes{{{MinMaxX, 0.7f, true, box, 4},
+                                        {MinMaxX, 0.8f, true, box, 3},
+                                        {Scatter, 0, false, line, 3},
+                                        {None, 0.8f, true, box, 3},
+                                        {None, 0.4f, false, line, 3}}};
+    // Line whiskers draw the outer interval as lines, and neither it nor the lower ends of the inner one have an area.
+    std::array<End, 5> whiskers = boxes;
+    whiskers[0].area = whiskers[3].area = false;
+    whiskers[0].bar_style = line;
     const Case cases[] = {
-        {BoxPlot,
-         BoxStyle::Boxes,
-         {{{MinMaxX, 0.7f, true, box, 4},
-           {MinMaxX, 0.8f, true, box, 3},
-           {Scatter, 0, false, line, 3},
-           {None, 0.8f, true, box, 3},
-           {None, 0.4f, false, line, 3}}}},
-        {BoxPlot,
-         BoxStyle::Lines,
-         {{{MinMaxX, 0.7f, false, line, 4},
-           {MinMaxX, 0.8f, true, box, 3},
-           {Scatter, 0, false, line, 3},
-           {None, 0.8f, false, box, 3},
-           {None, 0.4f, false, line, 3}}}},
+        {BoxPlot, BoxStyle::Boxes, boxes},
+        {BoxPlot, BoxStyle::Lines, whiskers},
         {BoxPlot,
          BoxStyle::ColumnsSd,
          {{{BarX, 0.8f, true, box, 2}, {MinMaxX, 0.35f, false, box, 2}, {None, 0.4f, true, box, 2}}}},
