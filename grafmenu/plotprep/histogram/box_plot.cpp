@@ -6,6 +6,8 @@
 #include "grafmenu/plotprep/histogram/outliers.hpp"
 #include "grafmenu/plotprep/labels/names.hpp"
 
+#include <bit>
+
 namespace nuv::grafmenu {
 namespace {
 
@@ -44,11 +46,7 @@ constexpr double outer_width = 0.7, inner_width = 0.8, column_width = 0.8, inter
 constexpr std::uint8_t wide_hatching = 3;
 
 /// The means' markers are switched on with a 2, which every reader takes as on.
-constexpr Flag means_marked = [] {
-    Flag flag;
-    flag.byte = 2;
-    return flag;
-}();
+constexpr Flag means_marked = std::bit_cast<Flag>(u8{2});
 
 /// Writes the description of a box plot whose moments are known. Each interval takes two slots: a range plot of the
 /// upper ends that names as its partner the slot of the lower ends. Those are not drawn themselves, but keep a width
