@@ -87,6 +87,7 @@ private:
                                         .width = width_of(inner_width),
                                         .partner = error_end};
         graph_.builder.plot_set_type(inner, inner_box);
+        // The inner box is filled with either style; its lower ends keep an area only with boxes.
         graph_.builder.plot_set_fill(
             inner, {.area = true, .pattern = whiskers ? hollow_pattern : wide_hatching, .colour = outline_colour});
 
